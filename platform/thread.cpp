@@ -1,0 +1,186 @@
+#include "platform/thread.h"
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <thread>
+#include <vector>
+
+#include "platform/clock.h"
+
+namespace platform {
+
+class ThreadRecord {
+ public:
+  std::atomic<bool> running{true};
+  std::atomic<DWORD> exitCode{0};
+  std::thread thread;
+  DWORD id = 0;
+};
+
+namespace {
+
+std::atomic<bool> g_shutdown{false};
+std::atomic<DWORD> g_nextThreadId{1};
+thread_local DWORD t_threadId = 0;
+
+std::mutex g_threadsMutex;
+std::vector<std::shared_ptr<ThreadRecord>>& Threads() {
+  static auto* threads = new std::vector<std::shared_ptr<ThreadRecord>>;
+  return *threads;
+}
+
+// Joins threads that ended without anybody waiting for them. Called with
+// g_threadsMutex held.
+void ReapFinished() {
+  auto& threads = Threads();
+  for (auto it = threads.begin(); it != threads.end();) {
+    ThreadRecord& t = **it;
+    if (!t.running && t.thread.joinable() && t.thread.get_id() != std::this_thread::get_id()) {
+      t.thread.join();
+      it = threads.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+std::shared_ptr<ThreadRecord> Start(std::function<DWORD()> fn) {
+  auto record = std::make_shared<ThreadRecord>();
+  record->id = g_nextThreadId.fetch_add(1);
+  {
+    std::lock_guard lock(g_threadsMutex);
+    ReapFinished();
+    Threads().push_back(record);
+  }
+  Clock& clock = GetClock();
+  ClockThread* token = clock.RegisterThread();
+  record->thread = std::thread([record, token, fn = std::move(fn)] {
+    Clock& c = GetClock();
+    if (token) c.BindCurrentThread(token);
+    t_threadId = record->id;
+    record->exitCode = fn();
+    record->running = false;
+    if (token) c.UnregisterCurrentThread();
+    c.Notify();
+  });
+  return record;
+}
+
+}  // namespace
+
+std::shared_ptr<ThreadRecord> StartThread(std::function<void()> fn) {
+  return Start([fn = std::move(fn)] {
+    fn();
+    return DWORD{0};
+  });
+}
+
+bool IsThreadRunning(const std::shared_ptr<ThreadRecord>& thread) { return thread && thread->running; }
+
+bool WaitForThread(const std::shared_ptr<ThreadRecord>& thread, DWORD timeoutMs) {
+  if (!thread) return true;
+  Clock& clock = GetClock();
+  const std::uint64_t deadline = timeoutMs == INFINITE ? kForever : clock.Now() + timeoutMs;
+  const bool ended = clock.WaitUntil([&] { return !thread->running.load(); }, deadline);
+  if (ended) {
+    std::lock_guard lock(g_threadsMutex);
+    if (thread->thread.joinable() && thread->thread.get_id() != std::this_thread::get_id()) {
+      thread->thread.join();
+      std::erase(Threads(), thread);
+    }
+  }
+  return ended;
+}
+
+bool ShutdownThreads(DWORD timeoutMs) {
+  g_shutdown = true;
+  GetClock().Notify();
+  std::vector<std::shared_ptr<ThreadRecord>> threads;
+  {
+    std::lock_guard lock(g_threadsMutex);
+    threads = Threads();
+  }
+  Clock& clock = GetClock();
+  const std::uint64_t deadline = clock.Now() + timeoutMs;
+  bool all = true;
+  for (auto& t : threads) {
+    const std::uint64_t now = clock.Now();
+    const DWORD left = now >= deadline ? 0 : static_cast<DWORD>(deadline - now);
+    if (!WaitForThread(t, left)) {
+      all = false;
+      std::lock_guard lock(g_threadsMutex);
+      if (t->thread.joinable()) t->thread.detach();
+      std::erase(Threads(), t);
+    }
+  }
+  return all;
+}
+
+bool ShutdownRequested() { return g_shutdown.load(std::memory_order_relaxed); }
+void ResetShutdown() { g_shutdown = false; }
+
+int RunningThreadCount() {
+  std::lock_guard lock(g_threadsMutex);
+  return static_cast<int>(std::count_if(Threads().begin(), Threads().end(),
+                                        [](const auto& t) { return t->running.load(); }));
+}
+
+namespace {
+
+// Win32 thread handles: a table from handle value to the record.
+std::mutex g_handleMutex;
+std::map<std::uintptr_t, std::shared_ptr<ThreadRecord>> g_handles;
+std::uintptr_t g_nextHandle = 0x1000;
+
+std::shared_ptr<ThreadRecord> FindHandle(HANDLE h) {
+  std::lock_guard lock(g_handleMutex);
+  auto it = g_handles.find(reinterpret_cast<std::uintptr_t>(h));
+  return it == g_handles.end() ? nullptr : it->second;
+}
+
+}  // namespace
+}  // namespace platform
+
+HANDLE CreateThread(void*, std::size_t, LPTHREAD_START_ROUTINE start, void* parameter, DWORD, DWORD* threadId) {
+  if (!start) return nullptr;
+  auto record = platform::Start([start, parameter] { return start(parameter); });
+  if (threadId) *threadId = record->id;
+  std::lock_guard lock(platform::g_handleMutex);
+  platform::g_nextHandle += 4;
+  platform::g_handles[platform::g_nextHandle] = record;
+  return reinterpret_cast<HANDLE>(platform::g_nextHandle);
+}
+
+DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
+  auto record = platform::FindHandle(handle);
+  if (!record) return WAIT_FAILED;
+  return platform::WaitForThread(record, milliseconds) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
+}
+
+BOOL GetExitCodeThread(HANDLE handle, DWORD* exitCode) {
+  auto record = platform::FindHandle(handle);
+  if (!record || !exitCode) return FALSE;
+  constexpr DWORD kStillActive = 259;
+  *exitCode = record->running ? kStillActive : record->exitCode.load();
+  return TRUE;
+}
+
+BOOL CloseHandle(HANDLE handle) {
+  std::lock_guard lock(platform::g_handleMutex);
+  return platform::g_handles.erase(reinterpret_cast<std::uintptr_t>(handle)) ? TRUE : FALSE;
+}
+
+DWORD GetCurrentThreadId() {
+  // The main thread and other unregistered threads get an id on first use.
+  if (platform::t_threadId == 0) platform::t_threadId = platform::g_nextThreadId.fetch_add(1);
+  return platform::t_threadId;
+}
+
+void InitializeCriticalSection(CRITICAL_SECTION* section) { section->mutex = new std::recursive_mutex; }
+void EnterCriticalSection(CRITICAL_SECTION* section) { section->mutex->lock(); }
+void LeaveCriticalSection(CRITICAL_SECTION* section) { section->mutex->unlock(); }
+void DeleteCriticalSection(CRITICAL_SECTION* section) {
+  delete section->mutex;
+  section->mutex = nullptr;
+}

@@ -1,0 +1,25 @@
+// Internal: the UI thread's focus, capture, active window and key state.
+#pragma once
+
+#include "platform/types.h"
+#include "platform/ui/messages.h"
+
+namespace platform::ui {
+
+// Forgets a window that is being destroyed (focus, capture, active).
+void ForgetInputWindow(HWND hwnd);
+// Updates GetKeyState from a key or mouse message taken from the queue.
+void TrackKeyState(UINT message, WPARAM wParam);
+void SetKeyDown(UINT vk, bool down);
+void SetCursorPosition(POINT screen);
+
+struct RawInput;
+// Queues user input for the calling (UI) thread: a mouse message at a screen
+// point, or a key message for the focused window.
+void QueueMouseInput(UINT message, POINT screen, WPARAM keys);
+void QueueKeyInput(UINT message, WPARAM virtualKey, LPARAM flags);
+// Chooses the input's window and builds its message; false when no window
+// takes it (a disabled window, or nothing under the point).
+bool ResolveInput(const RawInput& raw, MSG* msg);
+
+}  // namespace platform::ui

@@ -1,0 +1,101 @@
+// Internal record of one window. Only the layer's own sources include this.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+#include "platform/ui/window.h"
+
+class CWnd;
+namespace platform {
+class Surface;
+}
+
+namespace platform::ui {
+
+class ThreadQueue;
+
+// Per-control state kept by a class procedure (button state, edit selection...).
+struct ControlState {
+  virtual ~ControlState() = default;
+};
+
+struct WindowClass {
+  std::wstring name;
+  UINT style = 0;
+  WNDPROC proc = nullptr;
+  HBRUSH background = nullptr;
+  HCURSOR cursor = nullptr;
+  // Builds the C++ object that CWnd::FromHandle hands out for a window of this
+  // class that has no object of its own (a CButton for "Button", ...).
+  CWnd* (*makeWrapper)() = nullptr;
+};
+
+struct WindowData {
+  HWND handle = nullptr;
+  const WindowClass* wndClass = nullptr;
+  WNDPROC proc = nullptr;  // current procedure (the class's unless subclassed)
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  HWND parent = nullptr;  // child windows
+  HWND owner = nullptr;   // pop-up and top-level windows
+  std::vector<HWND> children;  // z-order, topmost first
+  RECT rect;  // window rectangle: parent's client coordinates, or screen for top-level windows
+  std::wstring text;
+  LONG_PTR id = 0;
+  LONG_PTR userData = 0;
+  HFONT font = nullptr;
+  CWnd* object = nullptr;               // the C++ object bound to the window
+  std::unique_ptr<CWnd> wrapper;        // FromHandle's object when none is bound
+  std::unique_ptr<ControlState> state;  // control procedure state
+  std::shared_ptr<ThreadQueue> queue;
+  bool redraw = true;  // WM_SETREDRAW
+  std::atomic<bool> destroyed{false};
+  bool destroying = false;
+
+  // Top-level windows only.
+  std::unique_ptr<Surface> surface;
+  RECT dirty;  // area to repaint, window coordinates
+  bool hasDirty = false;
+  HWND lastFocus = nullptr;  // restored when the window is activated again
+};
+
+// Looks up a live window; null when the handle is unknown or destroyed.
+std::shared_ptr<WindowData> Find(HWND hwnd);
+// Same, without the shared ownership, for the window's own thread.
+WindowData* Get(HWND hwnd);
+
+// Finds a class by name (case-insensitive); the built-in classes are
+// registered on first use.
+const WindowClass* FindClass(const wchar_t* name);
+void EnsureBuiltinClasses();
+void RegisterBuiltinClass(const WindowClass& wc);
+
+// Calls the window's object or procedure.
+LRESULT CallWindow(WindowData& w, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Binds the next window created on this thread to obj (set by CWnd::CreateEx).
+void SetCreatingObject(CWnd* obj);
+
+bool IsTopLevel(const WindowData& w);
+HWND TopLevelOf(HWND hwnd);
+// Offset of the client area's origin from the window rectangle's top-left.
+POINT ClientOffset(const WindowData& w);
+// The client area within the window rectangle (window coordinates).
+RECT ClientRectInWindow(const WindowData& w);
+// Client area origin in screen coordinates.
+POINT ClientOriginOnScreen(HWND hwnd);
+// True when the window and all its ancestors are visible.
+bool IsReallyVisible(HWND hwnd);
+
+// The window under a screen point, with its hit-test code (HTERROR for a
+// disabled window, which gets no mouse input).
+HWND HitTest(POINT screenPoint, int* hitCode);
+
+// All top-level windows, oldest first.
+std::vector<HWND> TopLevelWindows();
+
+}  // namespace platform::ui

@@ -1,0 +1,148 @@
+// Buttons, statics, edits and progress bars as the user and the program use them.
+#include "tests/platform/ui_fixture.h"
+
+namespace {
+
+using fixture::RecordingDialog;
+using fixture::UiTest;
+using Log = std::vector<std::string>;
+
+class ShownDialog : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    ASSERT_TRUE(dlg.Create(fixture::kSampleTemplate));
+    dlg.ShowWindow(SW_SHOW);
+    driver.RunUntilIdle();
+    dlg.log.clear();
+  }
+  HWND Item(int id) { return ::GetDlgItem(dlg.m_hWnd, id); }
+  RecordingDialog dlg;
+};
+
+TEST_F(ShownDialog, AClickOnAnOwnerDrawnButtonDrawsItPressedThenNotifiesThenDrawsItUp) {
+  driver.Click(Item(fixture::kOwnerDrawButton));
+  EXPECT_EQ((Log{"draw 1001 selected focus", "clicked", "draw 1001 focus"}), dlg.log);
+  EXPECT_EQ(Item(fixture::kOwnerDrawButton), ::GetFocus());
+}
+
+TEST_F(ShownDialog, APressDraggedOffTheButtonDoesNotClick) {
+  HWND button = Item(fixture::kOwnerDrawButton);
+  RECT r;
+  ::GetWindowRect(button, &r);
+  platform::testing::Driver::PostMouse(WM_LBUTTONDOWN, POINT{r.left + 2, r.top + 2}, MK_LBUTTON);
+  platform::testing::Driver::PostMouse(WM_MOUSEMOVE, POINT{r.right + 20, r.bottom + 20}, MK_LBUTTON);
+  platform::testing::Driver::PostMouse(WM_LBUTTONUP, POINT{r.right + 20, r.bottom + 20}, 0);
+  driver.RunUntilIdle();
+  EXPECT_EQ(0, dlg.clicks);
+  EXPECT_EQ(nullptr, ::GetCapture());
+}
+
+TEST_F(ShownDialog, DisabledButtonsTakeNoClicks) {
+  ::EnableWindow(Item(fixture::kOwnerDrawButton), FALSE);
+  driver.RunUntilIdle();
+  dlg.log.clear();
+  driver.Click(Item(fixture::kOwnerDrawButton));
+  EXPECT_EQ(0, dlg.clicks);
+  EXPECT_TRUE(dlg.log.empty());
+}
+
+TEST_F(ShownDialog, SpaceOnAFocusedButtonClicksIt) {
+  ::SetFocus(Item(fixture::kOwnerDrawButton));
+  driver.KeyPress(VK_SPACE);
+  EXPECT_EQ(1, dlg.clicks);
+}
+
+TEST_F(ShownDialog, AutoCheckBoxesToggleAndAutoRadioButtonsExcludeEachOther) {
+  driver.Click(Item(fixture::kCheckBox));
+  EXPECT_EQ(BST_CHECKED, platform::testing::Driver::Checked(Item(fixture::kCheckBox)));
+  driver.Click(Item(fixture::kCheckBox));
+  EXPECT_EQ(BST_UNCHECKED, platform::testing::Driver::Checked(Item(fixture::kCheckBox)));
+  driver.Click(Item(fixture::kRadio1));
+  driver.Click(Item(fixture::kRadio2));
+  EXPECT_EQ(BST_UNCHECKED, platform::testing::Driver::Checked(Item(fixture::kRadio1)));
+  EXPECT_EQ(BST_CHECKED, platform::testing::Driver::Checked(Item(fixture::kRadio2)));
+  // The check box is outside the radios' group and keeps its state.
+  EXPECT_EQ(BST_UNCHECKED, platform::testing::Driver::Checked(Item(fixture::kCheckBox)));
+  EXPECT_EQ((Log{"option 1002", "option 1002", "option 1003", "option 1004"}), dlg.log);
+  // The program's own BM_SETCHECK does not notify.
+  CButton* check = static_cast<CButton*>(dlg.GetDlgItem(fixture::kCheckBox));
+  check->SetCheck(BST_CHECKED);
+  EXPECT_EQ(BST_CHECKED, check->GetCheck());
+  EXPECT_EQ(4u, dlg.log.size());
+}
+
+TEST_F(ShownDialog, NotifyStaticsReportClicksAndPlainStaticsLetThemThrough) {
+  driver.Click(Item(fixture::kNotifyStatic));
+  driver.Click(Item(fixture::kPlainStatic));
+  EXPECT_EQ((Log{"static clicked", "dialog lbuttondown"}), dlg.log);
+}
+
+// A parent that keeps the edit at most three characters long from EN_CHANGE.
+class Clamping : public RecordingDialog {
+ public:
+  int changes = 0;
+  BOOL OnCommand(WPARAM w, LPARAM l) override {
+    if (LOWORD(w) == fixture::kEdit && HIWORD(w) == EN_CHANGE) {
+      ++changes;
+      CWnd* edit = GetDlgItem(fixture::kEdit);
+      CString text = edit->GetWindowText();
+      if (text.GetLength() > 3) edit->SetWindowText(text.Left(3));
+      return TRUE;
+    }
+    return RecordingDialog::OnCommand(w, l);
+  }
+};
+
+TEST_F(UiTest, SetWindowTextOnAnEditNotifiesBeforeItReturnsAndANestedSetWins) {
+  Clamping dlg;
+  ASSERT_TRUE(dlg.Create(fixture::kSampleTemplate));
+  CWnd* edit = dlg.GetDlgItem(fixture::kEdit);
+  edit->SetWindowText(L"abcdef");
+  EXPECT_EQ(2, dlg.changes);  // the outer set, then the clamping one inside it
+  EXPECT_EQ(CString(L"abc"), edit->GetWindowText());
+}
+
+TEST_F(ShownDialog, TypingEditsAtTheCaretAndNumberEditsTakeOnlyDigits) {
+  HWND edit = Item(fixture::kEdit);
+  ::SetFocus(edit);
+  driver.TypeText(L"ab9");
+  driver.KeyPress(VK_LEFT);
+  driver.KeyPress(VK_BACK);
+  driver.TypeText(L"X");
+  EXPECT_EQ(CString(L"aX9"), platform::testing::Driver::Text(edit));
+  ::SetWindowLongW(edit, GWL_STYLE, ::GetWindowLongW(edit, GWL_STYLE) | ES_NUMBER);
+  ::SetWindowTextW(edit, L"");
+  driver.TypeText(L"1a2");
+  EXPECT_EQ(CString(L"12"), platform::testing::Driver::Text(edit));
+  CEdit* e = static_cast<CEdit*>(CWnd::FromHandle(edit));
+  e->SetSel(0, -1);
+  int start = 0;
+  int end = 0;
+  e->GetSel(start, end);
+  EXPECT_EQ(0, start);
+  EXPECT_EQ(2, end);
+  e->SetReadOnly(TRUE);
+  driver.TypeText(L"7");
+  EXPECT_EQ(CString(L"12"), platform::testing::Driver::Text(edit));
+}
+
+TEST_F(ShownDialog, ProgressBarsClampToTheirRangeAndStepAround) {
+  CProgressCtrl* bar = static_cast<CProgressCtrl*>(dlg.GetDlgItem(fixture::kProgress));
+  bar->SetRange(0, 50);
+  EXPECT_EQ(0, bar->SetPos(80));
+  EXPECT_EQ(50, bar->GetPos());
+  bar->SetPos(-5);
+  EXPECT_EQ(0, bar->GetPos());
+  bar->SetStep(20);
+  bar->SetPos(40);
+  bar->StepIt();
+  EXPECT_EQ(10, bar->GetPos());  // past the end it starts over
+  int low = -1;
+  int high = -1;
+  bar->GetRange(low, high);
+  EXPECT_EQ(0, low);
+  EXPECT_EQ(50, high);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// Timers and the virtual clock.
+#include <atomic>
+#include <chrono>
+
+#include "platform/thread.h"
+#include "tests/platform/ui_fixture.h"
+
+namespace {
+
+using fixture::UiTest;
+
+class TimerDialog : public CDialog {
+ public:
+  TimerDialog() : CDialog(fixture::kSampleTemplate) {}
+  std::vector<std::pair<UINT_PTR, std::uint64_t>> ticks;  // id, clock time
+  std::function<void(UINT_PTR)> onTick;
+  void OnTimer(UINT_PTR id) override {
+    ticks.emplace_back(id, platform::Now());
+    if (onTick) onTick(id);
+    CDialog::OnTimer(id);
+  }
+  int Count(UINT_PTR id) const {
+    return static_cast<int>(std::count_if(ticks.begin(), ticks.end(), [id](auto& t) { return t.first == id; }));
+  }
+};
+
+TEST_F(UiTest, ATimerArmedFromAWorkerTicksOnTheUiThread) {
+  TimerDialog dlg;
+  ASSERT_TRUE(dlg.Create(fixture::kSampleTemplate));
+  const auto uiThread = std::this_thread::get_id();
+  std::thread::id tickThread;
+  dlg.onTick = [&](UINT_PTR) { tickThread = std::this_thread::get_id(); };
+  HWND hwnd = dlg.m_hWnd;
+  const std::uint64_t start = platform::Now();
+  auto worker = platform::StartThread([hwnd] { ::SetTimer(hwnd, 205, 500, nullptr); });
+  ASSERT_TRUE(platform::WaitForThread(worker, 1000));
+  EXPECT_TRUE(driver.RunUntil([&] { return dlg.Count(205) == 2; }, 5000));
+  EXPECT_EQ(uiThread, tickThread);
+  ASSERT_EQ(2u, dlg.ticks.size());
+  EXPECT_EQ(start + 500, dlg.ticks[0].second);
+  EXPECT_EQ(start + 1000, dlg.ticks[1].second);
+}
+
+TEST_F(UiTest, ArmingARunningTimerReplacesItsPeriodAndKillStopsIt) {
+  TimerDialog dlg;
+  ASSERT_TRUE(dlg.Create(fixture::kSampleTemplate));
+  const std::uint64_t start = platform::Now();
+  dlg.SetTimer(201, 500);
+  dlg.SetTimer(201, 10);
+  driver.RunUntil([&] { return dlg.Count(201) == 1; }, 1000);
+  ASSERT_EQ(1, dlg.Count(201));
+  EXPECT_EQ(start + 10, dlg.ticks[0].second);
+  dlg.KillTimer(201);
+  driver.RunFor(1000);
+  EXPECT_EQ(1, dlg.Count(201));
+}
+
+// A modal box that stays up for a second of clock time.
+class SlowBox : public CDialog {
+ public:
+  SlowBox(CWnd* parent) : CDialog(fixture::kSampleTemplate, parent) {}
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    SetTimer(77, 1000);
+    return TRUE;
+  }
+  void OnTimer(UINT_PTR id) override {
+    if (id == 77) EndDialog(IDOK);
+  }
+};
+
+TEST_F(UiTest, TimersKeepFiringWhileAModalBoxRunsInsideATimerHandler) {
+  TimerDialog dlg;
+  ASSERT_TRUE(dlg.Create(fixture::kSampleTemplate));
+  INT_PTR modalResult = 0;
+  int ticksDuringModal = -1;
+  dlg.onTick = [&](UINT_PTR id) {
+    if (id != 2) return;
+    dlg.KillTimer(2);
+    const int before = dlg.Count(1);
+    SlowBox box(&dlg);
+    modalResult = box.DoModal();
+    ticksDuringModal = dlg.Count(1) - before;
+  };
+  driver.OnNextModal([](platform::testing::ModalDialog&) {});  // lets it run
+  dlg.SetTimer(1, 100);
+  dlg.SetTimer(2, 50);
+  driver.RunUntil([&] { return ticksDuringModal >= 0; }, 5000);
+  EXPECT_EQ(IDOK, modalResult);
+  EXPECT_GE(ticksDuringModal, 9);
+  EXPECT_LE(ticksDuringModal, 11);
+  EXPECT_EQ(0, driver.UnansweredModals());
+}
+
+TEST_F(UiTest, AWorkerSleeping65SecondsFinishesAtOnceOnTheVirtualClock) {
+  const auto wallStart = std::chrono::steady_clock::now();
+  const std::uint64_t start = platform::Now();
+  std::atomic<std::uint64_t> woke{0};
+  auto worker = platform::StartThread([&] {
+    Sleep(65000);
+    for (int i = 0; i < 200; ++i) Sleep(5);  // a tight poll
+    woke = platform::Now();
+  });
+  EXPECT_TRUE(driver.RunUntil([&] { return woke.load() != 0; }, 70000));
+  EXPECT_TRUE(platform::WaitForThread(worker, 1000));
+  EXPECT_GE(woke.load(), start + 66000);
+  EXPECT_LT(std::chrono::steady_clock::now() - wallStart, std::chrono::seconds(1));
+}
+
+TEST(Threads, ShutdownEndsSleepingWorkersAndWaitsForThem) {
+  std::atomic<bool> finished{false};
+  platform::StartThread([&] {
+    Sleep(600000);
+    finished = true;
+  });
+  EXPECT_TRUE(platform::ShutdownThreads(5000));
+  EXPECT_TRUE(finished.load());
+  EXPECT_EQ(0, platform::RunningThreadCount());
+  platform::ResetShutdown();
+}
+
+TEST(Threads, CreateThreadHandleWaitsAndGivesTheExitCode) {
+  platform::VirtualClockScope clock;
+  static DWORD seven = 7;
+  HANDLE h = CreateThread(nullptr, 0, [](void* p) -> DWORD {
+    Sleep(1000);
+    return *static_cast<DWORD*>(p);
+  }, &seven, 0, nullptr);
+  ASSERT_NE(nullptr, h);
+  EXPECT_EQ(WAIT_TIMEOUT, WaitForSingleObject(h, 10));
+  EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(h, INFINITE));
+  DWORD code = 0;
+  EXPECT_TRUE(GetExitCodeThread(h, &code));
+  EXPECT_EQ(7u, code);
+  EXPECT_TRUE(CloseHandle(h));
+  EXPECT_EQ(WAIT_FAILED, WaitForSingleObject(h, 0));
+}
+
+}  // namespace
