@@ -12,7 +12,6 @@
 #include "platform/cstring.h"
 #include "platform/types.h"
 
-using LONGLONG = std::int64_t;
 
 class CFileException : public std::exception {
  public:

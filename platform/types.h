@@ -12,6 +12,7 @@ using UINT = unsigned int;
 using LONG = std::int32_t;
 using LONG_PTR = std::intptr_t;
 using ULONGLONG = std::uint64_t;
+using LONGLONG = std::int64_t;
 using SHORT = std::int16_t;
 using ULONG = std::uint32_t;
 using INT_PTR = std::intptr_t;

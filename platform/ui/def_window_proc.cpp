@@ -49,6 +49,7 @@ int HitTestClient(HWND hwnd, LPARAM lParam) {
 LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto w = Find(hwnd);
   if (!w) return 0;
+  if (IsCtlColorMessage(message)) return reinterpret_cast<LRESULT>(DefaultCtlColor(message, reinterpret_cast<HDC>(wParam)));
   switch (message) {
     case WM_NCCREATE: return TRUE;
     case WM_SETTEXT:
@@ -78,14 +79,6 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       EndPaint(hwnd, &ps);
       return 0;
     }
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-      return reinterpret_cast<LRESULT>(DefaultCtlColor(message, reinterpret_cast<HDC>(wParam)));
     case WM_NCHITTEST: return HitTestClient(hwnd, lParam);
     case WM_SETCURSOR:
       // A parent may choose the cursor for its children.

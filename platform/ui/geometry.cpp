@@ -153,8 +153,9 @@ namespace {
 
 bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
-// Deepest window under a point given in the parent's client coordinates;
-// HTTRANSPARENT windows let the point through to what lies beneath.
+// Deepest window under a point given in the parent's client coordinates: the
+// children of a window come before it, and HTTRANSPARENT windows let the point
+// through to what lies beneath.
 HWND HitTestChildren(HWND parent, POINT clientPoint, int* hit) {
   auto p = Find(parent);
   if (!p) return nullptr;
@@ -165,16 +166,14 @@ HWND HitTestChildren(HWND parent, POINT clientPoint, int* hit) {
       *hit = HTERROR;
       return child;
     }
+    const RECT cr = ClientRectInWindow(*c);
+    const POINT inner{clientPoint.x - c->rect.left - cr.left, clientPoint.y - c->rect.top - cr.top};
+    if (HWND deeper = HitTestChildren(child, inner, hit)) return deeper;
     POINT screen = clientPoint;
     ClientToScreen(parent, &screen);
     const int code = static_cast<int>(
         SendMessageW(child, WM_NCHITTEST, 0, MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y))));
     if (code == HTTRANSPARENT) continue;
-    const RECT cr = ClientRectInWindow(*c);
-    POINT inner{clientPoint.x - c->rect.left - cr.left, clientPoint.y - c->rect.top - cr.top};
-    if (code == HTCLIENT) {
-      if (HWND deeper = HitTestChildren(child, inner, hit)) return deeper;
-    }
     *hit = code;
     return child;
   }

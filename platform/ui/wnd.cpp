@@ -140,20 +140,15 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
       t_notOverridden = false;
       MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
       return t_notOverridden ? FALSE : TRUE;
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC: {
-      HBRUSH brush = CtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), message - WM_CTLCOLORMSGBOX);
-      if (!brush) return FALSE;
-      if (result) *result = reinterpret_cast<LRESULT>(brush);
-      return TRUE;
-    }
-    default: return FALSE;
+    default: break;
   }
+  if (IsCtlColorMessage(message)) {
+    HBRUSH brush = CtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), message - WM_CTLCOLORMSGBOX);
+    if (!brush) return FALSE;
+    if (result) *result = reinterpret_cast<LRESULT>(brush);
+    return TRUE;
+  }
+  return FALSE;
 }
 
 bool CWnd::DispatchMessageMap(UINT, WPARAM, LPARAM, LRESULT*) { return false; }
@@ -166,23 +161,18 @@ BOOL CWnd::ReflectLastMsg(HWND child, LRESULT* result) {
 
 bool CWnd::DispatchTyped(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   t_current.defaultResult = 0;
+  if (IsCtlColorMessage(message)) {
+    *result = reinterpret_cast<LRESULT>(OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
+                                                   FromHandle(reinterpret_cast<HWND>(lParam)),
+                                                   message - WM_CTLCOLORMSGBOX));
+    return true;
+  }
   LRESULT r = 0;
   switch (message) {
     case WM_CREATE: r = OnCreate(reinterpret_cast<CREATESTRUCT*>(lParam)); break;
     case WM_DESTROY: OnDestroy(); break;
     case WM_PAINT: OnPaint(); break;
     case WM_ERASEBKGND: r = OnEraseBkgnd(CDC::FromHandle(reinterpret_cast<HDC>(wParam))); break;
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-      r = reinterpret_cast<LRESULT>(OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
-                                               FromHandle(reinterpret_cast<HWND>(lParam)),
-                                               message - WM_CTLCOLORMSGBOX));
-      break;
     case WM_DRAWITEM: OnDrawItem(static_cast<int>(wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)); r = TRUE; break;
     case WM_MEASUREITEM:
       OnMeasureItem(static_cast<int>(wParam), reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));

@@ -182,3 +182,49 @@ TEST_F(UiTest, PreTranslateMessageSeesChildInputFirstAndCanConsumeIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A page: a child dialog shown inside a static frame of another dialog, as
+// wizard pages are.
+class Page : public CDialog {
+ public:
+  Page() : CDialog(fixture::kSampleTemplate) {}
+};
+
+TEST_F(UiTest, AChildDialogLivesInsideAFrameOfItsParent) {
+  platform::ui::DialogTemplate pageTemplate = fixture::kSampleTemplateData;
+  pageTemplate.id = 9002;
+  pageTemplate.style = WS_CHILD | DS_CONTROL;
+  platform::ui::RegisterDialogTemplate(pageTemplate);
+  RecordingDialog host;
+  ASSERT_TRUE(host.Create(fixture::kSampleTemplate));
+  host.ShowWindow(SW_SHOW);
+  // The frame takes the whole host, alone.
+  for (HWND c = ::GetWindow(host.m_hWnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) ::ShowWindow(c, SW_HIDE);
+  CWnd* frame = host.GetDlgItem(fixture::kPlainStatic);
+  CRect client;
+  host.GetClientRect(&client);
+  frame->MoveWindow(&client);
+  frame->ShowWindow(SW_SHOW);
+  Page page;
+  ASSERT_TRUE(page.Create(9002, frame));
+  EXPECT_EQ(&host, page.GetParent()->GetParent());
+  EXPECT_FALSE(page.IsWindowVisible());
+  page.ShowWindow(SW_SHOW);
+  EXPECT_TRUE(page.IsWindowVisible());
+  // Tab moves among the page's own controls.
+  ::SetFocus(::GetDlgItem(page.m_hWnd, IDCANCEL));
+  driver.KeyPress(VK_TAB);
+  EXPECT_EQ(::GetDlgItem(page.m_hWnd, fixture::kOwnerDrawButton), ::GetFocus());
+  // Its controls take clicks through the frame that holds the page.
+  driver.Click(::GetDlgItem(page.m_hWnd, fixture::kCheckBox));
+  EXPECT_EQ(BST_CHECKED, platform::testing::Driver::Checked(::GetDlgItem(page.m_hWnd, fixture::kCheckBox)));
+  CRect frameRect;
+  frame->GetWindowRect(&frameRect);
+  CRect pageRect;
+  page.GetWindowRect(&pageRect);
+  EXPECT_EQ(frameRect.TopLeft(), pageRect.TopLeft());
+}
+
+}  // namespace

@@ -16,4 +16,14 @@ CFont* SelectControlFont(CDC& dc, const WindowData& w);
 // WM_COMMAND with a notification code to the parent.
 void NotifyParent(HWND hwnd, UINT code);
 
+// Answers WM_PAINT by drawing the control with paint(dc).
+template <class Paint>
+LRESULT PaintControl(HWND hwnd, Paint paint) {
+  PAINTSTRUCT ps;
+  HDC hdc = BeginPaint(hwnd, &ps);
+  paint(*CDC::FromHandle(hdc));
+  EndPaint(hwnd, &ps);
+  return 0;
+}
+
 }  // namespace platform::ui

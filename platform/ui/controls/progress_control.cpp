@@ -4,6 +4,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/controls/control_util.h"
 #include "platform/ui/window_data.h"
 
 namespace platform::ui {
@@ -67,13 +68,7 @@ LRESULT ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (!(w->exStyle & WS_EX_CLIENTEDGE)) w->exStyle |= WS_EX_STATICEDGE;
       return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC hdc = BeginPaint(hwnd, &ps);
-      Paint(hwnd, *w, *CDC::FromHandle(hdc));
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
+    case WM_PAINT: return PaintControl(hwnd, [&](CDC& dc) { Paint(hwnd, *w, dc); });
     case PBM_SETRANGE:
     case PBM_SETRANGE32: {
       const LRESULT old = MAKELONG(static_cast<WORD>(s.low), static_cast<WORD>(s.high));

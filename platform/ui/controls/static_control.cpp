@@ -122,13 +122,7 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETDLGCODE: return DLGC_STATIC;
     case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
     case WM_ERASEBKGND: return 1;  // painted with the text
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC hdc = BeginPaint(hwnd, &ps);
-      PaintStatic(hwnd, *w, *CDC::FromHandle(hdc));
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
+    case WM_PAINT: return PaintControl(hwnd, [&](CDC& dc) { PaintStatic(hwnd, *w, dc); });
     case STM_SETIMAGE: {
       auto* state = dynamic_cast<StaticState*>(w->state.get());
       if (!state || wParam != IMAGE_BITMAP) return 0;
