@@ -1,7 +1,7 @@
 // Registers the standard window classes once.
 #include <mutex>
 
-#include "platform/ui/controls.h"
+#include "platform/ui/controls/registration.h"
 #include "platform/ui/window_data.h"
 
 namespace platform::ui {
@@ -18,6 +18,15 @@ void EnsureBuiltinClasses() {
     RegisterButtonClass();
     RegisterEditClass();
     RegisterProgressClass();
+    RegisterComboBoxClass();
+    RegisterListBoxClass();
+    RegisterListViewClass();
+    RegisterHeaderClass();
+    RegisterUpDownClass();
+    RegisterScrollBarClass();
+    RegisterToolTipClass();
+    RegisterMenuClass();
+    RegisterInertClasses();
   });
 }
 

@@ -180,12 +180,3 @@ class CProgressCtrl : public CWnd {
   COLORREF SetBarColor(COLORREF color);
   COLORREF SetBkColor(COLORREF color);
 };
-
-namespace platform::ui {
-// Class registrations of the standard controls.
-void RegisterStaticClass();
-void RegisterButtonClass();
-void RegisterEditClass();
-void RegisterProgressClass();
-void EnsureDialogClass();
-}  // namespace platform::ui

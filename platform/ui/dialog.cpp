@@ -8,6 +8,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/fonts.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/ui/controls/registration.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/thread_queue.h"
 #include "platform/ui/window_data.h"

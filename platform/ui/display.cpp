@@ -14,6 +14,30 @@ bool Display::WaitForWork(const std::function<bool()>& ready, std::uint64_t dead
 void Display::Wake() { GetClock().Notify(); }
 
 namespace {
+std::mutex g_answererMutex;
+FileDialogAnswerer& Answerer() {
+  static auto* answerer = new FileDialogAnswerer;
+  return *answerer;
+}
+}  // namespace
+
+void SetFileDialogAnswerer(FileDialogAnswerer answerer) {
+  std::lock_guard lock(g_answererMutex);
+  Answerer() = std::move(answerer);
+}
+
+bool Display::ChooseFile(const FileDialogRequest& request, std::wstring* path) {
+  FileDialogAnswerer answerer;
+  {
+    std::lock_guard lock(g_answererMutex);
+    answerer = Answerer();
+  }
+  return answerer ? answerer(request, path) : false;
+}
+
+void Display::BeginUserMove(HWND, POINT) {}
+
+namespace {
 std::mutex g_displayMutex;
 std::shared_ptr<Display> g_displayOwner;
 std::atomic<Display*> g_display{nullptr};

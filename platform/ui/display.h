@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/types.h"
+#include "platform/ui/file_dialog_request.h"
 
 namespace platform::ui {
 
@@ -24,6 +25,14 @@ class Display {
   virtual void CursorChanged(HCURSOR) {}
   virtual SIZE ScreenSize() { return SIZE{1920, 1080}; }
 
+  // Asks the user for a file; false when cancelled. The headless display
+  // passes the request to the answerer a test installed, or cancels.
+  virtual bool ChooseFile(const FileDialogRequest& request, std::wstring* path);
+  // The user pressed on what moves a window (its caption, or a background
+  // that stands for it): the window follows the mouse until the button is
+  // released.
+  virtual void BeginUserMove(HWND topLevel, POINT screen);
+
   // Waits on the UI thread until ready() holds or the clock reaches deadline.
   // The default waits on the layer's clock; a real display also handles its
   // own events meanwhile.
@@ -31,6 +40,10 @@ class Display {
   // Wakes WaitForWork from any thread.
   virtual void Wake();
 };
+
+// The headless display's answer to file dialogs (tests set it).
+using FileDialogAnswerer = std::function<bool(const FileDialogRequest& request, std::wstring* path)>;
+void SetFileDialogAnswerer(FileDialogAnswerer answerer);
 
 // The display in use; the headless one unless another was installed.
 Display& CurrentDisplay();

@@ -6,6 +6,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/controls/registration.h"
 #include "platform/ui/controls/control_util.h"
 #include "platform/ui/window_data.h"
 

@@ -1,0 +1,7 @@
+#include "platform/ui/controls/registration.h"
+
+namespace platform::ui {
+
+void RegisterMenuClass() {}
+
+}  // namespace platform::ui

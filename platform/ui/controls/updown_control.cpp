@@ -1,0 +1,7 @@
+#include "platform/ui/controls/registration.h"
+
+namespace platform::ui {
+
+void RegisterUpDownClass() {}
+
+}  // namespace platform::ui
