@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev libpango1.0-dev
+  libcairo2-dev libpango1.0-dev libgtk-3-dev
   fonts-liberation fonts-wqy-microhei fontconfig
+  xvfb xauth xdotool x11-apps
 )
 
 missing=()

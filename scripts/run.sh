@@ -5,9 +5,9 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/build.sh -DVARLO_BENCHMARKS=OFF
 program="${BUILD_DIR:-build}/varlo-device-manager"
-if [ ! -x "$program" ]; then
-  echo "The program's window is not built yet: this stage has the platform layer and its tests only."
-  echo "Run scripts/test.sh to build and test it."
-  exit 0
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "There is no graphical display here (neither DISPLAY nor WAYLAND_DISPLAY is set)."
+  echo "Start this from a desktop session, or under a virtual X server: xvfb-run -a scripts/run.sh"
+  exit 1
 fi
 exec "$program" "$@"

@@ -334,17 +334,6 @@ platform::ModalHook& Hook() {
   return *hook;
 }
 
-// Dispatches one fetched message, through PreTranslateMessage.
-void Dispatch(MSG& msg) {
-  if (msg.message == WM_PAINT && msg.wParam == kPaintTopLevel) {
-    DispatchMessageW(&msg);
-    return;
-  }
-  if (!WalkPreTranslateTree(nullptr, &msg)) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-}
 }  // namespace
 
 void platform::SetModalHook(ModalHook hook) { Hook() = std::move(hook); }
@@ -359,7 +348,7 @@ void platform::PumpMessages(DWORD milliseconds) {
       PostQuitMessage(static_cast<int>(msg.wParam));
       return;
     }
-    Dispatch(msg);
+    DispatchLoopMessage(msg);
   }
 }
 
@@ -372,7 +361,7 @@ void platform::PumpPendingMessages() {
       PostQuitMessage(static_cast<int>(msg.wParam));
       return;
     }
-    Dispatch(msg);
+    DispatchLoopMessage(msg);
   }
 }
 
@@ -416,7 +405,7 @@ INT_PTR CDialog::DoModal() {
         PostQuitMessage(static_cast<int>(msg.wParam));
         break;
       }
-      if (r == FetchResult::Message) Dispatch(msg);
+      if (r == FetchResult::Message) DispatchLoopMessage(msg);
     }
     m_modalRunning = false;
   }

@@ -7,6 +7,8 @@
 
 #include "platform/types.h"
 
+class CWnd;
+
 namespace platform::ui {
 
 struct DialogItemTemplate {
@@ -42,6 +44,6 @@ SIZE DialogBaseUnits(const DialogTemplate& dialogTemplate);
 
 // Creates the dialog window and its controls. Sends WM_INITDIALOG. Returns
 // null when the template is unknown or creation fails.
-HWND CreateDialogFromTemplate(const DialogTemplate& dialogTemplate, HWND parent, class ::CWnd* object);
+HWND CreateDialogFromTemplate(const DialogTemplate& dialogTemplate, HWND parent, CWnd* object);
 
 }  // namespace platform::ui

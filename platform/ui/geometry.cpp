@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/ui/display.h"
+#include "platform/ui/input_state.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_data.h"
 
@@ -209,6 +210,15 @@ HWND HitTest(POINT screenPoint, int* hitCode) {
 }
 
 }  // namespace platform::ui
+
+void platform::ui::NoteTopLevelMoved(HWND hwnd, POINT topLeft) {
+  auto w = Find(hwnd);
+  if (!w || !IsTopLevel(*w) || (w->rect.left == topLeft.x && w->rect.top == topLeft.y)) return;
+  const int width = w->rect.right - w->rect.left;
+  const int height = w->rect.bottom - w->rect.top;
+  w->rect = RECT{topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + height};
+  CallWindow(*w, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(topLeft.x), static_cast<WORD>(topLeft.y)));
+}
 
 HWND WindowFromPoint(POINT screenPoint) { return HitTest(screenPoint, nullptr); }
 

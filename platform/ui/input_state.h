@@ -14,6 +14,11 @@ void SetKeyDown(UINT vk, bool down);
 void SetCursorPosition(POINT screen);
 
 struct RawInput;
+// Set in a key message's flags by a display that delivers the typed
+// characters itself as WM_CHAR, so TranslateMessage adds none.
+constexpr LPARAM kCharsDelivered = 0x02000000;
+// A top-level window moved by the user through the display.
+void NoteTopLevelMoved(HWND hwnd, POINT topLeft);
 // Queues user input for the calling (UI) thread: a mouse message at a screen
 // point, or a key message for the focused window.
 void QueueMouseInput(UINT message, POINT screen, WPARAM keys);

@@ -9,6 +9,7 @@
 #include "platform/ui/thread_queue.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_data.h"
+#include "platform/ui/wnd.h"
 
 namespace platform::ui {
 
@@ -156,6 +157,17 @@ FetchResult FetchMessage(MSG* msg, std::uint64_t deadline, bool remove) {
   }
 }
 
+void DispatchLoopMessage(MSG& msg) {
+  if (msg.message == WM_PAINT && msg.wParam == kPaintTopLevel) {
+    DispatchMessageW(&msg);
+    return;
+  }
+  if (!WalkPreTranslateTree(nullptr, &msg)) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
 void KillWindowTimers(HWND hwnd) {
   auto w = Find(hwnd);
   ThreadQueue* q = w ? w->queue.get() : ThreadQueue::CurrentIfAny();
@@ -252,6 +264,7 @@ BOOL PeekMessageW(MSG* msg, HWND, UINT, UINT, UINT remove) {
 
 BOOL TranslateMessage(const MSG* msg) {
   if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
+  if (msg->lParam & kCharsDelivered) return FALSE;
   const UINT vk = static_cast<UINT>(msg->wParam);
   const bool shift = GetKeyState(VK_SHIFT) < 0;
   wchar_t ch = 0;

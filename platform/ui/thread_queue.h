@@ -73,6 +73,10 @@ void ProcessSentMessages(ThreadQueue& q);
 enum class FetchResult { Message, Quit, Timeout };
 FetchResult FetchMessage(MSG* msg, std::uint64_t deadline, bool remove = true);
 
+// Dispatches a message a loop fetched: through PreTranslateMessage, then
+// translated and dispatched unless consumed.
+void DispatchLoopMessage(MSG& msg);
+
 // Marks the thread's paint work and wakes its loop.
 void RequestPaint(ThreadQueue& q);
 // Drops the window's timers.

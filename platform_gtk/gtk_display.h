@@ -1,0 +1,12 @@
+// The interactive display on GTK 3: each top-level window of the layer is a
+// GTK window showing the surface the layer renders, and GTK's input becomes
+// the layer's messages. Chosen by the executable, never by system code.
+#pragma once
+
+namespace platform::gtk {
+
+// Opens the display with the program's arguments and installs it. False when
+// no display can be opened (no graphical session).
+bool InstallGtkDisplay(int* argc, char*** argv);
+
+}  // namespace platform::gtk

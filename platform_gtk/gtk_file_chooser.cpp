@@ -1,0 +1,90 @@
+#include "platform_gtk/gtk_file_chooser.h"
+
+#include <sstream>
+
+#include "platform/clock.h"
+#include "platform/cstring.h"
+#include "platform/ui/thread_queue.h"
+#include "platform/ui/wnd.h"
+
+namespace platform::gtk {
+
+namespace {
+
+constexpr DWORD kOverwritePrompt = 0x00000002;  // OFN_OVERWRITEPROMPT
+
+std::string Utf8(const std::wstring& text) { return platform::EncodeUtf8(text); }
+
+void AddFilters(GtkFileChooser* chooser, const platform::ui::FileDialogRequest& request) {
+  int index = 1;
+  for (const auto& [description, patterns] : request.filters) {
+    GtkFileFilter* filter = gtk_file_filter_new();
+    gtk_file_filter_set_name(filter, Utf8(description).c_str());
+    std::wstringstream list(patterns);
+    std::wstring pattern;
+    while (std::getline(list, pattern, L';')) {
+      if (!pattern.empty()) gtk_file_filter_add_pattern(filter, Utf8(pattern).c_str());
+    }
+    gtk_file_chooser_add_filter(chooser, filter);
+    if (index++ == request.filterIndex) gtk_file_chooser_set_filter(chooser, filter);
+  }
+}
+
+struct Answer {
+  bool done = false;
+  int response = GTK_RESPONSE_CANCEL;
+};
+
+}  // namespace
+
+bool RunFileChooser(GtkWindow* parent, const platform::ui::FileDialogRequest& request, std::wstring* path) {
+  const bool open = request.open;
+  GtkWidget* dialog = gtk_file_chooser_dialog_new(
+      request.title.empty() ? nullptr : Utf8(request.title).c_str(), parent,
+      open ? GTK_FILE_CHOOSER_ACTION_OPEN : GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel", GTK_RESPONSE_CANCEL,
+      open ? "_Open" : "_Save", GTK_RESPONSE_ACCEPT, nullptr);
+  GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+  gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+  gtk_file_chooser_set_do_overwrite_confirmation(chooser, (request.flags & kOverwritePrompt) != 0);
+  if (!request.initialFolder.empty()) gtk_file_chooser_set_current_folder(chooser, Utf8(request.initialFolder).c_str());
+  if (!request.fileName.empty()) {
+    if (open) {
+      gtk_file_chooser_set_filename(chooser, Utf8(request.fileName).c_str());
+    } else {
+      gtk_file_chooser_set_current_name(chooser, Utf8(request.fileName).c_str());
+    }
+  }
+  AddFilters(chooser, request);
+
+  Answer answer;
+  g_signal_connect(dialog, "response", G_CALLBACK(+[](GtkDialog*, gint response, gpointer data) {
+                     auto* a = static_cast<Answer*>(data);
+                     a->response = response;
+                     a->done = true;
+                     PostMessageW(nullptr, WM_NULL, 0, 0);  // wakes the loop below
+                   }),
+                   &answer);
+  gtk_widget_show_all(dialog);
+  // The program's own messages keep flowing while the user chooses.
+  MSG msg;
+  while (!answer.done) {
+    const auto r = platform::ui::FetchMessage(&msg, platform::kForever);
+    if (r == platform::ui::FetchResult::Quit) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    platform::ui::DispatchLoopMessage(msg);
+  }
+  bool chosen = false;
+  if (answer.response == GTK_RESPONSE_ACCEPT) {
+    if (gchar* name = gtk_file_chooser_get_filename(chooser)) {
+      *path = platform::DecodeUtf8(name);
+      g_free(name);
+      chosen = true;
+    }
+  }
+  gtk_widget_destroy(dialog);
+  return chosen;
+}
+
+}  // namespace platform::gtk
