@@ -1,0 +1,2 @@
+# Libraries that parts of the platform layer are built on, linked privately so
+# that system code never sees their headers.
