@@ -1,7 +1,8 @@
-// The program on the desktop: the GTK display and the real clock.
+// The program on the desktop: the GTK display, the real clock and the real devices.
 #include <cstdio>
 
 #include "app/updater_app.h"
+#include "platform/device/real_backends.h"
 #include "platform_gtk/gtk_display.h"
 
 int main(int argc, char** argv) {
@@ -9,5 +10,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "varlo-device-manager: no graphical display is available (is DISPLAY or WAYLAND_DISPLAY set?)\n");
     return 1;
   }
+  platform::InstallRealDeviceBackends();
   return platform::RunApplication(theApp);
 }

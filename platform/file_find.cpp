@@ -1,5 +1,7 @@
 #include "platform/file_find.h"
 
+#include "platform/system/drives.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,7 +65,7 @@ BOOL CFileFind::FindFile(const wchar_t* pattern, DWORD) {
   const std::size_t sep = text.find_last_of(L"/\\");
   const std::wstring folder = sep == std::wstring::npos ? L"" : text.substr(0, sep + 1);
   const std::wstring namePattern = sep == std::wstring::npos ? text : text.substr(sep + 1);
-  const bool absolute = !folder.empty() && platform::IsPathSeparator(folder[0]);
+  const bool absolute = !folder.empty() && (platform::IsPathSeparator(folder[0]) || platform::IsDrivePath(folder));
   m_root = absolute ? CString(folder) : platform::CurrentFolder() + CString(folder);
 
   const std::string nativeFolder = platform::NativePath(m_root);

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "platform/last_error.h"
+#include "platform/system/drives.h"
 
 namespace platform {
 namespace {
@@ -34,7 +35,10 @@ CString g_folderOverride;
 }  // namespace
 
 std::string NativePath(const CString& path) {
-  std::string native = EncodeUtf8(path.str());
+  std::string native;
+  // "E:\\..." names a file on a lettered drive.
+  if (ResolveDrivePath(path.str(), native)) return native;
+  native = EncodeUtf8(path.str());
   std::replace(native.begin(), native.end(), '\\', '/');
   return native;
 }

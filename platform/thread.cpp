@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <map>
 #include <thread>
 #include <vector>
 
@@ -128,16 +127,18 @@ int RunningThreadCount() {
 
 namespace {
 
-// Win32 thread handles: a table from handle value to the record.
-std::mutex g_handleMutex;
-std::map<std::uintptr_t, std::shared_ptr<ThreadRecord>> g_handles;
-std::uintptr_t g_nextHandle = 0x1000;
+// A Win32 thread handle: the record of a tracked thread.
+class ThreadHandle final : public HandleObject {
+ public:
+  explicit ThreadHandle(std::shared_ptr<ThreadRecord> record) : m_record(std::move(record)) {}
+  DWORD Wait(DWORD milliseconds) override {
+    return WaitForThread(m_record, milliseconds) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
+  }
+  const std::shared_ptr<ThreadRecord>& Record() const { return m_record; }
 
-std::shared_ptr<ThreadRecord> FindHandle(HANDLE h) {
-  std::lock_guard lock(g_handleMutex);
-  auto it = g_handles.find(reinterpret_cast<std::uintptr_t>(h));
-  return it == g_handles.end() ? nullptr : it->second;
-}
+ private:
+  std::shared_ptr<ThreadRecord> m_record;
+};
 
 }  // namespace
 }  // namespace platform
@@ -146,29 +147,21 @@ HANDLE CreateThread(void*, std::size_t, LPTHREAD_START_ROUTINE start, void* para
   if (!start) return nullptr;
   auto record = platform::Start([start, parameter] { return start(parameter); });
   if (threadId) *threadId = record->id;
-  std::lock_guard lock(platform::g_handleMutex);
-  platform::g_nextHandle += 4;
-  platform::g_handles[platform::g_nextHandle] = record;
-  return reinterpret_cast<HANDLE>(platform::g_nextHandle);
-}
-
-DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
-  auto record = platform::FindHandle(handle);
-  if (!record) return WAIT_FAILED;
-  return platform::WaitForThread(record, milliseconds) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
+  return platform::RegisterHandle(std::make_shared<platform::ThreadHandle>(record));
 }
 
 BOOL GetExitCodeThread(HANDLE handle, DWORD* exitCode) {
-  auto record = platform::FindHandle(handle);
-  if (!record || !exitCode) return FALSE;
+  auto thread = platform::FindHandleAs<platform::ThreadHandle>(handle);
+  if (!thread || !exitCode) return FALSE;
   constexpr DWORD kStillActive = 259;
+  const auto& record = thread->Record();
   *exitCode = record->running ? kStillActive : record->exitCode.load();
   return TRUE;
 }
 
-BOOL CloseHandle(HANDLE handle) {
-  std::lock_guard lock(platform::g_handleMutex);
-  return platform::g_handles.erase(reinterpret_cast<std::uintptr_t>(handle)) ? TRUE : FALSE;
+BOOL TerminateThread(HANDLE handle, DWORD) {
+  SetLastError(platform::FindHandleAs<platform::ThreadHandle>(handle) ? ERROR_NOT_SUPPORTED : ERROR_INVALID_HANDLE);
+  return FALSE;
 }
 
 DWORD GetCurrentThreadId() {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/handles.h"
+#include "platform/last_error.h"
 #include "platform/types.h"
 
 namespace platform {
@@ -34,19 +36,21 @@ int RunningThreadCount();
 
 }  // namespace platform
 
-// Win32-style thread creation on top of StartThread. The handle is kept in a
-// table; CloseHandle releases it without stopping the thread.
+// Win32-style thread creation on top of StartThread. The handle lives in the
+// layer's handle table (platform/handles.h): WaitForSingleObject waits for the
+// thread, CloseHandle releases the handle without stopping the thread.
+// WAIT_TIMEOUT comes from platform/last_error.h.
 using LPTHREAD_START_ROUTINE = DWORD (*)(void* parameter);
 constexpr DWORD INFINITE = 0xFFFFFFFF;
 constexpr DWORD WAIT_OBJECT_0 = 0;
-constexpr DWORD WAIT_TIMEOUT = 258;
 constexpr DWORD WAIT_FAILED = 0xFFFFFFFF;
 
 HANDLE CreateThread(void* security, std::size_t stackSize, LPTHREAD_START_ROUTINE start, void* parameter,
                     DWORD flags, DWORD* threadId);
-DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
 BOOL GetExitCodeThread(HANDLE handle, DWORD* exitCode);
-BOOL CloseHandle(HANDLE handle);
+// A thread cannot be killed safely here: fails with ERROR_NOT_SUPPORTED and
+// the thread runs on (tracked, so ShutdownThreads still waits for it).
+BOOL TerminateThread(HANDLE handle, DWORD exitCode);
 DWORD GetCurrentThreadId();
 
 // A Windows critical section: a recursive lock.

@@ -9,7 +9,7 @@ packages=(
   libcairo2-dev libpango1.0-dev libgtk-3-dev
   fonts-liberation fonts-wqy-microhei fontconfig
   xvfb xauth xdotool x11-apps
-  libhidapi-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl ca-certificates
+  libhidapi-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl ca-certificates tzdata curl
 )
 
 missing=()

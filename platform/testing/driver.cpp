@@ -5,7 +5,9 @@
 #include "platform/clock.h"
 #include "platform/gdi/surface.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/display.h"
 #include "platform/ui/input_state.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/paint_internal.h"
 #include "platform/ui/thread_queue.h"
 #include "platform/ui/window_data.h"
@@ -56,6 +58,56 @@ SIZE ModalDialog::WindowSize() const {
 
 void ModalDialog::Click(int id) const { Driver::PostClick(Driver::FindControl(Hwnd(), id)); }
 
+HMENU TrackedMenu::Menu() const {
+  return reinterpret_cast<HMENU>(SendMessageW(m_window, MN_GETHMENU, 0, 0));
+}
+
+std::vector<CString> TrackedMenu::Texts() const {
+  std::vector<CString> texts;
+  HMENU menu = Menu();
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    wchar_t text[256];
+    GetMenuStringW(menu, static_cast<UINT>(i), text, 256, MF_BYPOSITION);
+    texts.emplace_back(text);
+  }
+  return texts;
+}
+
+RECT TrackedMenu::ItemRect(int position) const {
+  RECT r{};
+  MenuItemScreenRect(m_window, position, &r);
+  return r;
+}
+
+void TrackedMenu::Choose(UINT id) const {
+  HMENU menu = Menu();
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    if (GetMenuItemID(menu, i) == id) {
+      ClickItem(i);
+      return;
+    }
+  }
+}
+
+void TrackedMenu::ClickItem(int position) const {
+  const CRect r(ItemRect(position));
+  Driver::PostMouse(WM_LBUTTONDOWN, r.CenterPoint(), MK_LBUTTON);
+  Driver::PostMouse(WM_LBUTTONUP, r.CenterPoint(), 0);
+}
+
+void TrackedMenu::ClickOutside() const {
+  RECT r;
+  GetWindowRect(m_window, &r);
+  const POINT outside{r.left >= 10 ? r.left - 5 : r.right + 5, r.top};
+  Driver::PostMouse(WM_LBUTTONDOWN, outside, MK_LBUTTON);
+  Driver::PostMouse(WM_LBUTTONUP, outside, 0);
+}
+
+void TrackedMenu::Key(UINT virtualKey) const {
+  Driver::PostKey(WM_KEYDOWN, virtualKey);
+  Driver::PostKey(WM_KEYUP, virtualKey);
+}
+
 Driver::Driver() {
   SetModalHook([this](CDialog& dialog) {
     if (m_answers.empty()) {
@@ -68,9 +120,33 @@ Driver::Driver() {
     ModalDialog view(dialog);
     answer(view);
   });
+  SetMenuHook([this](HWND menuWindow) {
+    if (m_menuAnswers.empty()) {
+      ++m_unansweredMenus;
+      EndMenu();
+      return;
+    }
+    auto answer = std::move(m_menuAnswers.front());
+    m_menuAnswers.pop_front();
+    TrackedMenu view(menuWindow);
+    answer(view);
+  });
+  SetFileDialogAnswerer([this](const FileDialogRequest& request, std::wstring* path) {
+    if (m_fileAnswers.empty()) {
+      ++m_unansweredFiles;
+      return false;
+    }
+    auto answer = std::move(m_fileAnswers.front());
+    m_fileAnswers.pop_front();
+    return answer(request, path);
+  });
 }
 
-Driver::~Driver() { SetModalHook(nullptr); }
+Driver::~Driver() {
+  SetModalHook(nullptr);
+  SetMenuHook(nullptr);
+  SetFileDialogAnswerer(nullptr);
+}
 
 void Driver::PostMouse(UINT message, POINT screen, WPARAM keys) { QueueMouseInput(message, screen, keys); }
 
@@ -101,6 +177,20 @@ void Driver::ClickAt(HWND window, POINT client) {
   PostMouse(WM_LBUTTONDOWN, client, MK_LBUTTON);
   RunUntilIdle();
   PostMouse(WM_LBUTTONUP, client, 0);
+  RunUntilIdle();
+}
+
+void Driver::RightClickAt(HWND window, POINT client) {
+  ClientToScreen(window, &client);
+  PostMouse(WM_RBUTTONDOWN, client, MK_RBUTTON);
+  RunUntilIdle();
+  PostMouse(WM_RBUTTONUP, client, 0);
+  RunUntilIdle();
+}
+
+void Driver::MoveMouse(HWND window, POINT client) {
+  ClientToScreen(window, &client);
+  PostMouse(WM_MOUSEMOVE, client, 0);
   RunUntilIdle();
 }
 
@@ -148,6 +238,10 @@ bool Driver::RunUntil(const std::function<bool()>& done, DWORD maxMs) {
 void Driver::RunFor(DWORD ms) { RunUntil(nullptr, ms); }
 
 void Driver::OnNextModal(std::function<void(ModalDialog&)> answer) { m_answers.push_back(std::move(answer)); }
+
+void Driver::OnNextMenu(std::function<void(TrackedMenu&)> answer) { m_menuAnswers.push_back(std::move(answer)); }
+
+void Driver::OnNextFileDialog(FileAnswer answer) { m_fileAnswers.push_back(std::move(answer)); }
 
 CString Driver::Text(HWND hwnd) {
   CWnd* w = CWnd::FromHandle(hwnd);

@@ -11,6 +11,7 @@
 
 #include "platform/cstring.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/file_dialog_request.h"
 
 namespace platform {
 class Surface;
@@ -39,6 +40,27 @@ class ModalDialog {
   CDialog& m_dialog;
 };
 
+// A tracked pop-up menu as its answer callback sees it. The Post forms only
+// queue input: the menu's own loop runs it once the callback returns.
+class TrackedMenu {
+ public:
+  explicit TrackedMenu(HWND window) : m_window(window) {}
+  HWND Hwnd() const { return m_window; }
+  HMENU Menu() const;
+  // The item texts in order; separators give empty texts.
+  std::vector<CString> Texts() const;
+  // The screen rectangle of the item at position.
+  RECT ItemRect(int position) const;
+  // A click on the item with this command id.
+  void Choose(UINT id) const;
+  void ClickItem(int position) const;
+  void ClickOutside() const;
+  void Key(UINT virtualKey) const;
+
+ private:
+  HWND m_window;
+};
+
 class Driver {
  public:
   Driver();
@@ -53,6 +75,9 @@ class Driver {
   static void PostClick(HWND control);
   static void PostClickAt(HWND window, POINT client);
   static void PostMouse(UINT message, POINT screen, WPARAM keys = 0);
+  void RightClickAt(HWND window, POINT client);
+  // The mouse moves to a point of the window (WM_SETCURSOR, WM_MOUSEMOVE).
+  void MoveMouse(HWND window, POINT client);
   void KeyPress(UINT virtualKey);
   void KeyDown(UINT virtualKey);
   void KeyUp(UINT virtualKey);
@@ -71,6 +96,17 @@ class Driver {
   int UnansweredModals() const { return m_unanswered; }
   int PendingAnswers() const { return static_cast<int>(m_answers.size()); }
 
+  // Answers the next tracked pop-up menus, in order. A menu that finds no
+  // answer is cancelled and counted.
+  void OnNextMenu(std::function<void(TrackedMenu&)> answer);
+  int UnansweredMenus() const { return m_unansweredMenus; }
+
+  // Answers the next file dialogs, in order: true with a path chooses it,
+  // false cancels. A file dialog that finds no answer is cancelled and counted.
+  using FileAnswer = std::function<bool(const platform::ui::FileDialogRequest& request, std::wstring* path)>;
+  void OnNextFileDialog(FileAnswer answer);
+  int UnansweredFileDialogs() const { return m_unansweredFiles; }
+
   // Reads.
   static CString Text(HWND hwnd);
   static bool IsVisible(HWND hwnd);
@@ -88,6 +124,10 @@ class Driver {
  private:
   std::deque<std::function<void(ModalDialog&)>> m_answers;
   int m_unanswered = 0;
+  std::deque<std::function<void(TrackedMenu&)>> m_menuAnswers;
+  int m_unansweredMenus = 0;
+  std::deque<FileAnswer> m_fileAnswers;
+  int m_unansweredFiles = 0;
 };
 
 }  // namespace platform::testing

@@ -35,7 +35,7 @@ bool Display::ChooseFile(const FileDialogRequest& request, std::wstring* path) {
   return answerer ? answerer(request, path) : false;
 }
 
-void Display::BeginUserMove(HWND, POINT) {}
+// Display::BeginUserMove of the headless display: user_move.cpp.
 
 namespace {
 std::mutex g_displayMutex;

@@ -90,15 +90,17 @@ bool ResolveMouse(const RawInput& raw, MSG* msg) {
   HWND capture = GetCapture();
   int hit = HTCLIENT;
   HWND target = capture ? capture : HitTest(raw.screen, &hit);
-  if (!target || hit == HTERROR) return false;  // a disabled window takes no mouse input
+  if (!target) return false;
   if (!capture) {
     HWND top = TopLevelOf(target);
     const bool press = raw.message == WM_LBUTTONDOWN || raw.message == WM_RBUTTONDOWN;
-    if (press && top != GetActiveWindow() && IsWindowEnabled(top)) SetActiveWindow(top);
+    if (hit != HTERROR && press && top != GetActiveWindow() && IsWindowEnabled(top)) SetActiveWindow(top);
+    // A disabled window is asked too: its parent may show a cursor over it.
     SendMessageW(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target),
                  MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(raw.message)));
     if (!IsWindow(target)) return false;
   }
+  if (hit == HTERROR) return false;  // a disabled window takes no mouse input
   *msg = MSG{target, raw.message, raw.wParam, 0, GetTickCount(), raw.screen};
   if (hit == HTCLIENT || capture) {
     POINT client = raw.screen;
@@ -106,8 +108,11 @@ bool ResolveMouse(const RawInput& raw, MSG* msg) {
     msg->lParam = MAKELPARAM(static_cast<WORD>(client.x), static_cast<WORD>(client.y));
     return true;
   }
-  if (raw.message != WM_LBUTTONDOWN) return false;
-  msg->message = WM_NCLBUTTONDOWN;
+  // Outside the client area: the left press (moving by the caption) and the
+  // right button (the system menu) as non-client messages.
+  constexpr UINT kToNonClient = 0x0200 - 0x00A0;  // WM_MOUSEMOVE - WM_NCMOUSEMOVE
+  if (raw.message != WM_LBUTTONDOWN && raw.message != WM_RBUTTONDOWN && raw.message != WM_RBUTTONUP) return false;
+  msg->message = raw.message - kToNonClient;
   msg->wParam = static_cast<WPARAM>(hit);
   msg->lParam = MAKELPARAM(static_cast<WORD>(raw.screen.x), static_cast<WORD>(raw.screen.y));
   return true;

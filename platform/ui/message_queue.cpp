@@ -288,6 +288,8 @@ LRESULT DispatchMessageW(const MSG* msg) {
   }
   auto w = Find(msg->hwnd);
   if (!w) return 0;  // the window is gone: the message is dropped
+  const bool key = msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST;
+  if (key && w->keyWatch && w->keyWatch(w->keyWatcher, *msg)) return 0;
   return CallWindow(*w, msg->message, msg->wParam, msg->lParam);
 }
 

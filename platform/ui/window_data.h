@@ -53,6 +53,10 @@ struct WindowData {
   std::unique_ptr<ControlState> state;  // control procedure state
   std::shared_ptr<ThreadQueue> queue;
   bool redraw = true;  // WM_SETREDRAW
+  // Sees the window's queued keyboard messages before the window does (an
+  // up-down control watching its buddy's arrow keys); true consumes one.
+  HWND keyWatcher = nullptr;
+  bool (*keyWatch)(HWND watcher, const MSG& msg) = nullptr;
   std::atomic<bool> destroyed{false};
   bool destroying = false;
 

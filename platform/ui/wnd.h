@@ -160,6 +160,13 @@ class CWnd {
   void BringWindowToTop();
   BOOL SetForegroundWindow();
   void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL deep = TRUE);
+  // The window's system menu (platform/ui/menu.h); revert drops the window's
+  // own copy and returns null.
+  CMenu* GetSystemMenu(BOOL revert) const;
+  // The thread's wait cursor (platform/ui/cursor.h).
+  void BeginWaitCursor();
+  void EndWaitCursor();
+  void RestoreWaitCursor();
 
  protected:
   // Runs the message's typed handler; false when the message has none.

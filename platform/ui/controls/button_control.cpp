@@ -302,13 +302,15 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case WM_KEYDOWN:
-      if (wParam == VK_SPACE && !s.tracking) {
+      if (wParam != VK_SPACE) return DefWindowProcW(hwnd, message, wParam, lParam);
+      if (!s.tracking) {
         s.tracking = true;
         SendMessageW(hwnd, BM_SETSTATE, TRUE, 0);
       }
       return 0;
     case WM_KEYUP:
-      if (wParam == VK_SPACE && s.tracking) {
+      if (wParam != VK_SPACE) return DefWindowProcW(hwnd, message, wParam, lParam);
+      if (s.tracking) {
         s.tracking = false;
         SendMessageW(hwnd, BM_SETSTATE, FALSE, 0);
         Click(hwnd, *w);

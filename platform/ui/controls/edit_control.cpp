@@ -5,6 +5,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/cursor.h"
 #include "platform/ui/controls/registration.h"
 #include "platform/ui/controls/control_util.h"
 #include "platform/ui/window_data.h"
@@ -230,6 +231,7 @@ void RegisterEditClass() {
   WindowClass wc;
   wc.name = L"Edit";
   wc.proc = EditProc;
+  wc.cursor = LoadCursorW(nullptr, IDC_IBEAM);
   wc.makeWrapper = [] { return static_cast<CWnd*>(new CEdit); };
   RegisterBuiltinClass(wc);
 }

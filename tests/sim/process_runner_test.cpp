@@ -1,0 +1,279 @@
+// The process and pipe calls with a real child: the fake flash loader, started
+// as "STMFlashLoader.exe" from a program folder of the test's own.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/handles.h"
+#include "platform/last_error.h"
+#include "platform/paths.h"
+#include "platform/system/process.h"
+#include "platform/thread.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr DWORD kChunk = 10240;
+
+// The fake loader is built beside the test programs' folder.
+std::string FakeLoader() {
+  return fs::canonical("/proc/self/exe").parent_path().parent_path().string() + "/fake-flash-loader";
+}
+
+struct Captured {
+  bool started = false;
+  DWORD startError = 0;
+  std::string output;
+  std::vector<DWORD> chunkSizes;
+  DWORD lastReadError = 0;
+  HANDLE process = nullptr;
+};
+
+// Runs a command line with standard output and error on one pipe and reads
+// until the pipe ends. The process handle is left to the caller.
+Captured Capture(const CString& commandLine, void* environment = nullptr, DWORD flags = 0) {
+  Captured run;
+  SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  HANDLE readEnd = nullptr;
+  HANDLE writeEnd = nullptr;
+  EXPECT_TRUE(CreatePipe(&readEnd, &writeEnd, &attributes, 0));
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = writeEnd;
+  startup.hStdError = writeEnd;
+  PROCESS_INFORMATION info{};
+  std::wstring line = commandLine.str();
+  run.started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE,
+                               CREATE_NO_WINDOW | NORMAL_PRIORITY_CLASS | flags, environment, nullptr, &startup,
+                               &info) != FALSE;
+  if (!run.started) run.startError = GetLastError();
+  CloseHandle(writeEnd);
+  std::vector<char> buffer(kChunk);
+  DWORD got = 0;
+  while (ReadFile(readEnd, buffer.data(), kChunk, &got, nullptr)) {
+    run.chunkSizes.push_back(got);
+    run.output.append(buffer.data(), got);
+  }
+  run.lastReadError = GetLastError();
+  CloseHandle(readEnd);
+  if (run.started) {
+    CloseHandle(info.hThread);
+    run.process = info.hProcess;
+  }
+  return run;
+}
+
+DWORD ExitCodeAfterWait(HANDLE process) {
+  EXPECT_EQ(WaitForSingleObject(process, 10000), WAIT_OBJECT_0);
+  DWORD code = 0;
+  EXPECT_TRUE(GetExitCodeProcess(process, &code));
+  CloseHandle(process);
+  return code;
+}
+
+class SimProcessRunner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(fs::exists(FakeLoader())) << "build the fake-flash-loader target first";
+    // A space in the folder name checks the quoting of the command line.
+    std::string pattern = (fs::temp_directory_path() / "varlo run-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    m_dir = pattern;
+    fs::create_symlink(FakeLoader(), m_dir + "/STMFlashLoader");
+    platform::SetProgramFolderForTests(platform::FromNativePath(m_dir));
+    m_handlesBefore = platform::OpenHandleCount();
+  }
+  void TearDown() override {
+    EXPECT_EQ(platform::OpenHandleCount(), m_handlesBefore);
+    platform::SetProgramFolderForTests(CString());
+    std::error_code ignored;
+    fs::remove_all(m_dir, ignored);
+  }
+  void Script(const std::string& text) { std::ofstream(m_dir + "/STMFlashLoader.script") << text; }
+  std::vector<std::string> RecordedArgs() {
+    std::ifstream in(m_dir + "/STMFlashLoader.args");
+    std::vector<std::string> args;
+    for (std::string line; std::getline(in, line);) args.push_back(line);
+    return args;
+  }
+  CString Loader() const { return L"\"" + platform::ProgramFolder() + L"STMFlashLoader.exe\""; }
+  // The loader command line exactly as the loader route builds it.
+  CString LoaderCommandLine(int port) const {
+    CString line;
+    line.Format(L"%s -c --pn %d --br 115200 -i STM32F1_Med-density_128K -e --all -d --a 8000000 --fn \"%s\"",
+                Loader().GetString(), port, (platform::ProgramFolder() + L"__druv_can_fw__.hex").GetString());
+    return line;
+  }
+
+  std::string m_dir;
+  int m_handlesBefore = 0;
+};
+
+TEST_F(SimProcessRunner, CapturesBothStreamsInTheOrderWritten) {
+  Script("out first\nerr second\nwrite third\nerr fourth\nexit 0\n");
+  Captured run = Capture(Loader());
+  ASSERT_TRUE(run.started);
+  EXPECT_EQ(run.output, "first\r\nsecond\r\nthirdfourth\r\n");
+  EXPECT_EQ(run.lastReadError, ERROR_BROKEN_PIPE);
+  EXPECT_EQ(ExitCodeAfterWait(run.process), 0u);
+}
+
+TEST_F(SimProcessRunner, TheLoaderGetsTheRoutesArgumentsAsTheyStand) {
+  std::ofstream(m_dir + "/__druv_can_fw__.hex") << ":00000001FF\n";
+  Captured run = Capture(LoaderCommandLine(4));
+  ASSERT_TRUE(run.started);
+  EXPECT_NE(run.output.find("DOWNLOADING"), std::string::npos);
+  EXPECT_EQ(ExitCodeAfterWait(run.process), 0u);
+  const std::vector<std::string> expected = {
+      m_dir + "/STMFlashLoader", "-c", "--pn", "4", "--br", "115200", "-i", "STM32F1_Med-density_128K", "-e",
+      "--all", "-d", "--a", "8000000", "--fn", m_dir + "/__druv_can_fw__.hex"};
+  EXPECT_EQ(RecordedArgs(), expected);
+
+  // Without a port number the loader fails and says nothing of downloading.
+  run = Capture(LoaderCommandLine(-1));
+  EXPECT_EQ(run.output.find("DOWNLOADING"), std::string::npos);
+  EXPECT_EQ(ExitCodeAfterWait(run.process), 1u);
+}
+
+TEST_F(SimProcessRunner, ExitCodesAndStillActive) {
+  Script("sleep 300\nexit 7\n");
+  SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  HANDLE readEnd = nullptr, writeEnd = nullptr;
+  ASSERT_TRUE(CreatePipe(&readEnd, &writeEnd, &attributes, 0));
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = writeEnd;
+  startup.hStdError = writeEnd;
+  PROCESS_INFORMATION info{};
+  std::wstring line = Loader().str();
+  ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info));
+  EXPECT_GT(info.dwProcessId, 0u);
+  DWORD code = 0;
+  EXPECT_TRUE(GetExitCodeProcess(info.hProcess, &code));
+  EXPECT_EQ(code, STILL_ACTIVE);
+  EXPECT_EQ(WaitForSingleObject(info.hProcess, 0), WAIT_TIMEOUT);
+  EXPECT_EQ(WaitForSingleObject(info.hThread, 10000), WAIT_OBJECT_0);
+  EXPECT_TRUE(GetExitCodeProcess(info.hProcess, &code));
+  EXPECT_EQ(code, 7u);
+  for (HANDLE h : {readEnd, writeEnd, info.hProcess, info.hThread}) EXPECT_TRUE(CloseHandle(h));
+  EXPECT_FALSE(GetExitCodeProcess(info.hProcess, &code));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+}
+
+TEST_F(SimProcessRunner, ChunksNeverExceedTheBufferAndKeepNulBytes) {
+  Script("fill 10240 x\nsleep 50\nfill 25000 y\nsleep 50\nwrite ab\nnul\nwrite cd\n");
+  Captured run = Capture(Loader());
+  ASSERT_TRUE(run.started);
+  ASSERT_EQ(run.output.size(), 10240u + 25000u + 5u);
+  EXPECT_EQ(run.output.substr(0, 10240), std::string(10240, 'x'));
+  EXPECT_EQ(run.output.substr(35240), std::string("ab\0cd", 5));
+  for (DWORD size : run.chunkSizes) EXPECT_LE(size, kChunk);
+  EXPECT_EQ(ExitCodeAfterWait(run.process), 0u);
+}
+
+TEST_F(SimProcessRunner, AMissingProgramFailsAndItsPipeEndsAtOnce) {
+  const auto start = std::chrono::steady_clock::now();
+  Captured run = Capture(L"\"" + platform::ProgramFolder() + L"NoSuchLoader.exe\" -c");
+  EXPECT_FALSE(run.started);
+  EXPECT_EQ(run.startError, ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.lastReadError, ERROR_BROKEN_PIPE);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST_F(SimProcessRunner, OutputEndsWhenTheChildClosesItAndTheChildRunsOn) {
+  Script("out early\nclose\nsleep 5000\nexit 3\n");
+  const auto start = std::chrono::steady_clock::now();
+  Captured run = Capture(Loader());
+  ASSERT_TRUE(run.started);
+  EXPECT_EQ(run.output, "early\r\n");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  DWORD code = 0;
+  EXPECT_TRUE(GetExitCodeProcess(run.process, &code));
+  EXPECT_EQ(code, STILL_ACTIVE);
+  EXPECT_TRUE(TerminateProcess(run.process, 42));
+  EXPECT_EQ(ExitCodeAfterWait(run.process), 42u);
+}
+
+TEST_F(SimProcessRunner, PipesNotNamedForAChildStayWithTheProgram) {
+  // A second pipe open while the child starts: if the child inherited its
+  // write end, the read below would wait for the child's 3 s sleep.
+  SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  HANDLE otherRead = nullptr, otherWrite = nullptr;
+  ASSERT_TRUE(CreatePipe(&otherRead, &otherWrite, &attributes, 0));
+  Script("sleep 3000\n");
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  PROCESS_INFORMATION info{};
+  std::wstring line = Loader().str();
+  ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info));
+  CloseHandle(otherWrite);
+  const auto start = std::chrono::steady_clock::now();
+  char byte = 0;
+  DWORD got = 0;
+  EXPECT_FALSE(ReadFile(otherRead, &byte, 1, &got, nullptr));
+  EXPECT_EQ(GetLastError(), ERROR_BROKEN_PIPE);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  CloseHandle(otherRead);
+  EXPECT_TRUE(TerminateProcess(info.hProcess, 1));
+  CloseHandle(info.hThread);
+  EXPECT_EQ(ExitCodeAfterWait(info.hProcess), 1u);
+}
+
+TEST_F(SimProcessRunner, ClosingTheReadEndEndsABlockedRead) {
+  Script("sleep 5000\n");
+  SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  HANDLE readEnd = nullptr, writeEnd = nullptr;
+  ASSERT_TRUE(CreatePipe(&readEnd, &writeEnd, &attributes, 0));
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = writeEnd;
+  PROCESS_INFORMATION info{};
+  std::wstring line = Loader().str();
+  ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info));
+  CloseHandle(writeEnd);
+  DWORD readError = 0;
+  std::thread reader([&] {
+    char buffer[16];
+    DWORD got = 0;
+    if (!ReadFile(readEnd, buffer, sizeof(buffer), &got, nullptr)) readError = GetLastError();
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  const auto start = std::chrono::steady_clock::now();
+  CloseHandle(readEnd);
+  reader.join();
+  EXPECT_EQ(readError, ERROR_OPERATION_ABORTED);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  TerminateProcess(info.hProcess, 1);
+  CloseHandle(info.hThread);
+  ExitCodeAfterWait(info.hProcess);
+}
+
+TEST_F(SimProcessRunner, AnEnvironmentBlockReachesTheChild) {
+  // The script is named by the environment instead of lying beside the loader.
+  std::ofstream(m_dir + "/elsewhere.script") << "out from elsewhere\nexit 5\n";
+  std::wstring block = L"VARLO_FAKE_LOADER_SCRIPT=" + platform::FromNativePath(m_dir).str() + L"/elsewhere.script";
+  block += L'\0';
+  block += L"OTHER=1";
+  block += L'\0';
+  block += L'\0';
+  Captured run = Capture(Loader(), block.data(), CREATE_UNICODE_ENVIRONMENT);
+  ASSERT_TRUE(run.started);
+  EXPECT_EQ(run.output, "from elsewhere\r\n");
+  EXPECT_EQ(ExitCodeAfterWait(run.process), 5u);
+}
+
+}  // namespace
