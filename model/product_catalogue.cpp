@@ -1,0 +1,53 @@
+// Sub-page names and the variant ids accepted for a chosen target product.
+#include "model/product_catalogue.h"
+
+#include <iterator>
+
+#include "model/product_ids.h"
+#include "text/radio_page_texts.h"
+
+namespace {
+
+// The name table of each sub-page kind, indexed by kind.
+const TextTable* const kSubPageNames[] = {
+    nullptr,            // SUBPAGE_NONE
+    &g_textBasic,       // SUBPAGE_BASIC
+    &g_textSpeedDial,   // SUBPAGE_SPEED_DIAL
+    &g_textFmRadio,     // SUBPAGE_SECOND
+};
+static_assert(std::size(kSubPageNames) == kMaxSubPages + 1);
+
+// Recognised ids that count as the target besides the target itself.
+struct TargetVariants {
+  int target;
+  ProductIdSet<2> alsoAccepted;
+};
+
+constexpr TargetVariants kTargetVariants[] = {
+    {0x4D05, {0x4D35, 0x4D55}},
+    {0x4D10, {0x4D30, 0x4D40}},
+    {0x4D15, {0x4D45, 0x4D65}},
+    {0x4D20, {0x4D50}},
+    {0x5010, {0x5060, 0x5061}},
+    {0x5020, {0x5070}},
+    {0x5030, {0x5080}},
+    {0x5040, {0x5050}},
+};
+
+}  // namespace
+
+CString& GetSettingsPageName(CString& out, int kind, int language) {
+  out.Empty();
+  if (kind < SUBPAGE_BASIC || kind > SUBPAGE_SECOND) return out;
+  if (language < 0 || language >= kUiLanguageCount) return out;
+  out = kSubPageNames[kind]->At(language, 0);
+  return out;
+}
+
+BOOL IsTargetProductFor(int targetId, int recognizedId) {
+  if (recognizedId == targetId) return TRUE;
+  for (const TargetVariants& row : kTargetVariants) {
+    if (row.target == targetId) return row.alsoAccepted.Contains(recognizedId) ? TRUE : FALSE;
+  }
+  return FALSE;
+}
