@@ -17,7 +17,6 @@
 #include "platform/types.h"
 
 using HDEVINFO = HANDLE;  // INVALID_HANDLE_VALUE on failure
-using ULONG_PTR = std::uintptr_t;
 
 constexpr DWORD DIGCF_DEFAULT = 0x01;
 constexpr DWORD DIGCF_PRESENT = 0x02;

@@ -36,7 +36,6 @@
 #include "platform/cstring.h"
 #include "platform/types.h"
 
-using DWORD_PTR = std::uintptr_t;
 
 // OpenURL flags, with their Windows values.
 constexpr DWORD INTERNET_FLAG_TRANSFER_ASCII = 0x00000001;

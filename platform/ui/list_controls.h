@@ -7,8 +7,6 @@
 
 #include "platform/ui/wnd.h"
 
-using DWORD_PTR = std::uintptr_t;
-using ULONG_PTR = std::uintptr_t;
 
 // List boxes.
 constexpr UINT LB_ADDSTRING = 0x0180;

@@ -16,7 +16,6 @@
 #include "platform/cstring.h"
 #include "platform/ui/wnd.h"
 
-using DWORD_PTR = std::uintptr_t;
 
 // List view messages.
 constexpr UINT LVM_FIRST = 0x1000;
