@@ -1,10 +1,254 @@
-// The wizard window.
+// The wizard window: the frame around the seven pages, the state record all
+// pages share, the page machine, the status line and the frame's drawing.
 #pragma once
 
-#include "platform/ui/dialog.h"
+#include <atomic>
+#include <deque>
+#include <initializer_list>
 
-class CUpdaterDlg : public CDialog {
+#include "app/device_selection_page.h"
+#include "device/recognition_page.h"
+#include "firmware/restore_panel.h"
+#include "firmware/update_page.h"
+#include "model/device_settings.h"
+#include "platform/device/dfu_engine.h"
+#include "platform/gdi/gdi_classes.h"
+#include "platform/ui/common_controls.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/list_controls.h"
+#include "settings/device_setting_page.h"
+#include "settings/device_setting_second_page.h"
+#include "settings/speed_dial_page.h"
+#include "text/text_scheme.h"
+
+class CDialogLanguageManager;
+class CSettingsPageBase;
+
+// The values of m_currentPage.
+enum WizardPage : int {
+  PAGE_NONE = 0,
+  PAGE_WELCOME = 1,
+  PAGE_RECOGNITION = 2,
+  PAGE_FIRMWARE_UPDATE = 3,
+  PAGE_FIRMWARE_RESTORE = 4,
+  PAGE_SETTING_BASIC = 5,
+  PAGE_SETTING_SECOND = 6,
+  PAGE_SETTING_SPEED_DIAL = 7,
+};
+
+// A device answering with this USB id or above is in its update (boot) mode.
+constexpr int kUsbStatusUpdateMode = 0x8000;
+// The target product that WELCOME and NEXT on page 1 choose.
+constexpr int kDefaultTargetProduct = 0x4D10;
+
+// The picture static of the device header: draws what lies under it, then the
+// picture with its top-left pixel's colour transparent.
+class CMyStatic : public CStatic {
+ public:
+  CMyStatic() = default;
+  ~CMyStatic() override = default;
+  void OnPaint() override;
+
+  CBitmap m_backgroundCopy;
+};
+
+class CUpdaterDlg : public CDialog, public DFUEngine::Callback {
  public:
   explicit CUpdaterDlg(CWnd* parent = nullptr);
+  ~CUpdaterDlg() override;
+
+  // --- the state record -------------------------------------------------
+  int m_currentPage = PAGE_NONE;
+  BOOL m_recognized = 0;
+  HANDLE m_hidHandle = nullptr;
+  HANDLE m_hidHandle2 = nullptr;
+  int m_subPageCount = 0;
+  int m_subPageKinds[3] = {0, 0, 0};
+  int m_subPageIndex = 0;
+  BOOL m_subPageListOpen = 0;
+  int m_productId = 0;
+  int m_deviceState = 0;
+  int m_deviceState2 = 0;
+  int m_speakerAccessory = 0;
+  int m_deviceVariant = 0;
+  BOOL m_okDelayPending = 0;
+  // Set by a firmware route worker, cleared by the message box's OK.
+  std::atomic<BOOL> m_backupFailedPending{0};
+  CString m_managerVersion;
+  int m_language = kLanguageEnglish;
+  BOOL m_applyToFirmwareLanguage = 1;
+  CString m_firmwareLanguage;
+  CString m_statusText[kUiLanguageCount];
+  CString m_currentPath;
+  CString m_secondPath;
+  int m_usbStatus = 0;
+  BOOL m_busy = 0;
+  BOOL m_statusNormal = 1;
+  int m_progress = -1;
+  CDeviceSettings m_deviceSettings;
+
+  // --- brushes and pictures ----------------------------------------------
+  CBrush m_whiteBrush;
+  CBrush m_navBrush;
+  CBrush m_blueBrush;
+  CBrush m_statusBrush;
+  CBrush m_warningBrush;
+  CBitmap m_frameImage;
+  CBitmap m_flagImages[kUiLanguageCount];
+
+  // --- the frame's controls ------------------------------------------------
+  CStatic m_background;
+  CMyStatic m_devicePicture;
+  CStatic m_deviceNameLine;
+  CStatic m_versionLine;
+  CButton m_aboutButton;
+  CButton m_closeButton;
+  CButton m_pageButtons[5];
+  CStatic m_tabStrip;
+  CStatic m_statusBox;
+  CStatic m_statusLine;
+  CStatic m_pageFrame;
+  CButton m_backButton;
+  CButton m_toUpdateButton;
+  CButton m_nextButton;
+  CButton m_toRestoreButton;
+  CProgressCtrl m_progressBar;
+  CStatic m_percentSign;
+  CStatic m_percentValue;
+  CButton m_actionButton;
+  CButton m_subPageButton1;
+  CButton m_subPageButton2;
+  CStatic m_languageIcon;
+  CButton m_fullStatusButton;
+  CListBox m_subPageList;
+
+  // --- the seven pages ---------------------------------------------------------
+  CDialogDeviceSelection m_welcomePage;
+  CDialogDeviceRecognition m_recognitionPage;
+  CDialogFirmwareUpdate m_updatePage;
+  CDialogFirmwareRestore m_restorePage;
+  CDialogDeviceSetting m_settingPage;
+  CDialogDeviceSettingSecond m_fmPage;
+  CDialogDeviceSettingSpeedDial m_speedDialPage;
+
+  CToolTipCtrl m_toolTip;
+  HANDLE m_hIcon = nullptr;
+
+  // --- start-up and closing ----------------------------------------------------
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL PreTranslateMessage(MSG* msg) override;
   BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+  void OnTimer(UINT_PTR id) override;
+  void OnClose() override;
+  void OnMenuClose();
+  void CreateToolTip();
+
+  // --- settings file -----------------------------------------------------------
+  void LoadSettings();
+  BOOL SaveSettings();
+
+  // --- page machine ----------------------------------------------------------------
+  void EnterDeviceSelectionPage();
+  void EnterDeviceRecognitionPage(BOOL updateStatus, CDeviceSettings* target, int returnPage);
+  void EnterFirmwareUpdatePage(BOOL updateStatus);
+  void EnterFirmwareRestorePage(BOOL updateStatus);
+  void EnterDeviceSettingPage(BOOL updateStatus);
+  void EnterDeviceSettingSecondPage(BOOL updateStatus);
+  void EnterDeviceSettingSpeedDialPage(BOOL updateStatus);
+  void GoToPage(int page);
+  void ShowCurrentPage();
+  void CloseDeviceHandles();
+  void ResetDeviceHandles();
+  void ResetSubPages();
+  int FindSubPageIndex(int page) const;
+  void SnapshotCurrentPage();
+
+  void OnWelcomeButton();
+  void OnRecognitionButton();
+  void OnFirmwareUpdateButton();
+  void OnFirmwareRestoreButton();
+  void OnDeviceSettingButton();
+  void OnBackButton();
+  void OnNextButton();
+  void OnActionButton();
+  void OnPrevSubPageButton();
+  void OnSubPageListButton();
+  void OnSubPageListSelChange();
+
+  // The page dialog of a page number 1..7, null for any other.
+  CDialog* PageDialog(int page);
+  // The settings page of 5, 6 or 7, null for any other.
+  CSettingsPageBase* SettingsPage(int page);
+  // True when NEXT on page 3 or 4 leads to WELCOME (the settings entry rule).
+  bool NextLeadsToWelcome() const;
+
+  // --- status line ------------------------------------------------------------------
+  CString GetStatusText() const;
+  void SetStatusText(CString text, int language);
+  CString MakeReadyStatus();
+  CString MakeBusyStatus();
+  void ShowStatus(CString text, BOOL warning);
+  void UpdatePageStatus();
+  void RedrawStatus();
+
+  // --- frame rendering ------------------------------------------------------------------
+  void RefreshControls();
+  void UpdateDeviceHeader();
+  void UpdatePageTitles();
+  void UpdateToolTips();
+  void ApplyBoldFonts();
+  unsigned GetDevicePictureId();
+  HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void OnDrawItem(int id, LPDRAWITEMSTRUCT dis) override;
+  BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+
+  // --- language, context menu, about box, report ----------------------------------
+  void OnManagerLanguage();
+  void ApplyLanguageChoice(const CDialogLanguageManager& chooser);
+  void OnContextMenu(CWnd* wnd, CPoint point) override;
+  void OnMenuAbout();
+  void OnAboutButton();
+  void OnDiagnosticLog();
+
+  // --- texts in the current interface language -------------------------------------
+  CString TextNextButton() const;
+  CString TextBackButton() const;
+  CString TextNewDeviceButton() const;
+  CString TextToFirmwareUpdateButton() const;
+  CString TextToFirmwareRestoreButton() const;
+  CString TextUpdateButton() const;
+  CString TextRestoreButton() const;
+  CString TextSaveButton() const;
+  CString TextAbout() const;
+  CString TextDiagnosticLog() const;
+  CString TextClose() const;
+  CString MessageTextSaveSettingChanges() const;
+
+  // --- the DFU engine's notifications reach the wizard without effect ------------
+  void OnDfuNotify(int, const DFUEngine::Status&) override {}
+  void OnDfuProgress(int, const DFUEngine::Status&) override {}
+  void OnDfuResult(int, const DFUEngine::Status&) override {}
+
+  bool DispatchMessageMap(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+ private:
+  // Asks the save question when page `leaving` (5..7, not `entering`) holds
+  // unsaved changes; true when the question took over the move.
+  bool AskToSaveChanges(int entering, std::initializer_list<int> settingsPages);
+  // Enters settings page 5, 6 or 7 (shared steps of the three entries).
+  void EnterSettingsPage(int page, BOOL updateStatus);
+  void EnterSubPageKind(int kind);
+  void RestoreFrame();
+
+  // Bold fonts live for the whole run: a later call makes new ones.
+  std::deque<CFont> m_boldFonts;
+  CBrush m_headerBrushes[3];
 };
+
+// The wizard of a page (the parent of the page's parent: the page frame, then
+// the wizard).
+CUpdaterDlg* GetWizard(CWnd* page);

@@ -1,0 +1,50 @@
+// The program's one message and question box: a symbol, a text and up to two
+// buttons with the caller's captions, in the wizard's colours.
+#pragma once
+
+#include <deque>
+
+#include "platform/gdi/gdi_classes.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+
+class CUpdaterDlg;
+
+class CDialogMessageBox : public CDialog {
+ public:
+  explicit CDialogMessageBox(CWnd* parent = nullptr);
+
+  CString m_text;
+  int m_type = 0;  // 0 information, any other value warning
+  BOOL m_hasOk = 0;
+  BOOL m_hasCancel = 0;
+  CString m_cancelText;
+  CString m_okText;
+  SIZE m_size{0, 0};  // outer size in pixels
+  CStatic m_symbolStatic;
+  CStatic m_textStatic;
+  CButton m_okButton;
+  CButton m_cancelButton;
+
+  // A null caption removes its button and the key that stands for it.
+  void SetMessage(const CString& text, int type, const CString* pCancel, const CString* pOk, const SIZE* pSize);
+  void SetMessageEx(const CString& text, int type, const CString* pLink, const CString* pCancel,
+                    const CString* pOk, const SIZE* pSize, BOOL nested);
+
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+  HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
+
+  // Runs every waiting message of the thread until ms have passed.
+  static void PumpMessages(DWORD ms);
+
+ private:
+  CUpdaterDlg* Wizard() const;
+
+  CString m_linkText;
+  BOOL m_nested = 0;
+  CFont m_boldFont;
+};

@@ -1,0 +1,19 @@
+#include "device/recognition_page.h"
+
+#include "app/updater_dlg.h"
+#include "res/resource_ids.h"
+
+CDialogDeviceRecognition::CDialogDeviceRecognition(CWnd* parent) : CDialog(IDD_RECOGNITION_PAGE, parent) {}
+
+void CDialogDeviceRecognition::ResetPage(int state) {
+  m_state = state;
+  GetWizard(this)->m_progress = -1;
+  ShowConnectInstructions();
+}
+
+void CDialogDeviceRecognition::ShowConnectInstructions() {}
+
+// No device access yet: nothing is ever found.
+int CDialogDeviceRecognition::RecognizeDevice(CDeviceSettings*, BOOL) { return RECOGNITION_NOTHING_FOUND; }
+
+int CDialogDeviceRecognition::QueryHidHardwareVariant() { return 0; }

@@ -1,0 +1,37 @@
+// The DEVICE RECOGNITION page: connection instructions and the recognition
+// routine that finds the connected device and fills the wizard's record.
+#pragma once
+
+#include "model/device_settings.h"
+#include "platform/ui/dialog.h"
+
+// Results of CDialogDeviceRecognition::RecognizeDevice.
+enum RecognitionResult : int {
+  RECOGNITION_OK = 0,
+  RECOGNITION_BOOT_FORM = 1,
+  RECOGNITION_NOTHING_FOUND = 2,
+  RECOGNITION_UNSUPPORTED = 3,
+  RECOGNITION_STORE_FIXED = 4,
+  RECOGNITION_TOO_FEW_INTERFACES = 5,
+  RECOGNITION_TOO_MANY_INTERFACES = 6,
+  RECOGNITION_COUNT_MISMATCH = 7,
+  RECOGNITION_COUNT_MISMATCH_2 = 8,
+  RECOGNITION_ODD_INTERFACES = 9,
+  RECOGNITION_NO_CAMERA_MARKER = 10,
+};
+
+class CDialogDeviceRecognition : public CDialog {
+ public:
+  explicit CDialogDeviceRecognition(CWnd* parent = nullptr);
+
+  // What a successful recognition does next: 0, 3..7 or 101..107.
+  int m_returnPage = 0;
+
+  void ResetPage(int state);
+  void ShowConnectInstructions();
+  int RecognizeDevice(CDeviceSettings* target, BOOL showMessages);
+  int QueryHidHardwareVariant();
+
+ private:
+  int m_state = 0;
+};

@@ -1,0 +1,27 @@
+#include "firmware/restore_panel.h"
+
+#include "app/updater_dlg.h"
+#include "res/resource_ids.h"
+
+CDialogFirmwareRestore::CDialogFirmwareRestore(CWnd* parent) : CDialog(IDD_FIRMWARE_RESTORE_PAGE, parent) {}
+
+void CDialogFirmwareRestore::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Control(dx, IDC_RESTORE_LANGUAGE_LIST, m_languageCombo);
+}
+
+void CDialogFirmwareRestore::ResetPanel(int origin) {
+  m_updateStatus = origin;
+  m_archiveChecked = 0;
+  m_subPageCount = 0;
+  m_subPageKinds[0] = m_subPageKinds[1] = m_subPageKinds[2] = 0;
+  m_subPageIndex = 0;
+  m_job.Reset(4);
+  GetWizard(this)->m_subPageListOpen = 0;
+}
+
+void CDialogFirmwareRestore::RefreshPanel() {}
+
+void CDialogFirmwareRestore::FillArchivedSettingTexts() {}
+
+void CDialogFirmwareRestore::StartRestore() {}

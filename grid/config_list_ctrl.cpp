@@ -1,0 +1,3 @@
+#include "grid/config_list_ctrl.h"
+
+void CConfigListCtrl::DeactivateActiveCell() {}
