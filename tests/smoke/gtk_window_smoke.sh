@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the program under a virtual X server, finds its window by title,
-# takes a screenshot, closes it with Alt+F4 and expects the program to end.
+# takes a screenshot, checks that Alt+F4 leaves it open (the wizard saves its
+# settings but stays), then presses its "X" button and expects the program to end.
 set -u
 program=$1
 shot=$2
@@ -25,12 +26,23 @@ run() {
   [ -s "$shot" ] || { echo "empty screenshot"; kill "$pid"; return 1; }
   xdotool windowfocus --sync "$wid" 2>/dev/null
   xdotool key alt+F4
-  for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
+  sleep 1
+  if ! kill -0 "$pid" 2>/dev/null; then
+    echo "the program ended on Alt+F4"
+    return 1
+  fi
+  # The "X" button sits at the top right (400,1 dialog units: 800,1 pixels,
+  # 28 x 24). It is disabled while the start-up update check runs, so press
+  # it until the program ends.
+  for _ in $(seq 1 60); do
+    xdotool mousemove --window "$wid" 814 13 click 1 2>/dev/null
+    for _ in $(seq 1 10); do
+      kill -0 "$pid" 2>/dev/null || break 2
+      sleep 0.1
+    done
   done
   if kill -0 "$pid" 2>/dev/null; then
-    echo "the program did not end after Alt+F4"
+    echo "the program did not end after its X button was pressed"
     kill "$pid"
     return 1
   fi
