@@ -1,7 +1,46 @@
 #include "app/dialogs/message_box.h"
 
+#include "app/dialogs/backup_failure_products.h"
 #include "app/updater_dlg.h"
+#include "platform/clock.h"
+#include "platform/gdi/bitmaps.h"
+#include "platform/gdi/dc.h"
+#include "platform/ui/cursor.h"
+#include "res/picture_ids.h"
 #include "res/resource_ids.h"
+
+namespace {
+
+constexpr int kBoldWeight = 700;
+
+// A coordinate that depends on the box's outer width or height:
+// perSize * size + offset.
+struct Span {
+  int perSize;
+  int offset;
+  int Of(int size) const { return perSize * size + offset; }
+};
+
+struct ControlPlacement {
+  int id;
+  Span x;
+  Span y;
+  Span width;
+  Span height;
+};
+
+// Client positions from the outer size W x H. The text's height is the one
+// it has with a button row below it.
+constexpr ControlPlacement kPlacements[] = {
+    {IDC_MESSAGE_SYMBOL, {0, 20}, {0, 20}, {0, 64}, {0, 64}},
+    {IDC_MESSAGE_TEXT, {0, 104}, {0, 20}, {1, -124}, {1, -84}},
+    {IDOK, {1, -135}, {1, -44}, {0, 115}, {0, 24}},
+    {IDCANCEL, {1, -251}, {1, -44}, {0, 115}, {0, 24}},
+};
+// Without a button the text reaches down to the bottom margin.
+constexpr Span kTextHeightWithoutButtons{1, -40};
+
+}  // namespace
 
 CDialogMessageBox::CDialogMessageBox(CWnd* parent) : CDialog(IDD_MESSAGE_BOX, parent) {}
 
@@ -14,7 +53,7 @@ void CDialogMessageBox::SetMessageEx(const CString& text, int type, const CStrin
                                      const CString* pOk, const SIZE* pSize, BOOL nested) {
   m_text = text;
   m_type = type;
-  if (pLink != nullptr) m_linkText = *pLink;
+  if (pLink != nullptr) m_linkText = *pLink;  // kept; the box shows no link
   m_hasCancel = pCancel != nullptr;
   if (pCancel != nullptr) m_cancelText = *pCancel;
   m_hasOk = pOk != nullptr;
@@ -33,26 +72,139 @@ void CDialogMessageBox::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDialogMessageBox::OnInitDialog() {
   CDialog::OnInitDialog();
+
+  // The wizard owns the box: the dialog framework makes the top-level
+  // ancestor of the caller's parent the owner. A box made without any owner
+  // takes the window that was active before it (not yet itself).
+  const HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+  if (owner == nullptr) {
+    m_wizardWindow = ::GetAncestorTopLevel(::GetActiveWindow());
+  } else {
+    m_wizardWindow = m_nested ? ::GetParent(owner) : owner;
+  }
+
+  LOGFONTW logFont{};
+  if (CFont* dialogFont = GetFont()) dialogFont->GetLogFont(&logFont);
+  logFont.lfWeight = kBoldWeight;
+  m_boldFont.DeleteObject();
+  m_boldFont.CreateFontIndirect(&logFont);
+  m_textStatic.SetFont(&m_boldFont);
+  m_okButton.SetFont(&m_boldFont);
+  m_cancelButton.SetFont(&m_boldFont);
+
   m_textStatic.SetWindowText(m_text);
+
+  m_symbolBitmap.DeleteObject();
+  m_symbolBitmap.LoadBitmap(m_type != 0 ? IDB_WARNING : IDB_DEVICE_GENERIC);
+  m_symbolStatic.SetBitmap(m_symbolBitmap);
+
+  struct ButtonSetup {
+    CButton& button;
+    BOOL shown;
+    const CString& caption;
+  };
+  const ButtonSetup buttons[] = {{m_cancelButton, m_hasCancel, m_cancelText}, {m_okButton, m_hasOk, m_okText}};
+  for (const ButtonSetup& b : buttons) {
+    if (b.shown) {
+      b.button.SetWindowText(b.caption);
+      b.button.ShowWindow(SW_SHOW);
+    } else {
+      b.button.EnableWindow(FALSE);
+      b.button.ShowWindow(SW_HIDE);
+    }
+  }
+
+  PlaceControls();
+
+  // A modal box (its owner disabled) or an unowned one is centred over its
+  // owner or the screen; a modeless box with a working owner stays where its
+  // caller moves it.
+  if (owner == nullptr || !::IsWindowEnabled(owner)) CenterWindow();
   return TRUE;
 }
 
+void CDialogMessageBox::PlaceControls() {
+  const int width = m_size.cx;
+  const int height = m_size.cy;
+  SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const bool buttonRow = m_hasOk || m_hasCancel;
+  for (const ControlPlacement& p : kPlacements) {
+    CWnd* control = GetDlgItem(p.id);
+    if (control == nullptr) continue;
+    const Span rowHeight = p.id == IDC_MESSAGE_TEXT && !buttonRow ? kTextHeightWithoutButtons : p.height;
+    control->MoveWindow(p.x.Of(width), p.y.Of(height), p.width.Of(width), rowHeight.Of(height));
+  }
+}
+
 void CDialogMessageBox::OnOK() {
-  if (m_hasOk) EndDialog(IDOK);
+  if (!m_hasOk) return;
+
+  CUpdaterDlg* wizard = Wizard();
+  if (wizard != nullptr && wizard->m_productId == kOkDelayProduct && wizard->m_okDelayPending == 1) {
+    wizard->m_okDelayPending = 0;
+    m_okButton.EnableWindow(FALSE);
+    wizard->m_busy = 1;
+    PumpMessages(kOkDelayMs);
+    // Everything ran meanwhile: the wizard or the box may have gone.
+    wizard = Wizard();
+    if (wizard != nullptr) wizard->m_busy = 0;
+    if (!::IsWindow(m_hWnd)) return;
+    m_okButton.EnableWindow(TRUE);
+  }
+
+  if (wizard != nullptr) {
+    BOOL pending = 1;
+    if (wizard->m_backupFailedPending.compare_exchange_strong(pending, 0) &&
+        !ContinuesAfterFailedBackup(wizard->m_productId)) {
+      wizard->m_updatePage.RestartUpdate();
+    }
+  }
+  EndDialog(IDOK);
 }
 
 void CDialogMessageBox::OnCancel() {
   if (m_hasCancel) EndDialog(IDCANCEL);
 }
 
-HBRUSH CDialogMessageBox::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-  return CDialog::OnCtlColor(dc, wnd, ctlColor);
+// Enter stands for OK: without an OK caption it does nothing, even with the
+// focus on Cancel (which a dialog would otherwise press).
+BOOL CDialogMessageBox::PreTranslateMessage(MSG* msg) {
+  if (!m_hasOk && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) return TRUE;
+  return CDialog::PreTranslateMessage(msg);
+}
+
+HBRUSH CDialogMessageBox::OnCtlColor(CDC* dc, CWnd*, UINT) {
+  dc->SetBkMode(TRANSPARENT);
+  if (CUpdaterDlg* wizard = Wizard()) {
+    const CBrush& brush = m_type != 0 ? wizard->m_warningBrush : wizard->m_whiteBrush;
+    return brush;
+  }
+  return ToBrush(GetStockObject(WHITE_BRUSH));
 }
 
 BOOL CDialogMessageBox::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
+  if (CUpdaterDlg* wizard = Wizard(); wizard != nullptr && wizard->m_busy) {
+    ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
+    return TRUE;
+  }
   return CDialog::OnSetCursor(wnd, hitTest, message);
 }
 
-void CDialogMessageBox::PumpMessages(DWORD ms) { platform::PumpMessages(ms); }
+// Waits for messages between rounds instead of polling, so the thread does
+// not spin for the whole time; the tick difference is unsigned, so a wrap of
+// the counter is harmless.
+void CDialogMessageBox::PumpMessages(DWORD ms) {
+  const DWORD start = ::GetTickCount();
+  for (;;) {
+    const DWORD elapsed = ::GetTickCount() - start;
+    if (elapsed >= ms) return;
+    platform::PumpMessages(ms - elapsed);
+    // The layer's pump returns early only for a quit request, which it leaves
+    // queued for the outer loop: stop here rather than spin on it.
+    if (::GetTickCount() - start < ms) return;
+  }
+}
 
-CUpdaterDlg* CDialogMessageBox::Wizard() const { return nullptr; }
+CUpdaterDlg* CDialogMessageBox::Wizard() const {
+  return dynamic_cast<CUpdaterDlg*>(CWnd::FromHandle(m_wizardWindow));
+}

@@ -37,14 +37,25 @@ class CDialogMessageBox : public CDialog {
   void OnCancel() override;
   HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
   BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
+  BOOL PreTranslateMessage(MSG* msg) override;
 
   // Runs every waiting message of the thread until ms have passed.
   static void PumpMessages(DWORD ms);
 
+  // How long OK holds the box open when the update page asked for a delay.
+  static constexpr DWORD kOkDelayMs = 10000;
+  // The product whose update page asks for that delay.
+  static constexpr int kOkDelayProduct = 0x3020;
+
  private:
+  // The wizard that owns the box, or null when the box has none.
   CUpdaterDlg* Wizard() const;
+  void PlaceControls();
 
   CString m_linkText;
   BOOL m_nested = 0;
   CFont m_boldFont;
+  CBitmap m_symbolBitmap;
+  // The owner window taken as the wizard, found once the box exists.
+  HWND m_wizardWindow = nullptr;
 };
