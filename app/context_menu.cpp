@@ -1,7 +1,95 @@
 // The context menu, the about box and the diagnostic report.
+#include "app/about_dlg.h"
+#include "app/diagnostic_report.h"
 #include "app/updater_dlg.h"
+#include "platform/ctime.h"
+#include "platform/paths.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/menu.h"
+#include "res/resource_ids.h"
+#include "text/common_captions.h"
+#include "text/common_words.h"
 
-void CUpdaterDlg::OnContextMenu(CWnd* wnd, CPoint point) { CDialog::OnContextMenu(wnd, point); }
-void CUpdaterDlg::OnMenuAbout() {}
-void CUpdaterDlg::OnAboutButton() {}
-void CUpdaterDlg::OnDiagnosticLog() {}
+namespace {
+
+// The menu's commands and their texts in the current interface language.
+struct MenuItemText {
+  UINT command;
+  CString (*text)(const CUpdaterDlg& wizard);
+};
+
+constexpr MenuItemText kMenuItemTexts[] = {
+    {ID_MENU_ABOUT, [](const CUpdaterDlg& wizard) { return wizard.TextAbout(); }},
+    {ID_MENU_LANGUAGE, [](const CUpdaterDlg& wizard) { return TextManagerLanguage(wizard.m_language); }},
+    {ID_MENU_DIAGNOSTIC_LOG, [](const CUpdaterDlg& wizard) { return wizard.TextDiagnosticLog(); }},
+    {ID_MENU_CLOSE, [](const CUpdaterDlg& wizard) { return wizard.TextClose(); }},
+};
+
+constexpr const wchar_t* kReportFilter = L"Diagnostic Log Files(*.kvtprlog)|";
+constexpr DWORD kReportDialogOptions = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_CREATEPROMPT | OFN_LONGNAMES;
+
+// The folder IMG beside the program, or a lone backslash when the program's
+// folder is unknown.
+CString DefaultReportFolder() {
+  const CString programFolder = platform::ProgramFolder();
+  return programFolder.IsEmpty() ? CString(L"\\") : programFolder + L"IMG\\";
+}
+
+// The path up to and including its last separator; empty when it has none.
+CString FolderOfPath(const CString& path) {
+  int cut = path.GetLength();
+  while (cut > 0 && !platform::IsPathSeparator(path[cut - 1])) --cut;
+  return path.Left(cut);
+}
+
+}  // namespace
+
+void CUpdaterDlg::OnContextMenu(CWnd*, CPoint point) {
+  if (m_busy || m_subPageListOpen) return;
+  CMenu menu;
+  if (!menu.LoadMenu(IDR_CONTEXT_MENU)) return;
+  if (CMenu* popup = menu.GetSubMenu(0)) {
+    for (const MenuItemText& item : kMenuItemTexts) {
+      popup->ModifyMenu(item.command, MF_BYCOMMAND | MF_STRING, item.command, item.text(*this));
+    }
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+  }
+  menu.DestroyMenu();
+}
+
+// The menu's About goes through the "?" button's handler.
+void CUpdaterDlg::OnMenuAbout() {
+  if (m_busy || m_subPageListOpen) return;
+  PostMessage(WM_COMMAND, MAKEWPARAM(IDC_ABOUT_BUTTON, BN_CLICKED),
+              reinterpret_cast<LPARAM>(m_aboutButton.GetSafeHwnd()));
+}
+
+void CUpdaterDlg::OnAboutButton() {
+  if (m_busy || m_subPageListOpen) return;
+  CAboutDlg about;
+  about.DoModal();
+}
+
+void CUpdaterDlg::OnDiagnosticLog() {
+  if (m_busy || m_subPageListOpen) return;
+
+  const CString fileName = DiagnosticReportFileName(CTime::GetCurrentTime());
+  const CString initialFolder = m_currentPath.IsEmpty() ? DefaultReportFolder() : m_currentPath;
+  CFileDialog dialog(FALSE, nullptr, fileName, kReportDialogOptions, kReportFilter, this);
+  dialog.m_ofn.lpstrInitialDir = initialFolder;
+  if (dialog.DoModal() != IDOK) return;
+
+  const CString path = dialog.GetPathName();
+  DiagnosticReportInputs inputs;
+  m_statusLine.GetWindowText(inputs.status);
+  inputs.recognized = m_recognized;
+  inputs.targetDevice = m_productId;
+  inputs.usbStatus = m_usbStatus;
+  inputs.device = m_deviceSettings;
+  inputs.system = QueryDiagnosticSystemInfo();
+  inputs.usbHardwareIds = QueryUsbHardwareIds();
+  // A file that cannot be written is not reported; the folder is still kept.
+  WriteDiagnosticReport(path, ComposeDiagnosticReport(inputs));
+
+  m_currentPath = FolderOfPath(path);
+}

@@ -1,11 +1,27 @@
 #include "app/device_selection_page.h"
 
 #include "app/updater_dlg.h"
+#include "platform/gdi/dc.h"
+#include "platform/ui/cursor.h"
 #include "platform/ui/message_map.h"
 #include "res/picture_ids.h"
 #include "res/resource_ids.h"
+#include "text/update_check_texts.h"
+
+namespace {
+
+// How long the page waits for a download thread when it goes away. The
+// thread keeps its own share of the download record, so one that is still
+// held up by the network after this touches nothing of the page.
+constexpr DWORD kDownloadThreadEndWaitMs = 5000;
+
+}  // namespace
 
 CDialogDeviceSelection::CDialogDeviceSelection(CWnd* parent) : CDialog(IDD_WELCOME_PAGE, parent) {}
+
+CDialogDeviceSelection::~CDialogDeviceSelection() {
+  if (m_downloadThread) platform::WaitForThread(m_downloadThread, kDownloadThreadEndWaitMs);
+}
 
 void CDialogDeviceSelection::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -25,8 +41,17 @@ void CDialogDeviceSelection::EnterPage() {
   wizard->m_progress = -1;
   Relayout();
   wizard->m_nextButton.SetFocus();
+  if (!m_updateListFetched) {
+    // Busy while the page is painted and the list fetched; the fetch starts
+    // from a timer so that the page shows first.
+    wizard->m_busy = 1;
+    wizard->RefreshControls();
+    Relayout();
+    SetTimer(kUpdateCheckTimer, kUpdateCheckDelayMs);
+  }
 }
 
+// The start button gives way to the progress display while the installer downloads.
 void CDialogDeviceSelection::Relayout() {
   const CUpdaterDlg* wizard = GetWizard(this);
   SetRedraw(FALSE);
@@ -42,7 +67,42 @@ void CDialogDeviceSelection::OnStartButton() {
   wizard->m_nextButton.SetFocus();
 }
 
-void CDialogDeviceSelection::OnTimer(UINT_PTR id) { CDialog::OnTimer(id); }
+void CDialogDeviceSelection::OnTimer(UINT_PTR id) {
+  if (id == kUpdateCheckTimer) {
+    CheckForManagerUpdate();
+  } else if (id == kDownloadTimer) {
+    OnDownloadTimer();
+  }
+  CDialog::OnTimer(id);
+}
+
+HBRUSH CDialogDeviceSelection::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
+  CUpdaterDlg* wizard = GetWizard(this);
+  if (ctlColor == CTLCOLOR_DLG && wizard != nullptr) {
+    dc->SetBkMode(TRANSPARENT);
+    return wizard->m_whiteBrush;
+  }
+  return CDialog::OnCtlColor(dc, wnd, ctlColor);
+}
+
+BOOL CDialogDeviceSelection::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
+  const CUpdaterDlg* wizard = GetWizard(this);
+  if (wizard != nullptr && wizard->m_busy) {
+    SetCursor(LoadCursor(nullptr, IDC_WAIT));
+    return TRUE;
+  }
+  return CDialog::OnSetCursor(wnd, hitTest, message);
+}
+
+CString CDialogDeviceSelection::MessageTextNewVersion(int major, int minor, int build) {
+  return ::MessageTextNewVersion(major, minor, build, GetWizard(this)->m_language);
+}
+
+CString CDialogDeviceSelection::StatusTextDownloadingUpdate(int language) const {
+  return ::StatusTextDownloadingUpdate(language);
+}
+
+CString CDialogDeviceSelection::TextUpdateFileFilter() const { return ::TextUpdateFileFilter(); }
 
 bool CDialogDeviceSelection::DispatchMessageMap(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   static const MessageMap<CDialogDeviceSelection> map = {

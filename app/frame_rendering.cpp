@@ -1,10 +1,329 @@
 // The frame re-rendered from the state record: captions, enabling, the
 // device header, the progress display, tooltips and bold fonts.
-#include "app/updater_dlg.h"
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <utility>
 
-void CUpdaterDlg::RefreshControls() {}
-void CUpdaterDlg::UpdateDeviceHeader() {}
-void CUpdaterDlg::UpdatePageTitles() {}
-void CUpdaterDlg::UpdateToolTips() {}
-void CUpdaterDlg::ApplyBoldFonts() {}
-unsigned CUpdaterDlg::GetDevicePictureId() { return 0; }
+#include "app/dialogs/bold_font.h"
+#include "app/updater_dlg.h"
+#include "app/version_text.h"
+#include "model/product_catalogue.h"
+#include "model/product_ids.h"
+#include "platform/gdi/bitmaps.h"
+#include "res/picture_ids.h"
+#include "res/resource_ids.h"
+#include "text/common_words.h"
+#include "text/label_texts.h"
+#include "text/radio_page_texts.h"
+
+namespace {
+
+// Products whose DEVICE SETTING page button stays disabled on pages 3 and 4.
+constexpr ProductIdSet<7> kNoSettingButtonProducts{0x6816, 0x6831, 0x6839, 0x6840, 0x6A01, 0x6A02, 0x6A04};
+
+// NEXT's caption and the pushed page button, by page.
+enum class NextCaption { Next, NewDevice, NewDeviceWhenLeadingToWelcome };
+struct PageLook {
+  int page;
+  NextCaption caption;
+  bool showNext;
+  int pushedButton;
+};
+constexpr PageLook kPageLooks[] = {
+    {PAGE_WELCOME, NextCaption::Next, true, IDC_PAGE_WELCOME},
+    {PAGE_RECOGNITION, NextCaption::Next, true, IDC_PAGE_RECOGNITION},
+    {PAGE_FIRMWARE_UPDATE, NextCaption::NewDeviceWhenLeadingToWelcome, false, IDC_PAGE_UPDATE},
+    {PAGE_FIRMWARE_RESTORE, NextCaption::NewDeviceWhenLeadingToWelcome, false, IDC_PAGE_RESTORE},
+    {PAGE_SETTING_BASIC, NextCaption::NewDevice, false, IDC_PAGE_SETTING},
+    {PAGE_SETTING_SECOND, NextCaption::NewDevice, false, IDC_PAGE_SETTING},
+    {PAGE_SETTING_SPEED_DIAL, NextCaption::NewDevice, false, IDC_PAGE_SETTING},
+};
+
+// The buttons of an idle page: ACTION's caption (none: disabled and hidden)
+// and the two buttons between the update and restore pages.
+struct Availability {
+  bool enabled;
+  bool shown;
+};
+struct IdleLook {
+  int page;
+  CString (CUpdaterDlg::*actionCaption)() const;
+  Availability toUpdate;
+  Availability toRestore;
+};
+constexpr Availability kOff{false, false};
+constexpr IdleLook kIdleLooks[] = {
+    {PAGE_WELCOME, nullptr, kOff, kOff},
+    {PAGE_RECOGNITION, nullptr, kOff, kOff},
+    {PAGE_FIRMWARE_UPDATE, &CUpdaterDlg::TextUpdateButton, kOff, {true, false}},
+    {PAGE_FIRMWARE_RESTORE, &CUpdaterDlg::TextRestoreButton, {true, true}, kOff},
+    {PAGE_SETTING_BASIC, &CUpdaterDlg::TextSaveButton, kOff, kOff},
+    {PAGE_SETTING_SECOND, &CUpdaterDlg::TextSaveButton, kOff, kOff},
+    {PAGE_SETTING_SPEED_DIAL, &CUpdaterDlg::TextSaveButton, kOff, kOff},
+};
+
+template <class Row, std::size_t N>
+const Row* FindPageRow(const Row (&rows)[N], int page) {
+  for (const Row& row : rows) {
+    if (row.page == page) return &row;
+  }
+  return nullptr;
+}
+
+// The controls that carry the bold font, and the page buttons whose captions
+// are long enough in a language to need it one unit smaller.
+constexpr int kBoldControls[] = {
+    IDC_DEVICE_NAME, IDC_DEVICE_VERSION, IDC_ABOUT_BUTTON, IDOK,          IDC_FULL_STATUS, IDC_PAGE_WELCOME,
+    IDC_PAGE_RECOGNITION, IDC_PAGE_UPDATE, IDC_PAGE_RESTORE, IDC_PAGE_SETTING, IDC_TAB_STRIP, IDC_STATUS_BOX,
+    IDC_STATUS_LINE, IDC_PERCENT_VALUE, IDC_PERCENT_SIGN, IDC_BACK,        IDC_TO_UPDATE,   IDC_NEXT,
+    IDC_TO_RESTORE, IDC_ACTION,         IDC_SUBPAGE_1,    IDC_SUBPAGE_2,   IDC_SUBPAGE_LIST};
+struct SmallerBold {
+  int language;
+  std::initializer_list<int> controls;
+};
+const SmallerBold kSmallerBold[] = {
+    {kLanguageFrench, {IDC_PAGE_RECOGNITION, IDC_PAGE_RESTORE}},
+    {kLanguageGerman, {IDC_PAGE_SETTING}},
+};
+
+// The header of the two states without a device to name.
+struct HeaderWords {
+  const TextTable* name;
+  const TextTable* version;
+};
+constexpr HeaderWords kNoDeviceHeader{&g_textTitleNoDevice, &g_textTitleRecognized};
+constexpr HeaderWords kUpdateModeHeader{&g_textTitleFirmware, &g_textTitleManagement};
+
+// A list of settings sub-pages: the wizard's or the restore panel's.
+struct SubPageList {
+  int count;
+  const int* kinds;
+  int selected;
+};
+
+int KindAt(const SubPageList& list, int index) {
+  return index >= 0 && index < std::min(list.count, kMaxSubPages) ? list.kinds[index] : SUBPAGE_NONE;
+}
+
+CString SubPageName(int kind, int language) {
+  CString name;
+  GetSettingsPageName(name, kind, language);
+  return name;
+}
+
+void Show(CWnd& control, bool show) { control.ShowWindow(show ? SW_SHOW : SW_HIDE); }
+void Enable(CWnd& control, bool enable) { control.EnableWindow(enable ? TRUE : FALSE); }
+void Set(CWnd& control, Availability availability) {
+  Enable(control, availability.enabled);
+  Show(control, availability.shown);
+}
+
+}  // namespace
+
+void CUpdaterDlg::RefreshControls() {
+  const int language = m_language >= 0 && m_language < kUiLanguageCount ? m_language : kLanguageEnglish;
+  m_languageIcon.SetBitmap(m_flagImages[language]);
+
+  UpdatePageTitles();
+  UpdateDeviceHeader();
+
+  m_backButton.SetWindowText(TextBackButton());
+  m_toUpdateButton.SetWindowText(TextToFirmwareUpdateButton());
+  m_toRestoreButton.SetWindowText(TextToFirmwareRestoreButton());
+
+  // The sub-page list of this page: the restore panel's on page 4.
+  const SubPageList subPages =
+      m_currentPage == PAGE_FIRMWARE_RESTORE
+          ? SubPageList{m_restorePage.m_subPageCount, m_restorePage.m_subPageKinds, m_restorePage.m_subPageIndex}
+          : SubPageList{m_subPageCount, m_subPageKinds, m_subPageIndex};
+  const bool subPagePage = m_currentPage >= PAGE_FIRMWARE_RESTORE && m_currentPage <= PAGE_SETTING_SPEED_DIAL;
+  if (subPagePage && subPages.count == 2) {
+    m_subPageButton1.SetWindowText(SubPageName(KindAt(subPages, 0), m_language));
+    m_subPageButton2.SetWindowText(SubPageName(KindAt(subPages, 1), m_language));
+  } else if (subPagePage && subPages.count >= 3) {
+    m_subPageButton1.SetWindowText(SubPageName(KindAt(subPages, subPages.selected), m_language));
+    m_subPageButton2.SetWindowText(g_textMore.At(m_language, 0));
+  }
+  for (CWnd* control : {static_cast<CWnd*>(&m_subPageButton1), static_cast<CWnd*>(&m_subPageButton2),
+                        static_cast<CWnd*>(&m_subPageList)}) {
+    Set(*control, kOff);
+  }
+
+  // NEXT leads to WELCOME from pages 3 and 4 for a device in its update mode
+  // and for the products the settings entry rule sends there.
+  const bool nextLeadsToWelcome = m_usbStatus >= kUsbStatusUpdateMode || NextLeadsToWelcome();
+  const PageLook* pageLook = FindPageRow(kPageLooks, m_currentPage);
+  if (pageLook != nullptr) {
+    const bool newDevice = pageLook->caption == NextCaption::NewDevice ||
+                           (pageLook->caption == NextCaption::NewDeviceWhenLeadingToWelcome && nextLeadsToWelcome);
+    m_nextButton.SetWindowText(newDevice ? TextNewDeviceButton() : TextNextButton());
+    if (pageLook->showNext) Show(m_nextButton, true);
+  }
+  const int pushedButton = pageLook != nullptr ? pageLook->pushedButton : 0;
+  for (CButton& button : m_pageButtons) button.SetState(button.GetDlgCtrlID() == pushedButton);
+
+  CButton* const pageButtons[] = {&m_pageButtons[0], &m_pageButtons[1], &m_pageButtons[2], &m_pageButtons[3],
+                                  &m_pageButtons[4]};
+  if (m_busy) {
+    CWnd* const locked[] = {&m_aboutButton,  &m_closeButton, &m_fullStatusButton, &m_backButton,
+                            &m_toUpdateButton, &m_actionButton, &m_nextButton,    &m_toRestoreButton};
+    for (CWnd* control : locked) Enable(*control, false);
+    for (CButton* button : pageButtons) Enable(*button, false);
+  } else {
+    Enable(m_aboutButton, true);
+    Enable(m_closeButton, true);
+    Set(m_fullStatusButton, kOff);
+    for (CButton* button : pageButtons) Enable(*button, true);
+    Enable(m_backButton, true);
+    Enable(m_toUpdateButton, true);
+    Set(m_actionButton, {true, true});
+    Enable(m_nextButton, true);
+    Enable(m_toRestoreButton, true);
+    for (CWnd* control : {static_cast<CWnd*>(&m_progressBar), static_cast<CWnd*>(&m_percentSign),
+                          static_cast<CWnd*>(&m_percentValue)}) {
+      Show(*control, false);
+    }
+    Show(m_updatePage.m_instructions, true);
+
+    if (const IdleLook* look = FindPageRow(kIdleLooks, m_currentPage)) {
+      if (look->actionCaption == nullptr) {
+        Set(m_actionButton, kOff);
+      } else {
+        m_actionButton.SetWindowText((this->*look->actionCaption)());
+      }
+      Set(m_toUpdateButton, look->toUpdate);
+      Set(m_toRestoreButton, look->toRestore);
+    }
+
+    bool showSubPages = false;
+    switch (m_currentPage) {
+      case PAGE_WELCOME:
+        for (int i = 1; i < 5; ++i) Enable(m_pageButtons[i], false);
+        Enable(m_backButton, false);
+        break;
+      case PAGE_RECOGNITION:
+        for (int i = 2; i < 5; ++i) Enable(m_pageButtons[i], m_recognized != 0);
+        break;
+      case PAGE_FIRMWARE_UPDATE:
+      case PAGE_FIRMWARE_RESTORE:
+        if (nextLeadsToWelcome || kNoSettingButtonProducts.Contains(m_productId)) {
+          Enable(m_pageButtons[IDC_PAGE_SETTING - IDC_PAGE_WELCOME], false);
+        }
+        if (m_currentPage == PAGE_FIRMWARE_UPDATE) {
+          Enable(m_actionButton, m_updatePage.m_firmwareFile.GetWindowTextLength() > 0);
+        } else {
+          showSubPages = m_restorePage.m_job.m_offerAvailable != 0;
+          Enable(m_actionButton, showSubPages);
+        }
+        break;
+      case PAGE_SETTING_BASIC:
+      case PAGE_SETTING_SECOND:
+      case PAGE_SETTING_SPEED_DIAL: {
+        CSettingsPageBase* page = SettingsPage(m_currentPage);
+        Enable(m_actionButton, page != nullptr && page->IsModified());
+        showSubPages = true;
+        break;
+      }
+      default: break;
+    }
+
+    if (showSubPages && subPages.count == 2) {
+      // The button of the other sub-page leads there; the current one stays off.
+      Show(m_subPageButton1, true);
+      Show(m_subPageButton2, true);
+      Enable(m_subPageButton1, subPages.selected == 1);
+      Enable(m_subPageButton2, subPages.selected == 0);
+    } else if (showSubPages && subPages.count >= 3) {
+      Show(m_subPageButton1, true);
+      Set(m_subPageButton2, {true, true});
+      if (m_subPageListOpen) Set(m_subPageList, {true, true});
+    }
+  }
+
+  if (m_progress >= 0) {
+    m_percentValue.SetWindowText(CString::Formatted(L"%d", m_progress));
+    Show(m_progressBar, true);
+    m_progressBar.SetPos(m_progress);
+    Show(m_percentSign, true);
+    Show(m_percentValue, true);
+    Show(m_updatePage.m_instructions, false);
+  }
+}
+
+void CUpdaterDlg::UpdatePageTitles() {
+  for (int i = 0; i < 5; ++i) m_pageButtons[i].SetWindowText(TextPageTitle(i + 1, m_language));
+  // FIRMWARE RESTORE is offered by no button: DEVICE SETTING takes its place.
+  CButton& restore = m_pageButtons[IDC_PAGE_RESTORE - IDC_PAGE_WELCOME];
+  CButton& setting = m_pageButtons[IDC_PAGE_SETTING - IDC_PAGE_WELCOME];
+  Show(restore, false);
+  CRect place;
+  restore.GetWindowRect(&place);
+  ScreenToClient(&place);
+  setting.MoveWindow(&place);
+  Show(setting, true);
+}
+
+void CUpdaterDlg::UpdateDeviceHeader() {
+  UINT picture = IDB_NO_DEVICE;
+  CString name;
+  CString version;
+  if (!m_recognized || m_usbStatus >= kUsbStatusUpdateMode) {
+    const HeaderWords& words = m_recognized ? kUpdateModeHeader : kNoDeviceHeader;
+    name = words.name->At(m_language, 0);
+    version = words.version->At(m_language, 0);
+  } else {
+    picture = GetDevicePictureId();
+    name = DeviceHeaderName(m_deviceSettings);
+    version = DeviceHeaderVersion(m_deviceSettings);
+  }
+
+  // The picture is loaded anew each time; the one it replaces is let go.
+  CBitmap loaded;
+  loaded.Attach(ToGdiObj(LoadBitmapW(nullptr, MAKEINTRESOURCEW(picture))));
+  m_devicePicture.SetBitmap(loaded);
+  m_headerPicture.DeleteObject();
+  m_headerPicture.Attach(loaded.Detach());
+
+  m_deviceNameLine.SetWindowText(name);
+  m_versionLine.SetWindowText(version);
+}
+
+void CUpdaterDlg::UpdateToolTips() {
+  if (m_toolTip.GetSafeHwnd() == nullptr) return;
+  const std::pair<CWnd*, CString> tips[] = {
+      {&m_languageIcon, TextManagerLanguage(m_language)},
+      {&m_closeButton, TextClose()},
+      {&m_aboutButton, TextAbout()},
+  };
+  for (const auto& [tool, text] : tips) {
+    if (m_toolTipsRegistered) {
+      m_toolTip.UpdateTipText(text, tool);
+    } else {
+      m_toolTip.AddTool(tool, text);
+    }
+  }
+  m_toolTipsRegistered = true;
+}
+
+void CUpdaterDlg::ApplyBoldFonts() {
+  CFont& bold = m_boldFonts.emplace_back();
+  if (!CreateBoldFont(bold, *this)) return;
+  for (const int id : kBoldControls) {
+    if (CWnd* control = GetDlgItem(id)) control->SetFont(&bold, TRUE);
+  }
+
+  for (const SmallerBold& row : kSmallerBold) {
+    if (row.language != m_language) continue;
+    CFont& font = m_boldFonts.emplace_back();
+    if (!CreateBoldFont(font, *this, 1)) return;
+    for (const int id : row.controls) {
+      if (CWnd* control = GetDlgItem(id)) control->SetFont(&font, TRUE);
+    }
+  }
+}
+
+unsigned CUpdaterDlg::GetDevicePictureId() {
+  return DevicePictureIdFor(m_deviceSettings.m_recognizedId,
+                            [&] { return m_recognitionPage.QueryHidHardwareVariant(); });
+}

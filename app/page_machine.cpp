@@ -1,19 +1,319 @@
 // The page machine: page entries, BACK, NEXT, ACTION and the page buttons.
+#include <algorithm>
+#include <iterator>
+#include <mutex>
+
+#include "app/dialogs/message_box.h"
 #include "app/updater_dlg.h"
+#include "model/product_catalogue.h"
+#include "model/product_ids.h"
+#include "platform/handles.h"
+#include "res/resource_ids.h"
+#include "settings/settings_page_base.h"
+#include "text/common_captions.h"
+#include "text/common_words.h"
+
+namespace {
+
+// --- the settings entry rule --------------------------------------------------
+
+// Where NEXT on pages 3 and 4 and the DEVICE SETTING page button lead.
+enum class SettingsEntry {
+  None,            // NEXT: WELCOME; page button: nothing
+  Basic,           // both: DEVICE SETTING (page 5)
+  BasicThenFocus,  // both: page 5; the page button then focuses its grid
+  SpeedDial,       // both: the speed-dial page (page 7)
+};
+
+// A product list's entry; older firmware than (major, minor) gives olderEntry.
+// Rows without a firmware condition give the same entry both ways.
+struct SettingsEntryRow {
+  ProductIdSet<7> products;
+  SettingsEntry entry;
+  SettingsEntry olderEntry;
+  int major = 0;
+  int minor = 0;
+};
+
+constexpr SettingsEntryRow kSettingsEntryRows[] = {
+    {{0x5310, 0x5320, 0x5330, 0x3550, 0x3010, 0x3020, 0x5345}, SettingsEntry::None, SettingsEntry::None},
+    {{0x3560, 0x3570}, SettingsEntry::BasicThenFocus, SettingsEntry::None, 1, 1},
+    {{0x3500}, SettingsEntry::BasicThenFocus, SettingsEntry::None, 2, 2},
+    {{0x4111, 0x4112, 0x6600, 0x6610, 0x6620, 0x6700}, SettingsEntry::SpeedDial, SettingsEntry::SpeedDial},
+    {{0x6480, 0x6481, 0x6490, 0x6491}, SettingsEntry::Basic, SettingsEntry::SpeedDial, 1, 1},
+    {{0x6460, 0x6461}, SettingsEntry::Basic, SettingsEntry::SpeedDial, 2, 1},
+};
+static_assert(HasUniqueProducts(kSettingsEntryRows, &SettingsEntryRow::products));
+
+// Every product without a row, 0 included.
+constexpr SettingsEntry kOtherProductsEntry = SettingsEntry::BasicThenFocus;
+
+SettingsEntry SettingsEntryFor(int productId, const CDeviceSettings& device) {
+  for (const SettingsEntryRow& row : kSettingsEntryRows) {
+    if (!row.products.Contains(productId)) continue;
+    return device.CompareFirmwareVersion2(row.major, row.minor) < 0 ? row.olderEntry : row.entry;
+  }
+  return kOtherProductsEntry;
+}
+
+// --- actions of the buttons, by page ------------------------------------------
+
+using WizardAction = void (*)(CUpdaterDlg&);
+
+void ToWelcome(CUpdaterDlg& w) { w.EnterDeviceSelectionPage(); }
+void ToRecognition(CUpdaterDlg& w) { w.EnterDeviceRecognitionPage(1, nullptr, 0); }
+void ToFirmwareUpdate(CUpdaterDlg& w) { w.EnterFirmwareUpdatePage(1); }
+void ToFirmwareRestore(CUpdaterDlg& w) { w.EnterFirmwareRestorePage(1); }
+void ToSettingBasic(CUpdaterDlg& w) { w.EnterDeviceSettingPage(1); }
+void ToSettingSecond(CUpdaterDlg& w) { w.EnterDeviceSettingSecondPage(1); }
+void ToSettingSpeedDial(CUpdaterDlg& w) { w.EnterDeviceSettingSpeedDialPage(1); }
+
+void NextFromWelcome(CUpdaterDlg& w) {
+  w.m_productId = kDefaultTargetProduct;
+  w.EnterDeviceRecognitionPage(1, nullptr, 0);
+}
+
+// NEXT on page 2: recognition with its messages; on success it moves on itself.
+void NextFromRecognition(CUpdaterDlg& w) { w.m_recognitionPage.RecognizeDevice(nullptr, TRUE); }
+
+void NextFromFirmwarePages(CUpdaterDlg& w) {
+  if (w.NextLeadsToWelcome()) {
+    w.EnterDeviceSelectionPage();
+  } else if (SettingsEntryFor(w.m_productId, w.m_deviceSettings) == SettingsEntry::SpeedDial) {
+    w.EnterDeviceSettingSpeedDialPage(1);
+  } else {
+    w.EnterDeviceSettingPage(1);
+  }
+}
+
+void DeviceSettingButton(CUpdaterDlg& w) {
+  switch (SettingsEntryFor(w.m_productId, w.m_deviceSettings)) {
+    case SettingsEntry::None: return;
+    case SettingsEntry::Basic: w.EnterDeviceSettingPage(1); return;
+    case SettingsEntry::SpeedDial: w.EnterDeviceSettingSpeedDialPage(1); return;
+    case SettingsEntry::BasicThenFocus:
+      w.EnterDeviceSettingPage(1);
+      // Only when the entry landed there: a fallback or the save question
+      // leaves another page current, whose focus stays.
+      if (w.m_currentPage == PAGE_SETTING_BASIC && w.m_settingPage.m_grid.GetSafeHwnd() != nullptr) {
+        w.m_settingPage.m_grid.SetFocus();
+      }
+      return;
+  }
+}
+
+void StartUpdate(CUpdaterDlg& w) { w.m_updatePage.StartUpdate(); }
+void StartRestore(CUpdaterDlg& w) { w.m_restorePage.StartRestore(); }
+void SaveCurrentSettingsPage(CUpdaterDlg& w) { w.SettingsPage(w.m_currentPage)->WriteToDevice(); }
+
+// What NEXT, BACK and ACTION do on each page, and how GoToPage enters it.
+struct PageRow {
+  WizardAction next;
+  WizardAction back;
+  WizardAction action;
+  WizardAction goTo;
+};
+constexpr PageRow kPageRows[] = {
+    /* 0 none */ {nullptr, nullptr, nullptr, nullptr},
+    /* 1 WELCOME */ {NextFromWelcome, nullptr, nullptr, ToWelcome},
+    /* 2 DEVICE RECOGNITION */ {NextFromRecognition, ToWelcome, nullptr, ToRecognition},
+    /* 3 FIRMWARE UPDATE */ {NextFromFirmwarePages, ToRecognition, StartUpdate, ToFirmwareUpdate},
+    /* 4 FIRMWARE RESTORE */ {NextFromFirmwarePages, ToRecognition, StartRestore, ToFirmwareRestore},
+    /* 5 DEVICE SETTING */ {ToWelcome, ToFirmwareUpdate, SaveCurrentSettingsPage, ToSettingBasic},
+    /* 6 FM radio presets */ {ToWelcome, ToFirmwareUpdate, SaveCurrentSettingsPage, ToSettingSecond},
+    /* 7 speed dial */ {ToWelcome, ToFirmwareUpdate, SaveCurrentSettingsPage, ToSettingSpeedDial},
+};
+static_assert(std::size(kPageRows) == PAGE_SETTING_SPEED_DIAL + 1);
+
+void RunForPage(CUpdaterDlg& w, int page, WizardAction PageRow::*column) {
+  if (page < 0 || page >= static_cast<int>(std::size(kPageRows))) return;
+  if (const WizardAction action = kPageRows[page].*column) action(w);
+}
+
+// The page buttons (1020 and 1024 share the handlers of 1009 and 1010).
+struct PageButtonRow {
+  int controlId;
+  WizardAction action;
+};
+constexpr PageButtonRow kPageButtons[] = {
+    {IDC_PAGE_WELCOME, ToWelcome},
+    {IDC_PAGE_RECOGNITION, ToRecognition},
+    {IDC_PAGE_UPDATE, ToFirmwareUpdate},
+    {IDC_PAGE_RESTORE, ToFirmwareRestore},
+    {IDC_PAGE_SETTING, DeviceSettingButton},
+};
+
+// Navigation and actions do nothing while work runs or the sub-page list is open.
+bool NavigationInert(const CUpdaterDlg& w) { return w.m_busy || w.m_subPageListOpen; }
+
+void RunPageButton(CUpdaterDlg& w, int controlId) {
+  if (NavigationInert(w)) return;
+  for (const PageButtonRow& row : kPageButtons) {
+    if (row.controlId == controlId) row.action(w);
+  }
+}
+
+// Silent recognition results that may pass: NEXT retries them once, with messages.
+constexpr int kRetriedRecognitionResults[] = {
+    RECOGNITION_NOTHING_FOUND,  RECOGNITION_TOO_FEW_INTERFACES, RECOGNITION_TOO_MANY_INTERFACES,
+    RECOGNITION_COUNT_MISMATCH, RECOGNITION_COUNT_MISMATCH_2,   RECOGNITION_ODD_INTERFACES,
+};
+
+bool IsRetriedRecognitionResult(int result) {
+  return std::find(std::begin(kRetriedRecognitionResults), std::end(kRetriedRecognitionResults), result) !=
+         std::end(kRetriedRecognitionResults);
+}
+
+// The settings sub-page kind each settings page shows.
+struct PageKindRow {
+  int page;
+  int kind;
+};
+constexpr PageKindRow kPageKinds[] = {
+    {PAGE_SETTING_BASIC, SUBPAGE_BASIC},
+    {PAGE_SETTING_SECOND, SUBPAGE_SECOND},
+    {PAGE_SETTING_SPEED_DIAL, SUBPAGE_SPEED_DIAL},
+};
+
+// Route workers close the handles too (see CloseDeviceHandles).
+std::mutex g_deviceHandleMutex;
+
+}  // namespace
+
+// --- page entries --------------------------------------------------------------
+
+// Leaving a settings page that holds unsaved changes: the user chooses to
+// save or to drop them, and the settings page completes the move itself.
+bool CUpdaterDlg::AskToSaveChanges(int entering, std::initializer_list<int> settingsPages) {
+  if (std::find(settingsPages.begin(), settingsPages.end(), m_currentPage) == settingsPages.end()) return false;
+  CSettingsPageBase* leaving = SettingsPage(m_currentPage);
+  if (leaving == nullptr) return false;
+  leaving->m_pendingPage = entering;
+  if (leaving->HasUnsavedChanges() != 1) return false;
+
+  const CString no = ::TextNo(m_language);
+  const CString yes = ::TextYes(m_language);
+  const SIZE size{400, 130};
+  CDialogMessageBox question(this);
+  question.SetMessage(MessageTextSaveSettingChanges(), 0, &no, &yes, &size);
+  if (question.DoModal() == IDOK) {
+    leaving->WriteToDevice();
+  } else {
+    leaving->DiscardChangesAndLeave();
+  }
+  return true;
+}
+
+// Entering WELCOME or DEVICE RECOGNITION forgets the recognised device.
+void CUpdaterDlg::ForgetDevice(int page) {
+  m_currentPage = page;
+  m_recognized = 0;
+  ResetDeviceHandles();
+  ResetSubPages();
+  m_usbStatus = 0;
+  // A fresh record, so nothing of the forgotten device (its id, versions,
+  // name) stays behind in the words the defaults do not set.
+  m_deviceSettings = CDeviceSettings();
+  m_deviceSettings.SetDefaults(0, 0, 0);
+}
 
 void CUpdaterDlg::EnterDeviceSelectionPage() {
-  m_currentPage = PAGE_WELCOME;
+  if (AskToSaveChanges(PAGE_WELCOME, {PAGE_SETTING_BASIC, PAGE_SETTING_SECOND, PAGE_SETTING_SPEED_DIAL})) return;
+  ForgetDevice(PAGE_WELCOME);
   ShowCurrentPage();
   m_welcomePage.EnterPage();
+  UpdatePageStatus();
   RefreshControls();
 }
-void CUpdaterDlg::EnterDeviceRecognitionPage(BOOL, CDeviceSettings*, int) {}
-void CUpdaterDlg::EnterFirmwareUpdatePage(BOOL) {}
-void CUpdaterDlg::EnterFirmwareRestorePage(BOOL) {}
-void CUpdaterDlg::EnterDeviceSettingPage(BOOL) {}
-void CUpdaterDlg::EnterDeviceSettingSecondPage(BOOL) {}
-void CUpdaterDlg::EnterDeviceSettingSpeedDialPage(BOOL) {}
-void CUpdaterDlg::GoToPage(int) {}
+
+void CUpdaterDlg::EnterDeviceRecognitionPage(BOOL updateStatus, CDeviceSettings* target, int returnPage) {
+  if (AskToSaveChanges(PAGE_RECOGNITION, {PAGE_SETTING_BASIC, PAGE_SETTING_SECOND, PAGE_SETTING_SPEED_DIAL})) return;
+  ForgetDevice(PAGE_RECOGNITION);
+  if (m_productId == 0) {
+    EnterDeviceSelectionPage();
+    return;
+  }
+  ShowCurrentPage();
+  m_recognitionPage.m_returnPage = returnPage;
+  m_recognitionPage.ResetPage(0);
+  if (updateStatus) UpdatePageStatus();
+  RefreshControls();
+  if (returnPage == 0) return;  // the user presses NEXT once the device is connected
+
+  // Silent recognition; on success it enters the page of returnPage itself.
+  const int result = m_recognitionPage.RecognizeDevice(target, FALSE);
+  if (IsRetriedRecognitionResult(result)) {
+    PostMessage(WM_COMMAND, MAKEWPARAM(IDC_NEXT, BN_CLICKED), reinterpret_cast<LPARAM>(m_nextButton.GetSafeHwnd()));
+  }
+}
+
+// The guards of pages 3 to 7: a target product and a recognised device.
+bool CUpdaterDlg::FallBackWithoutDevice() {
+  if (m_productId == 0) {
+    EnterDeviceSelectionPage();
+    return true;
+  }
+  if (!m_recognized) {
+    EnterDeviceRecognitionPage(1, nullptr, 0);
+    return true;
+  }
+  return false;
+}
+
+void CUpdaterDlg::EnterFirmwareUpdatePage(BOOL updateStatus) {
+  if (AskToSaveChanges(PAGE_FIRMWARE_UPDATE, {PAGE_SETTING_BASIC, PAGE_SETTING_SECOND, PAGE_SETTING_SPEED_DIAL})) {
+    return;
+  }
+  m_currentPage = PAGE_FIRMWARE_UPDATE;
+  if (FallBackWithoutDevice()) return;
+  ShowCurrentPage();
+  m_updatePage.ResetPage();
+  if (updateStatus) UpdatePageStatus();
+  RefreshControls();
+}
+
+void CUpdaterDlg::EnterFirmwareRestorePage(BOOL updateStatus) {
+  if (AskToSaveChanges(PAGE_FIRMWARE_RESTORE, {PAGE_SETTING_BASIC, PAGE_SETTING_SECOND, PAGE_SETTING_SPEED_DIAL})) {
+    return;
+  }
+  m_currentPage = PAGE_FIRMWARE_RESTORE;
+  if (FallBackWithoutDevice()) return;
+  ShowCurrentPage();
+  m_restorePage.ResetPanel(updateStatus);
+  if (updateStatus) UpdatePageStatus();
+  RefreshControls();
+}
+
+void CUpdaterDlg::EnterSettingsPage(int page, BOOL updateStatus) {
+  CSettingsPageBase* settingsPage = SettingsPage(page);
+  if (settingsPage == nullptr) return;
+  int others[2];
+  int count = 0;
+  for (int p = PAGE_SETTING_BASIC; p <= PAGE_SETTING_SPEED_DIAL; ++p) {
+    if (p != page) others[count++] = p;
+  }
+  if (AskToSaveChanges(page, {others[0], others[1]})) return;
+  m_currentPage = page;
+  settingsPage->m_pendingPage = 0;
+  if (FallBackWithoutDevice()) return;
+  ShowCurrentPage();
+  settingsPage->EnterPage();
+  if (updateStatus) UpdatePageStatus();
+  RefreshControls();
+}
+
+void CUpdaterDlg::EnterDeviceSettingPage(BOOL updateStatus) { EnterSettingsPage(PAGE_SETTING_BASIC, updateStatus); }
+void CUpdaterDlg::EnterDeviceSettingSecondPage(BOOL updateStatus) {
+  EnterSettingsPage(PAGE_SETTING_SECOND, updateStatus);
+}
+void CUpdaterDlg::EnterDeviceSettingSpeedDialPage(BOOL updateStatus) {
+  EnterSettingsPage(PAGE_SETTING_SPEED_DIAL, updateStatus);
+}
+
+void CUpdaterDlg::GoToPage(int page) {
+  RunForPage(*this, page, &PageRow::goTo);
+}
+
 void CUpdaterDlg::ShowCurrentPage() {
   for (int page = PAGE_WELCOME; page <= PAGE_SETTING_SPEED_DIAL; ++page) PageDialog(page)->ShowWindow(SW_HIDE);
   if (CDialog* dialog = PageDialog(m_currentPage)) {
@@ -22,18 +322,61 @@ void CUpdaterDlg::ShowCurrentPage() {
     dialog->ShowWindow(SW_SHOW);
   }
 }
-void CUpdaterDlg::CloseDeviceHandles() {}
-void CUpdaterDlg::ResetDeviceHandles() {}
-void CUpdaterDlg::ResetSubPages() {}
-int CUpdaterDlg::FindSubPageIndex(int) const { return -1; }
-void CUpdaterDlg::OnWelcomeButton() {}
-void CUpdaterDlg::OnRecognitionButton() {}
-void CUpdaterDlg::OnFirmwareUpdateButton() {}
-void CUpdaterDlg::OnFirmwareRestoreButton() {}
-void CUpdaterDlg::OnDeviceSettingButton() {}
-void CUpdaterDlg::OnBackButton() {}
-void CUpdaterDlg::OnNextButton() {}
-void CUpdaterDlg::OnActionButton() {}
-bool CUpdaterDlg::NextLeadsToWelcome() const { return false; }
-bool CUpdaterDlg::AskToSaveChanges(int, std::initializer_list<int>) { return false; }
-void CUpdaterDlg::EnterSettingsPage(int, BOOL) {}
+
+// --- device handles and the sub-page list -----------------------------------
+
+void CUpdaterDlg::CloseDeviceHandles() {
+  std::lock_guard lock(g_deviceHandleMutex);
+  for (HANDLE* handle : {&m_hidHandle, &m_hidHandle2}) {
+    if (*handle == nullptr) continue;
+    CloseHandle(*handle);
+    *handle = nullptr;
+  }
+}
+
+void CUpdaterDlg::ResetDeviceHandles() {
+  CloseDeviceHandles();
+  m_hidHandle = nullptr;
+  m_hidHandle2 = nullptr;
+}
+
+void CUpdaterDlg::ResetSubPages() {
+  ClearSettingsPages(&m_subPageCount, m_subPageKinds, &m_subPageIndex);
+  m_subPageListOpen = 0;
+}
+
+int CUpdaterDlg::FindSubPageIndex(int page) const {
+  const auto row = std::find_if(std::begin(kPageKinds), std::end(kPageKinds),
+                                [page](const PageKindRow& r) { return r.page == page; });
+  if (row == std::end(kPageKinds)) return -1;
+  const int count = std::min(m_subPageCount, kMaxSubPages);
+  for (int index = 0; index < count; ++index) {
+    if (m_subPageKinds[index] == row->kind) return index;
+  }
+  return -1;
+}
+
+// --- the buttons ---------------------------------------------------------------
+
+void CUpdaterDlg::OnWelcomeButton() { RunPageButton(*this, IDC_PAGE_WELCOME); }
+void CUpdaterDlg::OnRecognitionButton() { RunPageButton(*this, IDC_PAGE_RECOGNITION); }
+void CUpdaterDlg::OnFirmwareUpdateButton() { RunPageButton(*this, IDC_PAGE_UPDATE); }
+void CUpdaterDlg::OnFirmwareRestoreButton() { RunPageButton(*this, IDC_PAGE_RESTORE); }
+void CUpdaterDlg::OnDeviceSettingButton() { RunPageButton(*this, IDC_PAGE_SETTING); }
+
+void CUpdaterDlg::OnBackButton() {
+  if (!NavigationInert(*this)) RunForPage(*this, m_currentPage, &PageRow::back);
+}
+
+void CUpdaterDlg::OnNextButton() {
+  if (!NavigationInert(*this)) RunForPage(*this, m_currentPage, &PageRow::next);
+}
+
+void CUpdaterDlg::OnActionButton() {
+  if (!NavigationInert(*this)) RunForPage(*this, m_currentPage, &PageRow::action);
+}
+
+bool CUpdaterDlg::NextLeadsToWelcome() const {
+  return m_usbStatus >= kUsbStatusUpdateMode ||
+         SettingsEntryFor(m_productId, m_deviceSettings) == SettingsEntry::None;
+}

@@ -85,6 +85,8 @@ BOOL CUpdaterDlg::OnInitDialog() {
   }
 
   SetWindowText(TextProductName(m_language));
+  SetIcon(static_cast<HICON>(m_hIcon), TRUE);
+  SetIcon(static_cast<HICON>(m_hIcon), FALSE);
   std::setlocale(LC_ALL, "");
   m_background.SetBitmap(LoadBitmapW(nullptr, MAKEINTRESOURCEW(IDB_BACKGROUND)));
 

@@ -149,6 +149,26 @@ class CUpdaterDlg : public CDialog, public DFUEngine::Callback {
   // --- settings file -----------------------------------------------------------
   void LoadSettings();
   BOOL SaveSettings();
+  // The choices the settings file keeps, with their start values.
+  struct StoredSettings {
+    CString managerVersion = L"v0.0";
+    int language = kLanguageEnglish;  // always 0..12
+    BOOL applyToFirmwareLanguage = 1;
+    int productId = 0;
+    CString firmwareLanguage = L"English";
+    CString currentPath;
+  };
+  // The program's folder, then "IMG\" and the file name; empty when the
+  // program's folder is unknown.
+  static CString SettingsFilePath();
+  // The lines of a settings text: LF ends a line, empty lines are skipped,
+  // and a lone LF at the end ends the text (the update list splits alike).
+  static std::vector<CString> SplitSettingsLines(const CString& text);
+  // The values of a settings file's text read over start; lines without a
+  // key, or with an unknown one, are skipped and a later line wins.
+  static StoredSettings ParseSettingsText(const CString& text, StoredSettings start);
+  // The file's text, each line ending in "\n" (text-mode output makes CR LF).
+  static CString ComposeSettingsText(const StoredSettings& settings);
 
   // --- page machine ----------------------------------------------------------------
   void EnterDeviceSelectionPage();
@@ -241,12 +261,30 @@ class CUpdaterDlg : public CDialog, public DFUEngine::Callback {
   bool AskToSaveChanges(int entering, std::initializer_list<int> settingsPages);
   // Enters settings page 5, 6 or 7 (shared steps of the three entries).
   void EnterSettingsPage(int page, BOOL updateStatus);
+  // Makes page 1 or 2 current and forgets the recognised device.
+  void ForgetDevice(int page);
+  // Enters WELCOME without a target product, DEVICE RECOGNITION without a
+  // recognised device; true when it did.
+  bool FallBackWithoutDevice();
   void EnterSubPageKind(int kind);
+  // Enters the page of kind 1, 2 or 3; false for any other kind.
+  bool EnterKnownSubPageKind(int kind);
+  void RefreshRestorePanel();
+  void FillSubPageList(const int* kinds, int count, int selected);
   void RestoreFrame();
+  // The still picture of the page behind the open sub-page list.
+  CBitmap m_pageSnapshot;
 
   // Bold fonts live for the whole run: a later call makes new ones.
   std::deque<CFont> m_boldFonts;
   CBrush m_headerBrushes[3];
+  // The picture the device header shows now; replaced at every refresh.
+  CBitmap m_headerPicture;
+  // The three tooltips are registered once; later calls update their texts.
+  bool m_toolTipsRegistered = false;
+  // The kept pattern brush of header control 1002, 1003 or 1004: a copy of
+  // what lies under the control, made on its first colour request.
+  HBRUSH HeaderPatternBrush(CDC* dc, CWnd* control);
 };
 
 // The wizard of a page (the parent of the page's parent: the page frame, then

@@ -14,6 +14,9 @@ void CDialogDeviceRecognition::ResetPage(int state) {
 void CDialogDeviceRecognition::ShowConnectInstructions() {}
 
 // No device access yet: nothing is ever found.
-int CDialogDeviceRecognition::RecognizeDevice(CDeviceSettings*, BOOL) { return RECOGNITION_NOTHING_FOUND; }
+int CDialogDeviceRecognition::RecognizeDevice(CDeviceSettings* target, BOOL showMessages) {
+  if (m_recognizeForTests) return m_recognizeForTests(target, showMessages);
+  return RECOGNITION_NOTHING_FOUND;
+}
 
 int CDialogDeviceRecognition::QueryHidHardwareVariant() { return 0; }

@@ -2,6 +2,8 @@
 // routine that finds the connected device and fills the wizard's record.
 #pragma once
 
+#include <functional>
+
 #include "model/device_settings.h"
 #include "platform/ui/dialog.h"
 
@@ -31,6 +33,10 @@ class CDialogDeviceRecognition : public CDialog {
   void ShowConnectInstructions();
   int RecognizeDevice(CDeviceSettings* target, BOOL showMessages);
   int QueryHidHardwareVariant();
+
+  // Test seam: when set, RecognizeDevice returns its result instead of
+  // looking for a device.
+  std::function<int(CDeviceSettings* target, BOOL showMessages)> m_recognizeForTests;
 
  private:
   int m_state = 0;

@@ -215,5 +215,5 @@ unsigned DevicePictureIdFor(int productId, const std::function<int()>& queryHard
   for (const PictureRow& row : kPictures) {
     if (row.products.Contains(productId)) return row.pictureId;
   }
-  return IDB_DEVICE_GENERIC;
+  return IDB_PRODUCT_LOGO;
 }

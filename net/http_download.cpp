@@ -44,6 +44,16 @@ int ReadToMemory(CHttpFile& file, char** ppBuffer) {
   return static_cast<int>(body.size());
 }
 
+// The byte count that stands for 100 %: the announced length when the server
+// gave one, else the fixed amount.
+std::int32_t ProgressTotal(const CHttpFile& file) {
+  ULONGLONG length = 0;
+  if (file.QueryInfoContentLength(length) && length > 0 && length <= static_cast<ULONGLONG>(INT_MAX)) {
+    return static_cast<std::int32_t>(length);
+  }
+  return kDownloadProgressTotal;
+}
+
 // File mode: a failed download leaves no file behind.
 int ReadToFile(CHttpFile& file, const CString& path, CDownloadProgress* pProgress) {
   FILE* out = nullptr;
@@ -55,7 +65,7 @@ int ReadToFile(CHttpFile& file, const CString& path, CDownloadProgress* pProgres
     return result;
   };
 
-  if (pProgress) pProgress->m_total = kDownloadProgressTotal;
+  if (pProgress) pProgress->m_total = ProgressTotal(file);
   long long count = 0;
   int chunksSinceUpdate = 0;
   char chunk[kChunkSize];

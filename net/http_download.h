@@ -14,7 +14,8 @@ struct CDownloadProgress {
   std::atomic<std::int32_t> m_done{0};   // bytes written so far, refreshed every 102 chunks
 };
 
-// The byte count that a file download with progress takes for 100 %.
+// The byte count that a file download with progress takes for 100 % when the
+// server announces no length (with a length, m_total is that length).
 constexpr std::int32_t kDownloadProgressTotal = 0x6400000;
 
 constexpr int HTTP_DOWNLOAD_CANNOT_CONNECT = -1;  // the URL could not be fetched

@@ -11,7 +11,7 @@ std::vector<unsigned> AllPictureIds() {
       IDB_DEVICE_180,
       IDB_DEVICE_181,
       IDB_WARNING,
-      IDB_DEVICE_GENERIC,
+      IDB_PRODUCT_LOGO,
       IDB_HELP_BUTTON,
       IDB_DEVICE_192,
       IDB_DEVICE_193,

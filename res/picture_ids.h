@@ -11,7 +11,7 @@ constexpr unsigned IDI_APP_ICON = 128;
 // Pictures of the wizard frame.
 constexpr unsigned IDB_NO_DEVICE = 176;       // no device connected
 constexpr unsigned IDB_WARNING = 184;         // warning symbol
-constexpr unsigned IDB_DEVICE_GENERIC = 186;  // a device without a picture of its own
+constexpr unsigned IDB_PRODUCT_LOGO = 186;  // the product logo on blue; also shown for a device without a picture of its own
 constexpr unsigned IDB_HELP_BUTTON = 188;
 constexpr unsigned IDB_PAGE_FRAME = 218;
 constexpr unsigned IDB_CHECKBOX_STRIP = 303;  // check-box states side by side

@@ -1,6 +1,7 @@
 #include "app/dialogs/message_box.h"
 
 #include "app/dialogs/backup_failure_products.h"
+#include "app/dialogs/bold_font.h"
 #include "app/updater_dlg.h"
 #include "platform/clock.h"
 #include "platform/gdi/bitmaps.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kBoldWeight = 700;
 
 // A coordinate that depends on the box's outer width or height:
 // perSize * size + offset.
@@ -83,11 +83,7 @@ BOOL CDialogMessageBox::OnInitDialog() {
     m_wizardWindow = m_nested ? ::GetParent(owner) : owner;
   }
 
-  LOGFONTW logFont{};
-  if (CFont* dialogFont = GetFont()) dialogFont->GetLogFont(&logFont);
-  logFont.lfWeight = kBoldWeight;
-  m_boldFont.DeleteObject();
-  m_boldFont.CreateFontIndirect(&logFont);
+  CreateBoldFont(m_boldFont, *this);
   m_textStatic.SetFont(&m_boldFont);
   m_okButton.SetFont(&m_boldFont);
   m_cancelButton.SetFont(&m_boldFont);
@@ -95,7 +91,7 @@ BOOL CDialogMessageBox::OnInitDialog() {
   m_textStatic.SetWindowText(m_text);
 
   m_symbolBitmap.DeleteObject();
-  m_symbolBitmap.LoadBitmap(m_type != 0 ? IDB_WARNING : IDB_DEVICE_GENERIC);
+  m_symbolBitmap.LoadBitmap(m_type != 0 ? IDB_WARNING : IDB_PRODUCT_LOGO);
   m_symbolStatic.SetBitmap(m_symbolBitmap);
 
   struct ButtonSetup {

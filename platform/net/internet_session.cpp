@@ -343,6 +343,17 @@ BOOL CHttpFile::QueryInfoStatusCode(DWORD& statusCode) const {
   return TRUE;
 }
 
+BOOL CHttpFile::QueryInfoContentLength(ULONGLONG& length) const {
+  if (!m_transfer || !m_transfer->easy) return FALSE;
+  curl_off_t announced = -1;
+  if (curl_easy_getinfo(m_transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) != CURLE_OK ||
+      announced < 0) {
+    return FALSE;
+  }
+  length = static_cast<ULONGLONG>(announced);
+  return TRUE;
+}
+
 void CHttpFile::Close() { m_transfer.reset(); }
 
 // ---- CInternetSession -----------------------------------------------------------

@@ -89,6 +89,8 @@ class CHttpFile {
   UINT Read(void* buffer, UINT count);
   // The answer's HTTP status (of the last answer when redirects were followed).
   BOOL QueryInfoStatusCode(DWORD& statusCode) const;
+  // The body's length as the answer announced it; FALSE when it announced none.
+  BOOL QueryInfoContentLength(ULONGLONG& length) const;
   CString GetFileURL() const { return m_url; }
   // Ends the transfer and releases the connection; Read returns 0 afterwards.
   void Close();

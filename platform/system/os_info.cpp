@@ -106,6 +106,11 @@ OsVersion CurrentOsVersion() {
   return OsVersionFrom(release, ReadOsRelease());
 }
 
+std::wstring SystemName() {
+  utsname system{};
+  return ::uname(&system) == 0 ? DecodeUtf8(system.sysname) : std::wstring();
+}
+
 int ProgramWordSize() { return static_cast<int>(sizeof(void*) * 8); }
 
 }  // namespace platform

@@ -82,6 +82,9 @@ OsVersion OsVersionFrom(std::string_view kernelRelease, std::string_view osRelea
 // The system's own.
 OsVersion CurrentOsVersion();
 
+// The kernel's name of the system ("Linux"); empty when it cannot be read.
+std::wstring SystemName();
+
 // 32 or 64: the word size this program was built for.
 int ProgramWordSize();
 

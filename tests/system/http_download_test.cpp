@@ -149,8 +149,10 @@ TEST_F(HttpDownloadTest, FileModeWritesTheBodyAndFinishesTheProgress) {
     EXPECT_EQ(HttpDownload(Url(L"Setup.exe"), nullptr, path, c.progress ? &progress : nullptr),
               static_cast<int>(c.size));
     EXPECT_TRUE(ReadAll(target) == Pattern(c.size));
-    EXPECT_EQ(progress.m_total.load(), c.progress ? 0x6400000 : 0);
-    EXPECT_EQ(progress.m_done.load(), c.progress ? 0x6400000 : 12345);
+    // The announced length stands for 100 %; an empty body announces nothing useful.
+    const int total = c.size > 0 ? static_cast<int>(c.size) : 0x6400000;
+    EXPECT_EQ(progress.m_total.load(), c.progress ? total : 0);
+    EXPECT_EQ(progress.m_done.load(), c.progress ? total : 12345);
   }
 }
 

@@ -209,7 +209,7 @@ TEST_F(MessageBoxTest, TypeChoosesSymbolAndBackgroundAndTheTextStaysBlack) {
     unsigned picture;
     COLORREF background;
   };
-  const Case cases[] = {{0, false, IDB_DEVICE_GENERIC, RGB(255, 255, 255)},
+  const Case cases[] = {{0, false, IDB_PRODUCT_LOGO, RGB(255, 255, 255)},
                         {1, false, IDB_WARNING, RGB(255, 142, 0)},
                         {1, true, IDB_WARNING, RGB(255, 142, 0)}};
   for (const Case& c : cases) {

@@ -32,7 +32,7 @@ bool IsFlag(unsigned id) { return std::find(std::begin(kFlagPictureIds), std::en
 // Pictures shown in the wizard header's device place (the generic picture 186
 // is the product logo, sized for the message box symbol, and is not one).
 std::vector<unsigned> HeaderDevicePictureIds() {
-  const std::set<unsigned> others = {IDI_APP_ICON,   IDB_WARNING,        IDB_DEVICE_GENERIC, IDB_HELP_BUTTON,
+  const std::set<unsigned> others = {IDI_APP_ICON,   IDB_WARNING,        IDB_PRODUCT_LOGO, IDB_HELP_BUTTON,
                                      IDB_PAGE_FRAME, IDB_CHECKBOX_STRIP, IDB_WELCOME,        IDB_BACKGROUND};
   std::vector<unsigned> ids;
   for (const unsigned id : AllPictureIds()) {
@@ -76,7 +76,7 @@ TEST_F(Pictures, SizesFitThePlacesTheyAreDrawnIn) {
   };
   const Case fixed[] = {
       {IDB_WELCOME, {551, 273}},        {IDB_CHECKBOX_STRIP, {80, 20}}, {IDB_HELP_BUTTON, {16, 16}},
-      {IDB_WARNING, {64, 64}},          {IDB_DEVICE_GENERIC, {64, 64}}, {IDB_BACKGROUND, {834, 456}},
+      {IDB_WARNING, {64, 64}},          {IDB_PRODUCT_LOGO, {64, 64}}, {IDB_BACKGROUND, {834, 456}},
       {IDB_PAGE_FRAME, {634, 291}},     {IDI_APP_ICON, {32, 32}},
   };
   for (const Case& c : fixed) {
@@ -105,7 +105,7 @@ TEST_F(Pictures, SizesFitThePlacesTheyAreDrawnIn) {
 // be drawn in other colours.
 TEST_F(Pictures, DevicePicturesHaveTheirBackgroundInTheTopLeftPixel) {
   std::vector<unsigned> ids = HeaderDevicePictureIds();
-  ids.push_back(IDB_DEVICE_GENERIC);
+  ids.push_back(IDB_PRODUCT_LOGO);
   for (const unsigned id : ids) {
     auto image = Image(id);
     ASSERT_NE(image, nullptr);

@@ -159,7 +159,7 @@ TEST(ProductCataloguePicture, FixedPicturesAndTheGenericOne) {
   const Case cases[] = {
       {0x4D10, 178}, {0x4D30, 178}, {0x0068, 437}, {0x6828, 437}, {0x3114, 360},
       {0x5526, 360}, {0x6A04, 508}, {0x5011, 179}, {0x3085, 464}, {0x6042, 506},
-      {0x8000 | 0x4D10, IDB_DEVICE_GENERIC}, {0x1234, IDB_DEVICE_GENERIC}, {-1, IDB_DEVICE_GENERIC},
+      {0x8000 | 0x4D10, IDB_PRODUCT_LOGO}, {0x1234, IDB_PRODUCT_LOGO}, {-1, IDB_PRODUCT_LOGO},
   };
   for (const Case& c : cases) EXPECT_EQ(FixedPicture(c.productId), c.picture) << std::hex << c.productId;
 }
@@ -172,10 +172,10 @@ TEST(ProductCataloguePicture, EveryCatalogueIdHasAPictureThatExists) {
   for (const ModelNames& entry : CatalogueModelNames()) {
     if (PictureDependsOnHardwareVariant(entry.productId)) continue;
     const unsigned picture = FixedPicture(entry.productId);
-    EXPECT_NE(picture, IDB_DEVICE_GENERIC) << std::hex << entry.productId;
+    EXPECT_NE(picture, IDB_PRODUCT_LOGO) << std::hex << entry.productId;
     EXPECT_TRUE(known.count(picture)) << picture;
   }
-  for (const unsigned picture : {284u, 358u, 360u, IDB_DEVICE_GENERIC}) EXPECT_TRUE(known.count(picture));
+  for (const unsigned picture : {284u, 358u, 360u, IDB_PRODUCT_LOGO}) EXPECT_TRUE(known.count(picture));
 }
 
 // --- settings sub-pages ---------------------------------------------------------

@@ -74,11 +74,19 @@ class WizardTest : public ::testing::Test {
     wizard->m_recognized = 1;
     wizard->m_usbStatus = usbStatus < 0 ? productId : usbStatus;
     wizard->m_deviceSettings.SetDefaults(productId, major, minor);
+    wizard->m_deviceSettings.m_recognizedId = productId;
+    wizard->m_deviceSettings.m_firmware.major = major;
+    wizard->m_deviceSettings.m_firmware.minor = minor;
     GetSettingsPages(productId, major, minor, &wizard->m_subPageCount, wizard->m_subPageKinds,
                      &wizard->m_subPageIndex, wizard->m_deviceState);
   }
 
-  HWND Control(int id) const { return platform::testing::Driver::FindControl(wizard->GetSafeHwnd(), id); }
+  // A control of the frame by id (pages reuse some of these ids for their own
+  // controls); a page's control when the frame has none with that id.
+  HWND Control(int id) const {
+    if (CWnd* frameControl = wizard->GetDlgItem(id)) return frameControl->GetSafeHwnd();
+    return platform::testing::Driver::FindControl(wizard->GetSafeHwnd(), id);
+  }
   void Click(int id) { driver.Click(Control(id)); }
   CString Text(int id) const { return platform::testing::Driver::Text(Control(id)); }
   bool Visible(int id) const { return platform::testing::Driver::IsVisible(Control(id)); }

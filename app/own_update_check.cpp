@@ -1,0 +1,285 @@
+// The own update check of the WELCOME page: the update list, the prompt, the
+// Save As question and the installer download with its progress timer.
+//
+// While the installer downloads, the wizard stays busy with the progress
+// shown, so no device job can start and the window cannot be closed; the
+// download's end (success or failure) is what clears that busy state, and the
+// installer is handed to the desktop's opener only after its thread has
+// closed the file.
+#include "app/own_update_check.h"
+
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "app/device_selection_page.h"
+#include "app/dialogs/message_box.h"
+#include "app/updater_dlg.h"
+#include "model/firmware_version.h"
+#include "net/server_address.h"
+#include "platform/paths.h"
+#include "platform/system/shell.h"
+#include "platform/ui/file_dialog.h"
+#include "text/common_words.h"
+#include "text/status_texts.h"
+#include "text/update_check_texts.h"
+
+namespace {
+
+constexpr const wchar_t* kBlanks = L" \t\r\n";
+// The running version.
+constexpr int kRunningMajor = 1;
+constexpr int kRunningMinor = 0;
+constexpr int kRunningBuild = 0;
+// The prompt's outer size in pixels.
+constexpr SIZE kPromptSize{530, 230};
+constexpr DWORD kSaveAsFlags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_CREATEPROMPT | OFN_LONGNAMES;
+// The thread raises its finished flag as its last step; this only covers
+// the moment until it has returned.
+constexpr DWORD kThreadEndWaitMs = 5000;
+
+CString Trimmed(CString text) {
+  text.Trim(kBlanks);
+  return text;
+}
+
+bool IsControlCharacter(wchar_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+bool IsUnreservedUrlByte(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+         c == '_' || c == '~';
+}
+
+// The folder part of a chosen path, up to and including its last separator.
+CString FolderOf(const CString& path) {
+  for (int i = path.GetLength() - 1; i >= 0; --i) {
+    if (platform::IsPathSeparator(path[i])) return path.Left(i + 1);
+  }
+  return CString();
+}
+
+// Stores one status in all thirteen languages and shows it.
+void ShowStatusInAllLanguages(CUpdaterDlg* wizard, CString (*text)(int language), BOOL warning) {
+  for (int language = 0; language < kUiLanguageCount; ++language) wizard->SetStatusText(text(language), language);
+  wizard->ShowStatus(wizard->GetStatusText(), warning);
+}
+
+// The failure statuses of the download: the reason and a full stop.
+CString StatusCannotConnect(int language) {
+  return CString::Formatted(L"%s.", StatusTextCannotConnectToServer(language));
+}
+CString StatusCannotOpenFile(int language) { return CString::Formatted(L"%s.", StatusTextCannotOpenFile(language)); }
+
+}  // namespace
+
+// --- the list and the version rule ---------------------------------------------
+
+ManagerUpdateOffer ParseManagerUpdateList(const CString& text) {
+  ManagerUpdateOffer offer;
+  for (const CString& line : CUpdaterDlg::SplitSettingsLines(text)) {
+    const int colon = line.Find(L':');
+    if (colon <= 0) {  // no fields
+      if (offer.hasVersionLine) break;
+      continue;
+    }
+    const CString name = Trimmed(line.Left(colon));
+    const CString rest = line.Mid(colon + 1);
+    const int secondColon = rest.Find(L':');
+    if (secondColon <= 0) {  // a build line, or another one-field line
+      if (name == kManagerProductKey) offer.build = _wtoi(rest);
+      if (offer.hasVersionLine) break;
+      continue;
+    }
+    // A version line: until one of this program is accepted, every such line
+    // names the installer.
+    if (offer.hasVersionLine) break;
+    const CString version = Trimmed(rest.Left(secondColon));
+    offer.installerName = Trimmed(rest.Mid(secondColon + 1));
+    if (name == kManagerProductKey) {
+      offer.hasVersionLine = 1;
+      // The first character is the "v", whatever it is.
+      ParseVersion2(version.Mid(1), &offer.major, &offer.minor);
+    }
+  }
+  return offer;
+}
+
+BOOL IsNewerManagerVersion(int major, int minor, int build) {
+  if (major != kRunningMajor) return major > kRunningMajor;
+  if (minor != kRunningMinor) return minor > kRunningMinor;
+  return build > kRunningBuild;
+}
+
+bool IsAcceptableInstallerName(const CString& name) {
+  if (name.IsEmpty() || name.Find(L"..") >= 0) return false;
+  if (name.SpanIncluding(L".") == name) return false;
+  for (int i = 0; i < name.GetLength(); ++i) {
+    if (platform::IsPathSeparator(name[i]) || IsControlCharacter(name[i])) return false;
+  }
+  return true;
+}
+
+bool OffersManagerUpdate(const ManagerUpdateOffer& offer) {
+  return offer.hasVersionLine && IsNewerManagerVersion(offer.major, offer.minor, offer.build) &&
+         IsAcceptableInstallerName(offer.installerName);
+}
+
+CString EncodeUrlPathSegment(const CString& name) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::wstring encoded;
+  for (const char byte : name.ToUtf8()) {
+    const auto c = static_cast<unsigned char>(byte);
+    if (IsUnreservedUrlByte(c)) {
+      encoded += static_cast<wchar_t>(c);
+    } else {
+      encoded += L'%';
+      encoded += static_cast<wchar_t>(kHex[c >> 4]);
+      encoded += static_cast<wchar_t>(kHex[c & 0x0F]);
+    }
+  }
+  return CString(std::move(encoded));
+}
+
+// --- the download thread -------------------------------------------------------
+
+void DownloadUpdateThread(InstallerDownload& download) {
+  int result = HTTP_DOWNLOAD_CANNOT_CONNECT;
+  try {
+    result = HttpDownload(download.url, nullptr, &download.path, &download.progress);
+  } catch (const std::exception&) {  // nothing may leave the thread
+    result = HTTP_DOWNLOAD_CANNOT_CONNECT;
+  }
+  if (result < 0) download.progress.m_done = result;
+  download.result.store(result);
+  download.finished.store(true, std::memory_order_release);
+}
+
+int DownloadPercent(std::int32_t total, std::int32_t done) {
+  if (total <= 0 || done < 0) return -1;
+  const long long percent = static_cast<long long>(done) * 100 / total;
+  return percent < 99 ? static_cast<int>(percent) : 99;
+}
+
+// --- the page's side -----------------------------------------------------------
+
+void CDialogDeviceSelection::CheckForManagerUpdate() {
+  KillTimer(kUpdateCheckTimer);
+  CUpdaterDlg* wizard = GetWizard(this);
+  bool downloadStarted = false;
+
+  char* buffer = nullptr;
+  const int size = HttpDownload(GetServerBaseUrlX64() + kManagerUpdateListName, &buffer, nullptr, nullptr);
+  if (size > 0) {
+    // A list with a body is not fetched again in this run, whatever it holds
+    // and whatever the user answers.
+    m_updateListFetched = 1;
+    const CString text(platform::DecodeAnsi(std::string_view(buffer, static_cast<std::size_t>(size))));
+    std::free(buffer);
+    buffer = nullptr;
+    const ManagerUpdateOffer offer = ParseManagerUpdateList(text);
+    m_installerName = offer.installerName;
+    if (OffersManagerUpdate(offer)) downloadStarted = OfferManagerUpdate(offer);
+  }
+  std::free(buffer);
+
+  if (!downloadStarted) {
+    wizard->m_busy = 0;
+    wizard->RefreshControls();
+    Relayout();
+  }
+}
+
+bool CDialogDeviceSelection::OfferManagerUpdate(const ManagerUpdateOffer& offer) {
+  CUpdaterDlg* wizard = GetWizard(this);
+  const CString no = TextNo(wizard->m_language);
+  const CString yes = TextYes(wizard->m_language);
+  CDialogMessageBox prompt(wizard);
+  prompt.SetMessage(MessageTextNewVersion(offer.major, offer.minor, offer.build), 0, &no, &yes, &kPromptSize);
+  wizard->m_busy = 0;
+  if (prompt.DoModal() != IDOK) return false;
+
+  CString path;
+  if (!AskForInstallerPath(&path)) return false;
+  StartInstallerDownload(path);
+  return true;
+}
+
+bool CDialogDeviceSelection::AskForInstallerPath(CString* path) {
+  CUpdaterDlg* wizard = GetWizard(this);
+  CString initialFolder = wizard->m_currentPath;
+  if (initialFolder.IsEmpty()) {
+    const CString programFolder = platform::ProgramFolder();
+    initialFolder = programFolder.IsEmpty() ? CString(L"\\") : programFolder + L"IMG\\";
+  }
+  const CString filter = TextUpdateFileFilter();
+  CFileDialog dialog(FALSE, nullptr, m_installerName, kSaveAsFlags, filter, wizard);
+  dialog.m_ofn.lpstrInitialDir = initialFolder;
+  if (dialog.DoModal() != IDOK) return false;
+  *path = dialog.GetPathName();
+  return !path->IsEmpty();
+}
+
+void CDialogDeviceSelection::StartInstallerDownload(const CString& path) {
+  CUpdaterDlg* wizard = GetWizard(this);
+  m_installerPath = path;
+  wizard->m_currentPath = FolderOf(path);
+
+  auto download = std::make_shared<InstallerDownload>();
+  download->url = GetServerBaseUrl() + EncodeUrlPathSegment(m_installerName);
+  download->path = path;
+  m_download = download;
+
+  // The download holds the wizard busy until it ends.
+  wizard->m_busy = 1;
+  wizard->m_progress = 0;
+  ShowStatusInAllLanguages(wizard, ::StatusTextDownloadingUpdate, 0);
+  wizard->RefreshControls();
+  Relayout();
+
+  m_downloadThread = platform::StartThread([download] { DownloadUpdateThread(*download); });
+  SetTimer(kDownloadTimer, kDownloadTimerMs);
+}
+
+void CDialogDeviceSelection::OnDownloadTimer() {
+  const std::shared_ptr<InstallerDownload> download = m_download;
+  if (!download) {
+    KillTimer(kDownloadTimer);
+    return;
+  }
+  if (!download->finished.load(std::memory_order_acquire)) {
+    const int percent = DownloadPercent(download->progress.m_total, download->progress.m_done);
+    if (percent >= 0) {
+      CUpdaterDlg* wizard = GetWizard(this);
+      wizard->m_progress = percent;
+      wizard->RefreshControls();
+      Relayout();
+    }
+    return;
+  }
+  KillTimer(kDownloadTimer);
+  platform::WaitForThread(m_downloadThread, kThreadEndWaitMs);
+  m_downloadThread.reset();
+  m_download.reset();
+  FinishInstallerDownload(*download);
+}
+
+void CDialogDeviceSelection::FinishInstallerDownload(const InstallerDownload& download) {
+  CUpdaterDlg* wizard = GetWizard(this);
+  const int result = download.result.load();
+  if (result < 0) {
+    ShowStatusInAllLanguages(wizard,
+                             result == HTTP_DOWNLOAD_CANNOT_CONNECT ? StatusCannotConnect : StatusCannotOpenFile, 1);
+  } else {
+    ShowStatusInAllLanguages(wizard, StatusTextUpdateDownloaded, 0);
+    // The desktop opens the installer as it opens any file of its kind; the
+    // path goes as one argument, so it needs no quotes.
+    ShellExecuteW(wizard->GetSafeHwnd(), L"open", download.path, nullptr, nullptr, SW_SHOWNORMAL);
+  }
+  wizard->m_busy = 0;
+  wizard->m_progress = -1;
+  wizard->RefreshControls();
+  Relayout();
+  // The program ends while the installer runs; the settings file is saved on the way.
+  if (result >= 0) wizard->OnOK();
+}
