@@ -66,7 +66,7 @@ CString DiagnosticManagerAndDevicePiece(const DiagnosticReportInputs& inputs) {
       L"Target Device: %04X\nUSB Status: %04X\nRecognized Device: %04X\nBD Address: %s\nHardwareVersion: %s\n"
       L"Device Name: %s\n%s[Windows Information]\n",
       inputs.status, 1, 0, L"", inputs.recognized, inputs.targetDevice, inputs.usbStatus, device.m_recognizedId,
-      device.m_identityText, device.m_hardwareText, device.m_deviceName, VersionBlock(device));
+      device.m_deviceAddress, device.m_hardwareText, device.m_deviceName, VersionBlock(device));
   return piece;
 }
 

@@ -266,7 +266,7 @@ TEST_F(DiagnosticLogTest, ReportOfARecognisedTwoUnitDevice) {
   wizard->m_usbStatus = 0x4210;
   CDeviceSettings& device = wizard->m_deviceSettings;
   device.m_recognizedId = 0x4210;
-  device.m_identityText = L"0013A1B2C3D4";
+  device.m_deviceAddress = L"0013A1B2C3D4";
   device.m_hardwareText = L"   |   H/W v1.0";
   device.m_deviceName = L"VARLO X1";
   device.m_secondFirmware = {1, 2, 2, 5, 0};

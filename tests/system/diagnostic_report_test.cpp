@@ -79,7 +79,8 @@ DiagnosticReportInputs TwoUnitDevice() {
   inputs.targetDevice = 0x4210;
   inputs.usbStatus = 0x4210;
   inputs.device.m_recognizedId = 0x4210;
-  inputs.device.m_identityText = L"0013A1B2C3D4";
+  inputs.device.m_deviceAddress = L"0013A1[B2C3D4]";
+  inputs.device.m_identityText = L"not an address";
   inputs.device.m_hardwareText = L"   |   H/W v1.0";
   inputs.device.m_deviceName = L"VARLO X1 v1.2";
   inputs.device.m_firmware = {9, 9, 9, 9, 9};  // not the version a two-unit report lists
