@@ -19,10 +19,11 @@ const Translations kBack = {L"BACK",  L"RETOUR", L"ZURÜCK",   L"INDIETRO", L"�
                             L"VORIGE", L"НАЗАД", L"上一步", L"TAKAISIN", L"ZPĚT", L"WSTECZ"};
 const Translations kNext = {L"NEXT",     L"SUIVANT", L"WEITER",   L"AVANTI", L"次へ", L"다음", L"SIGUIENTE",
                             L"VOLGENDE", L"ДАЛЕЕ",   L"下一步", L"SEURAAVA", L"DALŠÍ", L"DALEJ"};
-const Translations kNewDevice = {L"NEW DEVICE",     L"NOUVEL APPAREIL", L"NEUES GERÄT",     L"NUOVO DISPOSITIVO",
-                                 L"新しいデバイス", L"새 장치",         L"NUEVO DISPOSITIVO", L"NIEUW APPARAAT",
-                                 L"НОВОЕ УСТРОЙСТВО", L"新设备",        L"UUSI LAITE",        L"NOVÉ ZAŘÍZENÍ",
-                                 L"NOWE URZĄDZENIE"};
+// Shortened where the word with its arrow would not fit the NEXT button.
+const Translations kNewDevice = {L"NEW DEVICE",     L"NOUV. APPAREIL", L"NEUES GERÄT",   L"NUOVO DISPOS.",
+                                 L"新しいデバイス", L"새 장치",        L"NUEVO DISPOS.", L"NIEUW TOESTEL",
+                                 L"НОВОЕ УСТР-ВО",  L"新设备",         L"UUSI LAITE",    L"NOVÉ ZAŘÍZENÍ",
+                                 L"NOWE URZĄDZ."};
 const Translations kUpdate = {L"UPDATE",   L"METTRE À JOUR", L"AKTUALISIEREN", L"AGGIORNA", L"アップデート",
                               L"업데이트", L"ACTUALIZAR",    L"BIJWERKEN",     L"ОБНОВИТЬ", L"更新",
                               L"PÄIVITÄ",  L"AKTUALIZOVAT",  L"AKTUALIZUJ"};
@@ -103,37 +104,30 @@ const Translations kSeconds = {L"seconds",  L"secondes", L"Sekunden", L"secondi"
 const Translations kVersion = {L"Version", L"Version", L"Version", L"Versione", L"バージョン", L"버전",  L"Versión",
                                L"Versie",  L"Версия",  L"版本",    L"Versio",   L"Verze",      L"Wersja"};
 
-// Page titles; the three settings pages share the DEVICE SETTING title.
+// Page titles; the three settings pages share the DEVICE SETTING title. Each
+// fits its page button on one line, so long titles name the page briefly.
 const Translations kTitleWelcome = {L"WELCOME",   L"BIENVENUE", L"WILLKOMMEN", L"BENVENUTO",         L"ようこそ",
                                     L"환영합니다", L"BIENVENIDO", L"WELKOM",    L"ДОБРО ПОЖАЛОВАТЬ", L"欢迎",
                                     L"TERVETULOA", L"VÍTEJTE",   L"WITAMY"};
-const Translations kTitleRecognition = {L"DEVICE RECOGNITION",        L"RECONNAISSANCE DE L'APPAREIL",
-                                        L"GERÄTEERKENNUNG",           L"RICONOSCIMENTO DISPOSITIVO",
-                                        L"デバイス認識",              L"장치 인식",
-                                        L"RECONOCIMIENTO DEL DISPOSITIVO", L"APPARAATHERKENNING",
-                                        L"РАСПОЗНАВАНИЕ УСТРОЙСТВА",  L"设备识别",
-                                        L"LAITTEEN TUNNISTUS",        L"ROZPOZNÁNÍ ZAŘÍZENÍ",
-                                        L"ROZPOZNAWANIE URZĄDZENIA"};
-const Translations kTitleFirmwareUpdate = {L"FIRMWARE UPDATE",              L"MISE À JOUR DU MICROLOGICIEL",
-                                          L"FIRMWARE-UPDATE",              L"AGGIORNAMENTO FIRMWARE",
-                                          L"ファームウェアアップデート",   L"펌웨어 업데이트",
-                                          L"ACTUALIZACIÓN DEL FIRMWARE",   L"FIRMWARE-UPDATE",
-                                          L"ОБНОВЛЕНИЕ ПРОШИВКИ",          L"固件更新",
-                                          L"LAITEOHJELMISTON PÄIVITYS",    L"AKTUALIZACE FIRMWARU",
-                                          L"AKTUALIZACJA OPROGRAMOWANIA"};
-const Translations kTitleFirmwareRestore = {L"FIRMWARE RESTORE",              L"RESTAURATION DU MICROLOGICIEL",
-                                           L"FIRMWARE-WIEDERHERSTELLUNG",    L"RIPRISTINO FIRMWARE",
-                                           L"ファームウェア復元",            L"펌웨어 복원",
-                                           L"RESTAURACIÓN DEL FIRMWARE",     L"FIRMWARE HERSTELLEN",
-                                           L"ВОССТАНОВЛЕНИЕ ПРОШИВКИ",       L"固件恢复",
-                                           L"LAITEOHJELMISTON PALAUTUS",     L"OBNOVENÍ FIRMWARU",
-                                           L"PRZYWRACANIE OPROGRAMOWANIA"};
-const Translations kTitleDeviceSetting = {L"DEVICE SETTING",        L"RÉGLAGES DE L'APPAREIL",
-                                          L"GERÄTEEINSTELLUNGEN",   L"IMPOSTAZIONI DISPOSITIVO",
-                                          L"デバイス設定",          L"장치 설정",
-                                          L"CONFIGURACIÓN DEL DISPOSITIVO", L"APPARAATINSTELLINGEN",
-                                          L"НАСТРОЙКИ УСТРОЙСТВА",  L"设备设置",
-                                          L"LAITTEEN ASETUKSET",    L"NASTAVENÍ ZAŘÍZENÍ",
+const Translations kTitleRecognition = {L"DEVICE RECOGNITION", L"RECONNAISSANCE",     L"GERÄTEERKENNUNG",
+                                        L"RICONOSCIMENTO",     L"デバイス認識",       L"장치 인식",
+                                        L"RECONOCIMIENTO",     L"APPARAATHERKENNING", L"РАСПОЗНАВАНИЕ",
+                                        L"设备识别",           L"LAITTEEN TUNNISTUS", L"ROZPOZNÁNÍ ZAŘÍZENÍ",
+                                        L"ROZPOZNAWANIE"};
+const Translations kTitleFirmwareUpdate = {L"FIRMWARE UPDATE",     L"MISE À JOUR FIRMWARE",       L"FIRMWARE-UPDATE",
+                                          L"AGGIORNA FIRMWARE",   L"ファームウェアアップデート", L"펌웨어 업데이트",
+                                          L"ACTUALIZAR FIRMWARE", L"FIRMWARE-UPDATE",            L"ОБНОВЛЕНИЕ ПРОШИВКИ",
+                                          L"固件更新",            L"LAITEOHJELMAPÄIVITYS",       L"AKTUALIZACE FIRMWARU",
+                                          L"AKTUALIZACJA"};
+const Translations kTitleFirmwareRestore = {L"FIRMWARE RESTORE",    L"RESTAURATION FIRMWARE", L"WIEDERHERSTELLUNG",
+                                           L"RIPRISTINO FIRMWARE", L"ファームウェア復元",    L"펌웨어 복원",
+                                           L"RESTAURAR FIRMWARE",  L"FIRMWARE HERSTELLEN",   L"ВОССТАНОВЛЕНИЕ",
+                                           L"固件恢复",            L"LAITEOHJELMAPALAUTUS",  L"OBNOVENÍ FIRMWARU",
+                                           L"PRZYWRACANIE"};
+const Translations kTitleDeviceSetting = {L"DEVICE SETTING",       L"RÉGLAGES APPAREIL",    L"GERÄTEEINSTELLUNGEN",
+                                          L"IMPOSTAZIONI",         L"デバイス設定",         L"장치 설정",
+                                          L"CONFIGURACIÓN",        L"APPARAATINSTELLINGEN", L"НАСТРОЙКИ УСТРОЙСТВА",
+                                          L"设备设置",             L"LAITTEEN ASETUKSET",   L"NASTAVENÍ ZAŘÍZENÍ",
                                           L"USTAWIENIA URZĄDZENIA"};
 // Pages 1 to 7.
 const Translations* const kPageTitles[] = {&kTitleWelcome,       &kTitleRecognition,   &kTitleFirmwareUpdate,
