@@ -33,7 +33,8 @@ constexpr int HTTP_DOWNLOAD_CANNOT_WRITE = -2;    // the file could not be creat
 // larger than 64 MiB fails.
 // ppBuffer null: file mode. The body goes to pFilePath (an existing file is
 // replaced); after a failure no file is left. pProgress, when given, gets
-// m_total = kDownloadProgressTotal at the start and m_done = m_total at the end.
+// m_total at the start (the announced length, else kDownloadProgressTotal) and
+// m_done = m_total at the end.
 //
 // Blocks until done; safe on any thread, several at once.
 int HttpDownload(const CString& url, char** ppBuffer, const CString* pFilePath, CDownloadProgress* pProgress);

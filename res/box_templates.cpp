@@ -33,8 +33,8 @@ const DialogItemTemplate kAboutItems[] = {
 // One row of the language chooser: radio button, flag and name.
 #define LANGUAGE_ROW(radio, flag, name, top, text)                                          \
   {L"Button", radio, WS_VISIBLE | BS_AUTORADIOBUTTON, 15, top, 11, 10},                    \
-      {L"Static", flag, WS_VISIBLE | SS_BITMAP | SS_NOTIFY, 29, top + 1, 12, 8},           \
-      {L"Static", name, WS_VISIBLE | SS_LEFT | SS_NOTIFY | SS_NOPREFIX, 44, top + 1, 75, 8, text}
+      {L"Static", flag, WS_VISIBLE | SS_BITMAP | SS_NOTIFY, 29, top, 12, 8},           \
+      {L"Static", name, WS_VISIBLE | SS_LEFT | SS_NOTIFY | SS_NOPREFIX, 44, top, 75, 8, text}
 
 const DialogItemTemplate kLanguageItems[] = {
     {L"Button", 1143, WS_VISIBLE | BS_GROUPBOX, 7, 7, 127, 146, L"Manager Software Language"},

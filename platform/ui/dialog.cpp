@@ -470,7 +470,22 @@ BOOL CDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) return OnInitDialog();
+  if (message == WM_INITDIALOG) {
+    RECT before{};
+    GetWindowRect(&before);
+    const LRESULT result = OnInitDialog();
+    // As the usual dialog framework does: a pop-up dialog whose
+    // initialisation left its place alone opens centred over its owner.
+    if (::IsWindow(m_hWnd) && (GetStyle() & WS_CHILD) == 0) {
+      RECT after{};
+      GetWindowRect(&after);
+      if (before.left == after.left && before.top == after.top && before.right == after.right &&
+          before.bottom == after.bottom) {
+        CenterWindow();
+      }
+    }
+    return result;
+  }
   return CWnd::WindowProc(message, wParam, lParam);
 }
 

@@ -1,4 +1,6 @@
 // Dialog templates, modal runs, the dialog keys, focus and PreTranslateMessage.
+#include <memory>
+
 #include "platform/gdi/fonts.h"
 #include "platform/gdi/gdi_objects.h"
 #include "tests/platform/ui_fixture.h"
@@ -117,6 +119,46 @@ TEST_F(UiTest, TheOwnerIsDisabledWhileTheModalRunsAndTakesNoClicks) {
   EXPECT_FALSE(ownerEnabledDuring);
   EXPECT_TRUE(owner.IsWindowEnabled());
   EXPECT_EQ(0, owner.clicks);
+}
+
+// A pop-up dialog opens centred over its owner unless its initialisation
+// placed it itself.
+class PlacesItself : public RecordingDialog {
+ public:
+  using RecordingDialog::RecordingDialog;
+  BOOL OnInitDialog() override {
+    RecordingDialog::OnInitDialog();
+    SetWindowPos(nullptr, 3, 4, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    return TRUE;
+  }
+};
+
+TEST_F(UiTest, APopUpDialogOpensCentredOverItsOwnerUnlessItPlacedItself) {
+  RecordingDialog owner;
+  ASSERT_TRUE(owner.Create(fixture::kSampleTemplate));
+  owner.SetWindowPos(nullptr, 100, 50, 600, 400, SWP_NOZORDER);
+  owner.ShowWindow(SW_SHOW);
+  RECT ownerRect;
+  owner.GetWindowRect(&ownerRect);
+
+  for (const bool placesItself : {false, true}) {
+    SCOPED_TRACE(placesItself);
+    RECT seen{};
+    driver.OnNextModal([&](ModalDialog& m) {
+      ::GetWindowRect(m.Hwnd(), &seen);
+      m.Click(IDOK);
+    });
+    std::unique_ptr<RecordingDialog> box =
+        placesItself ? std::make_unique<PlacesItself>(&owner) : std::make_unique<RecordingDialog>(&owner);
+    EXPECT_EQ(IDOK, box->DoModal());
+    if (placesItself) {
+      EXPECT_EQ(seen.left, 3);
+      EXPECT_EQ(seen.top, 4);
+    } else {
+      EXPECT_EQ((seen.left + seen.right) / 2, (ownerRect.left + ownerRect.right) / 2);
+      EXPECT_EQ((seen.top + seen.bottom) / 2, (ownerRect.top + ownerRect.bottom) / 2);
+    }
+  }
 }
 
 TEST_F(UiTest, TabAndShiftTabWalkTheTabStopsInOrderAndWrap) {
