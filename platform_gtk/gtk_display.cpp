@@ -18,6 +18,7 @@
 #include "platform_gtk/gtk_cursors.h"
 #include "platform_gtk/gtk_file_chooser.h"
 #include "platform_gtk/gtk_keys.h"
+#include "platform_gtk/gtk_visual.h"
 
 namespace platform::gtk {
 
@@ -64,6 +65,7 @@ class GtkDisplay final : public platform::ui::Display {
     TopWindow top;
     top.hwnd = hwnd;
     top.window = gtk_window_new(IsFloating(*w) ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
+    UseDefaultVisual(top.window);
     gtk_window_set_decorated(GTK_WINDOW(top.window), (w->style & WS_CAPTION) == WS_CAPTION);
     gtk_window_set_resizable(GTK_WINDOW(top.window), FALSE);
     gtk_window_set_title(GTK_WINDOW(top.window), Utf8(w->text).c_str());
@@ -177,8 +179,11 @@ class GtkDisplay final : public platform::ui::Display {
 
   void Place(TopWindow& top, const RECT& r) {
     m_placing = true;
-    gtk_widget_set_size_request(top.area, r.right - r.left, r.bottom - r.top);
-    gtk_window_resize(GTK_WINDOW(top.window), r.right - r.left, r.bottom - r.top);
+    // GTK refuses empty windows; a window of no size shows as one pixel.
+    const int width = std::max(1, static_cast<int>(r.right - r.left));
+    const int height = std::max(1, static_cast<int>(r.bottom - r.top));
+    gtk_widget_set_size_request(top.area, width, height);
+    gtk_window_resize(GTK_WINDOW(top.window), width, height);
     gtk_window_move(GTK_WINDOW(top.window), r.left, r.top);
     m_placing = false;
   }

@@ -6,6 +6,7 @@
 #include "platform/cstring.h"
 #include "platform/ui/thread_queue.h"
 #include "platform/ui/wnd.h"
+#include "platform_gtk/gtk_visual.h"
 
 namespace platform::gtk {
 
@@ -44,6 +45,7 @@ bool RunFileChooser(GtkWindow* parent, const platform::ui::FileDialogRequest& re
       open ? GTK_FILE_CHOOSER_ACTION_OPEN : GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel", GTK_RESPONSE_CANCEL,
       open ? "_Open" : "_Save", GTK_RESPONSE_ACCEPT, nullptr);
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+  UseDefaultVisual(dialog);
   gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
   gtk_file_chooser_set_do_overwrite_confirmation(chooser, (request.flags & kOverwritePrompt) != 0);
   if (!request.initialFolder.empty()) gtk_file_chooser_set_current_folder(chooser, Utf8(request.initialFolder).c_str());

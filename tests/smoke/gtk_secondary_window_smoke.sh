@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Runs the demonstration under a virtual X server and checks that its secondary
+# windows show their content on the screen, not only in their own window: the
+# update prompt the demonstration raises at start-up, then (after Escape closes
+# the prompt) the context menu a right click opens. Each is captured from the
+# root window, as screenshot tools and screen sharing see it, and must not be
+# black. The main window is checked the same way.
+set -u
+program=$1
+shots=$2  # a folder for the captures
+title="VARLO Helmets Device Manager"
+mkdir -p "$shots"
+
+# Prints the share (0-100) of lit (not black) pixels in a rectangle of an XWD
+# capture of the root window.
+lit_percent() {
+  python3 - "$@" <<'PY'
+import struct, sys
+path, x0, y0, w, h = sys.argv[1], *map(int, sys.argv[2:6])
+data = open(path, "rb").read()
+head = struct.unpack(">25I", data[:100])
+header_size, width, height = head[0], head[4], head[5]
+byte_order, bits_per_pixel, bytes_per_line, ncolors = head[7], head[11], head[12], head[19]
+step = bits_per_pixel // 8
+pixels = data[header_size + 12 * ncolors:]
+order = "little" if byte_order == 0 else "big"
+total = lit = 0
+for y in range(max(0, y0), min(height, y0 + h), 4):
+    for x in range(max(0, x0), min(width, x0 + w), 4):
+        at = y * bytes_per_line + x * step
+        total += 1
+        lit += int.from_bytes(pixels[at:at + step], order) & 0xFFFFFF != 0
+print(100 * lit // total if total else 0)
+PY
+}
+
+# Waits up to 5 s for the window's rectangle on the root capture to be mostly lit.
+expect_shown() {
+  local name=$1 wid=$2 X Y WIDTH HEIGHT percent=0 deadline=$((SECONDS + 5))
+  eval "$(xdotool getwindowgeometry --shell "$wid" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  while :; do
+    xwd -silent -root -out "$shots/$name.xwd" || return 1
+    percent=$(lit_percent "$shots/$name.xwd" "$X" "$Y" "$WIDTH" "$HEIGHT")
+    [ "$percent" -ge 50 ] && return 0
+    [ "$SECONDS" -ge "$deadline" ] && break
+    sleep 0.2
+  done
+  echo "the $name (${WIDTH}x${HEIGHT}+$X+$Y) is black on the screen: $percent% of it is lit"
+  return 1
+}
+
+# Prints the first visible window of the program other than its main window,
+# waiting up to the given tenths of a second.
+await_secondary() {
+  local pid=$1 main=$2 tenths=$3 w
+  for _ in $(seq 1 "$tenths"); do
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+      [ "$w" != "$main" ] && { echo "$w"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+check() {
+  local pid=$1 main="" prompt menu
+  for _ in $(seq 1 100); do
+    main=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1)
+    [ -n "$main" ] && break
+    sleep 0.1
+  done
+  [ -n "$main" ] || { echo "no window titled '$title' appeared"; return 1; }
+
+  prompt=$(await_secondary "$pid" "$main" 150) || { echo "the update prompt did not appear"; return 1; }
+  expect_shown "update prompt" "$prompt" || return 1
+  expect_shown "main window" "$main" || return 1
+
+  xdotool key Escape
+  for _ in $(seq 1 50); do
+    xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$prompt" || break
+    sleep 0.1
+  done
+  if xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$prompt"; then
+    echo "the update prompt did not close on Escape"
+    return 1
+  fi
+
+  xdotool mousemove --window "$main" 367 178 click 3
+  menu=$(await_secondary "$pid" "$main" 50) || { echo "no context menu appeared on a right click"; return 1; }
+  expect_shown "context menu" "$menu" || return 1
+  xdotool key Escape
+}
+
+run() {
+  "$program" &
+  local pid=$! status
+  check "$pid"
+  status=$?
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return $status
+}
+
+if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
+  SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+run 2> >(grep -v "XGetInputFocus" >&2)
