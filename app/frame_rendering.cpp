@@ -213,7 +213,7 @@ void CUpdaterDlg::RefreshControls() {
         if (m_currentPage == PAGE_FIRMWARE_UPDATE) {
           Enable(m_actionButton, m_updatePage.m_firmwareFile.GetWindowTextLength() > 0);
         } else {
-          showSubPages = m_restorePage.m_job.m_offerAvailable != 0;
+          showSubPages = m_restorePage.m_job.m_restoreReady != 0;
           Enable(m_actionButton, showSubPages);
         }
         break;

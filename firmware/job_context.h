@@ -8,14 +8,21 @@
 class CFirmwareJobContext {
  public:
   int m_state = 0;
-  int m_resetFlag = 0;
-  CString m_dfuImagePath;
+  CString m_serverImagePath;
   int m_choiceCount = 0;
+  CString m_dfuImagePath;
+  int m_offeredMajor = 0;
+  int m_offeredMinor = 0;
+  int m_offeredType = 0;
+  int m_offeredNumber = 0;
+  // The restore panel's readiness: on the restore page ACTION is enabled only while it is 1.
+  int m_restoreReady = 1;
   int m_progress = -10;
-  int m_offerAvailable = 0;
   int m_finished = 0;
+  int m_failed = 0;
   CString m_messages[kUiLanguageCount];
 
-  // Mode 3 starts a new job; any other mode makes the record idle.
+  // Mode 3 starts a new job on the update page; any other mode (the restore
+  // panel passes 4) makes the record idle and ready for a restore.
   void Reset(int mode);
 };

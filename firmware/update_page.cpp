@@ -25,6 +25,11 @@ void CDialogFirmwareUpdate::RestartUpdate() {
   wizard->m_busy = 1;
   wizard->RefreshControls();
   RefreshControls();
+  // The voice-prompt language chosen for the image goes on with the job.
+  if (m_languageList.GetCount() > 0) {
+    const int chosen = m_languageList.GetCurSel();
+    if (chosen >= 0) m_languageList.GetLBText(chosen, wizard->m_firmwareLanguage);
+  }
 }
 
 void CDialogFirmwareUpdate::RefreshControls() {}

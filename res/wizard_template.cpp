@@ -50,7 +50,7 @@ const DialogItemTemplate kItems[] = {
 };
 
 const platform::ui::DialogTemplate kWizard{
-    IDD_UPDATER_DIALOG, WS_POPUP | WS_BORDER | WS_SYSMENU | DS_CENTER, 0, 0, 416, 242, L"Arial", 10, L"", kItems};
+    IDD_UPDATER_DIALOG, WS_POPUP | WS_BORDER | WS_SYSMENU, 0, 0, 416, 242, L"Arial", 10, L"", kItems};
 
 }  // namespace
 

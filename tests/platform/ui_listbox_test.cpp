@@ -107,7 +107,7 @@ class ListTest : public UiTest {
   int height = 0;
 };
 
-TEST_F(ListTest, AClickOnTheFirstItemOfAListWithNoSelectionReportsSelChangeOnce) {
+TEST_F(ListTest, EveryClickOnAnItemReportsSelChangeTheSelectedOneToo) {
   Fill(3);
   ASSERT_EQ(LB_ERR, list->GetCurSel());
   ClickItem(0);
@@ -115,9 +115,9 @@ TEST_F(ListTest, AClickOnTheFirstItemOfAListWithNoSelectionReportsSelChangeOnce)
   EXPECT_EQ(0, list->GetCurSel());
   EXPECT_EQ(nullptr, ::GetCapture());
   ClickItem(0);
-  EXPECT_EQ((Log{"setfocus", "selchange"}), dlg.log);
-  ClickItem(2);
   EXPECT_EQ((Log{"setfocus", "selchange", "selchange"}), dlg.log);
+  ClickItem(2);
+  EXPECT_EQ((Log{"setfocus", "selchange", "selchange", "selchange"}), dlg.log);
   EXPECT_EQ(2, list->GetCurSel());
 
   // Without LBS_NOTIFY the selection changes silently.

@@ -68,7 +68,7 @@ class LanguageChangeTest : public WizardTest {
   void FillRestorePanelList() {
     wizard->m_restorePage.m_languageCombo.AddString(L"English");
     wizard->m_restorePage.m_job.m_state = 7;
-    wizard->m_restorePage.m_job.m_resetFlag = 0;
+    wizard->m_restorePage.m_job.m_restoreReady = 0;
   }
 
   // Applies a confirmed choice of language, as OK in the chooser does.
@@ -258,7 +258,7 @@ TEST_F(LanguageChangeTest, EachPageIsRenderedAgainByItsOwnHook) {
       EXPECT_EQ(wizard->m_restorePage.m_languageCombo.GetCount(), 0);
     }
     EXPECT_EQ(wizard->m_restorePage.m_job.m_state, c.restoreRefetch ? 0 : 7);  // made idle
-    EXPECT_EQ(wizard->m_restorePage.m_job.m_resetFlag, c.restoreRefetch ? 1 : 0);
+    EXPECT_EQ(wizard->m_restorePage.m_job.m_restoreReady, c.restoreRefetch ? 1 : 0);
   }
 }
 

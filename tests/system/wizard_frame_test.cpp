@@ -138,6 +138,7 @@ TEST_F(FrameTest, EveryPageBusyAndIdleShowsEnablesAndPushesItsButtons) {
       {PAGE_SETTING_SECOND, false, true, with(idleCommon, allPages), {kSetting, kBack, kNext, kAction}, kSetting},
       {PAGE_SETTING_SPEED_DIAL, false, true, with(idleCommon, allPages), {kSetting, kBack, kNext, kAction}, kSetting},
   };
+  wizard->m_restorePage.m_job.m_restoreReady = 0;  // the panel found nothing to restore
   for (const Case& c : cases) {
     for (const bool busy : {false, true}) {
       wizard->m_recognized = c.recognized;
@@ -165,7 +166,7 @@ TEST_F(FrameTest, ActionFollowsWhatThePageOffers) {
   const Case cases[] = {
       {"a firmware file chosen", PAGE_FIRMWARE_UPDATE,
        [&] { wizard->m_updatePage.m_firmwareFile.SetWindowText(L"/tmp/image.bin"); }, L"UPDATE"},
-      {"the archive offers a restore", PAGE_FIRMWARE_RESTORE, [&] { wizard->m_restorePage.m_job.m_offerAvailable = 1; },
+      {"the archive offers a restore", PAGE_FIRMWARE_RESTORE, [&] { wizard->m_restorePage.m_job.m_restoreReady = 1; },
        L"RESTORE"},
       {"the settings hold changes", PAGE_SETTING_BASIC,
        [&] {
@@ -173,6 +174,7 @@ TEST_F(FrameTest, ActionFollowsWhatThePageOffers) {
        },
        L"SAVE"},
   };
+  wizard->m_restorePage.m_job.m_restoreReady = 0;  // the panel found nothing to restore yet
   for (const Case& c : cases) {
     Put(c.page);
     EXPECT_FALSE(Enabled(kAction)) << c.what;
@@ -263,9 +265,10 @@ TEST_F(FrameTest, SubPageButtonsNameTheCurrentPageAndTheOther) {
   wizard->m_restorePage.m_subPageKinds[0] = SUBPAGE_BASIC;
   wizard->m_restorePage.m_subPageKinds[1] = SUBPAGE_SECOND;
   wizard->m_restorePage.m_subPageIndex = 1;
+  wizard->m_restorePage.m_job.m_restoreReady = 0;
   Put(PAGE_FIRMWARE_RESTORE);
   EXPECT_FALSE(Visible(IDC_SUBPAGE_1) || Visible(IDC_SUBPAGE_2));
-  wizard->m_restorePage.m_job.m_offerAvailable = 1;
+  wizard->m_restorePage.m_job.m_restoreReady = 1;
   Refresh();
   EXPECT_EQ(Text(IDC_SUBPAGE_2), name(SUBPAGE_SECOND));
   EXPECT_TRUE(Visible(IDC_SUBPAGE_1) && Enabled(IDC_SUBPAGE_1));

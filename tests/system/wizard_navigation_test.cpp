@@ -838,6 +838,15 @@ TEST_F(MessageFilterTest, ClicksOnTheListAndItsButtonReachThem) {
   driver.ClickAt(wizard->m_subPageList.GetSafeHwnd(), POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2});
   EXPECT_FALSE(wizard->m_subPageListOpen);
   EXPECT_EQ(wizard->m_currentPage, PAGE_SETTING_SECOND);
+
+  // A click on the entry of the shown sub-page closes the list over the same page.
+  OnPage(PAGE_SETTING_BASIC, kThreeSubPages);
+  OpenList();
+  ASSERT_NE(wizard->m_subPageList.GetItemRect(wizard->m_subPageIndex, &item), LB_ERR);
+  driver.ClickAt(wizard->m_subPageList.GetSafeHwnd(), POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+  EXPECT_FALSE(wizard->m_subPageListOpen);
+  EXPECT_EQ(wizard->m_currentPage, PAGE_SETTING_BASIC);
+  EXPECT_TRUE(PageShown(PAGE_SETTING_BASIC));
 }
 
 TEST_F(MessageFilterTest, AClickWithAnOpenDropDownOnlyClosesTheDropDown) {

@@ -143,11 +143,16 @@ void Notify(HWND hwnd, const WindowData& w, const ListBoxState& s, UINT code) {
 }
 
 // The user picks an item of a list box: it becomes the selection, and the
-// parent hears of it when it changed.
-void Choose(HWND hwnd, WindowData& w, ListBoxState& s, int index) {
+// parent hears of it when it changed, or always for a click (a click on the
+// selected item reports it again, as the system's list box does).
+enum class Report { OnChange, Always };
+void Choose(HWND hwnd, WindowData& w, ListBoxState& s, int index, Report report = Report::OnChange) {
   if (!s.items.IsValid(index)) return;
   SetCaret(hwnd, s, index);
-  if (s.items.Selection() == index) return;
+  if (s.items.Selection() == index) {
+    if (report == Report::Always) Notify(hwnd, w, s, LBN_SELCHANGE);
+    return;
+  }
   s.items.Select(index);
   InvalidateRect(hwnd, nullptr, TRUE);
   Notify(hwnd, w, s, LBN_SELCHANGE);
@@ -288,7 +293,7 @@ void PressOnList(HWND hwnd, WindowData& w, ListBoxState& s, POINT p, bool double
   if (index < 0) return;
   s.selecting = true;
   SetCapture(hwnd);
-  Choose(hwnd, w, s, index);
+  Choose(hwnd, w, s, index, doubleClick ? Report::OnChange : Report::Always);
   if (!StillTracking(hwnd)) return;
   if (doubleClick) Notify(hwnd, w, s, LBN_DBLCLK);
 }
