@@ -17,7 +17,7 @@ constexpr DWORD kDownloadThreadEndWaitMs = 5000;
 
 }  // namespace
 
-CDialogDeviceSelection::CDialogDeviceSelection(CWnd* parent) : CDialog(IDD_WELCOME_PAGE, parent) {}
+CDialogDeviceSelection::CDialogDeviceSelection(CWnd* parent) : CWizardPage(IDD_WELCOME_PAGE, parent) {}
 
 CDialogDeviceSelection::~CDialogDeviceSelection() {
   if (m_downloadThread) platform::WaitForThread(m_downloadThread, kDownloadThreadEndWaitMs);
@@ -83,15 +83,6 @@ HBRUSH CDialogDeviceSelection::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
     return wizard->m_whiteBrush;
   }
   return CDialog::OnCtlColor(dc, wnd, ctlColor);
-}
-
-BOOL CDialogDeviceSelection::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
-  const CUpdaterDlg* wizard = GetWizard(this);
-  if (wizard != nullptr && wizard->m_busy) {
-    SetCursor(LoadCursor(nullptr, IDC_WAIT));
-    return TRUE;
-  }
-  return CDialog::OnSetCursor(wnd, hitTest, message);
 }
 
 CString CDialogDeviceSelection::MessageTextNewVersion(int major, int minor, int build) {

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "app/own_update_check.h"
+#include "app/wizard_page.h"
 #include "platform/thread.h"
 #include "platform/ui/common_controls.h"
-#include "platform/ui/dialog.h"
 
-class CDialogDeviceSelection : public CDialog {
+class CDialogDeviceSelection : public CWizardPage {
  public:
   // Timers of the page: the update check (once the page is painted) and the
   // installer download's progress.
@@ -37,7 +37,6 @@ class CDialogDeviceSelection : public CDialog {
   void OnStartButton();
   void OnTimer(UINT_PTR id) override;
   HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
   bool DispatchMessageMap(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
   // --- the own update check (app/own_update_check.cpp) -------------------------

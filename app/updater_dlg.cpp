@@ -24,7 +24,7 @@ constexpr COLORREF kOrange = RGB(255, 142, 0);
 
 CUpdaterDlg* GetWizard(CWnd* page) {
   CWnd* frame = page->GetParent();
-  return static_cast<CUpdaterDlg*>(frame != nullptr ? frame->GetParent() : nullptr);
+  return dynamic_cast<CUpdaterDlg*>(frame != nullptr ? frame->GetParent() : nullptr);
 }
 
 CUpdaterDlg::CUpdaterDlg(CWnd* parent) : CDialog(IDD_UPDATER_DIALOG, parent) {

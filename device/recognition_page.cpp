@@ -3,7 +3,7 @@
 #include "app/updater_dlg.h"
 #include "res/resource_ids.h"
 
-CDialogDeviceRecognition::CDialogDeviceRecognition(CWnd* parent) : CDialog(IDD_RECOGNITION_PAGE, parent) {}
+CDialogDeviceRecognition::CDialogDeviceRecognition(CWnd* parent) : CWizardPage(IDD_RECOGNITION_PAGE, parent) {}
 
 void CDialogDeviceRecognition::ResetPage(int state) {
   m_state = state;

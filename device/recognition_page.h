@@ -2,10 +2,10 @@
 // routine that finds the connected device and fills the wizard's record.
 #pragma once
 
+#include "app/wizard_page.h"
 #include <functional>
 
 #include "model/device_settings.h"
-#include "platform/ui/dialog.h"
 
 // Results of CDialogDeviceRecognition::RecognizeDevice.
 enum RecognitionResult : int {
@@ -22,7 +22,7 @@ enum RecognitionResult : int {
   RECOGNITION_NO_CAMERA_MARKER = 10,
 };
 
-class CDialogDeviceRecognition : public CDialog {
+class CDialogDeviceRecognition : public CWizardPage {
  public:
   explicit CDialogDeviceRecognition(CWnd* parent = nullptr);
 

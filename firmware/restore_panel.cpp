@@ -3,7 +3,7 @@
 #include "app/updater_dlg.h"
 #include "res/resource_ids.h"
 
-CDialogFirmwareRestore::CDialogFirmwareRestore(CWnd* parent) : CDialog(IDD_FIRMWARE_RESTORE_PAGE, parent) {}
+CDialogFirmwareRestore::CDialogFirmwareRestore(CWnd* parent) : CWizardPage(IDD_FIRMWARE_RESTORE_PAGE, parent) {}
 
 void CDialogFirmwareRestore::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);

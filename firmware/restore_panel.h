@@ -2,12 +2,12 @@
 // and the RESTORE action.
 #pragma once
 
+#include "app/wizard_page.h"
 #include "firmware/job_context.h"
 #include "model/device_settings.h"
-#include "platform/ui/dialog.h"
 #include "platform/ui/list_controls.h"
 
-class CDialogFirmwareRestore : public CDialog {
+class CDialogFirmwareRestore : public CWizardPage {
  public:
   explicit CDialogFirmwareRestore(CWnd* parent = nullptr);
 

@@ -5,7 +5,7 @@
 
 int g_offerNewFirmware = 1;
 
-CDialogFirmwareUpdate::CDialogFirmwareUpdate(CWnd* parent) : CDialog(IDD_FIRMWARE_UPDATE_PAGE, parent) {}
+CDialogFirmwareUpdate::CDialogFirmwareUpdate(CWnd* parent) : CWizardPage(IDD_FIRMWARE_UPDATE_PAGE, parent) {}
 
 void CDialogFirmwareUpdate::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);

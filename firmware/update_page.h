@@ -2,16 +2,16 @@
 // the UPDATE action.
 #pragma once
 
+#include "app/wizard_page.h"
 #include "firmware/job_context.h"
 #include "platform/device/dfu_engine.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/dialog.h"
 #include "platform/ui/list_controls.h"
 
 // 1: the next server check may offer newer firmware in its prompt.
 extern int g_offerNewFirmware;
 
-class CDialogFirmwareUpdate : public CDialog, public DFUEngine::Callback {
+class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
  public:
   explicit CDialogFirmwareUpdate(CWnd* parent = nullptr);
 

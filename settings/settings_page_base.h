@@ -3,13 +3,13 @@
 // the wizard drives them with.
 #pragma once
 
+#include "app/wizard_page.h"
 #include "model/device_settings.h"
-#include "platform/ui/dialog.h"
 
-class CSettingsPageBase : public CDialog {
+class CSettingsPageBase : public CWizardPage {
  public:
   CSettingsPageBase(UINT templateId, int pageNumber, CWnd* parent)
-      : CDialog(templateId, parent), m_pageNumber(pageNumber) {}
+      : CWizardPage(templateId, parent), m_pageNumber(pageNumber) {}
 
   CDeviceSettings m_settings;  // the working copy
   CDeviceSettings m_snapshot;  // what DEFAULT goes back to

@@ -1,0 +1,22 @@
+#include "app/wizard_page.h"
+
+#include "app/updater_dlg.h"
+#include "platform/gdi/dc.h"
+#include "platform/ui/cursor.h"
+
+HBRUSH CWizardPage::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
+  const HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
+  CUpdaterDlg* wizard = GetWizard(this);
+  if (wizard == nullptr) return brush;
+  dc->SetBkMode(TRANSPARENT);
+  return wizard->m_whiteBrush;
+}
+
+BOOL CWizardPage::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
+  const CUpdaterDlg* wizard = GetWizard(this);
+  if (wizard != nullptr && wizard->m_busy) {
+    SetCursor(LoadCursor(nullptr, IDC_WAIT));
+    return TRUE;
+  }
+  return CDialog::OnSetCursor(wnd, hitTest, message);
+}
