@@ -1,9 +1,6 @@
 // How the frame paints: colours of the statics, owner-drawn buttons, the wait
 // cursor, dragging the caption-less window and the transparent device picture.
 #include <algorithm>
-#include <cmath>
-#include <numbers>
-#include <vector>
 
 #include "app/frame_colors.h"
 #include "app/updater_dlg.h"
@@ -138,41 +135,16 @@ void DrawBoxButton(CDC& dc, const CRect& rect, const BoxLook& look, bool focused
   }
 }
 
-// The outline of a pill as one-pixel dots, every other pixel black: the
-// straight edges and the four elliptic corners, walked once around.
+// The focus mark of a command button: the pill's outline once more, dotted black.
 void DrawDottedPill(CDC& dc, const CRect& rect, int ellipse) {
-  const double rx = std::min(ellipse, rect.Width()) / 2.0;
-  const double ry = std::min(ellipse, rect.Height()) / 2.0;
-  const double left = rect.left, top = rect.top;
-  const double right = rect.right - 1, bottom = rect.bottom - 1;
-  struct Corner {
-    double cx, cy, from;
-  };
-  constexpr double kQuarter = std::numbers::pi / 2;
-  const Corner corners[] = {{right - rx, top + ry, -kQuarter},
-                            {right - rx, bottom - ry, 0},
-                            {left + rx, bottom - ry, kQuarter},
-                            {left + rx, top + ry, 2 * kQuarter}};
-  std::vector<POINT> outline;
-  auto add = [&](double x, double y) {
-    const POINT p{static_cast<LONG>(std::lround(x)), static_cast<LONG>(std::lround(y))};
-    if (outline.empty() || outline.back().x != p.x || outline.back().y != p.y) outline.push_back(p);
-  };
-  const int steps = std::max(8, static_cast<int>(4 * (rx + ry)));
-  for (const Corner& c : corners) {
-    for (int i = 0; i <= steps; ++i) {
-      const double angle = c.from + kQuarter * i / steps;
-      add(c.cx + rx * std::cos(angle), c.cy + ry * std::sin(angle));
-    }
-    // The straight edge to the next corner follows from the next corner's
-    // first point; fill it pixel by pixel.
-    const Corner& next = corners[(&c - corners + 1) % 4];
-    const double x0 = c.cx + rx * std::cos(c.from + kQuarter), y0 = c.cy + ry * std::sin(c.from + kQuarter);
-    const double x1 = next.cx + rx * std::cos(next.from), y1 = next.cy + ry * std::sin(next.from);
-    const int length = static_cast<int>(std::max(std::abs(x1 - x0), std::abs(y1 - y0)));
-    for (int i = 1; i < length; ++i) add(x0 + (x1 - x0) * i / length, y0 + (y1 - y0) * i / length);
-  }
-  for (std::size_t i = 0; i < outline.size(); i += 2) dc.SetPixel(outline[i], kBlack);
+  CPen dotted(PS_DOT, 1, kBlack);
+  CPen* oldPen = dc.SelectObject(&dotted);
+  CGdiObject* oldBrush = dc.SelectStockObject(HOLLOW_BRUSH);
+  const int oldMode = dc.SetBkMode(TRANSPARENT);
+  dc.RoundRect(rect.left, rect.top, rect.right, rect.bottom, ellipse, ellipse);
+  dc.SetBkMode(oldMode);
+  dc.SelectObject(oldPen);
+  dc.SelectObject(oldBrush);
 }
 
 // Command buttons: a pill drawn 5 pixels inside the item with a 3-pixel pen,

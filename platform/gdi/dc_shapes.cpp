@@ -237,24 +237,25 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 // A rectangle with elliptic corners of the given full width and height.
-void AddRoundedRect(cairo_t* cr, const RECT& r, double ellipseWidth, double ellipseHeight) {
-  const double w = r.right - r.left;
-  const double h = r.bottom - r.top;
+void AddRoundedRect(cairo_t* cr, double left, double top, double right, double bottom, double ellipseWidth,
+                    double ellipseHeight) {
+  const double w = right - left;
+  const double h = bottom - top;
   const double rx = std::clamp(ellipseWidth / 2, 0.0, w / 2);
   const double ry = std::clamp(ellipseHeight / 2, 0.0, h / 2);
   cairo_new_sub_path(cr);
   if (rx < 0.5 || ry < 0.5) {
-    cairo_rectangle(cr, r.left, r.top, w, h);
+    cairo_rectangle(cr, left, top, w, h);
     return;
   }
   struct Corner {
     double cx, cy, from;
   };
   const Corner corners[] = {
-      {r.right - rx, r.top + ry, -kPi / 2},
-      {r.right - rx, r.bottom - ry, 0},
-      {r.left + rx, r.bottom - ry, kPi / 2},
-      {r.left + rx, r.top + ry, kPi},
+      {right - rx, top + ry, -kPi / 2},
+      {right - rx, bottom - ry, 0},
+      {left + rx, bottom - ry, kPi / 2},
+      {left + rx, top + ry, kPi},
   };
   for (const Corner& c : corners) {
     cairo_save(cr);
@@ -266,6 +267,35 @@ void AddRoundedRect(cairo_t* cr, const RECT& r, double ellipseWidth, double elli
   cairo_close_path(cr);
 }
 
+void AddRoundedRect(cairo_t* cr, const RECT& r, double ellipseWidth, double ellipseHeight) {
+  AddRoundedRect(cr, r.left, r.top, r.right, r.bottom, ellipseWidth, ellipseHeight);
+}
+
+void SetSourceColor(cairo_t* cr, COLORREF color) {
+  cairo_set_source_rgb(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);
+}
+
+// A cosmetic dashed outline: a one-pixel line through the outer pixels with
+// the pen's dash pattern, its gaps in the background colour when opaque.
+void StrokeDashedRoundedRect(cairo_t* cr, const RECT& r, double ellipseWidth, double ellipseHeight,
+                             const DashPattern& dash, COLORREF color, COLORREF gapColor, bool fillGaps) {
+  cairo_save(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_set_line_width(cr, 1);
+  cairo_new_path(cr);
+  AddRoundedRect(cr, r.left + 0.5, r.top + 0.5, r.right - 0.5, r.bottom - 0.5, ellipseWidth - 1, ellipseHeight - 1);
+  if (fillGaps) {
+    SetSourceColor(cr, gapColor);
+    cairo_stroke_preserve(cr);
+  }
+  double lengths[6];
+  for (int i = 0; i < dash.count; ++i) lengths[i] = dash.lengths[i];
+  cairo_set_dash(cr, lengths, dash.count, 0);
+  SetSourceColor(cr, color);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
 }  // namespace
 
 BOOL CDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) {
@@ -274,15 +304,11 @@ BOOL CDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, 
   if (!cr) return FALSE;
   const RECT r = d.ToSurface(Normalized(RECT{left, top, right, bottom}));
   const PenObject& pen = *d.state.pen;
-  // The outline is the shape filled with the pen colour, then the inside
-  // (shrunk by the pen width) filled with the brush.
-  if (HasPen(pen)) {
-    cairo_new_path(cr);
-    AddRoundedRect(cr, r, ellipseWidth, ellipseHeight);
-    cairo_set_source_rgb(cr, GetRValue(pen.color) / 255.0, GetGValue(pen.color) / 255.0, GetBValue(pen.color) / 255.0);
-    cairo_fill(cr);
-  }
-  const int inset = HasPen(pen) ? pen.width : 0;
+  const DashPattern* dash = HasPen(pen) && pen.width <= 1 ? FindDashPattern(pen.style) : nullptr;
+  // The brush fills the inside (within the pen's width); then the outline
+  // goes round it: a ring of the pen's width between the outer shape and
+  // the inside, or a dashed one-pixel line for a cosmetic dashed pen.
+  const int inset = HasPen(pen) ? std::max(1, pen.width) : 0;
   RECT inside = Deflated(r, inset);
   if (!HasPen(pen)) {
     inside.right -= 1;
@@ -292,6 +318,19 @@ BOOL CDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, 
     cairo_new_path(cr);
     AddRoundedRect(cr, inside, ellipseWidth - 2.0 * inset, ellipseHeight - 2.0 * inset);
     cairo_fill(cr);
+  }
+  if (dash) {
+    StrokeDashedRoundedRect(cr, r, ellipseWidth, ellipseHeight, *dash, pen.color, d.state.bkColor,
+                            d.state.bkMode == OPAQUE);
+  } else if (HasPen(pen)) {
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_new_path(cr);
+    AddRoundedRect(cr, r, ellipseWidth, ellipseHeight);
+    if (!IsEmpty(inside)) AddRoundedRect(cr, Deflated(r, inset), ellipseWidth - 2.0 * inset, ellipseHeight - 2.0 * inset);
+    SetSourceColor(cr, pen.color);
+    cairo_fill(cr);
+    cairo_restore(cr);
   }
   return TRUE;
 }

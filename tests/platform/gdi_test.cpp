@@ -260,6 +260,26 @@ TEST_F(GdiDraw, RoundRectAndEllipseLeaveTheCornersOut) {
   ExpectPixels(surface, {{61, 11, kBackground}, {80, 30, kGreen}, {80, 10, kRed}, {60, 30, kRed}});
 }
 
+// A hollow brush keeps the inside; a dotted cosmetic pen draws a dotted outline.
+TEST_F(GdiDraw, RoundRectWithAHollowBrushDrawsOnlyItsOutline) {
+  CPen wide(PS_SOLID, 3, kRed);
+  dc.SelectObject(&wide);
+  dc.SelectStockObject(HOLLOW_BRUSH);
+  dc.RoundRect(10, 10, 60, 40, 12, 12);
+  ExpectPixels(surface, {{30, 10, kRed}, {30, 12, kRed}, {30, 14, kBackground}, {35, 25, kBackground}});
+
+  CPen dotted(PS_DOT, 1, kBlue);
+  dc.SelectObject(&dotted);
+  dc.SetBkMode(TRANSPARENT);
+  dc.RoundRect(70, 10, 170, 40, 20, 20);
+  int on = 0;
+  int off = 0;
+  for (int x = 82; x < 158; ++x) (surface.GetPixel(x, 10) == kBlue ? on : off) += 1;
+  EXPECT_GT(on, 25);
+  EXPECT_GT(off, 25);
+  ExpectPixels(surface, {{120, 25, kBackground}, {120, 11, kBackground}});
+}
+
 TEST_F(GdiDraw, PolygonFillsInsideItsOutline) {
   CPen pen(PS_SOLID, 1, kRed);
   CBrush brush(kGreen);
