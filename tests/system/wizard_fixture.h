@@ -69,14 +69,13 @@ class WizardTest : public ::testing::Test {
   }
 
   // The state recognition leaves for a device of this product and firmware.
-  void Recognize(int productId, int major, int minor, int usbStatus = -1) {
+  void Recognize(int productId, int major = 1, int minor = 0, int usbStatus = -1) {
     wizard->m_productId = productId;
     wizard->m_recognized = 1;
     wizard->m_usbStatus = usbStatus < 0 ? productId : usbStatus;
     wizard->m_deviceSettings.SetDefaults(productId, major, minor);
     wizard->m_deviceSettings.m_recognizedId = productId;
-    wizard->m_deviceSettings.m_firmware.major = major;
-    wizard->m_deviceSettings.m_firmware.minor = minor;
+    wizard->m_deviceSettings.m_firmware = FirmwareVersion{major, minor, 0, 0, 0};
     GetSettingsPages(productId, major, minor, &wizard->m_subPageCount, wizard->m_subPageKinds,
                      &wizard->m_subPageIndex, wizard->m_deviceState);
   }

@@ -28,14 +28,7 @@ class FrameTest : public WizardTest {
   void SetUp() override {
     WizardTest::SetUp();
     StartWizard();
-    RecognizeDevice(0x4D10, 1, 0);
-  }
-
-  // The state recognition leaves, with the device record naming the product.
-  void RecognizeDevice(int productId, int major, int minor) {
-    Recognize(productId, major, minor);
-    wizard->m_deviceSettings.m_recognizedId = productId;
-    wizard->m_deviceSettings.m_firmware = FirmwareVersion{major, minor, 0, 0, 0};
+    Recognize(0x4D10, 1, 0);
   }
 
   // The wizard on a page as its entry leaves it: the page shown, a settings
@@ -52,11 +45,6 @@ class FrameTest : public WizardTest {
     driver.RunUntilIdle();
   }
 
-  // The frame's own controls (the pages reuse some of their ids).
-  HWND Control(int id) const { return GetDlgItem(wizard->GetSafeHwnd(), id); }
-  CString Text(int id) const { return Driver::Text(Control(id)); }
-  bool Visible(int id) const { return Driver::IsVisible(Control(id)); }
-  bool Enabled(int id) const { return Driver::IsEnabled(Control(id)); }
 
   bool Pushed(int id) const { return (SendMessageW(Control(id), BM_GETSTATE, 0, 0) & BST_PUSHED) != 0; }
   CRect ClientRect(int id) const {
@@ -206,7 +194,7 @@ TEST_F(FrameTest, NextReadsNewDeviceWhereItLeadsToWelcome) {
       {0x4D10, 1, 0, 0x4D10, PAGE_SETTING_SPEED_DIAL, true, true},
   };
   for (const Case& c : cases) {
-    RecognizeDevice(c.productId, c.major, c.minor);
+    Recognize(c.productId, c.major, c.minor);
     wizard->m_usbStatus = c.usbStatus;
     Put(c.page);
     const std::string what = "product " + std::to_string(c.productId) + " on page " + std::to_string(c.page);
@@ -239,7 +227,7 @@ TEST_F(FrameTest, SubPageButtonsNameTheCurrentPageAndTheOther) {
        false},
   };
   for (const Case& c : cases) {
-    RecognizeDevice(c.productId, 1, 0);
+    Recognize(c.productId, 1, 0);
     wizard->m_subPageIndex = c.index;
     Put(c.page);
     EXPECT_EQ(Text(IDC_SUBPAGE_1), c.first) << c.what;
@@ -251,7 +239,7 @@ TEST_F(FrameTest, SubPageButtonsNameTheCurrentPageAndTheOther) {
   }
 
   // The open list shows over the page; busy hides the tabs again.
-  RecognizeDevice(0x4310, 1, 0);
+  Recognize(0x4310, 1, 0);
   wizard->m_subPageListOpen = 1;
   Put(PAGE_SETTING_BASIC);
   EXPECT_TRUE(Visible(IDC_SUBPAGE_LIST) && Enabled(IDC_SUBPAGE_LIST));
@@ -433,7 +421,7 @@ TEST_F(FrameTest, ColoursThatCarryMeaning) {
 
   // Sub-page tabs: the other one blue and closed, the current one white and
   // open at the bottom.
-  RecognizeDevice(0x4310, 1, 0);
+  Recognize(0x4310, 1, 0);
   Put(PAGE_SETTING_BASIC);
   const CRect tab = ClientRect(IDC_SUBPAGE_2);
   EXPECT_EQ(Pixel(IDC_SUBPAGE_2, POINT{tab.Width() - 4, tab.Height() / 2}), kBlue);

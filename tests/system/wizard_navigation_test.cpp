@@ -62,13 +62,6 @@ class NavigationTest : public WizardTest {
   }
 
   // A recognised device, its record carrying the product and firmware.
-  void Device(int productId, int major = 1, int minor = 0, int usbStatus = -1) {
-    Recognize(productId, major, minor, usbStatus);
-    wizard->m_deviceSettings.m_recognizedId = productId;
-    wizard->m_deviceSettings.m_firmware.major = major;
-    wizard->m_deviceSettings.m_firmware.minor = minor;
-  }
-
   // Lets work that an entry started (a page's server contact) finish.
   void WaitIdle() { ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 20000)); }
 
@@ -84,7 +77,7 @@ class NavigationTest : public WizardTest {
       wizard->m_productId = productId;
       wizard->GoToPage(page);
     } else {
-      Device(productId, major, minor, usbStatus);
+      Recognize(productId, major, minor, usbStatus);
       wizard->GoToPage(page);
     }
     WaitIdle();
@@ -129,7 +122,7 @@ class NavigationTest : public WizardTest {
   // page as the real one does, with its own status.
   void SucceedWith(int productId) {
     onRecognize = [this, productId] {
-      Device(productId);
+      Recognize(productId);
       for (int language = 0; language < kUiLanguageCount; ++language) wizard->SetStatusText(L"found", language);
       wizard->ShowStatus(wizard->GetStatusText(), 0);
       const int code = wizard->m_recognitionPage.m_returnPage;
