@@ -110,12 +110,9 @@ BOOL CDialogMessageBox::OnInitDialog() {
     }
   }
 
+  // Resized in place: the dialog framework then centres it over its owner
+  // (a modeless box is moved by its caller afterwards).
   PlaceControls();
-
-  // A modal box (its owner disabled) or an unowned one is centred over its
-  // owner or the screen; a modeless box with a working owner stays where its
-  // caller moves it.
-  if (owner == nullptr || !::IsWindowEnabled(owner)) CenterWindow();
   return TRUE;
 }
 

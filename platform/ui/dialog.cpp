@@ -475,14 +475,12 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     GetWindowRect(&before);
     const LRESULT result = OnInitDialog();
     // As the usual dialog framework does: a pop-up dialog whose
-    // initialisation left its place alone opens centred over its owner.
+    // initialisation left its place alone (its size may change) opens
+    // centred over its owner.
     if (::IsWindow(m_hWnd) && (GetStyle() & WS_CHILD) == 0) {
       RECT after{};
       GetWindowRect(&after);
-      if (before.left == after.left && before.top == after.top && before.right == after.right &&
-          before.bottom == after.bottom) {
-        CenterWindow();
-      }
+      if (before.left == after.left && before.top == after.top) CenterWindow();
     }
     return result;
   }
