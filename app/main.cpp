@@ -3,6 +3,7 @@
 
 #include "app/updater_app.h"
 #include "platform/device/real_backends.h"
+#include "platform/diagnostics.h"
 #include "platform_gtk/gtk_display.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "varlo-device-manager: no graphical display is available (is DISPLAY or WAYLAND_DISPLAY set?)\n");
     return 1;
   }
+  platform::StartTraceFromEnvironment();
   platform::InstallRealDeviceBackends();
   return platform::RunApplication(theApp);
 }

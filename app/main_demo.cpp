@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/updater_app.h"
+#include "platform/diagnostics.h"
 #include "platform_gtk/gtk_display.h"
 #include "sim/backends.h"
 #include "sim/example_device.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  platform::StartTraceFromEnvironment();
   auto bus = sim::UsbBus::Create();
   sim::BackendScope backends(bus);
   bus->Plug(sim::MakeExampleDevice());

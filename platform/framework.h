@@ -9,6 +9,7 @@
 #include "platform/device/dfu_engine.h"
 #include "platform/device/hid.h"
 #include "platform/device/setupapi.h"
+#include "platform/diagnostics.h"
 #include "platform/file.h"
 #include "platform/file_api.h"
 #include "platform/file_find.h"

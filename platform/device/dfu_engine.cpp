@@ -3,10 +3,12 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/device/dfu_backend.h"
 #include "platform/device/dfu_file.h"
+#include "platform/diagnostics.h"
 #include "platform/thread.h"
 
 namespace platform {
@@ -81,8 +83,13 @@ class DfuEngineCore final : public DfuActivityContext, public std::enable_shared
         request.swap(m_pending);
       }
       if (!request) continue;
+      if (TraceEnabled()) Trace("dfu", "activity " + std::to_string(request->activity) + " starts");
       DFUEngine::Status final = m_session->Run(*request, *this);
       if (Stopping()) final.result = DFUEngine::Result::FromCode(DFUEngine::errorAborted);
+      if (TraceEnabled()) {
+        Trace("dfu", "activity " + std::to_string(request->activity) + " ends with result " +
+                         std::to_string(final.result.GetCode()));
+      }
       {
         // Free before the result goes out, so that its slot may start the next activity.
         std::lock_guard lock(m_mutex);

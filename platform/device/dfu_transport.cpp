@@ -1,14 +1,23 @@
 // The transport half of the DFU engine: device names and paths, init and
 // deinit, connection and PS keys.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 
 #include "platform/device/dfu_backend.h"
+#include "platform/diagnostics.h"
 
 namespace platform {
 
 namespace {
+
+void TracePsKey(const char* what, WORD key, const DFUEngine::Result& result, const std::vector<BYTE>& value) {
+  if (!TraceEnabled()) return;
+  char head[64];
+  std::snprintf(head, sizeof head, "PS key 0x%04x %s, result %d", key, what, result.GetCode());
+  TraceBytes("dfu", head, value.data(), result ? value.size() : 0);
+}
 
 class NoDfuDevices final : public DfuBackend {
  public:
@@ -126,6 +135,7 @@ DFUEngine::Result DFUTransportCOM::BCCMDGetPS(WORD key, void* buffer, WORD lengt
   if (!buffer || length == 0 || length % 2 != 0) return DFUEngine::Result::FromCode(DFUEngine::errorBadArgument);
   std::vector<BYTE> value;
   DFUEngine::Result result = m_connection->ReadKey(key, &value);
+  platform::TracePsKey("read", key, result, value);
   if (!result) return result;
   // Only a successful read touches the caller's buffer.
   const std::size_t copied = std::min<std::size_t>(value.size(), length);
@@ -141,7 +151,10 @@ DFUEngine::Result DFUTransportCOM::BCCMDSetPS(WORD key, const void* data, WORD l
   }
   if (!data || length == 0 || length % 2 != 0) return DFUEngine::Result::FromCode(DFUEngine::errorBadArgument);
   const auto* bytes = static_cast<const BYTE*>(data);
-  return m_connection->WriteKey(key, std::vector<BYTE>(bytes, bytes + length));
+  const std::vector<BYTE> value(bytes, bytes + length);
+  DFUEngine::Result result = m_connection->WriteKey(key, value);
+  platform::TracePsKey("write", key, result, value);
+  return result;
 }
 
 CStringX Device::Canonicalise(const CStringX& path, bool upper) {

@@ -1,9 +1,12 @@
 #include "platform/device/hid_handle.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/clock.h"
+#include "platform/diagnostics.h"
 #include "platform/device/hid.h"
 #include "platform/device/hid_backend.h"
 #include "platform/handles.h"
@@ -34,7 +37,9 @@ class HidInterfaceHandle final : public HandleObject {
     if (length == 0) return Fail(ERROR_INVALID_FUNCTION);
     if (size < length) return Fail(ERROR_INVALID_USER_BUFFER);
     const std::uint64_t deadline = Now() + kHidReadTimeoutMs;
-    if (!m_connection->Read(static_cast<BYTE*>(buffer), length, deadline, m_closed)) return FALSE;
+    const bool read = m_connection->Read(static_cast<BYTE*>(buffer), length, deadline, m_closed);
+    TraceExchange("read", buffer, length, read);
+    if (!read) return FALSE;
     *done = length;
     return TRUE;
   }
@@ -44,7 +49,9 @@ class HidInterfaceHandle final : public HandleObject {
     const DWORD length = m_info.caps.outputReportLength;
     if (length == 0) return Fail(ERROR_INVALID_FUNCTION);
     if (size != length) return Fail(ERROR_INVALID_USER_BUFFER);
-    if (!m_connection->Write(static_cast<const BYTE*>(buffer), size)) return FALSE;
+    const bool written = m_connection->Write(static_cast<const BYTE*>(buffer), size);
+    TraceExchange("write", buffer, size, written);
+    if (!written) return FALSE;
     *done = size;
     return TRUE;
   }
@@ -52,24 +59,46 @@ class HidInterfaceHandle final : public HandleObject {
   bool SetOutputReport(const BYTE* report, ULONG size) {
     if (!Usable(true)) return false;
     if (size == 0 || size > m_info.caps.outputReportLength) return Fail(ERROR_INVALID_PARAMETER);
-    return m_connection->SetOutputReport(report, size);
+    const bool set = m_connection->SetOutputReport(report, size);
+    TraceExchange("set output report", report, size, set);
+    return set;
   }
 
   bool GetInputReport(BYTE* report, ULONG size) {
     if (!Usable(true)) return false;
     if (size == 0 || size > m_info.caps.inputReportLength) return Fail(ERROR_INVALID_PARAMETER);
-    return m_connection->GetInputReport(report, size);
+    const bool got = m_connection->GetInputReport(report, size);
+    TraceExchange("get input report", report, size, got);
+    return got;
   }
 
   void OnClose() override {
     m_closed = true;
     GetClock().Notify();  // a read waiting on another thread gives up
+    if (TraceEnabled()) Trace("hid", Describe("closed"));
+  }
+
+  // "<product id> <what>", the prefix of every trace line of this handle.
+  std::string Describe(const char* what) const {
+    char line[96];
+    std::snprintf(line, sizeof line, "%04x/%04x %s", m_info.productId, m_info.caps.usagePage, what);
+    return line;
   }
 
  private:
   static bool Fail(DWORD error) {
     SetLastError(error);
     return false;
+  }
+
+  // Traces one exchange: the bytes that went or came, or the failure's error.
+  void TraceExchange(const char* what, const void* data, std::size_t size, bool ok) const {
+    if (!TraceEnabled()) return;
+    if (ok) {
+      TraceBytes("hid", Describe(what), data, size);
+    } else {
+      Trace("hid", Describe(what) + " failed, error " + std::to_string(GetLastError()));
+    }
   }
 
   const HidInterfaceInfo m_info;
@@ -103,6 +132,7 @@ HANDLE OpenHidInterface(const CString& path, bool readWrite) {
   for (HidInterfaceInfo& info : backend->Enumerate()) {
     if (info.path.CompareNoCase(path) != 0) continue;
     auto connection = backend->Open(info.path, readWrite);
+    if (TraceEnabled()) Trace("hid", (connection ? "opened " : "cannot open ") + path.ToUtf8());
     if (!connection) return INVALID_HANDLE_VALUE;  // the backend set the error
     return RegisterHandle(std::make_shared<HidInterfaceHandle>(std::move(info), std::move(connection), readWrite));
   }

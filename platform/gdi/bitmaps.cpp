@@ -6,8 +6,10 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <string>
 #include <utility>
 
+#include "platform/diagnostics.h"
 #include "platform/gdi/gdi_internal.h"
 #include "platform/gdi/gdi_objects.h"
 
@@ -164,17 +166,25 @@ HBITMAP ScaledCopy(const platform::BitmapImage& image, int cx, int cy) {
   return platform::CreateBitmapFromImage(scaled);
 }
 
+// A resource the program names must exist: an unknown id is its own fault.
+std::shared_ptr<const platform::BitmapImage> FindRegisteredBitmap(LPCWSTR name) {
+  const UINT id = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(name));
+  auto image = platform::FindBitmap(id);
+  VARLO_DEBUG_CHECK(image != nullptr, "unknown bitmap id " + std::to_string(id));
+  return image;
+}
+
 }  // namespace
 
 HBITMAP LoadBitmapW(HINSTANCE, LPCWSTR name) {
   if (!name || !IS_INTRESOURCE(name)) return nullptr;
-  auto image = platform::FindBitmap(static_cast<UINT>(reinterpret_cast<std::uintptr_t>(name)));
+  auto image = FindRegisteredBitmap(name);
   return image ? platform::CreateBitmapFromImage(*image) : nullptr;
 }
 
 HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT) {
   if (type != kImageBitmap || !name || !IS_INTRESOURCE(name)) return nullptr;
-  auto image = platform::FindBitmap(static_cast<UINT>(reinterpret_cast<std::uintptr_t>(name)));
+  auto image = FindRegisteredBitmap(name);
   if (!image) return nullptr;
   if (cx > 0 && cy > 0 && (cx != image->w || cy != image->h)) return ScaledCopy(*image, cx, cy);
   return LoadBitmapW(instance, name);

@@ -14,6 +14,7 @@
 #include <new>
 #include <vector>
 
+#include "platform/diagnostics.h"
 #include "platform/last_error.h"
 #include "platform/thread.h"
 #include "platform/ui/app.h"
@@ -244,6 +245,10 @@ struct CHttpFile::Transfer {
     result = code;
     long lastStatus = 0;
     if (curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &lastStatus) == CURLE_OK && lastStatus != 0) status = lastStatus;
+    if (platform::TraceEnabled()) {
+      platform::Trace("http", "transfer ended: " + std::string(curl_easy_strerror(code)) + ", status " +
+                                  std::to_string(status));
+    }
   }
 
   [[noreturn]] void ThrowFailure(DWORD_PTR context) const {
@@ -436,6 +441,7 @@ std::unique_ptr<CHttpFile> CInternetSession::OpenURL(const wchar_t* url, DWORD_P
 
   if (curl_multi_add_handle(t->multi, e) != CURLM_OK) throw CInternetException(ERROR_INTERNET_INTERNAL_ERROR, context);
   t->added = true;
+  if (platform::TraceEnabled()) platform::Trace("http", "GET " + CString(url ? url : L"").ToUtf8());
   t->Pump([self] { return self->headersDone || self->bodyStarted; });
   // A transfer that failed after its answer came is reported by Read, once
   // the bytes that did arrive have been read.

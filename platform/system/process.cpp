@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "platform/cstring.h"
+#include "platform/diagnostics.h"
 #include "platform/handles.h"
 #include "platform/last_error.h"
 #include "platform/paths.h"
@@ -242,6 +243,7 @@ bool ChildProcess::PollLocked() {
   } else {
     m_exitCode = static_cast<DWORD>(kFirstSignalExitCode + WTERMSIG(status));
   }
+  if (TraceEnabled()) Trace("process", std::to_string(m_pid) + " ended with " + std::to_string(m_exitCode));
   return true;
 }
 
@@ -343,12 +345,18 @@ BOOL CreateProcessW(const wchar_t* applicationName, wchar_t* commandLine, SECURI
 
   SweepChildren();
   pid_t pid = 0;
+  if (TraceEnabled()) {
+    std::string line = "starting";
+    for (const std::string& arg : argv) line += " [" + arg + "]";
+    Trace("process", line);
+  }
   const int spawnError =
       Spawn(executable, std::move(argv), streams, folder, environment ? &environmentTexts : nullptr, pid);
   if (spawnError != 0) {
     SetLastError(WinErrorFromErrno(spawnError));
     return FALSE;
   }
+  if (TraceEnabled()) Trace("process", "started as " + std::to_string(pid));
   std::shared_ptr<ChildProcess> child = Track(pid);
   processInformation->hProcess = RegisterHandle(std::make_shared<ProcessHandle>(child));
   processInformation->hThread = RegisterHandle(std::make_shared<ProcessHandle>(child));

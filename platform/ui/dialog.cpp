@@ -3,8 +3,10 @@
 
 #include <map>
 #include <mutex>
+#include <string>
 
 #include "platform/clock.h"
+#include "platform/diagnostics.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/fonts.h"
 #include "platform/gdi/gdi_objects.h"
@@ -127,12 +129,24 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
   return it == Templates().end() ? nullptr : &it->second;
 }
 
+std::vector<UINT> RegisteredDialogTemplateIds() {
+  std::lock_guard lock(g_templateMutex);
+  std::vector<UINT> ids;
+  for (const auto& [id, dialogTemplate] : Templates()) ids.push_back(id);
+  return ids;  // the map keeps them ascending
+}
+
 RECT DialogUnitsToPixels(const RECT& units, SIZE base) {
   return RECT{MulDiv(units.left, base.cx, 4), MulDiv(units.top, base.cy, 8), MulDiv(units.right, base.cx, 4),
               MulDiv(units.bottom, base.cy, 8)};
 }
 
 namespace {
+std::string UnknownItemClassReport(const DialogTemplate& t, const DialogItemTemplate& item) {
+  return "dialog template " + std::to_string(t.id) + ": control " + std::to_string(item.id) +
+         " has the unknown class " + platform::EncodeUtf8(item.className ? item.className : L"");
+}
+
 HFONT CreateTemplateFont(const DialogTemplate& t) {
   LOGFONTW lf{};
   lf.lfHeight = -MulDiv(t.pointSize, 96, 72);
@@ -192,6 +206,7 @@ HWND CreateDialogFromTemplate(const DialogTemplate& t, HWND parent, CWnd* object
   SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
   for (const DialogItemTemplate& item : t.items) {
+    if (!VARLO_DEBUG_CHECK(FindClass(item.className) != nullptr, UnknownItemClassReport(t, item))) continue;
     const RECT r = DialogUnitsToPixels(RECT{item.x, item.y, item.x + item.cx, item.y + item.cy}, base);
     HWND control = CreateWindowExW(item.exStyle, item.className, item.text, item.style | WS_CHILD, r.left, r.top,
                                    r.right - r.left, r.bottom - r.top, hwnd,
@@ -318,7 +333,7 @@ BOOL IsDialogMessageW(HWND dialog, MSG* msg) {
 BOOL EndDialog(HWND dialog, INT_PTR result) {
   auto w = Find(dialog);
   if (!w) return FALSE;
-  if (auto* d = dynamic_cast<CDialog*>(w->object)) {
+  if (auto* d = dynamic_cast<CDialog*>(w->object.load())) {
     d->EndDialog(static_cast<int>(result));
     return TRUE;
   }
@@ -373,13 +388,13 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
   m_templateId = templateId;
   m_parent = parent;
   const DialogTemplate* t = FindDialogTemplate(templateId);
-  if (!t) return FALSE;
+  if (!VARLO_DEBUG_CHECK(t != nullptr, "missing dialog template " + std::to_string(templateId))) return FALSE;
   return CreateDialogFromTemplate(*t, parent ? parent->m_hWnd : nullptr, this) ? TRUE : FALSE;
 }
 
 INT_PTR CDialog::DoModal() {
   const DialogTemplate* found = FindDialogTemplate(m_templateId);
-  if (!found) return -1;
+  if (!VARLO_DEBUG_CHECK(found != nullptr, "missing dialog template " + std::to_string(m_templateId))) return -1;
   DialogTemplate t = *found;
   t.style = (t.style & ~WS_CHILD) | WS_POPUP;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -35,6 +36,8 @@ struct DialogTemplate {
 // Registers a template under its id (a later registration replaces it).
 void RegisterDialogTemplate(const DialogTemplate& dialogTemplate);
 const DialogTemplate* FindDialogTemplate(UINT id);
+// The ids of every registered template, ascending.
+std::vector<UINT> RegisteredDialogTemplateIds();
 
 // Dialog units to pixels with the template font's average character size,
 // as Windows converts them.

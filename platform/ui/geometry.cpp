@@ -48,6 +48,7 @@ BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL, DWORD exStyle) {
 BOOL GetWindowRect(HWND hwnd, RECT* rect) {
   auto w = Find(hwnd);
   if (!w || !rect) return FALSE;
+  if (!IsOwnerThread(*w)) return CallOnOwnerThread(hwnd, [=] { return GetWindowRect(hwnd, rect); });
   if (IsTopLevel(*w)) {
     *rect = w->rect;
     return TRUE;
@@ -60,13 +61,16 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect) {
 BOOL GetClientRect(HWND hwnd, RECT* rect) {
   auto w = Find(hwnd);
   if (!w || !rect) return FALSE;
+  if (!IsOwnerThread(*w)) return CallOnOwnerThread(hwnd, [=] { return GetClientRect(hwnd, rect); });
   const RECT c = ClientRectInWindow(*w);
   *rect = RECT{0, 0, c.right - c.left, c.bottom - c.top};
   return TRUE;
 }
 
 BOOL ClientToScreen(HWND hwnd, POINT* point) {
-  if (!point || !IsWindow(hwnd)) return FALSE;
+  auto w = Find(hwnd);
+  if (!point || !w) return FALSE;
+  if (!IsOwnerThread(*w)) return CallOnOwnerThread(hwnd, [=] { return ClientToScreen(hwnd, point); });
   const POINT o = ClientOriginOnScreen(hwnd);
   point->x += o.x;
   point->y += o.y;
@@ -74,7 +78,9 @@ BOOL ClientToScreen(HWND hwnd, POINT* point) {
 }
 
 BOOL ScreenToClient(HWND hwnd, POINT* point) {
-  if (!point || !IsWindow(hwnd)) return FALSE;
+  auto w = Find(hwnd);
+  if (!point || !w) return FALSE;
+  if (!IsOwnerThread(*w)) return CallOnOwnerThread(hwnd, [=] { return ScreenToClient(hwnd, point); });
   const POINT o = ClientOriginOnScreen(hwnd);
   point->x -= o.x;
   point->y -= o.y;
@@ -82,6 +88,14 @@ BOOL ScreenToClient(HWND hwnd, POINT* point) {
 }
 
 int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count) {
+  // Runs on the thread of the windows; both must belong to it.
+  for (HWND hwnd : {from, to}) {
+    auto w = Find(hwnd);
+    if (!w) continue;
+    if (!IsOwnerThread(*w)) {
+      return CallOnOwnerThread(hwnd, [=] { return MapWindowPoints(from, to, points, count); });
+    }
+  }
   const POINT a = from ? ClientOriginOnScreen(from) : POINT{0, 0};
   const POINT b = to ? ClientOriginOnScreen(to) : POINT{0, 0};
   const int dx = a.x - b.x;
@@ -96,6 +110,9 @@ int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count) {
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
   auto w = Find(hwnd);
   if (!w) return FALSE;
+  if (!IsOwnerThread(*w)) {
+    return CallOnOwnerThread(hwnd, [=] { return SetWindowPos(hwnd, insertAfter, x, y, width, height, flags); });
+  }
   const RECT old = w->rect;
   RECT r = old;
   if (!(flags & SWP_NOMOVE)) {
@@ -110,21 +127,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
   }
   const bool moved = r.left != old.left || r.top != old.top;
   const bool sized = (r.right - r.left) != (old.right - old.left) || (r.bottom - r.top) != (old.bottom - old.top);
-  if (!(flags & SWP_NOZORDER) && w->parent) {
-    auto p = Find(w->parent);
-    if (p) {
-      auto& list = p->children;
-      std::erase(list, hwnd);
-      if (insertAfter == HWND_BOTTOM) {
-        list.push_back(hwnd);
-      } else if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST) {
-        list.insert(list.begin(), hwnd);
-      } else {
-        auto it = std::find(list.begin(), list.end(), insertAfter);
-        list.insert(it == list.end() ? list.end() : it + 1, hwnd);
-      }
-    }
-  }
+  if (!(flags & SWP_NOZORDER) && w->parent) MoveInZOrder(hwnd, insertAfter);
   const bool redraw = !(flags & SWP_NOREDRAW);
   if ((moved || sized) && redraw) InvalidateRect(hwnd, nullptr, TRUE);  // old area
   w->rect = r;

@@ -132,11 +132,23 @@ bool ResolveInput(const RawInput& raw, MSG* msg) {
 
 using namespace platform::ui;
 
+namespace {
+
+// Focus, activation and capture are the calling thread's: a window of another
+// thread cannot take them (as with windows of unattached input queues).
+bool RefusedForThisThread(HWND hwnd, const char* call) {
+  auto w = Find(hwnd);
+  return w && !CheckOwnerThread(*w, call);
+}
+
+}  // namespace
+
 HWND SetFocus(HWND hwnd) {
   InputState& s = t_input;
   HWND old = s.focus;
   if (hwnd == old) return old;
   if (hwnd && !IsWindow(hwnd)) return nullptr;
+  if (RefusedForThisThread(hwnd, "SetFocus")) return nullptr;
   if (hwnd) {
     HWND top = TopLevelOf(hwnd);
     if (top != s.active) SetActiveWindow(top);
@@ -158,6 +170,7 @@ HWND SetActiveWindow(HWND hwnd) {
   HWND old = s.active;
   if (hwnd == old) return old;
   if (hwnd && !IsWindow(hwnd)) return nullptr;
+  if (RefusedForThisThread(hwnd, "SetActiveWindow")) return nullptr;
   s.active = hwnd;
   if (old && IsWindow(old)) SendMessageW(old, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(hwnd));
   if (hwnd && s.active == hwnd) {
@@ -176,6 +189,7 @@ HWND SetCapture(HWND hwnd) {
   InputState& s = t_input;
   HWND old = s.capture;
   if (old == hwnd) return old;
+  if (RefusedForThisThread(hwnd, "SetCapture")) return nullptr;
   s.capture = IsWindow(hwnd) ? hwnd : nullptr;
   if (old && IsWindow(old)) SendMessageW(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
   return old;

@@ -3,8 +3,10 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
+#include "platform/diagnostics.h"
 #include "platform/ui/menu_internal.h"
 
 namespace platform::ui {
@@ -129,6 +131,13 @@ void RegisterMenuTemplate(const MenuTemplate& menuTemplate) {
   Templates().insert_or_assign(menuTemplate.id, menuTemplate);
 }
 
+std::vector<UINT> RegisteredMenuTemplateIds() {
+  std::lock_guard lock(g_templateMutex);
+  std::vector<UINT> ids;
+  for (const auto& [id, menuTemplate] : Templates()) ids.push_back(id);
+  return ids;  // the map keeps them ascending
+}
+
 }  // namespace platform::ui
 
 using namespace platform::ui;
@@ -160,7 +169,7 @@ HMENU LoadMenuW(HINSTANCE, const wchar_t* name) {
   {
     std::lock_guard lock(g_templateMutex);
     auto it = Templates().find(id);
-    if (it == Templates().end()) return nullptr;
+    if (!VARLO_DEBUG_CHECK(it != Templates().end(), "missing menu template " + std::to_string(id))) return nullptr;
     items = it->second.items;
   }
   HMENU menu = CreateMenu();

@@ -5,6 +5,7 @@
 // owner) or the menu is cancelled.
 #pragma once
 
+#include <vector>
 #include <functional>
 #include <span>
 
@@ -92,6 +93,8 @@ struct MenuTemplate {
 // Registers a template under its id (a later registration replaces it). The
 // items must outlive the registration (static data).
 void RegisterMenuTemplate(const MenuTemplate& menuTemplate);
+// The ids of every registered menu template, ascending.
+std::vector<UINT> RegisteredMenuTemplateIds();
 
 // Called once a tracked pop-up menu shows and its loop starts, with the menu's
 // window (tests answer menus with it).

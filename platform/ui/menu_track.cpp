@@ -60,18 +60,6 @@ wchar_t Mnemonic(const std::wstring& text) {
   return 0;
 }
 
-// Dispatches a message the menu does not take, as the modal loops do.
-void Dispatch(MSG& msg) {
-  if (msg.message == WM_PAINT && msg.wParam == kPaintTopLevel) {
-    DispatchMessageW(&msg);
-    return;
-  }
-  if (!WalkPreTranslateTree(nullptr, &msg)) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-}
-
 class MenuTracker {
  public:
   MenuTracker(HWND owner, UINT flags) : m_owner(owner), m_flags(flags) {}
@@ -109,7 +97,7 @@ class MenuTracker {
       if (IsKeyMessage(msg.message)) {
         Key(msg);
       } else {
-        Dispatch(msg);
+        DispatchLoopMessage(msg);  // not the menu's: as the modal loops do
       }
     }
     if (GetCapture() == first) ReleaseCapture();

@@ -32,7 +32,49 @@ thread_local QueueHolder t_queue;
 
 constexpr UINT kMinimumTimerPeriod = 10;
 
+// A posted invalidation carries its rectangle as four 16-bit coordinates;
+// one that does not fit invalidates the whole window.
+constexpr WPARAM kInvalidateWithRect = 1;
+
+bool FitsInt16(LONG v) { return v >= -32768 && v <= 32767; }
+
+void RunPostedInvalidate(const MSG& msg) {
+  if (!(msg.wParam & kInvalidateWithRect)) {
+    InvalidateRect(msg.hwnd, nullptr, TRUE);
+    return;
+  }
+  const auto packed = static_cast<std::uint64_t>(msg.lParam);
+  const auto coordinate = [packed](int index) {
+    return static_cast<LONG>(static_cast<std::int16_t>((packed >> (16 * index)) & 0xFFFF));
+  };
+  const RECT rect{coordinate(0), coordinate(1), coordinate(2), coordinate(3)};
+  InvalidateRect(msg.hwnd, &rect, TRUE);
+}
+
 }  // namespace
+
+BOOL PostInvalidate(HWND hwnd, const RECT* rect) {
+  WPARAM flags = 0;
+  std::uint64_t packed = 0;
+  if (rect && FitsInt16(rect->left) && FitsInt16(rect->top) && FitsInt16(rect->right) && FitsInt16(rect->bottom)) {
+    flags = kInvalidateWithRect;
+    int index = 0;
+    for (const LONG v : {rect->left, rect->top, rect->right, rect->bottom}) {
+      packed |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(v)) << (16 * index++);
+    }
+  }
+  return PostMessageW(hwnd, kInvalidateMessage, flags, static_cast<LPARAM>(packed));
+}
+
+bool RunOnOwnerThread(HWND hwnd, const std::function<void()>& call) {
+  auto w = Find(hwnd);
+  if (!w) return false;
+  if (IsOwnerThread(*w)) {
+    call();
+    return true;
+  }
+  return SendMessageW(hwnd, kRunOnOwnerThreadMessage, 0, reinterpret_cast<LPARAM>(&call)) != 0;
+}
 
 std::shared_ptr<ThreadQueue> ThreadQueue::Current() {
   if (!t_queue.queue) t_queue.queue = std::make_shared<ThreadQueue>();
@@ -82,7 +124,14 @@ void ProcessSentMessages(ThreadQueue& q) {
       q.sent.pop_front();
     }
     LRESULT result = 0;
-    if (auto w = Find(m->hwnd)) result = CallWindow(*w, m->message, m->wParam, m->lParam);
+    if (auto w = Find(m->hwnd)) {
+      if (m->message == kRunOnOwnerThreadMessage) {
+        (*reinterpret_cast<const std::function<void()>*>(m->lParam))();
+        result = 1;
+      } else {
+        result = CallWindow(*w, m->message, m->wParam, m->lParam);
+      }
+    }
     {
       std::lock_guard lock(q.mutex);
       m->result = result;
@@ -103,6 +152,13 @@ FetchResult FetchMessage(MSG* msg, std::uint64_t deadline, bool remove) {
     {
       std::unique_lock lock(q.mutex);
       if (!q.sent.empty()) continue;
+      if (!q.posted.empty() && q.posted.front().message == kInvalidateMessage) {
+        const MSG invalidate = q.posted.front();
+        q.posted.pop_front();
+        lock.unlock();
+        RunPostedInvalidate(invalidate);
+        continue;
+      }
       if (!q.posted.empty()) {
         *msg = q.posted.front();
         if (remove) q.posted.pop_front();

@@ -189,7 +189,8 @@ bool AttachClientDC(CDC& dc, HWND hwnd, bool forPaint, RECT* paintRect) {
   auto t = Find(TopLevelOf(hwnd));
   POINT origin;
   RECT clip;
-  if (!t || !t->surface || !ClientPlacement(hwnd, &origin, &clip)) {
+  // Only the window's own thread draws into its surface.
+  if (!t || !t->surface || !CheckOwnerThread(*t, "GetDC") || !ClientPlacement(hwnd, &origin, &clip)) {
     static Surface scratch(1, 1);  // draws nowhere
     dc.AttachSurface(&scratch, POINT{0, 0}, RECT{0, 0, 0, 0});
     if (paintRect) *paintRect = RECT{};
@@ -214,6 +215,7 @@ using namespace platform::ui;
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL) {
   auto w = Find(hwnd);
   if (!w) return FALSE;
+  if (!IsOwnerThread(*w)) return PostInvalidate(hwnd, rect);
   if (!IsReallyVisible(hwnd) || !RedrawAllowed(hwnd)) return TRUE;
   HWND top = TopLevelOf(hwnd);
   auto t = Find(top);
@@ -255,6 +257,7 @@ BOOL ValidateRect(HWND hwnd, const RECT*) { return IsWindow(hwnd); }
 BOOL UpdateWindow(HWND hwnd) {
   HWND top = TopLevelOf(hwnd);
   if (!top) return FALSE;
+  if (auto t = Find(top); t && !IsOwnerThread(*t)) return CallOnOwnerThread(top, [top] { return UpdateWindow(top); });
   PaintTopLevel(top);
   return TRUE;
 }

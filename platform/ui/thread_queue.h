@@ -85,4 +85,14 @@ void KillWindowTimers(HWND hwnd);
 // Marker in wParam of the queue's own WM_PAINT for a top-level window.
 constexpr WPARAM kPaintTopLevel = 0x5041494E;
 
+// The layer's own messages between threads; no window procedure sees them.
+// Sent: lParam points to a std::function<void()> to run on the window's thread.
+constexpr UINT kRunOnOwnerThreadMessage = 0x03F0;
+// Posted: InvalidateRect from another thread (see PostInvalidate).
+constexpr UINT kInvalidateMessage = 0x03F1;
+
+// Queues an invalidation for the window's own thread and returns at once,
+// as invalidating does not wait for the window.
+BOOL PostInvalidate(HWND hwnd, const RECT* rect);
+
 }  // namespace platform::ui

@@ -5,8 +5,12 @@
 #include <cwctype>
 #include <map>
 #include <mutex>
+#include <string>
+#include <thread>
 #include <unordered_map>
 
+#include "platform/cstring.h"
+#include "platform/diagnostics.h"
 #include "platform/gdi/surface.h"
 #include "platform/ui/display.h"
 #include "platform/ui/input_state.h"
@@ -57,6 +61,37 @@ std::shared_ptr<WindowData> Find(HWND hwnd) {
 }
 
 WindowData* Get(HWND hwnd) { return Find(hwnd).get(); }
+
+std::vector<HWND> ChildrenOf(HWND hwnd) {
+  std::lock_guard lock(g_tableMutex);
+  auto it = Table().find(reinterpret_cast<std::uintptr_t>(hwnd));
+  if (it == Table().end() || it->second->destroyed) return {};
+  return it->second->children;
+}
+
+void MoveInZOrder(HWND child, HWND insertAfter) {
+  std::lock_guard lock(g_tableMutex);
+  auto c = Table().find(reinterpret_cast<std::uintptr_t>(child));
+  if (c == Table().end()) return;
+  auto p = Table().find(reinterpret_cast<std::uintptr_t>(HWND{c->second->parent}));
+  if (p == Table().end()) return;
+  auto& list = p->second->children;
+  std::erase(list, child);
+  if (insertAfter == HWND_BOTTOM) {
+    list.push_back(child);
+  } else if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST) {
+    list.insert(list.begin(), child);
+  } else {
+    auto it = std::find(list.begin(), list.end(), insertAfter);
+    list.insert(it == list.end() ? list.end() : it + 1, child);
+  }
+}
+
+bool IsOwnerThread(const WindowData& w) { return w.queue->thread == std::this_thread::get_id(); }
+
+bool CheckOwnerThread(const WindowData& w, const char* call) {
+  return VARLO_DEBUG_CHECK(IsOwnerThread(w), std::string(call) + " on a window of another thread");
+}
 
 void RegisterBuiltinClass(const WindowClass& wc) {
   std::lock_guard lock(g_classMutex);
@@ -111,7 +146,7 @@ std::vector<HWND> TopLevelWindows() {
 }
 
 LRESULT CallWindow(WindowData& w, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (w.object) return w.object->WindowProc(message, wParam, lParam);
+  if (CWnd* object = w.object) return object->WindowProc(message, wParam, lParam);
   return w.proc ? w.proc(w.handle, message, wParam, lParam) : DefWindowProcW(w.handle, message, wParam, lParam);
 }
 
@@ -161,11 +196,15 @@ HWND CreateWindowExW(DWORD exStyle, const wchar_t* className, const wchar_t* tex
   CWnd* object = t_creatingObject;
   t_creatingObject = nullptr;
   const WindowClass* wc = FindClass(className);
-  if (!wc) return nullptr;
+  if (!VARLO_DEBUG_CHECK(wc != nullptr, "unknown window class " + platform::EncodeUtf8(className ? className : L""))) {
+    return nullptr;
+  }
   std::shared_ptr<WindowData> parentData;
   if (parent) {
     parentData = Find(parent);
     if (!parentData) return nullptr;
+    // A window lives on its parent's or owner's thread.
+    if (!CheckOwnerThread(*parentData, "CreateWindowEx")) return nullptr;
   } else if (style & WS_CHILD) {
     return nullptr;  // a child needs a parent
   }
@@ -234,7 +273,10 @@ BOOL IsWindow(HWND hwnd) { return Find(hwnd) != nullptr; }
 
 BOOL DestroyWindow(HWND hwnd) {
   auto w = Find(hwnd);
-  if (!w || w->destroying) return FALSE;
+  if (!w) return FALSE;
+  // Ends on its own thread, so a C++ object may be destroyed on any thread.
+  if (!IsOwnerThread(*w)) return CallOnOwnerThread(hwnd, [hwnd] { return DestroyWindow(hwnd); });
+  if (w->destroying) return FALSE;
   w->destroying = true;
 
   // Owned pop-ups go first, as their owner's end ends them.
@@ -246,8 +288,7 @@ BOOL DestroyWindow(HWND hwnd) {
   ForgetInputWindow(hwnd);
 
   CallWindow(*w, WM_DESTROY, 0, 0);
-  const std::vector<HWND> children = w->children;
-  for (HWND child : children) DestroyWindow(child);
+  for (HWND child : ChildrenOf(hwnd)) DestroyWindow(child);
   CallWindow(*w, WM_NCDESTROY, 0, 0);
 
   KillWindowTimers(hwnd);
@@ -261,7 +302,7 @@ BOOL DestroyWindow(HWND hwnd) {
     Table().erase(reinterpret_cast<std::uintptr_t>(hwnd));
     RemoveFromList(TopLevels(), hwnd);
     if (w->parent) {
-      auto it = Table().find(reinterpret_cast<std::uintptr_t>(w->parent));
+      auto it = Table().find(reinterpret_cast<std::uintptr_t>(w->parent.load()));
       if (it != Table().end()) RemoveFromList(it->second->children, hwnd);
     }
   }
@@ -284,6 +325,8 @@ HWND SetParent(HWND hwnd, HWND newParent) {
   auto w = Find(hwnd);
   auto p = Find(newParent);
   if (!w || !p || !(w->style & WS_CHILD)) return nullptr;
+  if (!IsOwnerThread(*w)) return CallOnOwnerThread(hwnd, [=] { return SetParent(hwnd, newParent); });
+  if (!CheckOwnerThread(*p, "SetParent")) return nullptr;
   HWND old = w->parent;
   {
     std::lock_guard lock(g_tableMutex);
@@ -299,17 +342,14 @@ HWND SetParent(HWND hwnd, HWND newParent) {
 HWND GetWindow(HWND hwnd, UINT relation) {
   auto w = Find(hwnd);
   if (!w) return nullptr;
-  if (relation == GW_CHILD) return w->children.empty() ? nullptr : w->children.front();
-  if (relation == GW_OWNER) return w->owner;
-  std::vector<HWND> siblings;
-  if (w->style & WS_CHILD) {
-    auto p = Find(w->parent);
-    if (!p) return nullptr;
-    siblings = p->children;
-  } else {
-    siblings = TopLevelWindows();
+  if (relation == GW_CHILD) {
+    const std::vector<HWND> children = ChildrenOf(hwnd);
+    return children.empty() ? nullptr : children.front();
   }
+  if (relation == GW_OWNER) return w->owner;
+  const std::vector<HWND> siblings = (w->style & WS_CHILD) ? ChildrenOf(w->parent) : TopLevelWindows();
   auto it = std::find(siblings.begin(), siblings.end(), hwnd);
+  if (it == siblings.end()) return nullptr;
   switch (relation) {
     case GW_HWNDFIRST: return siblings.front();
     case GW_HWNDLAST: return siblings.back();
@@ -330,9 +370,7 @@ BOOL IsChild(HWND parent, HWND hwnd) {
 }
 
 HWND GetDlgItem(HWND dialog, int id) {
-  auto w = Find(dialog);
-  if (!w) return nullptr;
-  for (HWND child : w->children) {
+  for (HWND child : ChildrenOf(dialog)) {
     auto c = Find(child);
     if (c && static_cast<int>(c->id) == id) return child;
   }
@@ -347,6 +385,7 @@ int GetDlgCtrlID(HWND hwnd) {
 BOOL ShowWindow(HWND hwnd, int command) {
   auto w = Find(hwnd);
   if (!w) return FALSE;
+  if (!IsOwnerThread(*w)) return CallOnOwnerThread(hwnd, [=] { return ShowWindow(hwnd, command); });
   const bool wasVisible = (w->style & WS_VISIBLE) != 0;
   const bool show = command != SW_HIDE;
   if (wasVisible == show) return wasVisible;
@@ -359,7 +398,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
   } else {
     w->style &= ~WS_VISIBLE;
     HWND focus = GetFocus();
-    if (focus && (focus == hwnd || IsChild(hwnd, focus))) SetFocus(w->parent ? w->parent : nullptr);
+    if (focus && (focus == hwnd || IsChild(hwnd, focus))) SetFocus(w->parent);
   }
   if (IsTopLevel(*w)) CurrentDisplay().TopLevelShown(hwnd, show);
   if (show && IsTopLevel(*w) && command != SW_SHOWNA && command != SW_SHOWNOACTIVATE &&
@@ -374,6 +413,7 @@ BOOL IsWindowVisible(HWND hwnd) { return IsReallyVisible(hwnd) ? TRUE : FALSE; }
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
   auto w = Find(hwnd);
   if (!w) return FALSE;
+  if (!IsOwnerThread(*w)) return CallOnOwnerThread(hwnd, [=] { return EnableWindow(hwnd, enable); });
   const BOOL wasDisabled = (w->style & WS_DISABLED) ? TRUE : FALSE;
   if (wasDisabled == !enable) return wasDisabled;
   if (enable) {
@@ -410,6 +450,7 @@ LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) {
 LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
   auto w = Find(hwnd);
   if (!w) return 0;
+  if (!IsOwnerThread(*w)) return CallOnOwnerThread(hwnd, [=] { return SetWindowLongPtrW(hwnd, index, value); });
   LONG_PTR old = GetWindowLongPtrW(hwnd, index);
   switch (index) {
     case GWL_STYLE: {

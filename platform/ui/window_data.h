@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,22 +35,26 @@ struct WindowClass {
   CWnd* (*makeWrapper)() = nullptr;
 };
 
+// A window's state belongs to the thread that created it (its queue's thread).
+// Other threads may read the atomic fields and, under the table lock, the
+// child list; every other access from another thread goes through
+// CallOnOwnerThread (see window.h for which calls do).
 struct WindowData {
   HWND handle = nullptr;
   const WindowClass* wndClass = nullptr;
   WNDPROC proc = nullptr;  // current procedure (the class's unless subclassed)
-  DWORD style = 0;
-  DWORD exStyle = 0;
-  HWND parent = nullptr;  // child windows
-  HWND owner = nullptr;   // pop-up and top-level windows
-  std::vector<HWND> children;  // z-order, topmost first
+  std::atomic<DWORD> style{0};
+  std::atomic<DWORD> exStyle{0};
+  std::atomic<HWND> parent{nullptr};  // child windows
+  std::atomic<HWND> owner{nullptr};   // pop-up and top-level windows
+  std::vector<HWND> children;  // z-order, topmost first; changed under the table lock
   RECT rect;  // window rectangle: parent's client coordinates, or screen for top-level windows
   std::wstring text;
-  LONG_PTR id = 0;
-  LONG_PTR userData = 0;
+  std::atomic<LONG_PTR> id{0};
+  std::atomic<LONG_PTR> userData{0};
   HFONT font = nullptr;
-  CWnd* object = nullptr;               // the C++ object bound to the window
-  std::unique_ptr<CWnd> wrapper;        // FromHandle's object when none is bound
+  std::atomic<CWnd*> object{nullptr};   // the C++ object bound to the window
+  std::unique_ptr<CWnd> wrapper;        // FromHandle's object when none is bound (made under a lock)
   std::unique_ptr<ControlState> state;  // control procedure state
   std::shared_ptr<ThreadQueue> queue;
   bool redraw = true;  // WM_SETREDRAW
@@ -71,6 +76,29 @@ struct WindowData {
 std::shared_ptr<WindowData> Find(HWND hwnd);
 // Same, without the shared ownership, for the window's own thread.
 WindowData* Get(HWND hwnd);
+
+// A copy of the window's children, taken under the table lock (any thread).
+std::vector<HWND> ChildrenOf(HWND hwnd);
+// Moves a child in its parent's z-order: after insertAfter, or to the top or
+// bottom (HWND_TOP, HWND_TOPMOST, HWND_BOTTOM).
+void MoveInZOrder(HWND child, HWND insertAfter);
+
+// True on the thread that owns the window.
+bool IsOwnerThread(const WindowData& w);
+// Runs call on the window's thread, as a sent message runs, and waits for it;
+// on the owner thread it runs at once. False when the window or its thread
+// is gone, in which case call did not run.
+bool RunOnOwnerThread(HWND hwnd, const std::function<void()>& call);
+// The same for a call with a result, which is R{} when it did not run.
+template <class F>
+auto CallOnOwnerThread(HWND hwnd, F&& f) {
+  decltype(f()) result{};
+  RunOnOwnerThread(hwnd, [&] { result = f(); });
+  return result;
+}
+// Reports (and in checked builds stops at) a call made from a thread that the
+// thread rules refuse for it; false when refused.
+bool CheckOwnerThread(const WindowData& w, const char* call);
 
 // Finds a class by name (case-insensitive); the built-in classes are
 // registered on first use.

@@ -1,5 +1,7 @@
 #include "platform/ui/wnd.h"
 
+#include <mutex>
+
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/message_map.h"
@@ -39,7 +41,10 @@ CWnd::~CWnd() {
 CWnd* CWnd::FromHandle(HWND hwnd) {
   auto w = Find(hwnd);
   if (!w) return nullptr;
-  if (w->object) return w->object;
+  if (CWnd* object = w->object) return object;
+  // Any thread may ask; the wrapper is made once.
+  static std::mutex wrapperMutex;
+  std::lock_guard lock(wrapperMutex);
   if (!w->wrapper) {
     CWnd* wrapper = w->wndClass->makeWrapper ? w->wndClass->makeWrapper() : new CWnd;
     wrapper->m_hWnd = hwnd;
@@ -156,7 +161,7 @@ bool CWnd::DispatchMessageMap(UINT, WPARAM, LPARAM, LRESULT*) { return false; }
 BOOL CWnd::ReflectLastMsg(HWND child, LRESULT* result) {
   auto w = Find(child);
   if (!w || !w->object) return FALSE;
-  return w->object->OnChildNotify(t_current.message, t_current.wParam, t_current.lParam, result);
+  return w->object.load()->OnChildNotify(t_current.message, t_current.wParam, t_current.lParam, result);
 }
 
 bool CWnd::DispatchTyped(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -397,7 +402,7 @@ BOOL WalkPreTranslateTree(HWND top, MSG* msg) {
   for (HWND h = msg->hwnd; h;) {
     auto w = Find(h);
     if (!w) break;
-    if (w->object && w->object->PreTranslateMessage(msg)) return TRUE;
+    if (CWnd* object = w->object; object && object->PreTranslateMessage(msg)) return TRUE;
     if (h == top || IsTopLevel(*w)) break;
     h = w->parent;
   }

@@ -13,6 +13,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/surface.h"
 #include "platform/gdi/sys_colors.h"
+#include "platform/testing/debug_checks.h"
 
 namespace {
 
@@ -539,9 +540,12 @@ TEST_F(GdiDraw, RegisteredBitmapsLoadByResourceId) {
   memory.SelectObject(&bitmap);
   ExpectPixels(*memory.GetSurface(), {{0, 0, RGB(255, 0, 0)}, {1, 0, RGB(0, 255, 0)}, {2, 0, RGB(0, 0, 255)},
                                        {2, 1, RGB(7, 8, 9)}});
-  CBitmap unknown;
-  EXPECT_FALSE(unknown.LoadBitmap(9002));
-  EXPECT_EQ(LoadBitmapW(nullptr, MAKEINTRESOURCE(9002)), nullptr);
+  {
+    platform::testing::CaptureDebugChecks unknownIds;
+    CBitmap unknown;
+    EXPECT_FALSE(unknown.LoadBitmap(9002));
+    EXPECT_EQ(LoadBitmapW(nullptr, MAKEINTRESOURCE(9002)), nullptr);
+  }
 
   constexpr UINT kImageBitmap = 0;
   HANDLE scaled = LoadImageW(nullptr, MAKEINTRESOURCE(9001), kImageBitmap, 6, 4, 0);
@@ -552,6 +556,7 @@ TEST_F(GdiDraw, RegisteredBitmapsLoadByResourceId) {
   EXPECT_EQ(bm.bmHeight, 4);
   big->DeleteObject();
   platform::UnregisterBitmap(9001);
+  platform::testing::CaptureDebugChecks unregistered;
   EXPECT_FALSE(bitmap.LoadBitmap(9001));
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/bitmaps.h"
 #include "platform/gdi/sys_colors.h"
+#include "platform/testing/debug_checks.h"
 #include "platform/ui/common_controls.h"
 #include "tests/platform/ui_fixture.h"
 
@@ -667,6 +668,7 @@ TEST_F(CommonControls, ABitmapButtonSizesItselfToItsBitmapAndDrawsItForEachState
   EXPECT_EQ(RGB(0xC0, 0, 0), driver.PixelAt(button, POINT{2, 2}));
   dlg.bitmapButton.EnableWindow(FALSE);
   EXPECT_EQ(RGB(0x80, 0x80, 0x80), driver.PixelAt(button, POINT{2, 2}));
+  platform::testing::CaptureDebugChecks unknownId;
   EXPECT_FALSE(dlg.bitmapButton.LoadBitmaps(9399));  // unknown bitmap
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/gdi/sys_colors.h"
+#include "platform/testing/debug_checks.h"
 #include "platform/ui/menu.h"
 #include "tests/platform/ui_fixture.h"
 
@@ -145,6 +146,7 @@ TEST_F(MenuTest, TemplatesBuildFreshMenusWithNestedPopups) {
   HMENU popupHandle = popup->m_hMenu;
   menu.DestroyMenu();
   EXPECT_FALSE(IsMenu(popupHandle));  // destroyed with its menu
+  platform::testing::CaptureDebugChecks missingTemplate;
   CMenu missing;
   EXPECT_FALSE(missing.LoadMenu(4242));
 }

@@ -1,7 +1,13 @@
 // The example personality end to end, the way the program reaches a device:
 // list the HID interfaces, pick the maker's vendor collection, open it, write
 // a request and read the reply.
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "device_fixture.h"
+#include "platform/diagnostics.h"
 #include "sim/example_device.h"
 
 namespace {
@@ -72,6 +78,31 @@ TEST_F(SimExampleDevice, BlockChannelRequestsAndRepliesEndToEnd) {
   ASSERT_TRUE(ReadFile(h, reply, sizeof reply, &done, nullptr));
   EXPECT_EQ(2, reply[2]);
   EXPECT_TRUE(CloseHandle(h));
+}
+
+TEST_F(SimExampleDevice, TheTraceRecordsEveryExchangeByteForByte) {
+  const std::string path = ::testing::TempDir() + "varlo-hid-trace.txt";
+  std::remove(path.c_str());
+  ASSERT_TRUE(platform::StartTrace(path));
+  m_bus->Plug(sim::MakeExampleDevice());
+  HANDLE h = FindAndOpen(sim::kExampleProductId);
+  ASSERT_NE(nullptr, h);
+  BYTE reply[67];
+  DWORD done = 0;
+  const auto request = BlockRequest({3, 2});
+  ASSERT_TRUE(WriteFile(h, request.data(), 1023, &done, nullptr));
+  ASSERT_TRUE(ReadFile(h, reply, sizeof reply, &done, nullptr));
+  CloseHandle(h);
+  platform::StopTrace();
+  platform::Trace("hid", "not written once the trace stopped");
+
+  std::ifstream file(path);
+  const std::string trace((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::remove(path.c_str());
+  EXPECT_NE(trace.find("hid: 7e01/ff00 write [1023] 01 03 02 00 00"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("hid: 7e01/ff00 read [67] 01 03 00 02"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("hid: 7e01/ff00 closed"), std::string::npos) << trace;
+  EXPECT_EQ(trace.find("not written"), std::string::npos);
 }
 
 TEST_F(SimExampleDevice, CommandChannelRequestsAndRepliesEndToEnd) {

@@ -1,6 +1,7 @@
 // The static control: text, bitmap, rectangles, etched lines, owner-drawn.
 #include <algorithm>
 
+#include "platform/gdi/bitmaps.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/sys_colors.h"
@@ -15,6 +16,7 @@ namespace {
 
 struct StaticState : ControlState {
   HBITMAP image = nullptr;
+  HBITMAP loaded = nullptr;  // the template's own picture, owned by the control
 };
 
 UINT TextFormat(DWORD style) {
@@ -105,14 +107,36 @@ void FitToImage(HWND hwnd, WindowData& w, HBITMAP image) {
   SetWindowPos(hwnd, nullptr, 0, 0, info.bmWidth, info.bmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A bitmap static whose template text is "#<id>" shows that bitmap from the
+// start, as a resource picture does.
+void LoadTemplatePicture(HWND hwnd, WindowData& w, StaticState& state) {
+  if ((w.style & SS_TYPEMASK) != SS_BITMAP || w.text.size() < 2 || w.text[0] != L'#') return;
+  UINT id = 0;
+  for (std::size_t i = 1; i < w.text.size(); ++i) {
+    if (w.text[i] < L'0' || w.text[i] > L'9' || id > 0xFFFF) return;
+    id = id * 10 + static_cast<UINT>(w.text[i] - L'0');
+  }
+  state.loaded = LoadBitmapW(nullptr, MAKEINTRESOURCEW(id));
+  state.image = state.loaded;
+  FitToImage(hwnd, w, state.image);
+}
+
 LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto w = Find(hwnd);
   if (!w) return 0;
   switch (message) {
-    case WM_CREATE:
-      w->state = std::make_unique<StaticState>();
+    case WM_CREATE: {
+      auto state = std::make_unique<StaticState>();
       if (w->style & SS_SUNKEN) w->exStyle |= WS_EX_STATICEDGE;
+      LoadTemplatePicture(hwnd, *w, *state);
+      w->state = std::move(state);
       return 0;
+    }
+    case WM_NCDESTROY:
+      if (auto* state = dynamic_cast<StaticState*>(w->state.get()); state && state->loaded) {
+        DeleteObject(state->loaded);
+      }
+      return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_NCHITTEST: return (w->style & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
     case WM_LBUTTONDOWN:
       if (w->style & SS_NOTIFY) NotifyParent(hwnd, STN_CLICKED);
