@@ -1,20 +1,14 @@
 #include "app/diagnostic_report.h"
 
-#include <algorithm>
 #include <cstring>
-#include <iterator>
 
+#include "model/product_ids.h"
 #include "platform/device/setupapi.h"
 #include "platform/file.h"
 #include "platform/system/os_info.h"
 #include "platform/system/process.h"
 
 namespace {
-
-// Products of two units: the record holds the main unit's version in its
-// second and the second unit's in its third firmware version.
-constexpr int kTwoVersionProducts[] = {0x4210, 0x4310, 0x4350, 0x4330, 0x4430,
-                                       0x4510, 0x4530, 0x4610, 0x2030, 0x4410};
 
 // The code of a system whose extended version query answers, and of any other.
 constexpr int kCodeCurrentSystem = 6;
@@ -54,10 +48,7 @@ bool RunsUnderWow64() {
 
 }  // namespace
 
-bool DiagnosticReportShowsTwoVersions(int productId) {
-  return std::find(std::begin(kTwoVersionProducts), std::end(kTwoVersionProducts), productId) !=
-         std::end(kTwoVersionProducts);
-}
+bool DiagnosticReportShowsTwoVersions(int productId) { return kTwoUnitProducts.Contains(productId); }
 
 CString DiagnosticManagerAndDevicePiece(const DiagnosticReportInputs& inputs) {
   const CDeviceSettings& device = inputs.device;

@@ -9,7 +9,7 @@
 #include "app/updater_dlg.h"
 #include "app/version_text.h"
 #include "model/product_catalogue.h"
-#include "model/product_ids.h"
+#include "model/settings_entry.h"
 #include "platform/gdi/bitmaps.h"
 #include "res/picture_ids.h"
 #include "res/resource_ids.h"
@@ -18,9 +18,6 @@
 #include "text/radio_page_texts.h"
 
 namespace {
-
-// Products whose DEVICE SETTING page button stays disabled on pages 3 and 4.
-constexpr ProductIdSet<7> kNoSettingButtonProducts{0x6816, 0x6831, 0x6839, 0x6840, 0x6A01, 0x6A02, 0x6A04};
 
 // NEXT's caption and the pushed page button, by page.
 enum class NextCaption { Next, NewDevice, NewDeviceWhenLeadingToWelcome };
@@ -207,7 +204,7 @@ void CUpdaterDlg::RefreshControls() {
         break;
       case PAGE_FIRMWARE_UPDATE:
       case PAGE_FIRMWARE_RESTORE:
-        if (nextLeadsToWelcome || kNoSettingButtonProducts.Contains(m_productId)) {
+        if (!DeviceSettingButtonAvailable(m_productId, nextLeadsToWelcome)) {
           Enable(m_pageButtons[IDC_PAGE_SETTING - IDC_PAGE_WELCOME], false);
         }
         if (m_currentPage == PAGE_FIRMWARE_UPDATE) {
@@ -307,6 +304,14 @@ void CUpdaterDlg::UpdateToolTips() {
 }
 
 void CUpdaterDlg::ApplyBoldFonts() {
+  std::size_t earlier = m_boldFonts.size();
+  ApplyNewBoldFonts();
+  // The controls now use the fonts just made, so the earlier ones can go.
+  if (m_boldFonts.size() == earlier) return;
+  for (; earlier > 0; --earlier) m_boldFonts.pop_front();
+}
+
+void CUpdaterDlg::ApplyNewBoldFonts() {
   CFont& bold = m_boldFonts.emplace_back();
   if (!CreateBoldFont(bold, *this)) return;
   for (const int id : kBoldControls) {

@@ -18,6 +18,7 @@
 #include "app/updater_dlg.h"
 #include "model/firmware_version.h"
 #include "net/server_address.h"
+#include "platform/diagnostics.h"
 #include "platform/paths.h"
 #include "platform/system/shell.h"
 #include "platform/ui/file_dialog.h"
@@ -237,6 +238,7 @@ void CDialogDeviceSelection::StartInstallerDownload(const CString& path) {
   wizard->RefreshControls();
   Relayout();
 
+  platform::Trace("job", "installer download starts: " + download->url.ToUtf8());
   m_downloadThread = platform::StartThread([download] { DownloadUpdateThread(*download); });
   SetTimer(kDownloadTimer, kDownloadTimerMs);
 }
@@ -267,6 +269,7 @@ void CDialogDeviceSelection::OnDownloadTimer() {
 void CDialogDeviceSelection::FinishInstallerDownload(const InstallerDownload& download) {
   CUpdaterDlg* wizard = GetWizard(this);
   const int result = download.result.load();
+  platform::Trace("job", "installer download ends with " + std::to_string(result));
   if (result < 0) {
     ShowStatusInAllLanguages(wizard,
                              result == HTTP_DOWNLOAD_CANNOT_CONNECT ? StatusCannotConnect : StatusCannotOpenFile, 1);

@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <iterator>
 #include <mutex>
+#include <string>
 
 #include "app/dialogs/message_box.h"
 #include "app/updater_dlg.h"
 #include "model/product_catalogue.h"
-#include "model/product_ids.h"
+#include "model/settings_entry.h"
+#include "platform/diagnostics.h"
 #include "platform/handles.h"
 #include "res/resource_ids.h"
 #include "settings/settings_page_base.h"
@@ -14,47 +16,6 @@
 #include "text/common_words.h"
 
 namespace {
-
-// --- the settings entry rule --------------------------------------------------
-
-// Where NEXT on pages 3 and 4 and the DEVICE SETTING page button lead.
-enum class SettingsEntry {
-  None,            // NEXT: WELCOME; page button: nothing
-  Basic,           // both: DEVICE SETTING (page 5)
-  BasicThenFocus,  // both: page 5; the page button then focuses its grid
-  SpeedDial,       // both: the speed-dial page (page 7)
-};
-
-// A product list's entry; older firmware than (major, minor) gives olderEntry.
-// Rows without a firmware condition give the same entry both ways.
-struct SettingsEntryRow {
-  ProductIdSet<7> products;
-  SettingsEntry entry;
-  SettingsEntry olderEntry;
-  int major = 0;
-  int minor = 0;
-};
-
-constexpr SettingsEntryRow kSettingsEntryRows[] = {
-    {{0x5310, 0x5320, 0x5330, 0x3550, 0x3010, 0x3020, 0x5345}, SettingsEntry::None, SettingsEntry::None},
-    {{0x3560, 0x3570}, SettingsEntry::BasicThenFocus, SettingsEntry::None, 1, 1},
-    {{0x3500}, SettingsEntry::BasicThenFocus, SettingsEntry::None, 2, 2},
-    {{0x4111, 0x4112, 0x6600, 0x6610, 0x6620, 0x6700}, SettingsEntry::SpeedDial, SettingsEntry::SpeedDial},
-    {{0x6480, 0x6481, 0x6490, 0x6491}, SettingsEntry::Basic, SettingsEntry::SpeedDial, 1, 1},
-    {{0x6460, 0x6461}, SettingsEntry::Basic, SettingsEntry::SpeedDial, 2, 1},
-};
-static_assert(HasUniqueProducts(kSettingsEntryRows, &SettingsEntryRow::products));
-
-// Every product without a row, 0 included.
-constexpr SettingsEntry kOtherProductsEntry = SettingsEntry::BasicThenFocus;
-
-SettingsEntry SettingsEntryFor(int productId, const CDeviceSettings& device) {
-  for (const SettingsEntryRow& row : kSettingsEntryRows) {
-    if (!row.products.Contains(productId)) continue;
-    return device.CompareFirmwareVersion2(row.major, row.minor) < 0 ? row.olderEntry : row.entry;
-  }
-  return kOtherProductsEntry;
-}
 
 // --- actions of the buttons, by page ------------------------------------------
 
@@ -315,6 +276,7 @@ void CUpdaterDlg::GoToPage(int page) {
 }
 
 void CUpdaterDlg::ShowCurrentPage() {
+  platform::Trace("job", "page " + std::to_string(m_currentPage));
   for (int page = PAGE_WELCOME; page <= PAGE_SETTING_SPEED_DIAL; ++page) PageDialog(page)->ShowWindow(SW_HIDE);
   if (CDialog* dialog = PageDialog(m_currentPage)) {
     m_pageFrame.SetBitmap(m_frameImage);
@@ -334,11 +296,8 @@ void CUpdaterDlg::CloseDeviceHandles() {
   }
 }
 
-void CUpdaterDlg::ResetDeviceHandles() {
-  CloseDeviceHandles();
-  m_hidHandle = nullptr;
-  m_hidHandle2 = nullptr;
-}
+// Closing clears both handles under the lock; nothing is written outside it.
+void CUpdaterDlg::ResetDeviceHandles() { CloseDeviceHandles(); }
 
 void CUpdaterDlg::ResetSubPages() {
   ClearSettingsPages(&m_subPageCount, m_subPageKinds, &m_subPageIndex);

@@ -220,6 +220,7 @@ class CUpdaterDlg : public CDialog, public DFUEngine::Callback {
   void UpdatePageTitles();
   void UpdateToolTips();
   void ApplyBoldFonts();
+  void ApplyNewBoldFonts();
   unsigned GetDevicePictureId();
   HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
   void OnDrawItem(int id, LPDRAWITEMSTRUCT dis) override;
@@ -275,7 +276,8 @@ class CUpdaterDlg : public CDialog, public DFUEngine::Callback {
   // The still picture of the page behind the open sub-page list.
   CBitmap m_pageSnapshot;
 
-  // Bold fonts live for the whole run: a later call makes new ones.
+  // The bold fonts the frame's controls use now (one, or two for a language
+  // with smaller captions); a language change makes new ones and drops these.
   std::deque<CFont> m_boldFonts;
   CBrush m_headerBrushes[3];
   // The picture the device header shows now; replaced at every refresh.

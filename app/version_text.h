@@ -5,17 +5,8 @@
 
 #include "model/device_settings.h"
 #include "model/firmware_version.h"
+#include "model/header_rules.h"
 #include "platform/cstring.h"
-
-// The model name shown for the partner edition (product 0x4112) in place of
-// the name the device reports.
-inline constexpr int kPartnerEditionProduct = 0x4112;
-inline constexpr const wchar_t* kPartnerEditionName = L"VARLO Selvra-Trail Partner Edition";
-
-// Products whose header shows the record's second firmware version.
-bool HeaderShowsSecondFirmware(int productId);
-// The two products whose versions always read with a build number.
-bool HeaderVersionIsBuildTyped(int productId);
 
 // A version as the header writes it: "v1.2", "v1.2rc3", "v1.2rc", "v1.2.3",
 // and for product 0x3020 "v<type>.<number>.<major>.<minor>". Product 0 gives

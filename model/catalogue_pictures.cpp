@@ -2,7 +2,8 @@
 #include <iterator>
 
 #include "model/product_catalogue.h"
-#include "model/product_ids.h"
+#include "model/product_set.h"
+#include "model/product_tables.h"
 #include "res/picture_ids.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr int kProductPictureByVariant = 0x4210;
 
 struct PictureRow {
   unsigned pictureId;
-  ProductIdSet<11> products;
+  ProductSet<11> products;
 };
 
 constexpr PictureRow kPictures[] = {
@@ -203,6 +204,10 @@ unsigned PictureOfVariant(int variant) {
 }
 
 }  // namespace
+
+ProductTableView PicturesTable() {
+  return ProductTableView{"device pictures"}.AddRows(kPictures, &PictureRow::products).Add(kProductPictureByVariant);
+}
 
 bool PictureDependsOnHardwareVariant(int productId) {
   return productId == kProductPictureByVariant;

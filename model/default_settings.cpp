@@ -5,36 +5,10 @@
 #include <iterator>
 
 #include "model/device_settings.h"
-#include "model/product_ids.h"
+#include "model/product_set.h"
+#include "model/product_tables.h"
 
 namespace {
-
-// A firmware range. Range bounds compare the (major, minor) passed to
-// SetDefaults; the Full kinds compare the record's own full firmware version.
-struct Bound {
-  enum Kind : std::uint8_t { Always, From, Below, Between, FullBelow, FullFrom };
-  Kind kind = Always;
-  std::int8_t a = 0, b = 0, c = 0, d = 0;
-};
-
-constexpr Bound From(int major, int minor) {
-  return {Bound::From, static_cast<std::int8_t>(major), static_cast<std::int8_t>(minor)};
-}
-constexpr Bound Below(int major, int minor) {
-  return {Bound::Below, 0, 0, static_cast<std::int8_t>(major), static_cast<std::int8_t>(minor)};
-}
-constexpr Bound Between(int fromMajor, int fromMinor, int belowMajor, int belowMinor) {
-  return {Bound::Between, static_cast<std::int8_t>(fromMajor), static_cast<std::int8_t>(fromMinor),
-          static_cast<std::int8_t>(belowMajor), static_cast<std::int8_t>(belowMinor)};
-}
-constexpr Bound FullBelow(int major, int minor, int type, int number) {
-  return {Bound::FullBelow, static_cast<std::int8_t>(major), static_cast<std::int8_t>(minor),
-          static_cast<std::int8_t>(type), static_cast<std::int8_t>(number)};
-}
-constexpr Bound FullFrom(int major, int minor, int type, int number) {
-  return {Bound::FullFrom, static_cast<std::int8_t>(major), static_cast<std::int8_t>(minor),
-          static_cast<std::int8_t>(type), static_cast<std::int8_t>(number)};
-}
 
 // The feature flags, as the table names them.
 constexpr int CDeviceSettings::*kFlags[] = {
@@ -59,26 +33,20 @@ struct Assignment {
   std::uint8_t target = 0;
   std::uint8_t last = 0;
   int value = 0;
-  Bound bound;
+  FirmwareRange firmware;
 };
 
-constexpr Assignment FlagSet(FlagIndex flag, int value, Bound bound) {
-  return {Assignment::Flag, flag, 0, value, bound};
-}
-constexpr Assignment HV(int v, Bound b = {}) { return FlagSet(kHV, v, b); }
-constexpr Assignment IV(int v, Bound b = {}) { return FlagSet(kIV, v, b); }
-constexpr Assignment EDR(int v, Bound b = {}) { return FlagSet(kEDR, v, b); }
-constexpr Assignment VP(int v, Bound b = {}) { return FlagSet(kVP, v, b); }
-constexpr Assignment PLC(int v, Bound b = {}) { return FlagSet(kPLC, v, b); }
-constexpr Assignment BR(int v, Bound b = {}) { return FlagSet(kBR, v, b); }
-constexpr Assignment MB(int v, Bound b = {}) { return FlagSet(kMB, v, b); }
-constexpr Assignment ST(int v, Bound b = {}) { return FlagSet(kST, v, b); }
-constexpr Assignment HC(int v, Bound b = {}) { return FlagSet(kHC, v, b); }
-constexpr Assignment AGC(int v, Bound b = {}) { return FlagSet(kAGC, v, b); }
-constexpr Assignment TG(int v, Bound b = {}) { return FlagSet(kTG, v, b); }
-constexpr Assignment CT(int v, Bound b = {}) { return FlagSet(kCT, v, b); }
-constexpr Assignment W(int word, int v, Bound b = {}) {
-  return {Assignment::Word, static_cast<std::uint8_t>(word), 0, v, b};
+// HV(1), BR(1, BelowFirmware(2, 0)), ...: one flag's value, in a range.
+struct FlagAssignment {
+  FlagIndex flag;
+  constexpr Assignment operator()(int value, FirmwareRange firmware = {}) const {
+    return {Assignment::Flag, flag, 0, value, firmware};
+  }
+};
+constexpr FlagAssignment HV{kHV}, IV{kIV}, EDR{kEDR}, VP{kVP}, PLC{kPLC}, BR{kBR}, MB{kMB}, ST{kST}, HC{kHC},
+    AGC{kAGC}, TG{kTG}, CT{kCT};
+constexpr Assignment W(int word, int v, FirmwareRange f = {}) {
+  return {Assignment::Word, static_cast<std::uint8_t>(word), 0, v, f};
 }
 constexpr Assignment Words(int first, int last, int v) {
   return {Assignment::Words, static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(last), v, {}};
@@ -105,7 +73,7 @@ class AssignmentList {
 };
 
 struct DefaultsRow {
-  ProductIdSet<32> products;
+  ProductSet<32> products;
   AssignmentList assignments;
 };
 
@@ -115,7 +83,7 @@ constexpr DefaultsRow kDefaults[] = {
     {{0x2010, 0x2011, 0x2110, 0x2210, 0x2310, 0x4010, 0x4020, 0x4030},
      {HV(1), EDR(0), BR(1)}},
     {{0x2020},
-     {HV(1), IV(0), EDR(0), BR(1), ST(0), HC(0, From(1, 1))}},
+     {HV(1), IV(0), EDR(0), BR(1), ST(0), HC(0, FromFirmware(1, 1))}},
     {{0x2030, 0x4310, 0x4330, 0x4350, 0x4410, 0x4430, 0x4510, 0x4530, 0x4610},
      {W(0, 5), W(1, 3), W(2, 0xED21), W(3, 2), FM()}},
     {{0x2120, 0x4021, 0x6430},
@@ -155,7 +123,7 @@ constexpr DefaultsRow kDefaults[] = {
     {{0x3400},
      {HV(1), VP(0), ST(0), W(18, 1), W(20, 1), W(21, 1), W(22, 1)}},
     {{0x3500},
-     {W(0, 0, Below(2, 2)), W(0, 1, From(2, 2))}},
+     {W(0, 0, BelowFirmware(2, 2)), W(0, 1, FromFirmware(2, 2))}},
     {{0x3540, 0x3570},
      {W(0, 1)}},
     {{0x3560},
@@ -169,19 +137,19 @@ constexpr DefaultsRow kDefaults[] = {
     {{0x4120},
      {HV(1), IV(0), EDR(0), BR(1), ST(0), HC(0), AGC(0)}},
     {{0x4210},
-     {W(0, 5), W(1, 3), W(2, 0xEC00, Below(1, 2)), W(2, 0xED80, Between(1, 2, 1, 5)), W(2, 0xEDA0,
-      Between(1, 5, 1, 6)), W(2, 0xED20, From(1, 6)), W(3, 0, Below(1, 1)), W(3, 3, Between(1, 1, 1, 6)),
-      W(3, 2, From(1, 6)), FM(), W(41, 1, From(1, 1))}},
+     {W(0, 5), W(1, 3), W(2, 0xEC00, BelowFirmware(1, 2)), W(2, 0xED80, BetweenFirmware(1, 2, 1, 5)),
+      W(2, 0xEDA0, BetweenFirmware(1, 5, 1, 6)), W(2, 0xED20, FromFirmware(1, 6)), W(3, 0, BelowFirmware(1, 1)),
+      W(3, 3, BetweenFirmware(1, 1, 1, 6)), W(3, 2, FromFirmware(1, 6)), FM(), W(41, 1, FromFirmware(1, 1))}},
     {{0x4D05, 0x4D35, 0x4D55},
-     {HV(1), EDR(0), PLC(1, Below(1, 2)), BR(1, From(1, 2)), ST(0, From(2, 0))}},
+     {HV(1), EDR(0), PLC(1, BelowFirmware(1, 2)), BR(1, FromFirmware(1, 2)), ST(0, FromFirmware(2, 0))}},
     {{0x4D10, 0x4D30, 0x4D40},
-     {HV(0, Below(4, 0)), HV(1, From(4, 0)), IV(0), EDR(0), PLC(1, Between(4, 0, 4, 2)), BR(1, From(4,
-      1)), MB(1, From(4, 1)), ST(0, From(5, 0))}},
+     {HV(0, BelowFirmware(4, 0)), HV(1, FromFirmware(4, 0)), IV(0), EDR(0), PLC(1, BetweenFirmware(4, 0, 4, 2)),
+      BR(1, FromFirmware(4, 1)), MB(1, FromFirmware(4, 1)), ST(0, FromFirmware(5, 0))}},
     {{0x4D15, 0x4D45, 0x4D65},
-     {HV(1), EDR(0), PLC(1, Below(1, 2)), BR(1, From(1, 2)), ST(0, From(2, 0)), FM()}},
+     {HV(1), EDR(0), PLC(1, BelowFirmware(1, 2)), BR(1, FromFirmware(1, 2)), ST(0, FromFirmware(2, 0)), FM()}},
     {{0x4D20, 0x4D50, 0x5010, 0x5020, 0x5030, 0x5060, 0x5061, 0x5070, 0x5080},
-     {HV(0, Below(4, 0)), HV(1, From(4, 0)), IV(0), EDR(0), PLC(1, Between(4, 0, 4, 2)), BR(1, From(4,
-      1)), ST(0, From(5, 0))}},
+     {HV(0, BelowFirmware(4, 0)), HV(1, FromFirmware(4, 0)), IV(0), EDR(0), PLC(1, BetweenFirmware(4, 0, 4, 2)),
+      BR(1, FromFirmware(4, 1)), ST(0, FromFirmware(5, 0))}},
     {{0x4D21},
      {ST(1)}},
     {{0x4D75, 0x5011},
@@ -189,70 +157,77 @@ constexpr DefaultsRow kDefaults[] = {
     {{0x4D85},
      {HV(1), EDR(0), BR(1), ST(0), FM()}},
     {{0x5040, 0x5050},
-     {HV(0, Below(4, 0)), HV(1, From(4, 0)), IV(0), EDR(0), PLC(1, Between(4, 0, 4, 2)), BR(1, From(4,
-      1)), ST(0, From(5, 0)), FM()}},
+     {HV(0, BelowFirmware(4, 0)), HV(1, FromFirmware(4, 0)), IV(0), EDR(0), PLC(1, BetweenFirmware(4, 0, 4, 2)),
+      BR(1, FromFirmware(4, 1)), ST(0, FromFirmware(5, 0)), FM()}},
     {{0x5210},
      {TG(0xF), CT(5)}},
     {{0x5410},
-     {HV(1), IV(0, From(2, 0)), VP(0), ST(0), HC(0, From(2, 0)), W(14, 3), W(16, 0), W(17, 0), W(18, 1),
-      W(20, 1, From(2, 0)), W(22, 0, From(1, 1)), W(23, 0, From(2, 0)), W(24, 0)}},
+     {HV(1), IV(0, FromFirmware(2, 0)), VP(0), ST(0), HC(0, FromFirmware(2, 0)), W(14, 3), W(16, 0), W(17, 0),
+      W(18, 1), W(20, 1, FromFirmware(2, 0)), W(22, 0, FromFirmware(1, 1)), W(23, 0, FromFirmware(2, 0)),
+      W(24, 0)}},
     {{0x5412, 0x5414},
      {HV(1), IV(0), EDR(0), VP(0), BR(1), ST(0), HC(0), W(14, 3), W(16, 0), W(17, 0), W(18, 1), W(20, 1),
-      W(21, 1), W(22, 0, From(1, 1)), W(23, 0), W(24, 0), FM(1)}},
+      W(21, 1), W(22, 0, FromFirmware(1, 1)), W(23, 0), W(24, 0), FM(1)}},
     {{0x5416, 0x5418, 0x5420},
      {HV(1), IV(0), EDR(0), VP(0), BR(1), ST(0), HC(0), W(14, 3), W(16, 0), W(17, 0), W(18, 1), W(20, 1),
       W(21, 1), W(22, 0), W(23, 0), W(24, 0), FM(1)}},
     {{0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5434},
-     {HV(1), IV(0), EDR(0), VP(0), ST(0), HC(0), W(14, 3), W(16, 0), W(17, 0), W(18, 1), W(20, 1), W(21,
-      1), W(22, 1), W(23, 0), W(24, 0), FM()}},
+     {HV(1), IV(0), EDR(0), VP(0), ST(0), HC(0), W(14, 3), W(16, 0), W(17, 0), W(18, 1), W(20, 1), W(21, 1),
+      W(22, 1), W(23, 0), W(24, 0), FM()}},
     {{0x5441, 0x5451},
-     {HV(1), IV(0), VP(0), ST(0), HC(0), W(1, 0x600), W(20, 1), W(21, 1), W(22, 1), W(23, 0), W(24, 0),
-      FM()}},
+     {HV(1), IV(0), VP(0), ST(0), HC(0), W(1, 0x600), W(20, 1), W(21, 1), W(22, 1), W(23, 0), W(24, 0), FM()}},
     {{0x5510},
-     {HV(1), IV(0), EDR(0), VP(0), BR(1, Below(3, 0)), ST(0), HC(0), W(10, 0x7C0), W(12, 0, Below(2, 0)),
-      W(12, 0x14, From(2, 0)), W(18, 0, FullBelow(1, 0, VERSION_TYPE_BUILD, 3)), W(18, 1, FullFrom(1, 0,
-      VERSION_TYPE_BUILD, 3)), W(20, 1, From(2, 0)), W(21, 1, From(2, 2)), W(22, 0, From(3, 0)), W(23, 0,
-      From(3, 0)), W(24, 0, From(3, 0)), FM()}},
+     {HV(1), IV(0), EDR(0), VP(0), BR(1, BelowFirmware(3, 0)), ST(0), HC(0), W(10, 0x7C0),
+      W(12, 0, BelowFirmware(2, 0)), W(12, 0x14, FromFirmware(2, 0)),
+      W(18, 0, BelowFullFirmware(1, 0, VERSION_TYPE_BUILD, 3)),
+      W(18, 1, FromFullFirmware(1, 0, VERSION_TYPE_BUILD, 3)), W(20, 1, FromFirmware(2, 0)),
+      W(21, 1, FromFirmware(2, 2)), W(22, 0, FromFirmware(3, 0)), W(23, 0, FromFirmware(3, 0)),
+      W(24, 0, FromFirmware(3, 0)), FM()}},
     {{0x5520},
-     {HV(1), IV(0), EDR(0), VP(0), BR(1, Below(2, 0)), ST(0), HC(0), W(14, 3), W(18, 0, FullBelow(1, 0,
-      VERSION_TYPE_BUILD, 1)), W(18, 1, FullFrom(1, 0, VERSION_TYPE_BUILD, 1)), W(20, 1, From(1, 1)),
-      W(21, 1, From(1, 3)), W(22, 0, From(2, 0)), W(23, 0, From(2, 0)), W(24, 0, From(2, 0)), FM()}},
+     {HV(1), IV(0), EDR(0), VP(0), BR(1, BelowFirmware(2, 0)), ST(0), HC(0), W(14, 3),
+      W(18, 0, BelowFullFirmware(1, 0, VERSION_TYPE_BUILD, 1)),
+      W(18, 1, FromFullFirmware(1, 0, VERSION_TYPE_BUILD, 1)), W(20, 1, FromFirmware(1, 1)),
+      W(21, 1, FromFirmware(1, 3)), W(22, 0, FromFirmware(2, 0)), W(23, 0, FromFirmware(2, 0)),
+      W(24, 0, FromFirmware(2, 0)), FM()}},
     {{0x5522},
      {EDR(0), VP(0), BR(1), HC(0), W(18, 0), W(21, 1), FM()}},
     {{0x5524},
      {VP(0), BR(1), HC(0), W(18, 0), W(21, 1), W(23, 0), W(24, 0), FM()}},
     {{0x5526},
-     {HV(1), IV(0), EDR(0), VP(0), BR(1, Below(2, 0)), ST(0), HC(0), W(14, 3), W(18, 1), W(20, 1), W(21,
-      1), W(22, 0, From(2, 0)), W(23, 0, From(2, 0)), W(24, 0, From(2, 0)), FM()}},
+     {HV(1), IV(0), EDR(0), VP(0), BR(1, BelowFirmware(2, 0)), ST(0), HC(0), W(14, 3), W(18, 1), W(20, 1),
+      W(21, 1), W(22, 0, FromFirmware(2, 0)), W(23, 0, FromFirmware(2, 0)), W(24, 0, FromFirmware(2, 0)),
+      FM()}},
     {{0x5530},
-     {HV(1), IV(0), EDR(0), VP(0), BR(1, Below(2, 0)), ST(0), HC(0), W(18, 1), W(20, 1), W(21, 1, From(1,
-      4)), W(22, 0, From(1, 4)), W(23, 0, From(2, 0)), W(24, 0, From(2, 0)), FM()}},
+     {HV(1), IV(0), EDR(0), VP(0), BR(1, BelowFirmware(2, 0)), ST(0), HC(0), W(18, 1), W(20, 1),
+      W(21, 1, FromFirmware(1, 4)), W(22, 0, FromFirmware(1, 4)), W(23, 0, FromFirmware(2, 0)),
+      W(24, 0, FromFirmware(2, 0)), FM()}},
     {{0x5532},
      {HV(1), IV(0), EDR(0), VP(0), BR(1), ST(0), HC(0), W(18, 1), W(20, 1), W(21, 1), W(22, 0), FM()}},
     {{0x5536},
      {VP(0), BR(1), HC(0), W(18, 0), W(21, 1), W(22, 0), FM()}},
     {{0x5550},
-     {VP(0), BR(1, Below(2, 0)), HC(0), W(18, 1), W(21, 1), W(22, 0, From(2, 0)), W(23, 0, From(2, 0)),
-      W(24, 0, From(2, 0)), FM()}},
+     {VP(0), BR(1, BelowFirmware(2, 0)), HC(0), W(18, 1), W(21, 1), W(22, 0, FromFirmware(2, 0)),
+      W(23, 0, FromFirmware(2, 0)), W(24, 0, FromFirmware(2, 0)), FM()}},
     {{0x5552, 0x5553, 0x5600, 0x5630, 0x5632, 0x6500, 0x6510},
      {W(0, 0x1C21), W(1, 0x1980), FM()}},
     {{0x5560, 0x5562},
      {W(21, 1), FM()}},
     {{0x5570},
-     {HV(1), IV(0), EDR(0), VP(0), ST(0), HC(0), W(18, 1), W(20, 1), W(21, 1), W(22, 0), W(23, 0), W(24,
-      0), FM()}},
+     {HV(1), IV(0), EDR(0), VP(0), ST(0), HC(0), W(18, 1), W(20, 1), W(21, 1), W(22, 0), W(23, 0), W(24, 0),
+      FM()}},
     {{0x5576},
-     {HV(1), IV(0), EDR(0), VP(0), ST(0), HC(0), W(18, 0), W(19, 0), W(20, 1), W(21, 1), W(22, 0), W(23,
-      0), W(24, 0), FM()}},
+     {HV(1), IV(0), EDR(0), VP(0), ST(0), HC(0), W(18, 0), W(19, 0), W(20, 1), W(21, 1), W(22, 0), W(23, 0),
+      W(24, 0), FM()}},
     {{0x5580},
-     {HV(1), IV(0), EDR(0, From(2, 0)), VP(0), BR(1, Below(2, 0)), ST(0), HC(0), W(18, 1), W(20, 1), W(21,
-      1), W(22, 0, From(2, 0)), W(23, 0, From(2, 0)), W(24, 0, From(2, 0)), FM()}},
+     {HV(1), IV(0), EDR(0, FromFirmware(2, 0)), VP(0), BR(1, BelowFirmware(2, 0)), ST(0), HC(0), W(18, 1),
+      W(20, 1), W(21, 1), W(22, 0, FromFirmware(2, 0)), W(23, 0, FromFirmware(2, 0)),
+      W(24, 0, FromFirmware(2, 0)), FM()}},
     {{0x5591, 0x5592, 0x5593, 0x5594, 0x5595, 0x5596, 0x5597, 0x5598, 0x6461, 0x6481, 0x6491},
      {HV(1), IV(0), VP(0), ST(0), HC(0), W(20, 1), W(21, 1), W(22, 1), W(23, 0), W(24, 0), W(25, 0), FM()}},
     {{0x5610, 0x5611, 0x5612, 0x5620, 0x5621},
-     {HV(1), IV(0), EDR(0), VP(0), BR(1, Below(2, 0)), ST(0), HC(0), W(18, 0, Below(1, 1)), W(18, 1,
-      From(1, 1)), W(20, 1, From(1, 1)), W(21, 1, From(2, 0)), W(22, 0, From(2, 0)), W(23, 0, From(2, 0)),
-      W(24, 0, From(2, 0)), FM()}},
+     {HV(1), IV(0), EDR(0), VP(0), BR(1, BelowFirmware(2, 0)), ST(0), HC(0), W(18, 0, BelowFirmware(1, 1)),
+      W(18, 1, FromFirmware(1, 1)), W(20, 1, FromFirmware(1, 1)), W(21, 1, FromFirmware(2, 0)),
+      W(22, 0, FromFirmware(2, 0)), W(23, 0, FromFirmware(2, 0)), W(24, 0, FromFirmware(2, 0)), FM()}},
     {{0x5622, 0x5624},
      {HV(1), IV(0), EDR(0), VP(0), BR(1), ST(0), HC(0), W(14, 2), W(16, 0), W(17, 0), W(18, 1), W(20, 1),
       W(21, 1), W(22, 0), W(23, 0), W(24, 0), FM()}},
@@ -260,7 +235,8 @@ constexpr DefaultsRow kDefaults[] = {
      {HV(1), IV(0), EDR(0), VP(0), BR(1), ST(0), HC(0), W(14, 2), W(18, 1), W(20, 1), W(22, 0), W(23, 0),
       W(24, 0), FM()}},
     {{0x5710},
-     {HV(1), IV(0), EDR(0), VP(0), BR(1), ST(0), HC(0), W(18, 1), W(20, 1), W(21, 1, From(1, 2)), FM()}},
+     {HV(1), IV(0), EDR(0), VP(0), BR(1), ST(0), HC(0), W(18, 1), W(20, 1), W(21, 1, FromFirmware(1, 2)),
+      FM()}},
     {{0x5720},
      {HV(1), IV(0), EDR(0), VP(0), BR(1), ST(0), HC(0), W(14, 3), W(18, 1), W(20, 1), W(21, 1), FM()}},
     {{0x5910, 0x5920},
@@ -268,19 +244,19 @@ constexpr DefaultsRow kDefaults[] = {
     {{0x6000},
      {HV(1), EDR(0), BR(1), ST(0)}},
     {{0x6010, 0x6012},
-     {HV(1), IV(0), EDR(0), VP(0), BR(1), ST(0), HC(0), W(2, 0x68), W(14, 2), W(18, 1), W(20, 1), W(30,
-      0), FM6(1)}},
+     {HV(1), IV(0), EDR(0), VP(0), BR(1), ST(0), HC(0), W(2, 0x68), W(14, 2), W(18, 1), W(20, 1), W(30, 0),
+      FM6(1)}},
     {{0x6014, 0x6016, 0x6018, 0x6026},
-     {HV(1), IV(0), EDR(0), VP(0), BR(1), ST(0), HC(0), W(2, 0x6B), W(14, 2), W(18, 1), W(20, 1), W(30,
-      0), FM6(1)}},
+     {HV(1), IV(0), EDR(0), VP(0), BR(1), ST(0), HC(0), W(2, 0x6B), W(14, 2), W(18, 1), W(20, 1), W(30, 0),
+      FM6(1)}},
     {{0x6020, 0x6022, 0x6024},
      {HV(1), VP(0), ST(0), HC(0), W(14, 2), W(30, 0), FM6(1)}},
     {{0x6028, 0x6030, 0x6032, 0x6036},
-     {HV(1), IV(0), EDR(0), VP(0), BR(1), ST(0), HC(0), W(2, 0x6B), W(14, 2), W(18, 1), W(20, 1), W(24,
-      0), W(30, 0), W(31, 1), FM6(1)}},
+     {HV(1), IV(0), EDR(0), VP(0), BR(1), ST(0), HC(0), W(2, 0x6B), W(14, 2), W(18, 1), W(20, 1), W(24, 0),
+      W(30, 0), W(31, 1), FM6(1)}},
     {{0x6034},
-     {HV(1), IV(0), EDR(0), VP(0), BR(1), ST(0), HC(0), W(2, 0x68), W(14, 2), W(18, 1), W(20, 1), W(24,
-      0), W(30, 0), W(31, 1), FM6(1)}},
+     {HV(1), IV(0), EDR(0), VP(0), BR(1), ST(0), HC(0), W(2, 0x68), W(14, 2), W(18, 1), W(20, 1), W(24, 0),
+      W(30, 0), W(31, 1), FM6(1)}},
     {{0x6038, 0x6039},
      {VP(0), W(18, 1), W(30, 0)}},
     {{0x6042},
@@ -289,8 +265,8 @@ constexpr DefaultsRow kDefaults[] = {
     {{0x6110, 0x6111, 0x6120, 0x6121},
      {EDR(0), BR(1), ST(0), HC(0)}},
     {{0x6112},
-     {HV(1), IV(0), EDR(0), VP(0), ST(0), HC(0), W(14, 3), W(18, 1), W(20, 1), W(21, 1), W(22, 0), W(23,
-      0), W(24, 0), FM()}},
+     {HV(1), IV(0), EDR(0), VP(0), ST(0), HC(0), W(14, 3), W(18, 1), W(20, 1), W(21, 1), W(22, 0), W(23, 0),
+      W(24, 0), FM()}},
     {{0x6114},
      {HV(1), IV(0), EDR(0), VP(0), ST(0), HC(0), W(14, 3), W(18, 1), W(21, 1), FM()}},
     {{0x6210},
@@ -300,8 +276,8 @@ constexpr DefaultsRow kDefaults[] = {
     {{0x6320, 0x6330, 0x6335},
      {HV(1), VP(0), HC(0), W(20, 1), W(22, 1)}},
     {{0x6400},
-     {HV(1), IV(0), EDR(0), VP(0), HC(0), W(14, 2), W(18, 1), W(20, 1), W(21, 1), W(22, 0), W(23, 0),
-      W(24, 0), FM()}},
+     {HV(1), IV(0), EDR(0), VP(0), HC(0), W(14, 2), W(18, 1), W(20, 1), W(21, 1), W(22, 0), W(23, 0), W(24, 0),
+      FM()}},
     {{0x6420, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490},
      {HV(1), EDR(0)}},
     {{0x0068, 0x6801, 0x6802, 0x6803, 0x6804, 0x6805, 0x6807, 0x6808, 0x6810, 0x6811, 0x6812, 0x6814,
@@ -323,17 +299,10 @@ const DefaultsRow* FindDefaults(int productId) {
   return nullptr;
 }
 
-bool Holds(const Bound& bound, const CDeviceSettings& record, int fwMajor, int fwMinor) {
-  const auto atLeast = [&](int major, int minor) { return CompareVersion(fwMajor, fwMinor, major, minor) >= 0; };
-  switch (bound.kind) {
-    case Bound::Always: return true;
-    case Bound::From: return atLeast(bound.a, bound.b);
-    case Bound::Below: return !atLeast(bound.c, bound.d);
-    case Bound::Between: return atLeast(bound.a, bound.b) && !atLeast(bound.c, bound.d);
-    case Bound::FullBelow: return record.CompareFirmwareVersion4(bound.a, bound.b, bound.c, bound.d) < 0;
-    case Bound::FullFrom: return record.CompareFirmwareVersion4(bound.a, bound.b, bound.c, bound.d) >= 0;
-  }
-  return false;
+// Two-part ranges compare the (major, minor) passed to SetDefaults; full
+// ranges compare the record's own full firmware version.
+bool Holds(const FirmwareRange& firmware, const CDeviceSettings& record, int fwMajor, int fwMinor) {
+  return firmware.IsFull() ? record.IsFirmwareIn(firmware) : firmware.Contains(fwMajor, fwMinor);
 }
 
 void Apply(const Assignment& assignment, CDeviceSettings& record) {
@@ -361,12 +330,16 @@ void Apply(const Assignment& assignment, CDeviceSettings& record) {
 
 }  // namespace
 
+ProductTableView DefaultSettingsTable() {
+  return ProductTableView{"default settings"}.AddRows(kDefaults, &DefaultsRow::products);
+}
+
 void CDeviceSettings::SetDefaults(int productId, int fwMajor, int fwMinor) {
   // The basic, camera and VOX groups start from zero for every product.
   for (int i = 0; i <= 15; ++i) m_words[i] = 0;
   if (const DefaultsRow* row = FindDefaults(productId)) {
     for (const Assignment& assignment : row->assignments) {
-      if (Holds(assignment.bound, *this, fwMajor, fwMinor)) Apply(assignment, *this);
+      if (Holds(assignment.firmware, *this, fwMajor, fwMinor)) Apply(assignment, *this);
     }
   }
   ResetSpeedDial(productId, fwMajor, fwMinor);

@@ -3,7 +3,8 @@
 
 #include <iterator>
 
-#include "model/product_ids.h"
+#include "model/product_set.h"
+#include "model/product_tables.h"
 
 namespace {
 
@@ -104,14 +105,13 @@ constexpr PartTest kPartTests[] = {
      }},
 };
 
-// A product list, the parts it compares, and parts it compares as well from
-// a firmware version on (of the record's own firmware).
+// A product list, the parts it compares, and parts it compares as well where
+// the record's own firmware lies in a range.
 struct DifferenceRule {
-  ProductIdSet<72> products;
+  ProductSet<72> products;
   unsigned parts;
-  unsigned partsFromFirmware = 0;
-  int fromMajor = 0;
-  int fromMinor = 0;
+  FirmwareRange firmware = AnyFirmware();
+  unsigned partsInRange = 0;
 };
 
 constexpr DifferenceRule kDifferenceRules[] = {
@@ -154,10 +154,10 @@ constexpr DifferenceRule kDifferenceRules[] = {
     {{0x6020, 0x6022, 0x6024}, kPartFeatureWord | kPartVox},
     {{0x5412, 0x5414, 0x5416, 0x5418}, kPartFeatureWord | kPartVox | kPartSmartVolume | kPartFm10},
     {{0x5410}, kPartFeatureWord | kPartVox | kPartSmartVolume},
-    {{0x5622, 0x5624}, kPartFeatureWord | kPartSmartVolume | kPartFm10, kPartVox, 1, 1},
-    {{0x5623}, kPartFeatureWord | kPartFm10, kPartVox, 1, 1},
-    {{0x5570}, kPartFeatureWord | kPartFm10, kPartBasic, 1, 4},
-    {{0x5580}, kPartFeatureWord | kPartFm10, kPartBasic, 2, 6},
+    {{0x5622, 0x5624}, kPartFeatureWord | kPartSmartVolume | kPartFm10, FromFirmware(1, 1), kPartVox},
+    {{0x5623}, kPartFeatureWord | kPartFm10, FromFirmware(1, 1), kPartVox},
+    {{0x5570}, kPartFeatureWord | kPartFm10, FromFirmware(1, 4), kPartBasic},
+    {{0x5580}, kPartFeatureWord | kPartFm10, FromFirmware(2, 6), kPartBasic},
     {{0x5510}, kPartFeatureWord | kPartCamera | kPartFm10},
     {{0x6042}, kPartFeatureWord | kPartW1 | kPartFm10},
     {{0x6461, 0x6481, 0x6491}, kPartFeatureWord | kPartW25 | kPartFm10},
@@ -171,16 +171,16 @@ static_assert(HasUniqueProducts(kDifferenceRules, &DifferenceRule::products));
 unsigned ComparedParts(const CDeviceSettings& record) {
   for (const DifferenceRule& rule : kDifferenceRules) {
     if (!rule.products.Contains(record.m_recognizedId)) continue;
-    unsigned parts = rule.parts;
-    if (rule.partsFromFirmware != 0 && record.CompareFirmwareVersion2(rule.fromMajor, rule.fromMinor) >= 0) {
-      parts |= rule.partsFromFirmware;
-    }
-    return parts;
+    return record.IsFirmwareIn(rule.firmware) ? rule.parts | rule.partsInRange : rule.parts;
   }
   return 0;
 }
 
 }  // namespace
+
+ProductTableView DifferenceRulesTable() {
+  return ProductTableView{"settings difference rules"}.AddRows(kDifferenceRules, &DifferenceRule::products);
+}
 
 void CDeviceSettings::CopyFrom(const CDeviceSettings& src, BOOL withVersions) {
   if (&src == this) return;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "model/firmware_range.h"
 #include "model/firmware_version.h"
 #include "model/setting_field.h"
 #include "platform/cstring.h"
@@ -77,6 +78,9 @@ class CDeviceSettings {
   int CompareFirmwareVersion2(int major, int minor) const;
   int CompareFirmwareVersion3(int major, int minor, int secondary) const;
   int CompareFirmwareVersion4(int major, int minor, int secondaryType, int secondary) const;
+  // The main firmware within range: a two-part range compares as
+  // CompareFirmwareVersion2, a full one as CompareFirmwareVersion4.
+  bool IsFirmwareIn(const FirmwareRange& range) const;
   int SetFirmwareVersionString(const CString& text);
 
   // --- setting accessors (setting_accessors.cpp) ---

@@ -3,6 +3,7 @@
 
 #include "model/device_settings.h"
 #include "model/product_ids.h"
+#include "model/product_tables.h"
 
 namespace {
 
@@ -27,12 +28,12 @@ constexpr int kWordBitCount = 6;
 constexpr signed char kNoWord = -1;
 
 struct FeatureGroup {
-  ProductIdSet<64> products;
+  ProductSet<64> products;
   signed char words[kWordBitCount];  // the sources of bits 10..15
-  // One bit whose word counts only from a firmware version on.
+  // One bit whose word counts only where the record's own firmware lies in
+  // a range.
   int gatedBit = -1;
-  int gateMajor = 0;
-  int gateMinor = 0;
+  FirmwareRange gate = AnyFirmware();
 };
 
 // Every product in no group below.
@@ -47,7 +48,7 @@ constexpr FeatureGroup kFeatureGroups[] = {
      {18, 20, 21, 22, 23, 24}},
     {{0x3030, 0x3032, 0x3040, 0x3050, 0x3060, 0x3070, 0x3080, 0x5560, 0x5562},
      {kNoWord, kNoWord, 21, 22, kNoWord, kNoWord}},
-    {{0x5510, 0x5520, 0x5610, 0x5611, 0x5612, 0x5620, 0x5621}, {18, 20, 21, 22, 23, 24}, 11, 1, 1},
+    {{0x5510, 0x5520, 0x5610, 0x5611, 0x5612, 0x5620, 0x5621}, {18, 20, 21, 22, 23, 24}, 11, FromFirmware(1, 1)},
     {{0x3400, 0x5532, 0x5710, 0x5720, 0x5910, 0x5920}, {18, 20, 21, 22, kNoWord, kNoWord}},
     {{0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6026}, {18, 20, kNoWord, 30, kNoWord, kNoWord}},
     {{0x5623, 0x5624, 0x6461, 0x6481, 0x6491}, {18, 20, kNoWord, 22, 23, 24}},
@@ -74,6 +75,10 @@ WORD Bit(int bit) { return static_cast<WORD>(1u << bit); }
 
 }  // namespace
 
+ProductTableView FeatureGroupsTable() {
+  return ProductTableView{"feature word groups"}.AddRows(kFeatureGroups, &FeatureGroup::products);
+}
+
 FeatureWord CDeviceSettings::GetFeatureWord() const {
   FeatureWord word = 0;
   for (const FlagBit& source : kFlagBits) {
@@ -83,7 +88,7 @@ FeatureWord CDeviceSettings::GetFeatureWord() const {
   for (int i = 0; i < kWordBitCount; ++i) {
     const int bit = kFirstWordBit + i;
     if (group.words[i] == kNoWord || m_words[group.words[i]] == 0) continue;
-    if (bit == group.gatedBit && CompareFirmwareVersion2(group.gateMajor, group.gateMinor) < 0) continue;
+    if (bit == group.gatedBit && !IsFirmwareIn(group.gate)) continue;
     word |= Bit(bit);
   }
   return word;

@@ -105,6 +105,10 @@ int CDeviceSettings::CompareFirmwareVersion4(int major, int minor, int secondary
                                  m_recognizedId == kProductTypeFirstVersion);
 }
 
+bool CDeviceSettings::IsFirmwareIn(const FirmwareRange& range) const {
+  return range.Contains(m_firmware, m_recognizedId == kProductTypeFirstVersion);
+}
+
 int CDeviceSettings::SetFirmwareVersionString(const CString& text) {
   return ParseVersion2(text, &m_firmware.major, &m_firmware.minor);
 }

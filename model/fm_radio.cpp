@@ -21,8 +21,12 @@ int CheckFmFrequency(int region, int frequency) {
   return frequency % step == lowest % step ? 0 : 2;
 }
 
+// The firmware (major, minor) from which kProductFmRegionByFirmware resets to
+// the Americas region; every other product and older firmware reset to 0.
+constexpr FirmwareRange kFmAmericasFirmware = FromFirmware(1, 1);
+
 void CDeviceSettings::ResetFmPresets(int productId, int fwMajor, int fwMinor) {
-  const bool americas = productId == kProductFmRegionByFirmware && CompareVersion(fwMajor, fwMinor, 1, 1) >= 0;
+  const bool americas = productId == kProductFmRegionByFirmware && kFmAmericasFirmware.Contains(fwMajor, fwMinor);
   m_words[kWordFmRegion] = americas ? 1 : 0;
   for (int i = 0; i < kFmPresetCount; ++i) m_words[kWordFmFirstPreset + i] = 0;
   m_words[kWordFmRds] = 0;

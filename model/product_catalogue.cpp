@@ -3,7 +3,8 @@
 
 #include <iterator>
 
-#include "model/product_ids.h"
+#include "model/product_set.h"
+#include "model/product_tables.h"
 #include "text/radio_page_texts.h"
 
 namespace {
@@ -20,7 +21,7 @@ static_assert(std::size(kSubPageNames) == kMaxSubPages + 1);
 // Recognised ids that count as the target besides the target itself.
 struct TargetVariants {
   int target;
-  ProductIdSet<2> alsoAccepted;
+  ProductSet<2> alsoAccepted;
 };
 
 constexpr TargetVariants kTargetVariants[] = {
@@ -35,6 +36,12 @@ constexpr TargetVariants kTargetVariants[] = {
 };
 
 }  // namespace
+
+ProductTableView TargetVariantsTable() {
+  ProductTableView view{"target variants"};
+  for (const TargetVariants& row : kTargetVariants) view.Add(row.target).Add(row.alsoAccepted);
+  return view;
+}
 
 CString& GetSettingsPageName(CString& out, int kind, int language) {
   out.Empty();

@@ -301,13 +301,19 @@ void CDeviceSettings::SetDeviceLanguageIndexW2(int index, BOOL withEntry6) {
 
 // --- video mode, which moved from w10 to w12 with firmware 2.0 ------------
 
-int CDeviceSettings::GetVideoMode() const {
-  return GetField(CompareFirmwareVersion2(2, 0) < 0 ? F::VideoModeW10At1 : F::VideoModeW12At6To7);
+namespace {
+
+constexpr FirmwareRange kVideoModeInW12 = FromFirmware(2, 0);
+
+SettingField VideoModeField(const CDeviceSettings& record) {
+  return record.IsFirmwareIn(kVideoModeInW12) ? F::VideoModeW12At6To7 : F::VideoModeW10At1;
 }
 
-void CDeviceSettings::SetVideoMode(int choice) {
-  SetField(CompareFirmwareVersion2(2, 0) < 0 ? F::VideoModeW10At1 : F::VideoModeW12At6To7, choice);
-}
+}  // namespace
+
+int CDeviceSettings::GetVideoMode() const { return GetField(VideoModeField(*this)); }
+
+void CDeviceSettings::SetVideoMode(int choice) { SetField(VideoModeField(*this), choice); }
 
 int CDeviceSettings::HasNoRecordingSource() const {
   return GetField(F::RecordingSourcesW10At8To11) == 0 ? 1 : 0;

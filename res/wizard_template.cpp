@@ -6,6 +6,7 @@
 #include "platform/ui/list_controls.h"
 #include "platform/ui/messages.h"
 #include "res/dialog_templates.h"
+#include "res/picture_ids.h"
 #include "res/resource_ids.h"
 
 namespace res::detail {
@@ -17,11 +18,13 @@ using platform::ui::DialogItemTemplate;
 constexpr DWORD kVisible = WS_VISIBLE;
 constexpr DWORD kOwnerButton = BS_OWNERDRAW | WS_TABSTOP;
 constexpr DWORD kPicture = SS_BITMAP;
+static_assert(IDB_FLAG_ENGLISH == 203, "the language icon's template picture is the English flag");
 
 const DialogItemTemplate kItems[] = {
     {L"Static", IDC_BACKGROUND, kVisible | kPicture, 0, 0, 417, 243},
     {L"Button", IDC_ABOUT_BUTTON, kVisible | kOwnerButton, 382, 1, 14, 13, L"?"},
-    {L"Static", IDC_LANGUAGE_ICON, kVisible | kPicture | SS_NOTIFY, 365, 5, 9, 6},
+    // Shows the English flag until the wizard sets the language's own.
+    {L"Static", IDC_LANGUAGE_ICON, kVisible | kPicture | SS_NOTIFY, 365, 5, 9, 6, L"#203"},
     {L"Button", IDOK, kVisible | kOwnerButton, 400, 1, 14, 13, L"X"},
     {L"Static", IDC_DEVICE_NAME, kVisible | SS_LEFT, 123, 20, 249, 8, L"NO DEVICE"},
     {L"Static", IDC_DEVICE_VERSION, kVisible | SS_LEFT | SS_NOTIFY, 12, 28, 360, 8, L"RECOGNIZED"},

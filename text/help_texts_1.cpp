@@ -1,5 +1,6 @@
 #include "text/help_texts_1.h"
 
+#include "model/firmware_range.h"
 #include "text/support_contact.h"
 
 namespace help {
@@ -1215,7 +1216,10 @@ const Translations kVoxSensitivityPhone = {
 };
 
 // The video mode help gained loop recording with firmware 2.0.
-bool HasLoopRecording(const FirmwareVersion& firmware) { return CompareVersion(firmware.major, firmware.minor, 2, 0) >= 0; }
+constexpr FirmwareRange kLoopRecordingFirmware = FromFirmware(2, 0);
+bool HasLoopRecording(const FirmwareVersion& firmware) {
+  return kLoopRecordingFirmware.Contains(firmware.major, firmware.minor);
+}
 
 }  // namespace
 

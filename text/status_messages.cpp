@@ -1,6 +1,7 @@
 // Message-box texts of the firmware and settings jobs: the device-not-connected
 // notice, the hold-button requests by product and the backup-failure message.
-#include "model/product_ids.h"
+#include "model/product_set.h"
+#include "model/product_tables.h"
 #include "text/common_words.h"
 #include "text/status_texts.h"
 #include "text/support_contact.h"
@@ -117,7 +118,7 @@ constexpr LanguagePage kLanguagePages[] = {
 using ControlName = CString (*)(int language);
 
 struct HoldButtonRow {
-  ProductIdSet<40> products;
+  ProductSet<40> products;
   ControlName control;
 };
 constexpr HoldButtonRow kHoldButtonRows[] = {
@@ -135,7 +136,7 @@ constexpr ControlName kHoldButtonOther = TextPhoneButton;
 static_assert(HasUniqueProducts(kHoldButtonRows, &HoldButtonRow::products));
 
 struct HoldTwoButtonsRow {
-  ProductIdSet<40> products;
+  ProductSet<40> products;
   ControlName first;
   ControlName second;
 };
@@ -168,6 +169,12 @@ const HoldTwoButtonsRow& HoldTwoButtonsControls(int productId) {
 }
 
 }  // namespace
+
+ProductTableView HoldButtonMessagesTable() {
+  return ProductTableView{"hold-button messages"}
+      .AddRows(kHoldButtonRows, &HoldButtonRow::products)
+      .AddRows(kHoldTwoButtonsRows, &HoldTwoButtonsRow::products);
+}
 
 CString SupportWebPage(int language) {
   CString page = kSupportWebAddress;

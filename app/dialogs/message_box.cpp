@@ -1,8 +1,8 @@
 #include "app/dialogs/message_box.h"
 
-#include "app/dialogs/backup_failure_products.h"
 #include "app/dialogs/bold_font.h"
 #include "app/updater_dlg.h"
+#include "model/backup_failure_products.h"
 #include "platform/clock.h"
 #include "platform/gdi/bitmaps.h"
 #include "platform/gdi/dc.h"

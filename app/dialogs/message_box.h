@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "model/product_ids.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -45,7 +46,7 @@ class CDialogMessageBox : public CDialog {
   // How long OK holds the box open when the update page asked for a delay.
   static constexpr DWORD kOkDelayMs = 10000;
   // The product whose update page asks for that delay.
-  static constexpr int kOkDelayProduct = 0x3020;
+  static constexpr int kOkDelayProduct = kProductUpdateOkDelay;
 
  private:
   // The wizard that owns the box, or null when the box has none.

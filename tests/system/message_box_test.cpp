@@ -6,7 +6,7 @@
 #include <functional>
 #include <ostream>
 
-#include "app/dialogs/backup_failure_products.h"
+#include "model/backup_failure_products.h"
 #include "platform/gdi/bitmaps.h"
 #include "platform/gdi/surface.h"
 #include "platform/thread.h"

@@ -358,6 +358,20 @@ TEST_F(FrameTest, BoldFontsAndSmallerOnesForLongCaptions) {
   EXPECT_NE(FontOf(IDC_BACKGROUND).lfWeight, FW_BOLD);
 }
 
+TEST_F(FrameTest, ALanguageChangeReleasesTheBoldFontsNoLongerInUse) {
+  const auto fontHandle = [&](int id) { return CWnd::FromHandle(Control(id))->GetFont()->GetSafeHandle(); };
+  wizard->m_language = kLanguageFrench;
+  wizard->ApplyBoldFonts();
+  const HGDIOBJ frenchBold = fontHandle(kWelcome);
+  const HGDIOBJ frenchSmaller = fontHandle(kRecognition);
+  wizard->m_language = kLanguageEnglish;
+  wizard->ApplyBoldFonts();
+  EXPECT_EQ(GetObjectType(frenchBold), 0u);
+  EXPECT_EQ(GetObjectType(frenchSmaller), 0u);
+  EXPECT_EQ(FontOf(kRecognition).lfWeight, FW_BOLD);
+  EXPECT_NE(GetObjectType(fontHandle(kWelcome)), 0u);
+}
+
 TEST_F(FrameTest, WaitCursorOverTheWholeWindowWhileBusy) {
   const HCURSOR wait = LoadCursor(nullptr, IDC_WAIT);
   HWND places[] = {Control(kNext), Control(IDC_STATUS_LINE), wizard->m_welcomePage.GetSafeHwnd(),

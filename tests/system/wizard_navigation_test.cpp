@@ -1,6 +1,7 @@
 // The page machine: entries with their guards and resets, the save question,
 // the return-page protocol, NEXT, BACK, ACTION, the page buttons, the
 // sub-pages with their pop-up list and the wizard's message filter.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/dialogs/message_box.h"
 #include "platform/gdi/dc.h"
 #include "platform/handles.h"
+#include "platform/thread.h"
 #include "settings/settings_page_base.h"
 #include "text/common_captions.h"
 #include "text/common_words.h"
@@ -427,6 +429,32 @@ TEST_F(NavigationTest, CloseDeviceHandlesClosesWhatIsOpen) {
   EXPECT_EQ(wizard->m_hidHandle2, nullptr);
   wizard->CloseDeviceHandles();
   EXPECT_EQ(closed, 1);
+}
+
+// A worker closing the handles while the user goes back to WELCOME: each
+// handle is closed once (the thread sanitizer build also sees no race).
+TEST_F(NavigationTest, AWorkerClosesTheHandlesWhileThePageForgetsThem) {
+  std::atomic<int> closed{0};
+  class CountingHandle : public platform::HandleObject {
+   public:
+    explicit CountingHandle(std::atomic<int>* closed) : m_closed(closed) {}
+    void OnClose() override { ++*m_closed; }
+
+   private:
+    std::atomic<int>* m_closed;
+  };
+  for (int round = 0; round < 20; ++round) {
+    OnPage(PAGE_FIRMWARE_UPDATE, kThreeSubPages);
+    wizard->CloseDeviceHandles();
+    closed = 0;
+    wizard->m_hidHandle = platform::RegisterHandle(std::make_shared<CountingHandle>(&closed));
+    wizard->m_hidHandle2 = platform::RegisterHandle(std::make_shared<CountingHandle>(&closed));
+    CUpdaterDlg* dialog = wizard.get();
+    auto worker = platform::StartThread([dialog] { dialog->CloseDeviceHandles(); });
+    wizard->GoToPage(PAGE_WELCOME);
+    ASSERT_TRUE(platform::WaitForThread(worker, 5000));
+    EXPECT_EQ(closed.load(), 2);
+  }
 }
 
 TEST_F(NavigationTest, FindSubPageIndexLooksOnlyAtTheListedEntries) {

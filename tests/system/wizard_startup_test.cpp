@@ -1,6 +1,8 @@
 // Start-up of the wizard: the frame first, WELCOME only after timer 1; and
 // the ways the window closes, or does not.
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "platform/handles.h"
 #include "platform/ui/menu.h"
@@ -17,6 +19,23 @@ TEST_F(WizardTest, NoPageBeforeTheStartTimerAndWelcomeAfterIt) {
   EXPECT_EQ(wizard->m_currentPage, PAGE_NONE);
   ASSERT_TRUE(driver.RunUntil([&] { return wizard->m_currentPage == PAGE_WELCOME; }, 200));
   EXPECT_TRUE(platform::testing::Driver::IsVisible(wizard->m_welcomePage.GetSafeHwnd()));
+}
+
+// The language icon shows the English flag from the first paint, the same
+// picture the wizard sets for English once it starts.
+TEST_F(WizardTest, TheLanguageIconShowsItsFlagBeforeTheStartTimer) {
+  CreateWizard();
+  ASSERT_EQ(wizard->m_currentPage, PAGE_NONE);
+  HWND icon = Control(IDC_LANGUAGE_ICON);
+  EXPECT_NE(::SendMessageW(icon, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+  const POINT points[] = {{1, 1}, {4, 3}, {8, 6}, {12, 9}};
+  std::vector<COLORREF> before;
+  for (const POINT p : points) before.push_back(driver.PixelAt(icon, p));
+  ASSERT_TRUE(driver.RunUntil([&] { return wizard->m_currentPage == PAGE_WELCOME; }, 500));
+  ASSERT_EQ(wizard->m_language, kLanguageEnglish);
+  for (std::size_t i = 0; i < std::size(points); ++i) {
+    EXPECT_EQ(before[i], driver.PixelAt(icon, points[i])) << points[i].x << "," << points[i].y;
+  }
 }
 
 TEST_F(WizardTest, InitialisationBuildsTheHiddenPagesInsideTheFrame) {

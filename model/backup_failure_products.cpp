@@ -1,13 +1,11 @@
-#include "app/dialogs/backup_failure_products.h"
+#include "model/backup_failure_products.h"
 
-#include <algorithm>
-#include <array>
-#include <functional>
+#include "model/product_set.h"
+#include "model/product_tables.h"
 
 namespace {
 
-// Sorted ascending, so a binary search finds an id.
-constexpr std::array<int, 230> kSelfContinuingProducts = {
+constexpr ProductSet<230> kSelfContinuingProducts{
     0x0068, 0x2030, 0x3030, 0x3032, 0x3040, 0x3050, 0x3052, 0x3060, 0x3070, 0x3072, 0x3080, 0x3082,
     0x3085, 0x3110, 0x3112, 0x3114, 0x3116, 0x3118, 0x3124, 0x3126, 0x3127, 0x3128, 0x3130, 0x3132,
     0x3134, 0x3136, 0x3140, 0x3142, 0x3144, 0x3146, 0x3148, 0x3150, 0x3152, 0x3154, 0x3156, 0x3162,
@@ -27,15 +25,13 @@ constexpr std::array<int, 230> kSelfContinuingProducts = {
     0x6600, 0x6610, 0x6620, 0x6700, 0x6801, 0x6802, 0x6803, 0x6804, 0x6805, 0x6806, 0x6807, 0x6808,
     0x6810, 0x6811, 0x6812, 0x6814, 0x6815, 0x6816, 0x6817, 0x6821, 0x6822, 0x6824, 0x6825, 0x6828,
     0x6831, 0x6838, 0x6839, 0x683A, 0x6840, 0x6846, 0x6847, 0x6848, 0x6900, 0x6910, 0x6A01, 0x6A02,
-    0x6A03, 0x6A04,
-};
-
-static_assert(std::ranges::adjacent_find(kSelfContinuingProducts, std::greater_equal<>()) ==
-                  kSelfContinuingProducts.end(),
-              "the product list must stay strictly ascending");
+    0x6A03, 0x6A04};
+static_assert(kSelfContinuingProducts.size() == 230);
 
 }  // namespace
 
-bool ContinuesAfterFailedBackup(int productId) {
-  return std::ranges::binary_search(kSelfContinuingProducts, productId);
+ProductTableView BackupFailureProductsTable() {
+  return ProductTableView{"backup failure products"}.Add(kSelfContinuingProducts);
 }
+
+bool ContinuesAfterFailedBackup(int productId) { return kSelfContinuingProducts.Contains(productId); }

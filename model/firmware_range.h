@@ -1,0 +1,93 @@
+// A range of firmware versions in which a per-product rule holds: any
+// firmware, from a.b on, below a.b, or from a.b up to but not including c.d.
+// The full forms bound a whole version (major, minor, secondary type and
+// number) where a table tells builds of one version apart.
+//
+// A range holds only its bounds; the code that reads a table says which
+// version it applies it to (the version passed in, the record's own main
+// firmware, ...).
+#pragma once
+
+#include <cstdint>
+
+#include "model/firmware_version.h"
+
+class FirmwareRange {
+ public:
+  // Any firmware.
+  constexpr FirmwareRange() = default;
+
+  // (major, minor) within the range. Of a full bound only major and minor
+  // count here, as if type and number were 0.
+  bool Contains(int major, int minor) const;
+  // A whole version within the range: a two-part range compares its major and
+  // minor, a full range orders it as CompareFirmwareVersions does, with
+  // typeFirst for the product whose versions read type first.
+  bool Contains(const FirmwareVersion& version, bool typeFirst) const;
+  constexpr bool IsFull() const { return m_full; }
+
+  friend constexpr FirmwareRange FromFirmware(int major, int minor);
+  friend constexpr FirmwareRange BelowFirmware(int major, int minor);
+  friend constexpr FirmwareRange BetweenFirmware(int fromMajor, int fromMinor, int belowMajor, int belowMinor);
+  friend constexpr FirmwareRange FromFullFirmware(int major, int minor, int type, int number);
+  friend constexpr FirmwareRange BelowFullFirmware(int major, int minor, int type, int number);
+
+ private:
+  struct Bound {
+    bool set = false;
+    std::int16_t major = 0;
+    std::int16_t minor = 0;
+    std::int16_t type = 0;
+    std::int16_t number = 0;
+  };
+
+  static constexpr std::int16_t Part(int value) {
+    if (value < INT16_MIN || value > INT16_MAX) throw "firmware version part out of range";
+    return static_cast<std::int16_t>(value);
+  }
+  static constexpr Bound At(int major, int minor, int type = 0, int number = 0) {
+    return {true, Part(major), Part(minor), Part(type), Part(number)};
+  }
+
+  Bound m_from;   // the lowest version in the range
+  Bound m_below;  // the lowest version above it
+  bool m_full = false;
+};
+
+constexpr FirmwareRange AnyFirmware() { return {}; }
+
+constexpr FirmwareRange FromFirmware(int major, int minor) {
+  FirmwareRange range;
+  range.m_from = FirmwareRange::At(major, minor);
+  return range;
+}
+
+constexpr FirmwareRange BelowFirmware(int major, int minor) {
+  FirmwareRange range;
+  range.m_below = FirmwareRange::At(major, minor);
+  return range;
+}
+
+constexpr FirmwareRange BetweenFirmware(int fromMajor, int fromMinor, int belowMajor, int belowMinor) {
+  if (fromMajor > belowMajor || (fromMajor == belowMajor && fromMinor >= belowMinor)) {
+    throw "empty firmware range";
+  }
+  FirmwareRange range;
+  range.m_from = FirmwareRange::At(fromMajor, fromMinor);
+  range.m_below = FirmwareRange::At(belowMajor, belowMinor);
+  return range;
+}
+
+constexpr FirmwareRange FromFullFirmware(int major, int minor, int type, int number) {
+  FirmwareRange range;
+  range.m_from = FirmwareRange::At(major, minor, type, number);
+  range.m_full = true;
+  return range;
+}
+
+constexpr FirmwareRange BelowFullFirmware(int major, int minor, int type, int number) {
+  FirmwareRange range;
+  range.m_below = FirmwareRange::At(major, minor, type, number);
+  range.m_full = true;
+  return range;
+}

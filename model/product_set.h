@@ -1,0 +1,57 @@
+// A set of 16-bit USB product ids, the product column of every per-product
+// table. It is built at compile time: the ids are kept sorted, and an id out
+// of range, an id written twice or a list longer than the row allows stops the
+// build.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+
+#include "platform/types.h"
+
+template <std::size_t Capacity>
+class ProductSet {
+ public:
+  consteval ProductSet(std::initializer_list<int> ids) {
+    for (const int id : ids) {
+      if (id < 0 || id > 0xFFFF) throw "product id out of range";
+      if (m_count == Capacity) throw "product list longer than its capacity";
+      std::size_t at = m_count;
+      while (at > 0 && m_ids[at - 1] > id) {
+        m_ids[at] = m_ids[at - 1];
+        --at;
+      }
+      if (at > 0 && m_ids[at - 1] == id) throw "product id listed twice";
+      m_ids[at] = static_cast<WORD>(id);
+      ++m_count;
+    }
+  }
+
+  // False for any value that is not a 16-bit id, e.g. a negative number or
+  // an id with bit 16 set.
+  constexpr bool Contains(int id) const {
+    return id >= 0 && id <= 0xFFFF && std::binary_search(begin(), end(), static_cast<WORD>(id));
+  }
+  constexpr std::size_t size() const { return m_count; }
+  constexpr const WORD* begin() const { return m_ids; }
+  constexpr const WORD* end() const { return m_ids + m_count; }
+
+ private:
+  WORD m_ids[Capacity] = {};
+  std::size_t m_count = 0;
+};
+
+// True when no id appears in the product sets of two rows of a table; the
+// tables use it in static_asserts so that no row shadows another.
+template <class Row, std::size_t N, class Products>
+consteval bool HasUniqueProducts(const Row (&rows)[N], Products Row::*products) {
+  for (std::size_t r = 0; r < N; ++r) {
+    for (const WORD id : rows[r].*products) {
+      for (std::size_t s = r + 1; s < N; ++s) {
+        if ((rows[s].*products).Contains(id)) return false;
+      }
+    }
+  }
+  return true;
+}

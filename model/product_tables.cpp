@@ -1,0 +1,38 @@
+#include "model/product_tables.h"
+
+#include "model/product_ids.h"
+
+namespace {
+
+ProductTableView NamedProductIdsTable() {
+  ProductTableView view{"named product ids"};
+  view.Add(kProductTypeFirstVersion)
+      .Add(kProductUpdateOkDelay)
+      .Add(kProductFmRegionByFirmware)
+      .Add(kProductAutoStartRecording)
+      .Add(kPartnerEditionProduct)
+      .Add(kTwoUnitProducts)
+      .Add(kLanguageRemapAW3Products)
+      .Add(kLanguageRemapAProducts)
+      .Add(kLanguageRemapBProducts);
+  return view;
+}
+
+}  // namespace
+
+std::span<const ProductTableView> ProductRuleTables() {
+  static const std::vector<ProductTableView> tables = {
+      NamedProductIdsTable(),
+      DefaultSettingsTable(),
+      DifferenceRulesTable(),
+      FeatureGroupsTable(),
+      SettingsPagesTable(),
+      PicturesTable(),
+      TargetVariantsTable(),
+      SettingsEntryTable(),
+      HeaderRulesTable(),
+      BackupFailureProductsTable(),
+      HoldButtonMessagesTable(),
+  };
+  return tables;
+}

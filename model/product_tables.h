@@ -1,0 +1,47 @@
+// Every per-product table with the product ids it names, so that tests can
+// hold each table against the product catalogue. Each table file gives its
+// view next to the table; ProductRuleTables() gathers them.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "model/product_set.h"
+
+struct ProductTableView {
+  explicit ProductTableView(const char* tableName) : name(tableName) {}
+
+  const char* name;
+  std::vector<int> ids;  // in row order; a table may name an id more than once
+
+  template <std::size_t Capacity>
+  ProductTableView& Add(const ProductSet<Capacity>& products) {
+    ids.insert(ids.end(), products.begin(), products.end());
+    return *this;
+  }
+  ProductTableView& Add(int id) {
+    ids.push_back(id);
+    return *this;
+  }
+  // The product sets of every row.
+  template <class Row, std::size_t N, class Products>
+  ProductTableView& AddRows(const Row (&rows)[N], Products Row::*products) {
+    for (const Row& row : rows) Add(row.*products);
+    return *this;
+  }
+};
+
+std::span<const ProductTableView> ProductRuleTables();
+
+// The views, each defined beside its table.
+ProductTableView DefaultSettingsTable();        // default_settings.cpp
+ProductTableView DifferenceRulesTable();        // device_settings.cpp
+ProductTableView FeatureGroupsTable();          // feature_word.cpp
+ProductTableView SettingsPagesTable();          // catalogue_settings_pages.cpp
+ProductTableView PicturesTable();               // catalogue_pictures.cpp
+ProductTableView TargetVariantsTable();         // product_catalogue.cpp
+ProductTableView SettingsEntryTable();          // settings_entry.cpp
+ProductTableView HeaderRulesTable();            // header_rules.cpp
+ProductTableView BackupFailureProductsTable();  // backup_failure_products.cpp
+ProductTableView HoldButtonMessagesTable();     // text/status_messages.cpp

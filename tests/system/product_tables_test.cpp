@@ -1,0 +1,162 @@
+// The per-product rule vocabulary: product sets, firmware ranges, and every
+// product table held against the product catalogue.
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "model/device_settings.h"
+#include "model/firmware_range.h"
+#include "model/product_catalogue.h"
+#include "model/product_set.h"
+#include "model/product_tables.h"
+#include "model/settings_entry.h"
+
+namespace {
+
+// --- product sets -------------------------------------------------------------
+
+TEST(ProductSetTest, FindsEveryListedIdAndNothingThatOnlyLooksLikeOne) {
+  constexpr ProductSet<5> set{0x6A04, 0x0068, 0x4D10, 0x3020, 0xFFFF};  // written out of order
+  static_assert(set.size() == 5);
+  EXPECT_TRUE(std::is_sorted(set.begin(), set.end()));
+  struct Case {
+    int id;
+    bool listed;
+  };
+  const Case cases[] = {
+      {0x0068, true},   {0x3020, true},   {0x4D10, true},  {0x6A04, true},  {0xFFFF, true},
+      {0x0067, false},  {0x4D11, false},  {0, false},      {-1, false},
+      // Not 16-bit ids, though their low 16 bits are listed.
+      {0x10000 | 0x4D10, false}, {0x10000 + 0xFFFF, false}, {-0x10000 + 0x3020, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(set.Contains(c.id), c.listed) << std::hex << c.id;
+
+  constexpr ProductSet<2> empty{};
+  EXPECT_FALSE(empty.Contains(0));
+}
+
+// --- firmware ranges ------------------------------------------------------------
+
+TEST(FirmwareRangeTest, TwoPartRangesIncludeTheirStartAndExcludeTheirEnd) {
+  struct Case {
+    const char* what;
+    FirmwareRange range;
+    int major, minor;
+    bool inside;
+  };
+  const Case cases[] = {
+      {"any", AnyFirmware(), -5, 0, true},
+      {"from: below", FromFirmware(1, 1), 1, 0, false},
+      {"from: at", FromFirmware(1, 1), 1, 1, true},
+      {"from: newer major, lower minor", FromFirmware(1, 6), 2, 0, true},
+      {"from: minors are numbers", FromFirmware(1, 6), 1, 10, true},
+      {"below: below", BelowFirmware(2, 2), 2, 1, true},
+      {"below: at", BelowFirmware(2, 2), 2, 2, false},
+      {"between: before", BetweenFirmware(1, 2, 1, 5), 1, 1, false},
+      {"between: start", BetweenFirmware(1, 2, 1, 5), 1, 2, true},
+      {"between: inside", BetweenFirmware(1, 2, 1, 5), 1, 4, true},
+      {"between: end", BetweenFirmware(1, 2, 1, 5), 1, 5, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.range.Contains(c.major, c.minor), c.inside) << c.what;
+    // A two-part range never looks at the type and number of a full version.
+    EXPECT_EQ(c.range.Contains(FirmwareVersion{c.major, c.minor, VERSION_TYPE_RC, 9}, true), c.inside) << c.what;
+  }
+}
+
+TEST(FirmwareRangeTest, FullRangesOrderWholeVersions) {
+  const FirmwareRange from = FromFullFirmware(1, 0, VERSION_TYPE_BUILD, 3);
+  const FirmwareRange below = BelowFullFirmware(1, 0, VERSION_TYPE_BUILD, 3);
+  struct Case {
+    const char* what;
+    FirmwareVersion version;
+    bool typeFirst;
+    bool inFrom;
+  };
+  const Case cases[] = {
+      {"at the bound", {1, 0, VERSION_TYPE_BUILD, 3}, false, true},
+      {"earlier build", {1, 0, VERSION_TYPE_BUILD, 2}, false, false},
+      {"release candidate of the same version", {1, 0, VERSION_TYPE_RC, 9}, false, false},
+      {"newer minor, no type", {1, 1, 0, 0}, false, true},
+      {"type first: (type, number) decides", {0, 0, VERSION_TYPE_BUILD, 4}, true, true},
+      {"type first: lower type", {9, 9, VERSION_TYPE_RC, 9}, true, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(from.Contains(c.version, c.typeFirst), c.inFrom) << c.what;
+    EXPECT_EQ(below.Contains(c.version, c.typeFirst), !c.inFrom) << c.what;
+  }
+  // Major and minor alone compare as a version without type and number.
+  EXPECT_FALSE(from.Contains(1, 0));
+  EXPECT_TRUE(from.Contains(1, 1));
+}
+
+TEST(FirmwareRangeTest, TheRecordAppliesARangeToItsOwnMainFirmware) {
+  CDeviceSettings record;
+  record.m_recognizedId = 0x4D10;
+  record.m_firmware = {1, 0, VERSION_TYPE_BUILD, 4};
+  record.m_secondFirmware = {9, 9};
+  EXPECT_FALSE(record.IsFirmwareIn(FromFirmware(1, 1)));
+  EXPECT_TRUE(record.IsFirmwareIn(FromFullFirmware(1, 0, VERSION_TYPE_BUILD, 4)));
+  EXPECT_FALSE(record.IsFirmwareIn(FromFullFirmware(1, 0, VERSION_TYPE_BUILD, 5)));
+  // The product whose versions read type first compares (type, number) first.
+  record.m_recognizedId = 0x3020;
+  record.m_firmware = {1, 0, VERSION_TYPE_RC, 4};
+  EXPECT_TRUE(record.IsFirmwareIn(FromFullFirmware(2, 0, VERSION_TYPE_RC, 3)));
+  record.m_recognizedId = 0x4D10;
+  EXPECT_FALSE(record.IsFirmwareIn(FromFullFirmware(2, 0, VERSION_TYPE_RC, 3)));
+}
+
+// --- rules moved out of the dialogs ----------------------------------------------
+
+TEST(SettingsEntryTest, DeviceSettingButtonOnTheFirmwarePages) {
+  struct Case {
+    int productId;
+    bool nextLeadsToWelcome;
+    bool available;
+  };
+  const Case cases[] = {
+      {0x4D10, false, true}, {0x4D10, true, false},  // NEXT back to WELCOME wins
+      {0x6816, false, false}, {0x6A04, false, false}, {0x6840, false, false},
+      {0x6815, false, true},  {0x6A03, false, true},  {0, false, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DeviceSettingButtonAvailable(c.productId, c.nextLeadsToWelcome), c.available)
+        << std::hex << c.productId << " " << c.nextLeadsToWelcome;
+  }
+}
+
+// --- every table against the catalogue ------------------------------------------
+
+// Ids that tables name although the catalogue does not know them.
+const std::set<int> kOutsideTheCatalogue = {
+    0x5346,  // the id the second unit of the two-unit device 0x5345 answers under; no product of its own
+};
+
+TEST(ProductTablesTest, EveryIdATableNamesIsACatalogueProductOrListedAsOutside) {
+  std::set<int> catalogue;
+  for (const ModelNames& entry : CatalogueModelNames()) catalogue.insert(entry.productId);
+  ASSERT_FALSE(catalogue.empty());
+  for (const int id : kOutsideTheCatalogue) {
+    EXPECT_EQ(catalogue.count(id), 0u) << std::hex << "0x" << id << " is in the catalogue now";
+  }
+
+  std::set<int> outsideInUse;
+  std::set<std::string> names;
+  for (const ProductTableView& table : ProductRuleTables()) {
+    SCOPED_TRACE(table.name);
+    EXPECT_TRUE(names.insert(table.name).second) << "two tables share a name";
+    EXPECT_FALSE(table.ids.empty());
+    for (const int id : table.ids) {
+      if (kOutsideTheCatalogue.count(id) == 1) {
+        outsideInUse.insert(id);
+        continue;
+      }
+      EXPECT_EQ(catalogue.count(id), 1u) << std::hex << "0x" << id << " is not in the catalogue";
+    }
+  }
+  EXPECT_EQ(outsideInUse, kOutsideTheCatalogue) << "an id listed as outside is named by no table any more";
+}
+
+}  // namespace
