@@ -2,128 +2,65 @@
 // language, the getters' language and firmware choices, and formatting.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "tests/system/help_text_checks.h"
 #include "text/help_texts_1.h"
 #include "text/support_contact.h"
 
 namespace {
 
-using Counts = std::array<int, kUiLanguageCount>;
-constexpr Counts kNone{};
-constexpr Counts kOne{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-constexpr Counts kTwo{2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+using namespace help_checks;
+
 // Japanese, Korean and Russian..Polish name the setting through placeholders.
 constexpr Counts kOneInSeven{0, 0, 0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 1};
 constexpr Counts kTwoInSeven{0, 0, 0, 0, 2, 2, 0, 0, 2, 2, 2, 2, 2};
 constexpr Counts kTwoButOneInFinnish{2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 2, 2};
 
-struct Expected {
-  const wchar_t* englishFirstLine;  // nullptr for a note
-  Counts placeholders;
-  std::vector<int> englishIn;  // languages 1..12 that show the English text
-};
-
-const std::map<std::string, Expected>& ExpectedTexts() {
-  static const std::map<std::string, Expected> expected = {
-      {"HelpTextEssSensitivity", {L"[ESS Sensitivity]", kNone, {4, 5, 8, 9, 10, 11, 12}}},
-      {"HelpTextVideoMode (before 2.0)", {L"[Video Mode]", kNone, {}}},
-      {"HelpTextVideoMode (from 2.0)", {L"[Video Mode]", kNone, {}}},
-      {"HelpTextEdr", {L"[Enhanced Data Rate]", kOne, {}}},
-      {"HelpTextPacketLossConcealment", {L"[Packet Loss Concealment]", kNone, {}}},
-      {"HelpTextHighQualityA2dp", {L"[High Quality A2DP]", kNone, {}}},
-      {"HelpTextMicrophoneBoosting", {L"[Microphone Boosting]", kNone, {}}},
-      {"HelpTextSidetone", {L"[Sidetone]", kNone, {}}},
-      {"HelpTextNoiseReduction", {L"[Hushmark Control™]", kOneInSeven, {}}},
-      {"HelpTextAutoGainControl", {L"[Auto Gain Control]", kNone, {}}},
-      {"HelpTextRadioTransmitGain", {L"[Radio Transmit Gain]", kTwo, {}}},
-      {"HelpTextAudioChannelTimeout", {L"[Audio Channel Timeout]", kTwo, {}}},
-      {"HelpTextAudioBoost", {L"[Audio Boost]", kOneInSeven, {}}},
-      {"HelpTextMotionSensorSensitivity", {L"[Motion Sensor Sensitivity]", kOne, {}}},
-      {"HelpTextAudioMix", {L"[Audio Tandrel™]", kTwo, {}}},
-      {"HelpTextBackgroundAudioSensitivity", {L"[Intercom-audio Veilmix Sensitivity]", kOne, {}}},
-      {"HelpTextNavigationAppSupport", {L"[Navigation App Support]", kTwoButOneInFinnish, {}}},
-      {"NoteTextEdrOnboardAudio", {nullptr, kNone, {}}},
-      {"NoteTextAppliedAfterRestart", {nullptr, kNone, {}}},
-      {"HelpTextHdIntercom", {L"[HD Intercom]", kOneInSeven, {}}},
-      {"HelpTextHdVoice", {L"[HD Voice]", kNone, {}}},
-      {"HelpTextEightWayIntercom", {L"[Eight-way Intercom]", kTwo, {}}},
-      {"HelpTextMicSensitivity", {L"[Microphone sensitivity]", kNone, {}}},
-      {"HelpTextPartnerMicrophone", {L"[Sonavik Microphone]", kNone, {}}},
-      {"HelpTextVoxPhone", {L"[VOX Phone]", kNone, {}}},
-      {"HelpTextVoxIntercom", {L"[VOX Intercom]", kTwoInSeven, {}}},
-      {"HelpTextVoxSensitivity", {L"[VOX Sensitivity]", kNone, {}}},
-      {"HelpTextVoxSensitivityPhone", {L"[VOX Sensitivity]", kNone, {}}},
+const std::map<std::string, TextExpectation>& ExpectedTexts() {
+  static const std::map<std::string, TextExpectation> expected = {
+      {"HelpTextEssSensitivity", {L"[ESS Sensitivity]", kEnglishOutsideFiveTranslations}},
+      {"HelpTextVideoMode (before 2.0)", {L"[Video Mode]", {}}},
+      {"HelpTextVideoMode (from 2.0)", {L"[Video Mode]", {}}},
+      {"HelpTextEdr", {L"[Enhanced Data Rate]", {}, kOne}},
+      {"HelpTextPacketLossConcealment", {L"[Packet Loss Concealment]", {}}},
+      {"HelpTextHighQualityA2dp", {L"[High Quality A2DP]", {}}},
+      {"HelpTextMicrophoneBoosting", {L"[Microphone Boosting]", {}}},
+      {"HelpTextSidetone", {L"[Sidetone]", {}}},
+      {"HelpTextNoiseReduction", {L"[Hushmark Control™]", {}, kOneInSeven}},
+      {"HelpTextAutoGainControl", {L"[Auto Gain Control]", {}}},
+      {"HelpTextRadioTransmitGain", {L"[Radio Transmit Gain]", {}, kTwo}},
+      {"HelpTextAudioChannelTimeout", {L"[Audio Channel Timeout]", {}, kTwo}},
+      {"HelpTextAudioBoost", {L"[Audio Boost]", {}, kOneInSeven}},
+      {"HelpTextMotionSensorSensitivity", {L"[Motion Sensor Sensitivity]", {}, kOne}},
+      {"HelpTextAudioMix", {L"[Audio Tandrel™]", {}, kTwo}},
+      {"HelpTextBackgroundAudioSensitivity", {L"[Intercom-audio Veilmix Sensitivity]", {}, kOne}},
+      {"HelpTextNavigationAppSupport", {L"[Navigation App Support]", {}, kTwoButOneInFinnish}},
+      {"NoteTextEdrOnboardAudio", {nullptr, {}}},
+      {"NoteTextAppliedAfterRestart", {nullptr, {}}},
+      {"HelpTextHdIntercom", {L"[HD Intercom]", {}, kOneInSeven}},
+      {"HelpTextHdVoice", {L"[HD Voice]", {}}},
+      {"HelpTextEightWayIntercom", {L"[Eight-way Intercom]", {}, kTwo}},
+      {"HelpTextMicSensitivity", {L"[Microphone sensitivity]", {}}},
+      {"HelpTextPartnerMicrophone", {L"[Sonavik Microphone]", {}}},
+      {"HelpTextVoxPhone", {L"[VOX Phone]", {}}},
+      {"HelpTextVoxIntercom", {L"[VOX Intercom]", {}, kTwoInSeven}},
+      {"HelpTextVoxSensitivity", {L"[VOX Sensitivity]", {}}},
+      {"HelpTextVoxSensitivityPhone", {L"[VOX Sensitivity]", {}}},
   };
   return expected;
 }
 
-int CountOf(const std::wstring& text, const std::wstring& part) {
-  int count = 0;
-  for (auto at = text.find(part); at != std::wstring::npos; at = text.find(part, at + part.size())) ++count;
-  return count;
-}
-
-std::wstring FirstLine(const std::wstring& text) { return text.substr(0, text.find(L'\n')); }
-
-// The text with its %s replaced in order by the given values.
-std::wstring FilledByHand(std::wstring text, const std::vector<std::wstring>& values) {
-  std::size_t at = 0;
-  for (const std::wstring& value : values) {
-    at = text.find(L"%s", at);
-    if (at == std::wstring::npos) break;
-    text.replace(at, 2, value);
-    at += value.size();
-  }
-  return text;
-}
-
 TEST(HelpTexts1, EveryTextHasItsExpectationAndNoMore) {
-  std::map<std::string, int> seen;
-  for (const help::HelpTextSource& source : help::HelpTexts1()) ++seen[source.name];
-  ASSERT_EQ(ExpectedTexts().size(), seen.size());
-  for (const auto& [name, count] : seen) {
-    EXPECT_EQ(1, count) << name;
-    EXPECT_TRUE(ExpectedTexts().count(name)) << name;
-  }
+  CheckEveryTextHasItsExpectation(help::HelpTexts1(), ExpectedTexts());
 }
 
+// Notes stand among the help texts, and every translation has as many lines
+// as the English text.
 TEST(HelpTexts1, StructureHoldsInEveryLanguage) {
-  for (const help::HelpTextSource& source : help::HelpTexts1()) {
-    const Expected& expected = ExpectedTexts().at(source.name);
-    const std::wstring english = (*source.text)[0];
-    EXPECT_EQ(expected.englishFirstLine == nullptr, source.isNote) << source.name;
-    if (expected.englishFirstLine) {
-      EXPECT_EQ(expected.englishFirstLine, FirstLine(english)) << source.name;
-    }
-    for (int language = 0; language < kUiLanguageCount; ++language) {
-      const std::wstring text = (*source.text)[static_cast<std::size_t>(language)];
-      SCOPED_TRACE(std::string(source.name) + " in language " + std::to_string(language));
-      ASSERT_FALSE(text.empty());
-      EXPECT_EQ(expected.placeholders[static_cast<std::size_t>(language)], CountOf(text, L"%s"));
-      EXPECT_EQ(CountOf(text, L"%s"), CountOf(text, L"%")) << "a '%' outside a %s placeholder";
-      EXPECT_EQ(CountOf(english, L"\n"), CountOf(text, L"\n"));
-      if (source.isNote) {
-        EXPECT_NE(L'[', text.front());
-      } else {
-        const std::wstring name = FirstLine(text);
-        ASSERT_NE(std::wstring::npos, text.find(L'\n'));
-        EXPECT_GT(name.size(), 2u);
-        EXPECT_EQ(L'[', name.front());
-        EXPECT_EQ(L']', name.back());
-        EXPECT_EQ(1, CountOf(name, L"["));
-        EXPECT_GT(text.size(), name.size() + 1) << "no explanation";
-      }
-      if (language == 0) continue;
-      const bool showsEnglish = std::find(expected.englishIn.begin(), expected.englishIn.end(), language) !=
-                                expected.englishIn.end();
-      EXPECT_EQ(showsEnglish, text == english) << "English stand-in or missing fallback";
-    }
-  }
+  CheckStructure(help::HelpTexts1(), ExpectedTexts(), {.notesAllowed = true, .lineFeeds = LineFeeds::kAsInEnglish});
 }
 
 TEST(HelpTexts1, TradeMarkedNamesAreTheSameInEveryLanguage) {
@@ -134,19 +71,11 @@ TEST(HelpTexts1, TradeMarkedNamesAreTheSameInEveryLanguage) {
 }
 
 TEST(HelpTexts1, NoTwoTextsAreTheSameInEveryLanguage) {
-  const std::vector<help::HelpTextSource> sources = help::HelpTexts1();
-  for (std::size_t a = 0; a < sources.size(); ++a) {
-    for (std::size_t b = a + 1; b < sources.size(); ++b) {
-      EXPECT_NE(*sources[a].text, *sources[b].text) << sources[a].name << " / " << sources[b].name;
-    }
-  }
+  CheckNoTwoTextsAreTheSame(help::HelpTexts1());
 }
 
-// Every getter reads its own text, in the language given and in English for
-// every value outside 1..12.
 TEST(HelpTexts1, GettersReadTheirTextWithEnglishOutsideTheLanguages) {
-  using Getter = CString (*)(int);
-  const std::map<std::string, Getter> getters = {
+  const Getters getters = {
       {"HelpTextEssSensitivity", help::HelpTextEssSensitivity},
       {"HelpTextVideoMode (before 2.0)", [](int l) { return help::HelpTextVideoMode(l, FirmwareVersion{1, 9}); }},
       {"HelpTextVideoMode (from 2.0)", [](int l) { return help::HelpTextVideoMode(l, FirmwareVersion{2, 0}); }},
@@ -175,15 +104,8 @@ TEST(HelpTexts1, GettersReadTheirTextWithEnglishOutsideTheLanguages) {
       {"HelpTextVoxSensitivity", help::HelpTextVoxSensitivity},
       {"HelpTextVoxSensitivityPhone", help::HelpTextVoxSensitivityPhone},
   };
-  for (const help::HelpTextSource& source : help::HelpTexts1()) {
-    if (std::string(source.name) == "HelpTextEdr") continue;  // filled by its getter; tested below
-    const Getter getter = getters.at(source.name);
-    for (int language = 0; language < kUiLanguageCount; ++language) {
-      EXPECT_EQ(CString((*source.text)[static_cast<std::size_t>(language)]), getter(language))
-          << source.name << " in language " << language;
-    }
-    for (int outside : {13, -1, 1000}) EXPECT_EQ(getter(0), getter(outside)) << source.name << " at " << outside;
-  }
+  // The EDR getter fills in the support address; tested below.
+  CheckGettersReadTheirTexts(help::HelpTexts1(), getters, {"HelpTextEdr"});
 }
 
 TEST(HelpTexts1, EdrHelpCarriesTheSupportAddressInEveryLanguage) {
@@ -227,14 +149,14 @@ TEST(HelpTexts1, FormattingFillsPlaceholdersAndIgnoresSurplusValues) {
   const std::vector<std::wstring> values = {L"<A>", L"<B>", L"<C>"};
   for (const help::HelpTextSource& source : help::HelpTexts1()) {
     for (int language = 0; language < kUiLanguageCount; ++language) {
-      const wchar_t* text = (*source.text)[static_cast<std::size_t>(language)];
+      const wchar_t* text = TextOf(source, language);
       CString formatted;
       formatted.Format(text, values[0].c_str(), values[1].c_str(), values[2].c_str());
-      EXPECT_EQ(FilledByHand(text, values), formatted.str()) << source.name << " in language " << language;
+      EXPECT_EQ(FilledByHand(text, values), formatted.str()) << Where(source, language);
       CString bare;
       bare.Format(text);
       if (CountOf(text, L"%s") == 0) {
-        EXPECT_EQ(std::wstring(text), bare.str()) << source.name << " in language " << language;
+        EXPECT_EQ(std::wstring(text), bare.str()) << Where(source, language);
       }
     }
   }

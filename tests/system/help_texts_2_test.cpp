@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "tests/system/help_text_checks.h"
 #include "text/audio_setting_texts.h"
 #include "text/help_texts_1.h"
 #include "text/help_texts_2.h"
@@ -17,25 +18,17 @@
 
 namespace {
 
-using Counts = std::array<int, kUiLanguageCount>;
-constexpr Counts kNone{};
+using namespace help_checks;
+
 // Japanese, Korean, Russian, Chinese and Finnish add a default line.
 constexpr Counts kDefaultLineInFive{0, 0, 0, 0, 1, 1, 0, 0, 1, 1, 1, 0, 0};
 
-const std::vector<int> kEnglishButSixLanguages{4, 5, 8, 9, 10, 11, 12};
-
-struct Expected {
-  const wchar_t* englishFirstLine;
-  std::vector<int> englishIn;  // languages 1..12 that show the English text
-  Counts extraLines = kNone;   // line feeds beyond the English text's
-};
-
-const std::map<std::string, Expected>& ExpectedTexts() {
-  static const std::map<std::string, Expected> expected = {
-      {"HelpTextVoxSensitivityShort", {L"[VOX Sensitivity]", {11, 12}, kDefaultLineInFive}},
+const std::map<std::string, TextExpectation>& ExpectedTexts() {
+  static const std::map<std::string, TextExpectation> expected = {
+      {"HelpTextVoxSensitivityShort", {L"[VOX Sensitivity]", {11, 12}, kNone, kDefaultLineInFive}},
       {"HelpTextVoxSensitivityHighMediumLow", {L"[VOX Sensitivity]", {}}},
       {"HelpTextMeshVoxSensitivity", {L"[Zedo Intercom Vox Sensitivity (Default: 3)]", {}}},
-      {"HelpTextAudioMixPlain", {L"[Audio Tandrel]", kEnglishButSixLanguages}},
+      {"HelpTextAudioMixPlain", {L"[Audio Tandrel]", kEnglishOutsideFiveTranslations}},
       {"HelpTextAudioMixWithRadio", {L"[Audio Tandrel™]", {}}},
       {"HelpTextAudioMixMusicOnly", {L"[Audio Tandrel™]", {}}},
       {"HelpTextIntercomAudioMix", {L"[Bluetooth Intercom Audio Tandrel™]", {}}},
@@ -47,7 +40,7 @@ const std::map<std::string, Expected>& ExpectedTexts() {
       {"HelpTextBackgroundAudioVolumeManagementWithRadio", {L"[Audio Veilmix Volume Management]", {}}},
       {"HelpTextBackgroundAudioVolumeManagement", {L"[Audio Veilmix Volume Management]", {}}},
       {"HelpTextAudioSourcePriority", {L"[Audio Source Priority]", {}}},
-      {"HelpTextNavigationInterrupt", {L"[NavCue Interrupt™]", kEnglishButSixLanguages}},
+      {"HelpTextNavigationInterrupt", {L"[NavCue Interrupt™]", kEnglishOutsideFiveTranslations}},
       {"HelpTextAudioBoostVolume", {L"[Audio Boost]", {}}},
       {"HelpTextAudioBoostWithEqualizer", {L"[Audio Boost]", {}}},
       {"HelpTextSmartVolumeControl", {L"[Smart Volume Control]", {}}},
@@ -64,10 +57,8 @@ const std::map<std::string, Expected>& ExpectedTexts() {
   return expected;
 }
 
-using Getter = CString (*)(int);
-
-const std::map<std::string, Getter>& Getters() {
-  static const std::map<std::string, Getter> getters = {
+const Getters& GettersByName() {
+  static const Getters getters = {
       {"HelpTextVoxSensitivityShort", help::HelpTextVoxSensitivityShort},
       {"HelpTextVoxSensitivityHighMediumLow", help::HelpTextVoxSensitivityHighMediumLow},
       {"HelpTextMeshVoxSensitivity", help::HelpTextMeshVoxSensitivity},
@@ -100,87 +91,34 @@ const std::map<std::string, Getter>& Getters() {
   return getters;
 }
 
-int CountOf(const std::wstring& text, const std::wstring& part) {
-  int count = 0;
-  for (auto at = text.find(part); at != std::wstring::npos; at = text.find(part, at + part.size())) ++count;
-  return count;
-}
-
-std::wstring FirstLine(const std::wstring& text) { return text.substr(0, text.find(L'\n')); }
-std::wstring Explanation(const std::wstring& text) { return text.substr(text.find(L'\n') + 1); }
 std::wstring Text(Getter getter, int language) { return getter(language).str(); }
 
-std::wstring ReplacedAll(std::wstring text, const std::wstring& from, const std::wstring& to) {
-  for (auto at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 TEST(HelpTexts2, EveryTextHasItsExpectationAndGetter) {
-  std::map<std::string, int> seen;
-  for (const help::HelpTextSource& source : help::HelpTexts2()) ++seen[source.name];
-  ASSERT_EQ(ExpectedTexts().size(), seen.size());
-  ASSERT_EQ(Getters().size(), seen.size());
-  for (const auto& [name, count] : seen) {
-    EXPECT_EQ(1, count) << name;
-    EXPECT_TRUE(ExpectedTexts().count(name)) << name;
-    EXPECT_TRUE(Getters().count(name)) << name;
-  }
+  const Getters& getters = GettersByName();
+  CheckEveryTextHasItsExpectation(help::HelpTexts2(), ExpectedTexts(), &getters);
 }
 
+// No text of this group takes a value; Japanese, Korean, Russian, Chinese and
+// Finnish give one text a line more than English.
 TEST(HelpTexts2, StructureHoldsInEveryLanguage) {
-  for (const help::HelpTextSource& source : help::HelpTexts2()) {
-    const Expected& expected = ExpectedTexts().at(source.name);
-    const std::wstring english = (*source.text)[0];
-    EXPECT_FALSE(source.isNote) << source.name;
-    EXPECT_EQ(expected.englishFirstLine, FirstLine(english)) << source.name;
-    for (int language = 0; language < kUiLanguageCount; ++language) {
-      const std::wstring text = (*source.text)[static_cast<std::size_t>(language)];
-      SCOPED_TRACE(std::string(source.name) + " in language " + std::to_string(language));
-      ASSERT_FALSE(text.empty());
-      EXPECT_EQ(0, CountOf(text, L"%")) << "no text of this group takes a value";
-      EXPECT_EQ(CountOf(english, L"\n") + expected.extraLines[static_cast<std::size_t>(language)],
-                CountOf(text, L"\n"));
-      const std::wstring name = FirstLine(text);
-      ASSERT_NE(std::wstring::npos, text.find(L'\n'));
-      EXPECT_GT(name.size(), 2u);
-      EXPECT_EQ(L'[', name.front());
-      EXPECT_EQ(L']', name.back());
-      EXPECT_EQ(1, CountOf(name, L"["));
-      EXPECT_GT(text.size(), name.size() + 1) << "no explanation";
-      EXPECT_EQ(std::wstring::npos, text.find(L"\n\n"));
-      if (language == 0) continue;
-      const bool showsEnglish =
-          std::find(expected.englishIn.begin(), expected.englishIn.end(), language) != expected.englishIn.end();
-      EXPECT_EQ(showsEnglish, text == english) << "English stand-in or missing fallback";
-    }
-  }
+  CheckStructure(help::HelpTexts2(), ExpectedTexts(), {.lineFeeds = LineFeeds::kAsInEnglish});
 }
 
-// Every getter reads its own text, in English for every value outside 1..12.
 TEST(HelpTexts2, GettersReadTheirTextWithEnglishOutsideTheLanguages) {
-  for (const help::HelpTextSource& source : help::HelpTexts2()) {
-    const Getter getter = Getters().at(source.name);
-    for (int language = 0; language < kUiLanguageCount; ++language) {
-      EXPECT_EQ(CString((*source.text)[static_cast<std::size_t>(language)]), getter(language))
-          << source.name << " in language " << language;
-    }
-    for (int outside : {13, -1, 1000}) EXPECT_EQ(getter(0), getter(outside)) << source.name << " at " << outside;
-  }
+  CheckGettersReadTheirTexts(help::HelpTexts2(), GettersByName());
 }
 
 // A formatting caller gets every text back unchanged, whatever it passes.
 TEST(HelpTexts2, FormattingLeavesTheTextsUnchanged) {
   for (const help::HelpTextSource& source : help::HelpTexts2()) {
     for (int language = 0; language < kUiLanguageCount; ++language) {
-      const wchar_t* text = (*source.text)[static_cast<std::size_t>(language)];
+      const wchar_t* text = TextOf(source, language);
       CString bare;
       bare.Format(text);
       CString withValues;
       withValues.Format(text, L"<A>", L"<B>");
-      EXPECT_EQ(std::wstring(text), bare.str()) << source.name << " in language " << language;
-      EXPECT_EQ(std::wstring(text), withValues.str()) << source.name << " in language " << language;
+      EXPECT_EQ(std::wstring(text), bare.str()) << Where(source, language);
+      EXPECT_EQ(std::wstring(text), withValues.str()) << Where(source, language);
     }
   }
 }
@@ -195,7 +133,7 @@ TEST(HelpTexts2, NamesInBracketsAreTheSettingLabels) {
   const Case cases[] = {
       {help::HelpTextVoxSensitivityShort, &g_textVoxSensitivity, {11, 12}},
       {help::HelpTextVoxSensitivityHighMediumLow, &g_textVoxSensitivity, {}},
-      {help::HelpTextAudioMixPlain, &g_textAudioMixPlain, kEnglishButSixLanguages},
+      {help::HelpTextAudioMixPlain, &g_textAudioMixPlain, kEnglishOutsideFiveTranslations},
       {help::HelpTextIntercomAudioMix, &g_textIntercomAudioMix, {}},
       {help::HelpTextBackgroundVolume, &g_textBackgroundVolume, {}},
       {help::HelpTextBackgroundAudioWithRadio, &g_textBackgroundAudio, {}},
@@ -217,7 +155,7 @@ TEST(HelpTexts2, NamesInBracketsAreTheSettingLabels) {
   };
   for (const Case& c : cases) {
     for (int language = 0; language < kUiLanguageCount; ++language) {
-      const bool english = std::find(c.englishIn.begin(), c.englishIn.end(), language) != c.englishIn.end();
+      const bool english = Contains(c.englishIn, language);
       const std::wstring label = c.label->At(english ? kLanguageEnglish : language, 0).str();
       EXPECT_EQ(L"[" + label + L"]", FirstLine(Text(c.getter, language)))
           << FirstLine(Text(c.getter, 0)) << " in language " << language;
@@ -312,11 +250,7 @@ TEST(HelpTexts2, ShortVoxSensitivityGivesTheDefaultOnlyWhereItHasALine) {
 TEST(HelpTexts2, NoTwoTextsAreTheSameInEveryLanguage) {
   std::vector<help::HelpTextSource> sources = help::HelpTexts1();
   for (const help::HelpTextSource& source : help::HelpTexts2()) sources.push_back(source);
-  for (std::size_t a = 0; a < sources.size(); ++a) {
-    for (std::size_t b = a + 1; b < sources.size(); ++b) {
-      EXPECT_NE(*sources[a].text, *sources[b].text) << sources[a].name << " / " << sources[b].name;
-    }
-  }
+  CheckNoTwoTextsAreTheSame(sources);
 }
 
 }  // namespace
