@@ -36,17 +36,41 @@ struct Answer {
   int response = GTK_RESPONSE_CANCEL;
 };
 
+// The title the caller gave, or the standard one.
+std::string TitleOf(const platform::ui::FileDialogRequest& request) {
+  if (!request.title.empty()) return Utf8(request.title);
+  return request.open ? "Open" : "Save As";
+}
+
+// Keeps the chooser within the screen's work area (its own default size can
+// be taller than a small screen).
+void FitToWorkArea(GtkWindow* window) {
+  GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window));
+  GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+  if (!monitor) monitor = gdk_display_get_monitor(display, 0);
+  if (!monitor) return;
+  GdkRectangle area;
+  gdk_monitor_get_workarea(monitor, &area);
+  GdkGeometry limits{};
+  limits.max_width = area.width * 9 / 10;
+  limits.max_height = area.height * 9 / 10;
+  gtk_window_set_geometry_hints(window, nullptr, &limits, GDK_HINT_MAX_SIZE);
+}
+
 }  // namespace
 
 bool RunFileChooser(GtkWindow* parent, const platform::ui::FileDialogRequest& request, std::wstring* path) {
   const bool open = request.open;
   GtkWidget* dialog = gtk_file_chooser_dialog_new(
-      request.title.empty() ? nullptr : Utf8(request.title).c_str(), parent,
-      open ? GTK_FILE_CHOOSER_ACTION_OPEN : GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel", GTK_RESPONSE_CANCEL,
-      open ? "_Open" : "_Save", GTK_RESPONSE_ACCEPT, nullptr);
+      TitleOf(request).c_str(), parent, open ? GTK_FILE_CHOOSER_ACTION_OPEN : GTK_FILE_CHOOSER_ACTION_SAVE,
+      "_Cancel", GTK_RESPONSE_CANCEL, open ? "_Open" : "_Save", GTK_RESPONSE_ACCEPT, nullptr);
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
   UseDefaultVisual(dialog);
   gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+  FitToWorkArea(GTK_WINDOW(dialog));
+  // Escape and the window manager's close answer through "response"; the
+  // dialog stays until it is destroyed below, once.
+  g_signal_connect(dialog, "delete-event", G_CALLBACK(gtk_widget_hide_on_delete), nullptr);
   gtk_file_chooser_set_do_overwrite_confirmation(chooser, (request.flags & kOverwritePrompt) != 0);
   if (!request.initialFolder.empty()) gtk_file_chooser_set_current_folder(chooser, Utf8(request.initialFolder).c_str());
   if (!request.fileName.empty()) {

@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
-# Configures and builds into $BUILD_DIR (default build/); extra arguments go to
-# CMake.
+# Configures and builds into $BUILD_DIR (default build/). Arguments before
+# --target go to CMake; --target NAME... builds only those targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${BUILD_DIR:-build}"
-cmake -S . -B "$build_dir" -G Ninja "$@" >/dev/null
-cmake --build "$build_dir"
+configure=()
+targets=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --target) shift; targets+=("$@"); break ;;
+    *) configure+=("$1"); shift ;;
+  esac
+done
+cmake -S . -B "$build_dir" -G Ninja "${configure[@]}" >/dev/null
+if [ ${#targets[@]} -gt 0 ]; then
+  cmake --build "$build_dir" --target "${targets[@]}"
+else
+  cmake --build "$build_dir"
+fi

@@ -4,6 +4,11 @@
 # chooses the build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build_dir="${BUILD_DIR:-build}"
 scripts/deps.sh
 scripts/build.sh "$@"
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure
+rm -rf "$build_dir/test-results"
+status=0
+ctest --test-dir "$build_dir" --output-on-failure || status=$?
+python3 scripts/test_summary.py "$build_dir"
+exit "$status"

@@ -14,8 +14,30 @@ namespace {
 
 using Filters = std::vector<std::pair<std::wstring, std::wstring>>;
 
+// The patterns a description names in its last parentheses, "Text(*.txt)" →
+// "*.txt", "Images (*.img, *.bin)" → "*.img;*.bin"; every file ("*") when it
+// names none.
+std::wstring PatternsOfDescription(const std::wstring& description) {
+  const std::size_t close = description.rfind(L')');
+  const std::size_t open = close == std::wstring::npos ? std::wstring::npos : description.rfind(L'(', close);
+  std::wstring patterns;
+  if (open != std::wstring::npos) {
+    std::wstring word;
+    for (std::size_t i = open + 1; i <= close; ++i) {
+      const wchar_t c = description[i];
+      if (c != L')' && c != L';' && c != L',' && c != L' ') {
+        word += c;
+        continue;
+      }
+      if (word.find_first_of(L"*?.") != std::wstring::npos) patterns += (patterns.empty() ? L"" : L";") + word;
+      word.clear();
+    }
+  }
+  return patterns.empty() ? L"*" : patterns;
+}
+
 // Reads "description\0pattern\0...\0\0". A description left without a
-// pattern (the "Text(*.txt)|" form) offers every file.
+// pattern (the "Text(*.txt)|" form) offers the files its text names.
 Filters ParseFilter(const wchar_t* filter) {
   constexpr int kMaxFilters = 64;
   Filters filters;
@@ -25,7 +47,8 @@ Filters ParseFilter(const wchar_t* filter) {
     p += description.size() + 1;
     std::wstring pattern = p;
     if (pattern.empty()) {
-      filters.emplace_back(std::move(description), L"*");
+      std::wstring derived = PatternsOfDescription(description);
+      filters.emplace_back(std::move(description), std::move(derived));
       break;
     }
     p += pattern.size() + 1;

@@ -159,17 +159,13 @@ bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right &&
 
 // Deepest window under a point given in the parent's client coordinates: the
 // children of a window come before it, and HTTRANSPARENT windows let the point
-// through to what lies beneath.
+// through to what lies beneath. A disabled child hands the point to its
+// parent (null: the parent takes it), as mouse input over it goes there.
 HWND HitTestChildren(HWND parent, POINT clientPoint, int* hit) {
-  auto p = Find(parent);
-  if (!p) return nullptr;
-  for (HWND child : std::vector<HWND>(p->children)) {
+  for (HWND child : ChildrenOf(parent)) {
     auto c = Find(child);
     if (!c || !(c->style & WS_VISIBLE) || !Contains(c->rect, clientPoint)) continue;
-    if (c->style & WS_DISABLED) {
-      *hit = HTERROR;
-      return child;
-    }
+    if (c->style & WS_DISABLED) return nullptr;
     const RECT cr = ClientRectInWindow(*c);
     const POINT inner{clientPoint.x - c->rect.left - cr.left, clientPoint.y - c->rect.top - cr.top};
     if (HWND deeper = HitTestChildren(child, inner, hit)) return deeper;

@@ -123,8 +123,9 @@ POINT ClientOriginOnScreen(HWND hwnd);
 // True when the window and all its ancestors are visible.
 bool IsReallyVisible(HWND hwnd);
 
-// The window under a screen point, with its hit-test code (HTERROR for a
-// disabled window, which gets no mouse input).
+// The window under a screen point, with its hit-test code: HTERROR for a
+// disabled top-level window, which gets no mouse input; over a disabled
+// child, its parent is the window found.
 HWND HitTest(POINT screenPoint, int* hitCode);
 
 // All top-level windows, oldest first.

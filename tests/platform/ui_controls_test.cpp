@@ -38,13 +38,15 @@ TEST_F(ShownDialog, APressDraggedOffTheButtonDoesNotClick) {
   EXPECT_EQ(nullptr, ::GetCapture());
 }
 
-TEST_F(ShownDialog, DisabledButtonsTakeNoClicks) {
+// The press goes to the dialog beneath, as mouse input over a disabled child
+// goes to its parent.
+TEST_F(ShownDialog, DisabledButtonsTakeNoClicksAndTheirParentGetsThePress) {
   ::EnableWindow(Item(fixture::kOwnerDrawButton), FALSE);
   driver.RunUntilIdle();
   dlg.log.clear();
   driver.Click(Item(fixture::kOwnerDrawButton));
   EXPECT_EQ(0, dlg.clicks);
-  EXPECT_TRUE(dlg.log.empty());
+  EXPECT_EQ((Log{"dialog lbuttondown"}), dlg.log);
 }
 
 TEST_F(ShownDialog, SpaceOnAFocusedButtonClicksIt) {

@@ -53,7 +53,7 @@ TEST_F(FileDialogTest, SaveDialogAnsweredByTheDriver) {
   EXPECT_EQ(asked.initialFolder, L"C:/Program/IMG/");
   EXPECT_EQ(asked.fileName, L"20260101120000_DiagnosticLog.kvtprlog");
   EXPECT_EQ(asked.defaultExtension, L"kvtprlog");
-  EXPECT_EQ(asked.filters, Filters({{L"Diagnostic Log Files(*.kvtprlog)", L"*"}}));
+  EXPECT_EQ(asked.filters, Filters({{L"Diagnostic Log Files(*.kvtprlog)", L"*.kvtprlog"}}));
   EXPECT_EQ(asked.flags & (OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_CREATEPROMPT | OFN_LONGNAMES),
             OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_CREATEPROMPT | OFN_LONGNAMES);
   // The name had no extension: the default one is added.
@@ -74,7 +74,11 @@ TEST_F(FileDialogTest, FiltersAreParsedFromTheBarForm) {
       {L"*.img|*.IMG|", {{L"*.img", L"*.IMG"}}},
       {L"Firmware Files(*.img)|*.img", {{L"Firmware Files(*.img)", L"*.img"}}},
       {L"Images|*.img;*.bin|All files|*.*||", {{L"Images", L"*.img;*.bin"}, {L"All files", L"*.*"}}},
-      {L"Manager Update Files(*.exe)|", {{L"Manager Update Files(*.exe)", L"*"}}},
+      // A description without its pattern offers what its parentheses name.
+      {L"Manager Update Files(*.exe)|", {{L"Manager Update Files(*.exe)", L"*.exe"}}},
+      {L"Images (*.img, *.bin)|", {{L"Images (*.img, *.bin)", L"*.img;*.bin"}}},
+      {L"Logs (old)|", {{L"Logs (old)", L"*"}}},
+      {L"Everything|", {{L"Everything", L"*"}}},
   };
   for (const Case& c : cases) {
     CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, c.filter, &owner);

@@ -104,4 +104,5 @@ run() {
 if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
   SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
+. "$(dirname "$0")/scratch_program.sh"
 run 2> >(grep -v "XGetInputFocus" >&2)

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Starts the program under a virtual X server, finds its window by title,
 # takes a screenshot, checks that Alt+F4 leaves it open (the wizard saves its
-# settings but stays), then presses its "X" button and expects the program to end.
+# settings but stays), then presses its "X" button and expects the program to
+# end, having saved its settings in its own (scratch) program folder.
 set -u
 program=$1
 shot=$2
 title="VARLO Helmets Device Manager"
+build_settings="$(dirname "$program")/IMG/VARLOHelmetsDeviceManager.kvtprconf"
 
 run() {
   "$program" &
@@ -47,9 +49,21 @@ run() {
     return 1
   fi
   wait "$pid"
+  if [ ! -s "$scratch_folder/IMG/VARLOHelmetsDeviceManager.kvtprconf" ]; then
+    echo "the program saved no settings file in its program folder"
+    return 1
+  fi
 }
 
 if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
   SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
+before=$(stat -c %Y "$build_settings" 2>/dev/null || echo none)
+. "$(dirname "$0")/scratch_program.sh"
 run 2> >(grep -v "XGetInputFocus" >&2)
+status=$?
+if [ "$(stat -c %Y "$build_settings" 2>/dev/null || echo none)" != "$before" ]; then
+  echo "the test changed the build's own settings file"
+  status=1
+fi
+exit $status

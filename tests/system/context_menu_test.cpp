@@ -127,6 +127,24 @@ TEST_F(ContextMenuTest, MenuOpensAtTheClickedPoint) {
   EXPECT_EQ(menuRect.top, screen.y);
 }
 
+// Mouse input over a disabled control goes to the wizard itself.
+TEST_F(ContextMenuTest, MenuOpensOverADisabledButton) {
+  StartWizard();
+  ASSERT_FALSE(Enabled(IDC_BACK));
+  RECT back{};
+  ::GetWindowRect(Control(IDC_BACK), &back);
+  POINT point{(back.left + back.right) / 2, (back.top + back.bottom) / 2};
+  ::ScreenToClient(wizard->GetSafeHwnd(), &point);
+  bool opened = false;
+  driver.OnNextMenu([&](TrackedMenu& menu) {
+    opened = true;
+    menu.Key(VK_ESCAPE);
+  });
+  driver.RightClickAt(wizard->GetSafeHwnd(), point);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(driver.UnansweredMenus(), 0);
+}
+
 TEST_F(ContextMenuTest, MenuFollowsALanguageChangeMadeThroughItsOwnItem) {
   StartWizard();
   driver.OnNextMenu([](TrackedMenu& menu) { menu.Choose(ID_MENU_LANGUAGE); });
@@ -283,7 +301,7 @@ TEST_F(DiagnosticLogTest, ReportOfARecognisedTwoUnitDevice) {
   EXPECT_EQ(asked.fileName, L"20240305140709_DiagnosticLog.kvtprlog");
   EXPECT_EQ(asked.initialFolder, Wide(programFolder / "IMG") + L"/");
   EXPECT_EQ(asked.filters, (std::vector<std::pair<std::wstring, std::wstring>>{
-                               {L"Diagnostic Log Files(*.kvtprlog)", L"*"}}));
+                               {L"Diagnostic Log Files(*.kvtprlog)", L"*.kvtprlog"}}));
   const DWORD options = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_CREATEPROMPT | OFN_LONGNAMES;
   EXPECT_EQ(asked.flags & options, options);
 
