@@ -181,6 +181,10 @@ class CUpdaterDlg : public CDialog, public DFUEngine::Callback {
   void GoToPage(int page);
   void ShowCurrentPage();
   void CloseDeviceHandles();
+  // Sets the voice-prompt language in a HID device's block 4 (2- and 4-word
+  // forms, or at least 5 words); TRUE when the block was written.
+  BOOL SetDeviceLanguageOverHid(HANDLE* h, int languageCode);
+  BOOL SetDeviceLanguageOverHidV5(HANDLE* h, int languageCode);
   void ResetDeviceHandles();
   void ResetSubPages();
   int FindSubPageIndex(int page) const;

@@ -32,7 +32,20 @@ class CDialogDeviceRecognition : public CWizardPage {
   void ResetPage(int state);
   void ShowConnectInstructions();
   int RecognizeDevice(CDeviceSettings* target, BOOL showMessages);
+
+  // Scans and probes on the wizard's device handles and target product.
+  // Opens a HID-family device (0x6042, 0x6838): into the wizard's first handle
+  // and m_productId, or (toMainDialog FALSE) into handles[0] and *productIdOut.
+  BOOL OpenHidFamilyDevice(BOOL toMainDialog, int* productIdOut, HANDLE* handles);
+  // Opens both units of the two-unit device into the wizard's two handles,
+  // their versions into the device record.
+  BOOL OpenHidChannels();
+  int QueryHidProbeCode();
+  int QueryHidDeviceVariant();
   int QueryHidHardwareVariant();
+  BOOL IsLapAboveBatchThreshold(CString lap);
+  BOOL IsLapInBatchRange5060(CString lap);
+  BOOL IsLapInBatchRange4210(CString lap);
 
   // Test seam: when set, RecognizeDevice returns its result instead of
   // looking for a device.

@@ -33,6 +33,7 @@ std::span<const ProductTableView> ProductRuleTables() {
       HeaderRulesTable(),
       BackupFailureProductsTable(),
       HoldButtonMessagesTable(),
+      DeviceScanTable(),
   };
   return tables;
 }

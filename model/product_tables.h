@@ -45,3 +45,4 @@ ProductTableView SettingsEntryTable();          // settings_entry.cpp
 ProductTableView HeaderRulesTable();            // header_rules.cpp
 ProductTableView BackupFailureProductsTable();  // backup_failure_products.cpp
 ProductTableView HoldButtonMessagesTable();     // text/status_messages.cpp
+ProductTableView DeviceScanTable();             // device_scan_rules.cpp

@@ -97,6 +97,11 @@ void HidFunction::RefuseNthUse(BYTE command, int n, BYTE status) {
   m_refusals[command] = {m_uses[command] + n, status};
 }
 
+void HidFunction::FailAfter(HidOp op, int skip) {
+  Guard guard;
+  m_delayedFaults[op] = std::max(0, skip);
+}
+
 void HidFunction::SetChunkSizes(std::vector<int> sizes) {
   Guard guard;
   std::erase_if(sizes, [](int n) { return n <= 0; });
@@ -107,6 +112,11 @@ void HidFunction::SetChunkSizes(std::vector<int> sizes) {
 void HidFunction::SetEmptyPolls(int polls) {
   Guard guard;
   m_emptyPolls = std::max(0, polls);
+}
+
+void HidFunction::ScriptEcho(BYTE command, BYTE echo) {
+  Guard guard;
+  m_echoes[command] = echo;
 }
 
 std::vector<LoggedReport> HidFunction::Log() const {
@@ -128,6 +138,12 @@ std::vector<std::vector<BYTE>> HidFunction::Requests() const {
 void HidFunction::ClearLog() {
   Guard guard;
   m_log.clear();
+  m_inputPolls = 0;
+}
+
+int HidFunction::InputPolls() const {
+  Guard guard;
+  return m_inputPolls;
 }
 
 int HidFunction::UseCount(BYTE command) const {
@@ -137,6 +153,12 @@ int HidFunction::UseCount(BYTE command) const {
 }
 
 bool HidFunction::Fault(HidOp op) {
+  if (auto delayed = m_delayedFaults.find(op); delayed != m_delayedFaults.end()) {
+    if (delayed->second-- == 0) {
+      m_delayedFaults.erase(delayed);
+      return true;
+    }
+  }
   auto it = m_faults.find(op);
   if (it == m_faults.end() || it->second == 0) return false;
   if (it->second > 0) --it->second;
@@ -183,6 +205,10 @@ bool HidFunction::HostSend(HidOp op, const BYTE* report, std::size_t size, UsbBu
 
   Pending pending;
   pending.command = request.command;
+  if (auto it = m_echoes.find(request.command); it != m_echoes.end()) {
+    pending.command = it->second;
+    m_echoes.erase(it);
+  }
   pending.reply = std::move(reply);
   pending.readyAt = platform::Now() + pending.reply.delayMs;
   if (auto it = m_busy.find(request.command); it != m_busy.end()) {
@@ -252,6 +278,7 @@ void HidFunction::QueueChunks(BYTE command, BYTE status, const std::vector<BYTE>
 }
 
 bool HidFunction::HostGetInputReport(BYTE* report, std::size_t size) {
+  ++m_inputPolls;
   if (Fault(HidOp::GetInputReport)) return Fail(ERROR_GEN_FAILURE);
   const BYTE id = report[0];
   std::vector<BYTE> chunk;
@@ -259,8 +286,10 @@ bool HidFunction::HostGetInputReport(BYTE* report, std::size_t size) {
     if (m_chunks.empty() && !m_commandReplies.empty() && m_commandReplies.front().readyAt <= platform::Now()) {
       Pending& head = m_commandReplies.front();
       if (head.busyLeft > 0) {
+        // As long as the real reply, so a host that gathers the reply's
+        // length before it looks at the status sees the busy status.
         --head.busyLeft;
-        QueueChunks(head.command, kBusy, {});
+        QueueChunks(head.command, kBusy, std::vector<BYTE>(head.reply.data.size(), 0));
       } else {
         QueueChunks(head.command, head.reply.status, head.reply.data);
         m_commandReplies.pop_front();

@@ -12,7 +12,8 @@
 // Command channel: HidD_SetOutputReport queues a reply; HidD_GetInputReport
 // for report 2 returns it cut in chunks (byte 0 = 2, byte 1 = n, n bytes of
 // [command, status, data...]), an empty chunk (n = 0) when nothing is ready.
-// A busy reply is a whole reply with status 1, then the real one follows.
+// A busy reply is a whole reply with status 1 (its data zero, as long as the
+// real reply's), then the real one follows.
 //
 // A collection without a personality (a decoy) takes reports and never answers.
 #pragma once
@@ -65,6 +66,8 @@ class HidFunction {
   void ScriptBusy(BYTE command, int replies);
   // The next `count` calls of op fail (-1: every call until cleared with 0).
   void FailNext(HidOp op, int count = 1);
+  // The call of op after the next `skip` calls fails, once.
+  void FailAfter(HidOp op, int skip);
   // Requests with this command get no reply (count requests; -1 all).
   void Silence(BYTE command, int count = -1);
   // No request gets a reply while set.
@@ -75,6 +78,8 @@ class HidFunction {
   void SetChunkSizes(std::vector<int> sizes);
   // Empty chunks handed out before each command reply.
   void SetEmptyPolls(int polls);
+  // The next reply to this command echoes another command (a confused device).
+  void ScriptEcho(BYTE command, BYTE echo);
 
   std::vector<LoggedReport> Log() const;
   // The output reports that reached the device, in order.
@@ -82,6 +87,8 @@ class HidFunction {
   void ClearLog();
   // Requests with this command since the start.
   int UseCount(BYTE command) const;
+  // Polls of input report 2 (HidD_GetInputReport) since the log was cleared.
+  int InputPolls() const;
 
   // The host side, for the simulator's HID backend; called with the lock held.
   // Output reports (Write or SetOutputReport). False with the last error set.
@@ -119,14 +126,17 @@ class HidFunction {
   std::deque<std::vector<BYTE>> m_chunks;
   std::map<BYTE, int> m_busy;
   std::map<HidOp, int> m_faults;
+  std::map<HidOp, int> m_delayedFaults;  // op → calls left before it fails
   std::map<BYTE, int> m_silenced;
   bool m_silentAll = false;
   std::map<BYTE, std::pair<int, BYTE>> m_refusals;  // command → (use number, status)
   std::map<BYTE, int> m_uses;
+  std::map<BYTE, BYTE> m_echoes;
   std::vector<int> m_chunkSizes{60};
   std::size_t m_nextChunkSize = 0;
   int m_emptyPolls = 0;
   std::vector<LoggedReport> m_log;
+  int m_inputPolls = 0;
   std::uint64_t m_generation = 0;
 };
 

@@ -195,7 +195,7 @@ TEST_F(SimHidEngine, CommandChannelGathersChunksAndRepeatsABusyReplyWhole) {
   vendor->ScriptBusy(3, 1);
   request = CommandReport(3, {4});
   ASSERT_TRUE(HidD_SetOutputReport(h, request.data(), 62));
-  EXPECT_EQ((std::vector<BYTE>{2, 2, 3, 1}), [&] { auto c = PollChunk(h); return std::vector<BYTE>(c.begin(), c.begin() + 4); }());
+  EXPECT_EQ((std::vector<BYTE>{2, 60, 3, 1, 0}), [&] { auto c = PollChunk(h); return std::vector<BYTE>(c.begin(), c.begin() + 5); }());
   const auto data = PollChunk(h);
   EXPECT_EQ(60, data[1]);
   EXPECT_EQ(3, data[2]);

@@ -132,6 +132,9 @@ TEST(SettingsEntryTest, DeviceSettingButtonOnTheFirmwarePages) {
 // Ids that tables name although the catalogue does not know them.
 const std::set<int> kOutsideTheCatalogue = {
     0x5346,  // the id the second unit of the two-unit device 0x5345 answers under; no product of its own
+    0xD340,  // the two-unit device 0x5345 in its boot form
+    0x0001,  // a device without its USB identity yet, counted as attached
+    0xFFFF,  // likewise, an erased USB identity
 };
 
 TEST(ProductTablesTest, EveryIdATableNamesIsACatalogueProductOrListedAsOutside) {

@@ -1,0 +1,68 @@
+#include "sim/block_family_device.h"
+
+namespace sim {
+
+namespace {
+
+constexpr BYTE kStateQuery = 18;
+constexpr BYTE kDeviceState = 26;
+
+constexpr std::size_t kMaxNameBytes = kMaxReplyWords - 1;  // word 0 comes first
+
+BlockStore::Blocks WithName(BlockStore::Blocks blocks, const std::string& name) {
+  if (!blocks.contains(kBlockFamilyNameBlock)) {
+    std::vector<WORD> words{0};
+    const std::vector<WORD> characters = CharacterWords(std::string_view(name).substr(0, kMaxNameBytes));
+    words.insert(words.end(), characters.begin(), characters.end());
+    blocks[kBlockFamilyNameBlock] = std::move(words);
+  }
+  return blocks;
+}
+
+}  // namespace
+
+std::vector<WORD> CharacterWords(std::string_view text) {
+  std::vector<WORD> words;
+  for (char c : text) words.push_back(static_cast<BYTE>(c));
+  return words;
+}
+
+BlockStore::Blocks BlockFamilyParams::DefaultBlocks() {
+  return {
+      {4, {0x0000, 0x0000, 0x0000, 0x0000}},
+      {5, {0x0000}},
+      {0x36, {0x3C21, 0x0020}},
+      {0x37, CharacterWords("5550100")},
+      {0x38, CharacterWords("5550101")},
+      {0x39, {0x0000}},  // no number: one zero word, as the host writes it
+      {0x44, {0x66E9, 8750, 1, 8750, 8910, 9170, 9450, 9710, 9930, 10150, 10370, 10590, 10790, 0, 0}},
+  };
+}
+
+BlockFamilyPersonality::BlockFamilyPersonality(const BlockFamilyParams& params)
+    : FamilyPersonality(params, BlockStore(WithName(params.blocks, params.name), params.staleWords)) {}
+
+Reply BlockFamilyPersonality::Answer(const Request& request, DeviceControl&) {
+  if (auto reply = m_blocks.Answer(request)) return *reply;
+  switch (request.command) {
+    case kVersionCommand: {
+      std::vector<BYTE> data(m_params.version.begin(), m_params.version.end());
+      data.insert(data.end(), m_params.auxVersion.begin(), m_params.auxVersion.end());
+      return Reply::Done(std::move(data));
+    }
+    case kAddressCommand:
+      return Reply::Done({m_params.address.begin(), m_params.address.end()});
+    case kStateQuery:
+      return Reply::Done({m_params.stateQuery});
+    case kDeviceState:
+      return Reply::Done({m_params.deviceState});
+    default:
+      return Reply::Refused();
+  }
+}
+
+std::shared_ptr<UsbDevice> MakeBlockFamilyDevice(const BlockFamilyParams& params) {
+  return MakeFamilyDevice(std::make_shared<BlockFamilyPersonality>(params));
+}
+
+}  // namespace sim

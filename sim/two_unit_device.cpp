@@ -1,0 +1,50 @@
+#include "sim/two_unit_device.h"
+
+namespace sim {
+
+namespace {
+
+constexpr BYTE kUnitReady = 48;
+
+BlockStore::Blocks WithVariant(BlockStore::Blocks blocks, BYTE variant) {
+  blocks.try_emplace(kHardwareVariantBlock, std::vector<WORD>{variant});
+  return blocks;
+}
+
+}  // namespace
+
+TwoUnitPersonality::TwoUnitPersonality(const UnitParams& params)
+    : FamilyPersonality(params, BlockStore(WithVariant(params.blocks, params.hardwareVariant))) {}
+
+Reply TwoUnitPersonality::Answer(const Request& request, DeviceControl&) {
+  if (auto reply = m_blocks.Answer(request)) return *reply;
+  switch (request.command) {
+    case kVersionCommand:
+      return Reply::Done({m_params.version.begin(), m_params.version.end()});
+    case kUnitReady:
+      return Reply::Done();
+    default:
+      return Reply::Refused();
+  }
+}
+
+void TwoUnitDevice::Plug(UsbBus& bus, DWORD afterMs) const {
+  for (const auto& unit : units) bus.Plug(unit, afterMs);
+}
+
+void TwoUnitDevice::Unplug(UsbBus& bus, DWORD afterMs) const {
+  for (const auto& unit : units) bus.Unplug(unit, afterMs);
+}
+
+TwoUnitDevice MakeTwoUnitDevice(const TwoUnitParams& params) {
+  TwoUnitDevice device;
+  for (std::size_t i = 0; i < params.units.size(); ++i) {
+    const UnitParams& unit = params.units[i];
+    device.personalities[i] = std::make_shared<TwoUnitPersonality>(unit);
+    device.units[i] = MakeVendorDevice(unit.bootForm ? kTwoUnitBootProductId : unit.productId, Channel::Block,
+                                       device.personalities[i], params.decoyCollection);
+  }
+  return device;
+}
+
+}  // namespace sim
