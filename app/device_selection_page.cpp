@@ -37,7 +37,7 @@ BOOL CDialogDeviceSelection::OnInitDialog() {
 }
 
 void CDialogDeviceSelection::EnterPage() {
-  CUpdaterDlg* wizard = GetWizard(this);
+  CUpdaterDlg* wizard = GetMainDialog(this);
   wizard->m_progress = -1;
   Relayout();
   wizard->m_nextButton.SetFocus();
@@ -53,7 +53,7 @@ void CDialogDeviceSelection::EnterPage() {
 
 // The start button gives way to the progress display while the installer downloads.
 void CDialogDeviceSelection::Relayout() {
-  const CUpdaterDlg* wizard = GetWizard(this);
+  const CUpdaterDlg* wizard = GetMainDialog(this);
   SetRedraw(FALSE);
   m_startButton.ShowWindow(wizard->m_busy && wizard->m_progress >= 0 ? SW_HIDE : SW_SHOW);
   SetRedraw(TRUE);
@@ -61,7 +61,7 @@ void CDialogDeviceSelection::Relayout() {
 }
 
 void CDialogDeviceSelection::OnStartButton() {
-  CUpdaterDlg* wizard = GetWizard(this);
+  CUpdaterDlg* wizard = GetMainDialog(this);
   wizard->m_productId = kDefaultTargetProduct;
   wizard->EnterDeviceRecognitionPage(1, nullptr, 0);
   wizard->m_nextButton.SetFocus();
@@ -77,7 +77,7 @@ void CDialogDeviceSelection::OnTimer(UINT_PTR id) {
 }
 
 HBRUSH CDialogDeviceSelection::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-  CUpdaterDlg* wizard = GetWizard(this);
+  CUpdaterDlg* wizard = GetMainDialog(this);
   if (ctlColor == CTLCOLOR_DLG && wizard != nullptr) {
     dc->SetBkMode(TRANSPARENT);
     return wizard->m_whiteBrush;
@@ -86,7 +86,7 @@ HBRUSH CDialogDeviceSelection::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
 }
 
 CString CDialogDeviceSelection::MessageTextNewVersion(int major, int minor, int build) {
-  return ::MessageTextNewVersion(major, minor, build, GetWizard(this)->m_language);
+  return ::MessageTextNewVersion(major, minor, build, GetMainDialog(this)->m_language);
 }
 
 CString CDialogDeviceSelection::StatusTextDownloadingUpdate(int language) const {

@@ -166,7 +166,7 @@ int DownloadPercent(std::int32_t total, std::int32_t done) {
 
 void CDialogDeviceSelection::CheckForManagerUpdate() {
   KillTimer(kUpdateCheckTimer);
-  CUpdaterDlg* wizard = GetWizard(this);
+  CUpdaterDlg* wizard = GetMainDialog(this);
   bool downloadStarted = false;
 
   char* buffer = nullptr;
@@ -192,7 +192,7 @@ void CDialogDeviceSelection::CheckForManagerUpdate() {
 }
 
 bool CDialogDeviceSelection::OfferManagerUpdate(const ManagerUpdateOffer& offer) {
-  CUpdaterDlg* wizard = GetWizard(this);
+  CUpdaterDlg* wizard = GetMainDialog(this);
   const CString no = TextNo(wizard->m_language);
   const CString yes = TextYes(wizard->m_language);
   CDialogMessageBox prompt(wizard);
@@ -207,7 +207,7 @@ bool CDialogDeviceSelection::OfferManagerUpdate(const ManagerUpdateOffer& offer)
 }
 
 bool CDialogDeviceSelection::AskForInstallerPath(CString* path) {
-  CUpdaterDlg* wizard = GetWizard(this);
+  CUpdaterDlg* wizard = GetMainDialog(this);
   CString initialFolder = wizard->m_currentPath;
   if (initialFolder.IsEmpty()) {
     const CString programFolder = platform::ProgramFolder();
@@ -222,7 +222,7 @@ bool CDialogDeviceSelection::AskForInstallerPath(CString* path) {
 }
 
 void CDialogDeviceSelection::StartInstallerDownload(const CString& path) {
-  CUpdaterDlg* wizard = GetWizard(this);
+  CUpdaterDlg* wizard = GetMainDialog(this);
   m_installerPath = path;
   wizard->m_currentPath = FolderOf(path);
 
@@ -252,7 +252,7 @@ void CDialogDeviceSelection::OnDownloadTimer() {
   if (!download->finished.load(std::memory_order_acquire)) {
     const int percent = DownloadPercent(download->progress.m_total, download->progress.m_done);
     if (percent >= 0) {
-      CUpdaterDlg* wizard = GetWizard(this);
+      CUpdaterDlg* wizard = GetMainDialog(this);
       wizard->m_progress = percent;
       wizard->RefreshControls();
       Relayout();
@@ -267,7 +267,7 @@ void CDialogDeviceSelection::OnDownloadTimer() {
 }
 
 void CDialogDeviceSelection::FinishInstallerDownload(const InstallerDownload& download) {
-  CUpdaterDlg* wizard = GetWizard(this);
+  CUpdaterDlg* wizard = GetMainDialog(this);
   const int result = download.result.load();
   platform::Trace("job", "installer download ends with " + std::to_string(result));
   if (result < 0) {

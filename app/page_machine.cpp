@@ -114,17 +114,6 @@ void RunPageButton(CUpdaterDlg& w, int controlId) {
   }
 }
 
-// Silent recognition results that may pass: NEXT retries them once, with messages.
-constexpr int kRetriedRecognitionResults[] = {
-    RECOGNITION_NOTHING_FOUND,  RECOGNITION_TOO_FEW_INTERFACES, RECOGNITION_TOO_MANY_INTERFACES,
-    RECOGNITION_COUNT_MISMATCH, RECOGNITION_COUNT_MISMATCH_2,   RECOGNITION_ODD_INTERFACES,
-};
-
-bool IsRetriedRecognitionResult(int result) {
-  return std::find(std::begin(kRetriedRecognitionResults), std::end(kRetriedRecognitionResults), result) !=
-         std::end(kRetriedRecognitionResults);
-}
-
 // The settings sub-page kind each settings page shows.
 struct PageKindRow {
   int page;

@@ -22,7 +22,7 @@ constexpr COLORREF kOrange = RGB(255, 142, 0);
 
 }  // namespace
 
-CUpdaterDlg* GetWizard(CWnd* page) {
+CUpdaterDlg* GetMainDialog(CWnd* page) {
   CWnd* frame = page->GetParent();
   return dynamic_cast<CUpdaterDlg*>(frame != nullptr ? frame->GetParent() : nullptr);
 }

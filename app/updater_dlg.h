@@ -295,4 +295,4 @@ class CUpdaterDlg : public CDialog, public DFUEngine::Callback {
 
 // The wizard of a page (the parent of the page's parent: the page frame, then
 // the wizard).
-CUpdaterDlg* GetWizard(CWnd* page);
+CUpdaterDlg* GetMainDialog(CWnd* page);

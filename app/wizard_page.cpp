@@ -6,14 +6,14 @@
 
 HBRUSH CWizardPage::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
   const HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
-  CUpdaterDlg* wizard = GetWizard(this);
+  CUpdaterDlg* wizard = GetMainDialog(this);
   if (wizard == nullptr) return brush;
   dc->SetBkMode(TRANSPARENT);
   return wizard->m_whiteBrush;
 }
 
 BOOL CWizardPage::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
-  const CUpdaterDlg* wizard = GetWizard(this);
+  const CUpdaterDlg* wizard = GetMainDialog(this);
   if (wizard != nullptr && wizard->m_busy) {
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     return TRUE;

@@ -17,7 +17,7 @@ void CDialogFirmwareRestore::ResetPanel(int origin) {
   m_subPageKinds[0] = m_subPageKinds[1] = m_subPageKinds[2] = 0;
   m_subPageIndex = 0;
   m_job.Reset(4);
-  GetWizard(this)->m_subPageListOpen = 0;
+  GetMainDialog(this)->m_subPageListOpen = 0;
 }
 
 void CDialogFirmwareRestore::RefreshPanel() {}

@@ -19,7 +19,7 @@ void CDialogFirmwareUpdate::ResetPage() { m_job.Reset(3); }
 void CDialogFirmwareUpdate::StartUpdate() {}
 
 void CDialogFirmwareUpdate::RestartUpdate() {
-  CUpdaterDlg* wizard = GetWizard(this);
+  CUpdaterDlg* wizard = GetMainDialog(this);
   m_job.m_state = 3;
   for (CString& text : m_job.m_messages) text.Empty();
   wizard->m_busy = 1;

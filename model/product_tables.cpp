@@ -34,6 +34,7 @@ std::span<const ProductTableView> ProductRuleTables() {
       BackupFailureProductsTable(),
       HoldButtonMessagesTable(),
       DeviceScanTable(),
+      RecognitionRulesTable(),
   };
   return tables;
 }

@@ -46,3 +46,4 @@ ProductTableView HeaderRulesTable();            // header_rules.cpp
 ProductTableView BackupFailureProductsTable();  // backup_failure_products.cpp
 ProductTableView HoldButtonMessagesTable();     // text/status_messages.cpp
 ProductTableView DeviceScanTable();             // device_scan_rules.cpp
+ProductTableView RecognitionRulesTable();       // recognition_rules.cpp

@@ -20,8 +20,16 @@ const DialogItemTemplate kWelcomeItems[] = {
     {L"Button", IDC_START_BUTTON, WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, 0, 0, 312, 138},
 };
 
+// Only the instruction static (1024) is ever seen: the page hides the others
+// before it is first shown.
 const DialogItemTemplate kRecognitionItems[] = {
-    {L"Static", 1024, WS_VISIBLE, 2, 1, 310, 140},
+    {L"Static", 1024, WS_VISIBLE, 2, 1, 310, 140, L"Static"},
+    {L"Static", 1184, WS_VISIBLE, 0, 4, 300, 79},
+    {L"Button", 1203, WS_VISIBLE | WS_TABSTOP, 21, 52, 117, 54, L"Zolta Products"},
+    {L"Button", 1204, WS_VISIBLE | WS_TABSTOP, 167, 52, 117, 54, L"OEM Products by Zolta"},
+    {L"Edit", 1215, WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY, 4, 0, 308, 135},
+    {L"RICHEDIT50W", 1206, ES_MULTILINE, 3, 3, 309, 138, L"Custom1"},
+    {L"{8856F961-340A-11D0-A96B-00C04FD705A2}", 1220, WS_VISIBLE, 1, 0, 311, 141},
 };
 
 const DialogItemTemplate kUpdateItems[] = {

@@ -4,19 +4,21 @@
 # update prompt the demonstration raises at start-up, then (after Escape closes
 # the prompt) the context menu a right click opens. Each is captured from the
 # root window, as screenshot tools and screen sharing see it, and must not be
-# black. The main window is checked the same way.
+# black. The main window is checked the same way. Then NEXT must show the
+# recognition page with its instructions.
 set -u
 program=$1
 shots=$2  # a folder for the captures
 title="VARLO Helmets Device Manager"
 mkdir -p "$shots"
 
-# Prints the share (0-100) of lit (not black) pixels in a rectangle of an XWD
-# capture of the root window.
-lit_percent() {
+# Measures a rectangle of an XWD capture of the root window: "lit" prints the
+# share (0-100) of pixels that are not black, sampled every 4 pixels; "dark"
+# prints how many pixels are dark (text).
+measure() {
   python3 - "$@" <<'PY'
 import struct, sys
-path, x0, y0, w, h = sys.argv[1], *map(int, sys.argv[2:6])
+mode, path, x0, y0, w, h = sys.argv[1], sys.argv[2], *map(int, sys.argv[3:7])
 data = open(path, "rb").read()
 head = struct.unpack(">25I", data[:100])
 header_size, width, height = head[0], head[4], head[5]
@@ -24,13 +26,15 @@ byte_order, bits_per_pixel, bytes_per_line, ncolors = head[7], head[11], head[12
 step = bits_per_pixel // 8
 pixels = data[header_size + 12 * ncolors:]
 order = "little" if byte_order == 0 else "big"
-total = lit = 0
-for y in range(max(0, y0), min(height, y0 + h), 4):
-    for x in range(max(0, x0), min(width, x0 + w), 4):
+stride = 4 if mode == "lit" else 1
+total = hits = 0
+for y in range(max(0, y0), min(height, y0 + h), stride):
+    for x in range(max(0, x0), min(width, x0 + w), stride):
         at = y * bytes_per_line + x * step
+        v = int.from_bytes(pixels[at:at + step], order) & 0xFFFFFF
         total += 1
-        lit += int.from_bytes(pixels[at:at + step], order) & 0xFFFFFF != 0
-print(100 * lit // total if total else 0)
+        hits += (v != 0) if mode == "lit" else (sum((v >> s) & 0xFF for s in (0, 8, 16)) < 200)
+print((100 * hits // total if total else 0) if mode == "lit" else hits)
 PY
 }
 
@@ -40,7 +44,7 @@ expect_shown() {
   eval "$(xdotool getwindowgeometry --shell "$wid" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
   while :; do
     xwd -silent -root -out "$shots/$name.xwd" || return 1
-    percent=$(lit_percent "$shots/$name.xwd" "$X" "$Y" "$WIDTH" "$HEIGHT")
+    percent=$(measure lit "$shots/$name.xwd" "$X" "$Y" "$WIDTH" "$HEIGHT")
     [ "$percent" -ge 50 ] && return 0
     [ "$SECONDS" -ge "$deadline" ] && break
     sleep 0.2
@@ -89,6 +93,19 @@ check() {
   menu=$(await_secondary "$pid" "$main" 50) || { echo "no context menu appeared on a right click"; return 1; }
   expect_shown "context menu" "$menu" || return 1
   xdotool key Escape
+  sleep 0.3
+
+  # NEXT leads to DEVICE RECOGNITION, whose instructions show in the page.
+  local X Y dark
+  xdotool mousemove --window "$main" 738 367 click 1
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$main" | grep -E '^(X|Y)=')"
+  xwd -silent -root -out "$shots/recognition.xwd" || return 1
+  dark=$(measure dark "$shots/recognition.xwd" $((X + 196)) $((Y + 94)) 600 50)
+  if [ "$dark" -lt 200 ]; then
+    echo "the recognition page shows no instructions ($dark dark pixels)"
+    return 1
+  fi
 }
 
 run() {

@@ -135,6 +135,7 @@ const std::set<int> kOutsideTheCatalogue = {
     0xD340,  // the two-unit device 0x5345 in its boot form
     0x0001,  // a device without its USB identity yet, counted as attached
     0xFFFF,  // likewise, an erased USB identity
+    0x5601,  // named by the recognition's state query only; not in the catalogue: reported
 };
 
 TEST(ProductTablesTest, EveryIdATableNamesIsACatalogueProductOrListedAsOutside) {

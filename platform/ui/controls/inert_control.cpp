@@ -1,5 +1,6 @@
-// The rich edit box and the web browser host: windows that keep their text
-// and paint a plain white area (the rich edit box with its text).
+// The rich edit box and the web browser host: windows that keep their text.
+// The rich edit box paints a white area with its text; the browser host, which
+// never has a page loaded, paints nothing, so what lies beneath shows.
 #include "platform/gdi/dc.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/ui/controls/control_util.h"
@@ -23,12 +24,6 @@ void PaintRichEdit(HWND hwnd, const WindowData& w, CDC& dc) {
   dc.SelectObject(oldFont);
 }
 
-void PaintBlank(HWND hwnd, CDC& dc) {
-  RECT rc;
-  GetClientRect(hwnd, &rc);
-  dc.FillSolidRect(&rc, GetSysColor(COLOR_WINDOW));
-}
-
 LRESULT RichEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto w = Find(hwnd);
   if (!w) return 0;
@@ -42,7 +37,8 @@ LRESULT RichEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT BrowserProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: return PaintControl(hwnd, [&](CDC& dc) { PaintBlank(hwnd, dc); });
+    case WM_PAINT: return PaintControl(hwnd, [](CDC&) {});
+    case WM_NCHITTEST: return HTTRANSPARENT;
     default: return DefWindowProcW(hwnd, message, wParam, lParam);
   }
 }
