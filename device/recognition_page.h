@@ -88,4 +88,7 @@ class CDialogDeviceRecognition : public CWizardPage {
   void EndBusy();
 
   int m_state = 0;
+  // The archived settings written during this recognition did not all reach
+  // the device.
+  bool m_restoreWriteFailed = false;
 };

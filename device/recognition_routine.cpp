@@ -4,6 +4,7 @@
 #include "app/updater_dlg.h"
 #include "device/device_scans.h"
 #include "device/hid_channel.h"
+#include "device/ps_recognition.h"
 #include "device/recognition_page.h"
 #include "model/product_catalogue.h"
 #include "model/recognition_rules.h"
@@ -36,6 +37,7 @@ int CDialogDeviceRecognition::RecognizeDevice(CDeviceSettings* target, BOOL show
   ShowConnectInstructions();
 
   int result = RECOGNITION_NOTHING_FOUND;
+  m_restoreWriteFailed = false;
   if (m_pathsForTests) {
     result = m_pathsForTests(target);
   } else {
@@ -68,11 +70,17 @@ bool CDialogDeviceRecognition::PassesStateQuery() {
   return false;
 }
 
-// The persistent-store path through the DFU engine; until it is built it finds
-// nothing.
-int CDialogDeviceRecognition::RecognizeOverPersistentStore(CDeviceSettings*) {
+// The persistent-store path through the DFU engine.
+int CDialogDeviceRecognition::RecognizeOverPersistentStore(CDeviceSettings* target) {
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  wizard->CloseDeviceHandles();
+  PsRecognitionState state{wizard->m_productId,     wizard->m_usbStatus,    wizard->m_recognized,
+                           wizard->m_deviceSettings, wizard->m_subPageCount, wizard->m_subPageKinds,
+                           wizard->m_subPageIndex,   wizard->m_deviceState};
+  const PsRecognitionOutcome outcome = RecognizeOverDfuEngine(state, target);
+  m_restoreWriteFailed = outcome.restoreWriteFailed;
   EndBusy();
-  return RECOGNITION_NOTHING_FOUND;
+  return outcome.result;
 }
 
 // The HID path of 0x6042 and 0x6838; until it is built it finds nothing.
@@ -156,15 +164,21 @@ void CDialogDeviceRecognition::ShowSuccess(int result) {
   }
   if (m_returnPage >= PAGE_FIRMWARE_UPDATE && m_returnPage <= PAGE_SETTING_SPEED_DIAL) {
     using Entry = void (CUpdaterDlg::*)(BOOL);
+    const bool restoreFailed = m_restoreWriteFailed;
     constexpr Entry kEntries[] = {&CUpdaterDlg::EnterFirmwareUpdatePage, &CUpdaterDlg::EnterFirmwareRestorePage,
                                   &CUpdaterDlg::EnterDeviceSettingPage, &CUpdaterDlg::EnterDeviceSettingSecondPage,
                                   &CUpdaterDlg::EnterDeviceSettingSpeedDialPage};
     const int page = m_returnPage;
     (wizard->*kEntries[page - PAGE_FIRMWARE_UPDATE])(FALSE);
+    // The archived settings did not all reach the device: the restore failed.
     for (int language = 0; language < kUiLanguageCount; ++language) {
-      wizard->SetStatusText(StatusTextSucceeded(page, wizard->m_usbStatus, language), language);
+      wizard->SetStatusText(restoreFailed ? CString::Formatted(L"%s. %s",
+                                                               StatusTextFailed(page, wizard->m_usbStatus, language),
+                                                               StatusTextTryAgain(language))
+                                          : StatusTextSucceeded(page, wizard->m_usbStatus, language),
+                            language);
     }
-    wizard->ShowStatus(wizard->GetStatusText(), FALSE);
+    wizard->ShowStatus(wizard->GetStatusText(), restoreFailed ? TRUE : FALSE);
     return;
   }
   for (int language = 0; language < kUiLanguageCount; ++language) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "model/firmware_range.h"
 #include "model/firmware_version.h"
@@ -290,6 +291,14 @@ void MakeDefaultSpeedDial(CDeviceSettings* dst, const CDeviceSettings* src);
 
 // Index of a radio transmit gain in the list "Low", "Medium", "High".
 int RadioGainToIndex(int gain);
+
+// The feature flags and their bits in a feature word (bits 0 to 10), the
+// same for every product and both ways (writing and reading a device).
+struct FeatureFlagBit {
+  int CDeviceSettings::*flag;
+  int bit;
+};
+std::span<const FeatureFlagBit> FeatureFlagBits();
 
 // FM bands by region (w41), in 10 kHz units: the six lowest frequencies, the
 // six highest, the six channel steps.

@@ -8,12 +8,7 @@
 namespace {
 
 // Bits 0..10 come from the feature flags, the same for every product.
-struct FlagBit {
-  int CDeviceSettings::*flag;
-  int bit;
-};
-
-constexpr FlagBit kFlagBits[] = {
+constexpr FeatureFlagBit kFlagBits[] = {
     {&CDeviceSettings::m_handsfreeVox, 0},    {&CDeviceSettings::m_intercomVox, 1},
     {&CDeviceSettings::m_edr, 2},             {&CDeviceSettings::m_voicePrompt, 3},
     {&CDeviceSettings::m_plc, 4},             {&CDeviceSettings::m_bitpoolRate, 5},
@@ -81,7 +76,7 @@ ProductTableView FeatureGroupsTable() {
 
 FeatureWord CDeviceSettings::GetFeatureWord() const {
   FeatureWord word = 0;
-  for (const FlagBit& source : kFlagBits) {
+  for (const FeatureFlagBit& source : kFlagBits) {
     if (this->*source.flag != 0) word |= Bit(source.bit);
   }
   const FeatureGroup& group = FindFeatureGroup(m_recognizedId);
@@ -104,3 +99,5 @@ WORD CDeviceSettings::GetExtraFeatureWord() const {
 WORD CDeviceSettings::GetAutoStartRecordingFlag() const {
   return m_recognizedId == kProductAutoStartRecording && m_words[kWordAutoStartRecording] != 0 ? 1 : 0;
 }
+
+std::span<const FeatureFlagBit> FeatureFlagBits() { return kFlagBits; }

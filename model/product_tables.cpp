@@ -35,6 +35,7 @@ std::span<const ProductTableView> ProductRuleTables() {
       HoldButtonMessagesTable(),
       DeviceScanTable(),
       RecognitionRulesTable(),
+      PsRulesTable(),
   };
   return tables;
 }

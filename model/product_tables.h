@@ -47,3 +47,4 @@ ProductTableView BackupFailureProductsTable();  // backup_failure_products.cpp
 ProductTableView HoldButtonMessagesTable();     // text/status_messages.cpp
 ProductTableView DeviceScanTable();             // device_scan_rules.cpp
 ProductTableView RecognitionRulesTable();       // recognition_rules.cpp
+ProductTableView PsRulesTable();                // ps_rules.cpp

@@ -21,11 +21,35 @@ constexpr StateQueryRow kStateQueries[] = {
 static_assert(HasUniqueProducts(kStateQueries, &StateQueryRow::products));
 static_assert(kStateQueries[1].products.size() == 47);
 
+// Model words in device names, for devices whose product id key is unreadable.
+struct NameRule {
+  const wchar_t* word;
+  int productId;
+};
+constexpr NameRule kProductsByName[] = {{L"DXQ40", 0x4D10}, {L"TVK30", 0x5010}};
+
+constexpr ProductSet<11> kOwnBootFormIds{0x4D30, 0x4D35, 0x4D40, 0x4D45, 0x4D55, 0x4D65,
+                                         0x5050, 0x5060, 0x5061, 0x5070, 0x5080};
+
 }  // namespace
 
 ProductTableView RecognitionRulesTable() {
-  return ProductTableView{"recognition state query"}.AddRows(kStateQueries, &StateQueryRow::products);
+  ProductTableView view{"recognition"};
+  view.AddRows(kStateQueries, &StateQueryRow::products).Add(kOwnBootFormIds).Add(kTwoUnitDfuProduct);
+  for (const NameRule& rule : kProductsByName) view.Add(rule.productId);
+  return view;
 }
+
+int ExpectedUsbDeviceCount(int productId) { return productId == kTwoUnitDfuProduct ? 2 : 1; }
+
+int ProductIdByDeviceName(const CString& name) {
+  for (const NameRule& rule : kProductsByName) {
+    if (name.Find(rule.word) >= 0) return rule.productId;
+  }
+  return 0;
+}
+
+bool IsRecordedUnderOwnBootFormId(int productId) { return kOwnBootFormIds.Contains(productId); }
 
 StateQuery StateQueryFor(int productId) {
   for (const StateQueryRow& row : kStateQueries) {

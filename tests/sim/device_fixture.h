@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/device/dfu_engine.h"
 #include "platform/device/hid.h"
 #include "platform/device/setupapi.h"
 #include "platform/file_handle.h"
@@ -98,6 +99,19 @@ inline std::vector<BYTE> PollChunk(HANDLE h) {
   chunk[0] = 2;
   EXPECT_TRUE(HidD_GetInputReport(h, chunk.data(), 62));
   return chunk;
+}
+
+// The internal paths of the DFU engine's devices, upper case, as the host reads
+// them (the transport must be initialised).
+inline std::vector<CString> EnginePaths() {
+  CStringListX names;
+  DFURequestsUSB::EnumerateDevices(names);
+  std::vector<CString> paths;
+  for (CStringListX::Position pos = names.GetHeadPosition(); static_cast<CStringX*>(pos);) {
+    CStringX path = DFUTransportUSB::PathInternal(names.GetNext(pos));
+    paths.push_back(path.MakeUpper());
+  }
+  return paths;
 }
 
 class SimDevices : public ::testing::Test {

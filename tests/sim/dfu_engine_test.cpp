@@ -99,16 +99,7 @@ class SimDfuEngine : public simtest::SimDevices {
 };
 
 // The internal paths of the DFU devices, upper case, as the program reads them.
-std::vector<CString> Walk() {
-  CStringListX names;
-  DFURequestsUSB::EnumerateDevices(names);
-  std::vector<CString> paths;
-  for (CStringListX::Position pos = names.GetHeadPosition(); static_cast<CStringX*>(pos);) {
-    CStringX path = DFUTransportUSB::PathInternal(names.GetNext(pos));
-    paths.push_back(path.MakeUpper());
-  }
-  return paths;
-}
+std::vector<CString> Walk() { return simtest::EnginePaths(); }
 
 TEST_F(SimDfuEngine, WalkConnectsToNormalModeDevicesAndReadsTheirKeys) {
   m_bus->Plug(sim::MakeExampleDevice());
