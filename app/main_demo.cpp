@@ -10,6 +10,7 @@
 #include "platform_gtk/gtk_display.h"
 #include "sim/backends.h"
 #include "sim/example_device.h"
+#include "sim/ps_devices.h"
 #include "sim/firmware_server/firmware_server.h"
 #include "sim/usb_bus.h"
 
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
   auto bus = sim::UsbBus::Create();
   sim::BackendScope backends(bus);
   bus->Plug(sim::MakeExampleDevice());
+  // A headset of the default target product, recognised through its store.
+  bus->Plug(sim::MakePsDevice(sim::Family4D10()));
 
   sim::FirmwareServer server({.hostNames = {"firmware.varlo-helmets.example", "firmware-cn.varlo-helmets.example"}});
   server.AddFile("x64/Software", DemoUpdateList());
