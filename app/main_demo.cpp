@@ -2,13 +2,17 @@
 // a local firmware server in place of the maker's hardware and servers. The
 // server offers a newer version of the program, so the own update check shows.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/updater_app.h"
 #include "platform/diagnostics.h"
 #include "platform_gtk/gtk_display.h"
 #include "sim/backends.h"
+#include "sim/block_family_device.h"
+#include "sim/command_family_device.h"
 #include "sim/example_device.h"
 #include "sim/ps_devices.h"
 #include "sim/firmware_server/firmware_server.h"
@@ -21,6 +25,34 @@ constexpr const char* kInstallerName = "VARLOHelmetsDeviceManagerSetup.exe";
 std::string DemoUpdateList() {
   return std::string("VARLOHelmetsDeviceManagerForWindows:v1.1:") + kInstallerName +
          "\nVARLOHelmetsDeviceManagerForWindows:3\n";
+}
+
+// The simulated devices the demonstration can start with (--device <id>).
+struct DemoDevice {
+  int productId;
+  const char* what;
+  std::shared_ptr<sim::UsbDevice> (*make)();
+};
+const DemoDevice kDemoDevices[] = {
+    {0x6042, "a headset answering over HID (block channel)", [] { return sim::MakeBlockFamilyDevice(); }},
+    {0x6838, "a headset answering over HID (command channel)", [] { return sim::MakeCommandFamilyDevice(); }},
+    {0x4D10, "a headset reached through its persistent store",
+     [] { return sim::MakePsDevice(sim::Family4D10()); }},
+};
+
+// The device the command line asks for (the first by default); null after
+// telling the choices when it names none of them.
+const DemoDevice* ChosenDevice(int argc, char** argv) {
+  if (argc < 2) return &kDemoDevices[0];
+  if (argc == 3 && std::string_view(argv[1]) == "--device") {
+    const long id = std::strtol(argv[2], nullptr, 16);
+    for (const DemoDevice& device : kDemoDevices) {
+      if (device.productId == id) return &device;
+    }
+  }
+  std::fprintf(stderr, "usage: varlo-device-manager-demo [--device ID]\nID is one of:\n");
+  for (const DemoDevice& device : kDemoDevices) std::fprintf(stderr, "  0x%04X  %s\n", device.productId, device.what);
+  return nullptr;
 }
 
 std::string DemoInstaller() {
@@ -38,12 +70,14 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  const DemoDevice* device = ChosenDevice(argc, argv);
+  if (device == nullptr) return 2;
+
   platform::StartTraceFromEnvironment();
   auto bus = sim::UsbBus::Create();
   sim::BackendScope backends(bus);
   bus->Plug(sim::MakeExampleDevice());
-  // A headset of the default target product, recognised through its store.
-  bus->Plug(sim::MakePsDevice(sim::Family4D10()));
+  bus->Plug(device->make());
 
   sim::FirmwareServer server({.hostNames = {"firmware.varlo-helmets.example", "firmware-cn.varlo-helmets.example"}});
   server.AddFile("x64/Software", DemoUpdateList());

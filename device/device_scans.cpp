@@ -38,15 +38,6 @@ PathIds IdsOfPath(const std::wstring& path) {
   return PathIds{HexAfter(narrow, "vid_", 5), HexAfter(narrow, "pid_")};
 }
 
-// A request {1, command, parameter} on the block channel.
-BOOL BlockCommand(HANDLE* h, BYTE command, BYTE parameter, BYTE* reply) {
-  BYTE request[kBlockRequestSize] = {};
-  request[0] = 1;
-  request[1] = command;
-  request[2] = parameter;
-  return HidRequest(h, request, reply);
-}
-
 // A unit's version: reply bytes 3, 4, 5, 6 as major, minor, number, extra,
 // always of the build type; 1.0 when it cannot be read or the unit is in its
 // boot form. The unit then starts its normal service (command 48).
@@ -54,10 +45,10 @@ FirmwareVersion ReadUnitVersion(HANDLE* h, long productId) {
   FirmwareVersion version{1, 0, kVersionTypeOfUnits, 0, 0};
   if (productId == kTwoUnitBootForm) return version;
   BYTE reply[kBlockReplySize] = {};
-  if (BlockCommand(h, kIdentityCommand, 0, reply)) {
+  if (HidBlockCommand(h, kIdentityCommand, 0, reply)) {
     version = FirmwareVersion{reply[3], reply[4], kVersionTypeOfUnits, reply[5], reply[6]};
   }
-  BlockCommand(h, kUnitStartCommand, 0, reply);
+  HidBlockCommand(h, kUnitStartCommand, 0, reply);
   return version;
 }
 
@@ -134,8 +125,8 @@ bool OpenTwoUnitInterfaces(HANDLE* first, HANDLE* second, CDeviceSettings& recor
 
 int ReadHidHardwareVariant(HANDLE* h) {
   BYTE reply[kBlockReplySize] = {};
-  if (!BlockCommand(h, kBlockReadCommand, kHardwareVariantBlock, reply) &&
-      !BlockCommand(h, kBlockReadCommand, kHardwareVariantBlock, reply)) {
+  if (!HidBlockCommand(h, kBlockReadCommand, kHardwareVariantBlock, reply) &&
+      !HidBlockCommand(h, kBlockReadCommand, kHardwareVariantBlock, reply)) {
     return 0;
   }
   SwapReplyWords(reply);

@@ -260,6 +260,14 @@ BOOL HidRequestWithRetry(HANDLE* h, const BYTE* request, BYTE* reply, int busyLi
   return reply[kBlockStatus] == kHidStatusDone ? TRUE : FALSE;
 }
 
+BOOL HidBlockCommand(HANDLE* h, BYTE command, BYTE parameter, BYTE* reply) {
+  BYTE request[kBlockRequestSize] = {};
+  request[0] = 1;
+  request[1] = command;
+  request[2] = parameter;
+  return HidRequest(h, request, reply);
+}
+
 void SwapWordBytes(int count, BYTE* words) {
   for (int i = 0; i < count; ++i) std::swap(words[2 * i], words[2 * i + 1]);
 }
@@ -325,4 +333,12 @@ BOOL HidCommand(HANDLE* h, BYTE* request, BYTE* reply) {
                  reply[kReplyStatus] == kHidStatusDone
              ? TRUE
              : FALSE;
+}
+
+BOOL HidCommandWith(HANDLE* h, BYTE command, BYTE parameter, BYTE* reply) {
+  BYTE request[kCommandReportSize] = {};
+  request[0] = 1;
+  request[kRequestCommand] = command;
+  request[kRequestCommand + 1] = parameter;
+  return HidCommand(h, request, reply);
 }

@@ -84,6 +84,9 @@ BOOL HidWriteRequest65(HANDLE* h, const BYTE* request);
 BOOL HidReadStatus65(HANDLE* h);
 BOOL HidRequest65(HANDLE* h, const BYTE* request, BYTE* reply);
 
+// A block request {1, command, parameter} (the rest zero) with its reply.
+BOOL HidBlockCommand(HANDLE* h, BYTE command, BYTE parameter, BYTE* reply);
+
 // Word order of the block channels.
 void SwapWordBytes(int count, BYTE* words);
 void SwapReplyWords(BYTE* reply);
@@ -94,3 +97,5 @@ int HidSendCommandReport(HANDLE* h, BYTE* report);
 int HidReadCommandReply(HANDLE* h, BYTE* reply, int maxPolls);
 int HidCommandTimed(HANDLE* h, BYTE* request, BYTE* reply, int timeoutMs);
 BOOL HidCommand(HANDLE* h, BYTE* request, BYTE* reply);
+// A command report {1, 0x3C, command, parameter} (the rest zero) through HidCommand.
+BOOL HidCommandWith(HANDLE* h, BYTE command, BYTE parameter, BYTE* reply);

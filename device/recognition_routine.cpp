@@ -4,6 +4,7 @@
 #include "app/updater_dlg.h"
 #include "device/device_scans.h"
 #include "device/hid_channel.h"
+#include "device/hid_recognition.h"
 #include "device/ps_recognition.h"
 #include "device/recognition_page.h"
 #include "model/product_catalogue.h"
@@ -83,10 +84,21 @@ int CDialogDeviceRecognition::RecognizeOverPersistentStore(CDeviceSettings* targ
   return outcome.result;
 }
 
-// The HID path of 0x6042 and 0x6838; until it is built it finds nothing.
-int CDialogDeviceRecognition::RecognizeOverHid(CDeviceSettings*) {
-  EndBusy();
-  return RECOGNITION_NOTHING_FOUND;
+// The HID path of 0x6042 and 0x6838: identity, name and versions, the
+// archived record after a restore, the address, the settings, then the
+// hand-over. No failed exchange stops it; each leaves its default.
+int CDialogDeviceRecognition::RecognizeOverHid(CDeviceSettings* target) {
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  const int productId = wizard->m_productId;
+  HANDLE* handle = &wizard->m_hidHandle;
+  HidDeviceState state{wizard->m_deviceState, wizard->m_deviceState2, wizard->m_speakerAccessory,
+                       wizard->m_deviceVariant};
+  ReadHidIdentity(handle, productId, wizard->m_deviceSettings, state, QueryHidProbeCode(), QueryHidDeviceVariant());
+  if (target != nullptr) WriteRestoredRecordOverHid(handle, productId, *target);
+  ReadHidAddress(handle, productId, wizard->m_deviceSettings);
+  ReadHidSettings(handle, productId, wizard->m_deviceSettings);
+  HandOverHidDevice();
+  return RECOGNITION_OK;
 }
 
 void CDialogDeviceRecognition::EndBusy() {
