@@ -5,7 +5,8 @@
 # the prompt) the context menu a right click opens. Each is captured from the
 # root window, as screenshot tools and screen sharing see it, and must not be
 # black. The main window is checked the same way. Then NEXT must show the
-# recognition page with its instructions.
+# recognition page with its instructions, and NEXT again must recognise the
+# simulated headset and select FIRMWARE UPDATE.
 set -u
 program=$1
 shots=$2  # a folder for the captures
@@ -14,7 +15,8 @@ mkdir -p "$shots"
 
 # Measures a rectangle of an XWD capture of the root window: "lit" prints the
 # share (0-100) of pixels that are not black, sampled every 4 pixels; "dark"
-# prints how many pixels are dark (text).
+# prints how many pixels are dark (text); "selected" prints the share (0-100)
+# of pixels in the selected navigation button's blue.
 measure() {
   python3 - "$@" <<'PY'
 import struct, sys
@@ -26,15 +28,21 @@ byte_order, bits_per_pixel, bytes_per_line, ncolors = head[7], head[11], head[12
 step = bits_per_pixel // 8
 pixels = data[header_size + 12 * ncolors:]
 order = "little" if byte_order == 0 else "big"
-stride = 4 if mode == "lit" else 1
+stride = 1 if mode == "dark" else 4
+selected_blue = 0x0075A8
 total = hits = 0
 for y in range(max(0, y0), min(height, y0 + h), stride):
     for x in range(max(0, x0), min(width, x0 + w), stride):
         at = y * bytes_per_line + x * step
         v = int.from_bytes(pixels[at:at + step], order) & 0xFFFFFF
         total += 1
-        hits += (v != 0) if mode == "lit" else (sum((v >> s) & 0xFF for s in (0, 8, 16)) < 200)
-print((100 * hits // total if total else 0) if mode == "lit" else hits)
+        if mode == "lit":
+            hits += v != 0
+        elif mode == "selected":
+            hits += v == selected_blue
+        else:
+            hits += sum((v >> s) & 0xFF for s in (0, 8, 16)) < 200
+print(hits if mode == "dark" else (100 * hits // total if total else 0))
 PY
 }
 
@@ -106,6 +114,19 @@ check() {
     echo "the recognition page shows no instructions ($dark dark pixels)"
     return 1
   fi
+
+  # NEXT recognises the simulated headset; FIRMWARE UPDATE becomes the selected
+  # navigation button.
+  local selected=0 deadline=$((SECONDS + 10))
+  xdotool mousemove --window "$main" 738 367 click 1
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    sleep 0.5
+    xwd -silent -root -out "$shots/recognised.xwd" || return 1
+    selected=$(measure selected "$shots/recognised.xwd" $((X + 16)) $((Y + 236)) 160 50)
+    [ "$selected" -ge 50 ] && return 0
+  done
+  echo "the simulated headset was not recognised: FIRMWARE UPDATE is not selected ($selected% of it)"
+  return 1
 }
 
 run() {
