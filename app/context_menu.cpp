@@ -1,6 +1,7 @@
 // The context menu, the about box and the diagnostic report.
 #include "app/about_dlg.h"
 #include "app/diagnostic_report.h"
+#include "app/file_dialog_folder.h"
 #include "app/updater_dlg.h"
 #include "platform/ctime.h"
 #include "platform/paths.h"
@@ -27,20 +28,6 @@ constexpr MenuItemText kMenuItemTexts[] = {
 
 constexpr const wchar_t* kReportFilter = L"Diagnostic Log Files(*.kvtprlog)|";
 constexpr DWORD kReportDialogOptions = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_CREATEPROMPT | OFN_LONGNAMES;
-
-// The folder IMG beside the program, or a lone backslash when the program's
-// folder is unknown.
-CString DefaultReportFolder() {
-  const CString programFolder = platform::ProgramFolder();
-  return programFolder.IsEmpty() ? CString(L"\\") : programFolder + L"IMG\\";
-}
-
-// The path up to and including its last separator; empty when it has none.
-CString FolderOfPath(const CString& path) {
-  int cut = path.GetLength();
-  while (cut > 0 && !platform::IsPathSeparator(path[cut - 1])) --cut;
-  return path.Left(cut);
-}
 
 }  // namespace
 
@@ -74,7 +61,7 @@ void CUpdaterDlg::OnDiagnosticLog() {
   if (m_busy || m_subPageListOpen) return;
 
   const CString fileName = DiagnosticReportFileName(CTime::GetCurrentTime());
-  const CString initialFolder = m_currentPath.IsEmpty() ? DefaultReportFolder() : m_currentPath;
+  const CString initialFolder = FileDialogStartFolder(m_currentPath);
   CFileDialog dialog(FALSE, nullptr, fileName, kReportDialogOptions, kReportFilter, this);
   dialog.m_ofn.lpstrInitialDir = initialFolder;
   if (dialog.DoModal() != IDOK) return;

@@ -181,7 +181,7 @@ void CUpdaterDlg::RefreshControls() {
                           static_cast<CWnd*>(&m_percentValue)}) {
       Show(*control, false);
     }
-    Show(m_updatePage.m_instructions, true);
+    Show(m_updatePage.m_labelHint, true);
 
     if (const IdleLook* look = FindPageRow(kIdleLooks, m_currentPage)) {
       if (look->actionCaption == nullptr) {
@@ -208,7 +208,7 @@ void CUpdaterDlg::RefreshControls() {
           Enable(m_pageButtons[IDC_PAGE_SETTING - IDC_PAGE_WELCOME], false);
         }
         if (m_currentPage == PAGE_FIRMWARE_UPDATE) {
-          Enable(m_actionButton, m_updatePage.m_firmwareFile.GetWindowTextLength() > 0);
+          Enable(m_actionButton, m_updatePage.m_editImageFile.GetWindowTextLength() > 0);
         } else {
           showSubPages = m_restorePage.m_job.m_restoreReady != 0;
           Enable(m_actionButton, showSubPages);
@@ -244,7 +244,7 @@ void CUpdaterDlg::RefreshControls() {
     m_progressBar.SetPos(m_progress);
     Show(m_percentSign, true);
     Show(m_percentValue, true);
-    Show(m_updatePage.m_instructions, false);
+    Show(m_updatePage.m_labelHint, false);
   }
 }
 

@@ -15,10 +15,10 @@ constexpr UINT kCatalogueRefetchDelayMs = 10;
 // otherwise it is only relabelled.
 void RerenderFirmwareUpdatePage(CUpdaterDlg& wizard) {
   CDialogFirmwareUpdate& page = wizard.m_updatePage;
-  if (page.m_languageList.GetCount() > 0 && wizard.m_applyToFirmwareLanguage) {
+  if (page.m_comboVoicePrompt.GetCount() > 0 && wizard.m_applyToFirmwareLanguage) {
     g_offerNewFirmware = 0;
     page.m_job.Reset(3);
-    page.m_languageList.ResetContent();
+    page.m_comboVoicePrompt.ResetContent();
     page.SetTimer(kUpdatePageCatalogueTimer, kCatalogueRefetchDelayMs);
   } else {
     page.RefreshControls();

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "app/device_selection_page.h"
+#include "app/file_dialog_folder.h"
 #include "app/dialogs/message_box.h"
 #include "app/updater_dlg.h"
 #include "model/firmware_version.h"
@@ -52,18 +53,9 @@ bool IsUnreservedUrlByte(unsigned char c) {
          c == '_' || c == '~';
 }
 
-// The folder part of a chosen path, up to and including its last separator.
-CString FolderOf(const CString& path) {
-  for (int i = path.GetLength() - 1; i >= 0; --i) {
-    if (platform::IsPathSeparator(path[i])) return path.Left(i + 1);
-  }
-  return CString();
-}
-
 // Stores one status in all thirteen languages and shows it.
 void ShowStatusInAllLanguages(CUpdaterDlg* wizard, CString (*text)(int language), BOOL warning) {
-  for (int language = 0; language < kUiLanguageCount; ++language) wizard->SetStatusText(text(language), language);
-  wizard->ShowStatus(wizard->GetStatusText(), warning);
+  wizard->ShowStatus(SetStatusTexts(*wizard, text), warning);
 }
 
 // The failure statuses of the download: the reason and a full stop.
@@ -208,11 +200,7 @@ bool CDialogDeviceSelection::OfferManagerUpdate(const ManagerUpdateOffer& offer)
 
 bool CDialogDeviceSelection::AskForInstallerPath(CString* path) {
   CUpdaterDlg* wizard = GetMainDialog(this);
-  CString initialFolder = wizard->m_currentPath;
-  if (initialFolder.IsEmpty()) {
-    const CString programFolder = platform::ProgramFolder();
-    initialFolder = programFolder.IsEmpty() ? CString(L"\\") : programFolder + L"IMG\\";
-  }
+  const CString initialFolder = FileDialogStartFolder(wizard->m_currentPath);
   const CString filter = TextUpdateFileFilter();
   CFileDialog dialog(FALSE, nullptr, m_installerName, kSaveAsFlags, filter, wizard);
   dialog.m_ofn.lpstrInitialDir = initialFolder;
@@ -224,7 +212,7 @@ bool CDialogDeviceSelection::AskForInstallerPath(CString* path) {
 void CDialogDeviceSelection::StartInstallerDownload(const CString& path) {
   CUpdaterDlg* wizard = GetMainDialog(this);
   m_installerPath = path;
-  wizard->m_currentPath = FolderOf(path);
+  wizard->m_currentPath = FolderOfPath(path);
 
   auto download = std::make_shared<InstallerDownload>();
   download->url = GetServerBaseUrl() + EncodeUrlPathSegment(m_installerName);

@@ -8,13 +8,16 @@ using StatusComposer = CString (*)(int page, int usbStatus, int language);
 
 // Stores the page's status of one kind in every language; returns the current one.
 CString ComposeStatus(CUpdaterDlg& wizard, StatusComposer compose) {
-  for (int language = 0; language < kUiLanguageCount; ++language) {
-    wizard.SetStatusText(compose(wizard.m_currentPage, wizard.m_usbStatus, language), language);
-  }
-  return wizard.GetStatusText();
+  return SetStatusTexts(wizard,
+                        [&](int language) { return compose(wizard.m_currentPage, wizard.m_usbStatus, language); });
 }
 
 }  // namespace
+
+CString SetStatusTexts(CUpdaterDlg& wizard, const std::function<CString(int language)>& compose) {
+  for (int language = 0; language < kUiLanguageCount; ++language) wizard.SetStatusText(compose(language), language);
+  return wizard.GetStatusText();
+}
 
 CString CUpdaterDlg::GetStatusText() const { return m_statusText[m_language]; }
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 
 #include "app/device_selection_page.h"
@@ -296,3 +297,7 @@ class CUpdaterDlg : public CDialog, public DFUEngine::Callback {
 // The wizard of a page (the parent of the page's parent: the page frame, then
 // the wizard).
 CUpdaterDlg* GetMainDialog(CWnd* page);
+
+// Stores compose(L) as the status text of every language L; returns the text
+// of the current language.
+CString SetStatusTexts(CUpdaterDlg& wizard, const std::function<CString(int language)>& compose);

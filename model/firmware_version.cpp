@@ -112,3 +112,8 @@ bool CDeviceSettings::IsFirmwareIn(const FirmwareRange& range) const {
 int CDeviceSettings::SetFirmwareVersionString(const CString& text) {
   return ParseVersion2(text, &m_firmware.major, &m_firmware.minor);
 }
+
+CString SecondaryVersionSuffix(int number, int productId) {
+  if (number == 0 && !kZeroSecondaryVersionProducts.Contains(productId)) return CString();
+  return CString::Formatted(L".%d", number);
+}

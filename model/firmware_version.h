@@ -45,3 +45,7 @@ int ParseVersion2(const CString& text, int* major, int* minor);
 // A failed split returns 0 and keeps the parts already converted; the last
 // part is converted up to its first non-digit ("4.5" gives 4).
 int ParseVersion4(const CString& text, int* a, int* b, int* c, int* d);
+
+// What follows major.minor in an offered version: ".<number>" when the
+// secondary number is not 0 or the product always shows it, else nothing.
+CString SecondaryVersionSuffix(int number, int productId);

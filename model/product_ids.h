@@ -8,6 +8,12 @@
 // versions compare (type, number) first.
 inline constexpr int kProductTypeFirstVersion = 0x3020;
 
+// The product whose versions show in four parts, type.number.major.minor.
+inline constexpr int kProductFourPartVersion = 0x3020;
+
+// The products whose versions always show their secondary number, 0 too.
+inline constexpr ProductSet<2> kZeroSecondaryVersionProducts{0x5345, 0x5346};
+
 // The product whose update page holds the next message box's OK for a while.
 inline constexpr int kProductUpdateOkDelay = 0x3020;
 

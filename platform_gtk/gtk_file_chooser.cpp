@@ -24,7 +24,9 @@ void AddFilters(GtkFileChooser* chooser, const platform::ui::FileDialogRequest& 
     std::wstringstream list(patterns);
     std::wstring pattern;
     while (std::getline(list, pattern, L';')) {
-      if (!pattern.empty()) gtk_file_filter_add_pattern(filter, Utf8(pattern).c_str());
+      if (!pattern.empty()) {
+        gtk_file_filter_add_pattern(filter, Utf8(platform::ui::CaseInsensitiveGlob(pattern)).c_str());
+      }
     }
     gtk_file_chooser_add_filter(chooser, filter);
     if (index++ == request.filterIndex) gtk_file_chooser_set_filter(chooser, filter);

@@ -2,6 +2,7 @@
 // are caption-less pop-ups with a modal frame.
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog_template.h"
+#include "platform/ui/list_controls.h"
 #include "platform/ui/messages.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
@@ -28,6 +29,21 @@ const DialogItemTemplate kAboutItems[] = {
     {L"Static", IDC_ABOUT_TITLE, WS_VISIBLE | SS_CENTER | SS_NOPREFIX, 55, 9, 243, 8},
     {L"Static", IDC_ABOUT_TEXT, WS_VISIBLE | SS_CENTER | SS_NOPREFIX, 55, 20, 243, 8},
     {L"Button", IDOK, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 225, 32, 62, 12, L"OK"},
+};
+
+// The new-firmware prompt; the picture is set at run time.
+const DialogItemTemplate kNewUpdateItems[] = {
+    {L"Static", 1025, WS_VISIBLE | SS_BITMAP, 12, 10, 37, 32},
+    {L"Static", 1026, WS_VISIBLE | SS_LEFT | SS_NOPREFIX | WS_GROUP, 56, 8, 172, 24,
+     L"New firmware is now available.\nWould you like to download it from the server\nand update to it?"},
+    {L"Button", IDOK, WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 176, 66, 50, 12, L"YES"},
+    {L"Button", IDCANCEL, WS_VISIBLE | WS_GROUP | WS_TABSTOP, 123, 66, 50, 12, L"NO"},
+    {L"Static", 1027, WS_VISIBLE | SS_RIGHT | SS_NOPREFIX | WS_GROUP, 51, 37, 89, 8, L"Current version : v"},
+    {L"Static", 1028, WS_VISIBLE | SS_RIGHT | SS_NOPREFIX | WS_GROUP, 59, 45, 81, 8, L"New version : v"},
+    {L"Static", 1029, WS_VISIBLE | SS_LEFT | SS_NOPREFIX | WS_GROUP, 142, 37, 32, 8, L"3.3"},
+    {L"Static", 1030, WS_VISIBLE | SS_LEFT | SS_NOPREFIX | WS_GROUP, 142, 45, 23, 8, L"4.1.1"},
+    {L"ComboBox", 1032, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 167, 52, 58, 30},
+    {L"Static", 1168, WS_VISIBLE | SS_RIGHT | WS_GROUP, 64, 54, 100, 8, L"Voice Prompt :"},
 };
 
 // One row of the language chooser: radio button, flag and name.
@@ -59,6 +75,7 @@ const DialogItemTemplate kLanguageItems[] = {
 const DialogTemplate kBoxes[] = {
     {IDD_MESSAGE_BOX, kBoxStyle, 0, 0, 200, 80, L"Arial", 10, L"", kMessageItems},
     {IDD_ABOUT_BOX, kBoxStyle, 0, 0, 305, 50, L"Arial", 10, L"", kAboutItems},
+    {IDD_NEW_UPDATE_FOUND, kBoxStyle | WS_SYSMENU, 0, 0, 235, 85, L"Arial", 10, L"", kNewUpdateItems},
     {IDD_LANGUAGE_MANAGER, kBoxStyle, 0, 0, 143, 178, L"Arial", 10, L"", kLanguageItems},
 };
 

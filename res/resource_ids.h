@@ -10,6 +10,7 @@ constexpr unsigned IDD_MESSAGE_BOX = 184;
 constexpr unsigned IDD_FIRMWARE_UPDATE_PAGE = 185;
 constexpr unsigned IDD_FIRMWARE_RESTORE_PAGE = 186;
 constexpr unsigned IDD_DEVICE_SETTING_PAGE = 187;
+constexpr unsigned IDD_NEW_UPDATE_FOUND = 188;
 constexpr unsigned IDD_FM_RADIO_PAGE = 189;
 constexpr unsigned IDD_LANGUAGE_MANAGER = 190;
 constexpr unsigned IDD_SPEED_DIAL_PAGE = 193;

@@ -3,6 +3,7 @@
 #include "platform/ui/file_dialog.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <utility>
 #include <vector>
 
@@ -171,4 +172,21 @@ CString CFileDialog::GetFolderPath() const {
   const std::wstring path = GetPathName().GetString();
   const std::size_t name = NameStart(path);
   return CString(path.substr(0, name > 0 ? name - 1 : 0).c_str());
+}
+
+std::wstring platform::ui::CaseInsensitiveGlob(const std::wstring& pattern) {
+  std::wstring glob;
+  for (wchar_t c : pattern) {
+    const wchar_t lower = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    const wchar_t upper = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+    if (lower == upper) {
+      glob += c;
+    } else {
+      glob += L'[';
+      glob += lower;
+      glob += upper;
+      glob += L']';
+    }
+  }
+  return glob;
 }

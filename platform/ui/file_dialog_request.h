@@ -21,4 +21,9 @@ struct FileDialogRequest {
   HWND owner = nullptr;
 };
 
+// A filter pattern as the system's case-sensitive glob that matches what the
+// pattern matches ignoring case, as file patterns do on Windows: each letter
+// becomes a class of both cases ("*.IMG" gives "*.[iI][mM][gG]").
+std::wstring CaseInsensitiveGlob(const std::wstring& pattern);
+
 }  // namespace platform::ui

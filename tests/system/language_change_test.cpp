@@ -61,8 +61,8 @@ class LanguageChangeTest : public WizardTest {
 
   // Page 3 offering voice-prompt languages (the state a catalogue fetch leaves).
   void FillUpdatePageList() {
-    wizard->m_updatePage.m_languageList.AddString(L"English");
-    wizard->m_updatePage.m_languageList.AddString(L"French");
+    wizard->m_updatePage.m_comboVoicePrompt.AddString(L"English");
+    wizard->m_updatePage.m_comboVoicePrompt.AddString(L"French");
     wizard->m_updatePage.m_job.m_state = 7;
   }
   void FillRestorePanelList() {
@@ -127,7 +127,7 @@ TEST_F(LanguageChangeTest, RowClicksPreviewTheirLanguageAndCancelChangesNothing)
   for (int language = 0; language < kUiLanguageCount; ++language) {
     EXPECT_EQ(wizard->m_statusText[language], CString::Formatted(L"status %d", language));
   }
-  EXPECT_EQ(wizard->m_updatePage.m_languageList.GetCount(), 2);
+  EXPECT_EQ(wizard->m_updatePage.m_comboVoicePrompt.GetCount(), 2);
   EXPECT_EQ(wizard->m_updatePage.m_job.m_state, 7);
   EXPECT_EQ(g_offerNewFirmware, 1);
   EXPECT_FALSE(TimerArmed(wizard->m_updatePage, kUpdatePageCatalogueTimer));
@@ -180,7 +180,7 @@ TEST_F(LanguageChangeTest, OkOnTheCurrentLanguageOnlySetsTheTooltipsAgain) {
   EXPECT_EQ(wizard->m_language, kLanguageGerman);
   EXPECT_EQ(Text(IDC_BACK), L"stale");  // the frame is not rendered again
   EXPECT_EQ(Text(IDC_STATUS_LINE), L"stale");
-  EXPECT_EQ(wizard->m_updatePage.m_languageList.GetCount(), 2);
+  EXPECT_EQ(wizard->m_updatePage.m_comboVoicePrompt.GetCount(), 2);
   EXPECT_FALSE(TimerArmed(wizard->m_updatePage, kUpdatePageCatalogueTimer));
 }
 
@@ -237,7 +237,7 @@ TEST_F(LanguageChangeTest, EachPageIsRenderedAgainByItsOwnHook) {
     SCOPED_TRACE(testing::Message() << "page " << c.page << " apply " << c.apply);
     wizard->m_currentPage = c.page;
     wizard->m_applyToFirmwareLanguage = c.apply;
-    wizard->m_updatePage.m_languageList.ResetContent();
+    wizard->m_updatePage.m_comboVoicePrompt.ResetContent();
     wizard->m_restorePage.m_languageCombo.ResetContent();
     FillUpdatePageList();
     FillRestorePanelList();
@@ -249,7 +249,7 @@ TEST_F(LanguageChangeTest, EachPageIsRenderedAgainByItsOwnHook) {
     EXPECT_EQ(wizard->m_language, language);
     EXPECT_EQ(TimerArmed(wizard->m_updatePage, kUpdatePageCatalogueTimer), c.updateRefetch);
     if (c.updateRefetch) {
-      EXPECT_EQ(wizard->m_updatePage.m_languageList.GetCount(), 0);
+      EXPECT_EQ(wizard->m_updatePage.m_comboVoicePrompt.GetCount(), 0);
     }
     EXPECT_EQ(g_offerNewFirmware, c.updateRefetch ? 0 : 1);
     EXPECT_EQ(wizard->m_updatePage.m_job.m_state, c.updateRefetch ? 1 : 7);  // a new job

@@ -112,7 +112,8 @@ TEST_F(PsRecognitionTest, AHelmetIsRecognisedAndRecorded) {
   EXPECT_EQ(wizard->m_usbStatus, 0x4D10);
   EXPECT_GT(wizard->m_subPageCount, 0);
   EXPECT_EQ(wizard->m_currentPage, PAGE_FIRMWARE_UPDATE);
-  EXPECT_FALSE(wizard->m_busy);
+  // FIRMWARE UPDATE asks the server first; then the wizard is free.
+  EXPECT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 1000));
 }
 
 // Each result from a fixture of its own; every run releases the engine once.
@@ -178,7 +179,7 @@ TEST_F(PsRecognitionTest, EveryResultFromAFixture) {
     if (c.recordedId >= 0) {
       EXPECT_EQ(Record().m_recognizedId, c.recordedId);
     }
-    EXPECT_FALSE(wizard->m_busy);
+    EXPECT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 1000));
   }
 }
 

@@ -153,7 +153,7 @@ TEST_F(FrameTest, ActionFollowsWhatThePageOffers) {
   };
   const Case cases[] = {
       {"a firmware file chosen", PAGE_FIRMWARE_UPDATE,
-       [&] { wizard->m_updatePage.m_firmwareFile.SetWindowText(L"/tmp/image.bin"); }, L"UPDATE"},
+       [&] { wizard->m_updatePage.m_editImageFile.SetWindowText(L"/tmp/image.bin"); }, L"UPDATE"},
       {"the archive offers a restore", PAGE_FIRMWARE_RESTORE, [&] { wizard->m_restorePage.m_job.m_restoreReady = 1; },
        L"RESTORE"},
       {"the settings hold changes", PAGE_SETTING_BASIC,
@@ -299,7 +299,7 @@ TEST_F(FrameTest, ProgressDisplayFollowsProgressBusyOrIdle) {
     EXPECT_EQ(Visible(IDC_PROGRESS), c.shown) << what;
     EXPECT_EQ(Visible(IDC_PERCENT_SIGN), c.shown) << what;
     EXPECT_EQ(Visible(IDC_PERCENT_VALUE), c.shown) << what;
-    EXPECT_EQ(Driver::IsVisible(wizard->m_updatePage.m_instructions.GetSafeHwnd()), !c.shown) << what;
+    EXPECT_EQ(Driver::IsVisible(wizard->m_updatePage.m_labelHint.GetSafeHwnd()), !c.shown) << what;
     if (c.shown) {
       EXPECT_EQ(Text(IDC_PERCENT_VALUE), CString(c.number)) << what;
       EXPECT_EQ(wizard->m_progressBar.GetPos(), c.progress) << what;

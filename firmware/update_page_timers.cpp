@@ -1,0 +1,100 @@
+// The FIRMWARE UPDATE page's timers: the server check on entering the page,
+// the image download, and the watch over a running job.
+#include "app/updater_dlg.h"
+#include "firmware/update_page.h"
+#include "net/http_download.h"
+#include "net/server_address.h"
+#include "platform/diagnostics.h"
+#include "res/resource_ids.h"
+#include "text/status_texts.h"
+
+void CDialogFirmwareUpdate::OnTimer(UINT_PTR id) {
+  switch (id) {
+    case kServerCheckTimer: OnServerCheckTimer(); break;
+    case kJobWatchTimer:
+    case kDeviceBackTimer: OnJobWatchTimer(id); break;
+    case kDownloadTimer: OnDownloadTimer(); break;
+    default: break;
+  }
+  CWizardPage::OnTimer(id);
+}
+
+// The server's firmware list is not read yet: nothing is offered, so the page
+// says the server cannot be reached and the wizard is free again.
+void CDialogFirmwareUpdate::OnServerCheckTimer() {
+  KillTimer(kServerCheckTimer);
+  m_job.m_offeredMajor = m_job.m_offeredMinor = m_job.m_offeredType = m_job.m_offeredNumber = 0;
+  g_offerNewFirmware = 1;
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  m_job.m_state = JOB_IDLE;
+  wizard->m_busy = 0;
+  wizard->RefreshControls();
+  RefreshControls();
+}
+
+void CDialogFirmwareUpdate::OnDownloadTimer() {
+  KillTimer(kDownloadTimer);
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  const int size = HttpDownload(GetServerBaseUrl() + m_job.m_serverImagePath, nullptr, m_job.m_dfuImagePath, nullptr);
+  platform::Trace("job", "firmware download ends with " + std::to_string(size));
+  const bool failed = size <= 0;
+  if (!failed && !m_autoUpdate) {
+    SetStatusTexts(*wizard, StatusTextPressUpdateButton);
+  } else if (!failed) {
+    wizard->MakeBusyStatus();
+  } else {
+    SetStatusTexts(*wizard, [size](int language) {
+      return CString::Formatted(L"%s. %s", StatusTextFailedToDownloadLatestFirmware(language),
+                                size == HTTP_DOWNLOAD_CANNOT_WRITE ? StatusTextCannotOpenFile(language)
+                                                                   : StatusTextCannotConnectToServer(language));
+    });
+  }
+  if (!failed) ShowImageFile(m_job.m_dfuImagePath);
+  m_job.m_state = JOB_IDLE;
+  wizard->m_busy = 0;
+  wizard->RefreshControls();
+  RefreshControls();
+  wizard->ShowStatus(wizard->GetStatusText(), failed);
+  // An accepted offer goes on with the update, with whatever file the box holds.
+  if (m_autoUpdate) {
+    wizard->PostMessage(WM_COMMAND, MAKEWPARAM(IDC_ACTION, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(wizard->m_actionButton.GetSafeHwnd()));
+  }
+}
+
+// --- the job watch ------------------------------------------------------------------
+
+void CDialogFirmwareUpdate::OnJobWatchTimer(UINT_PTR id) {
+  CFirmwareJobContext& job = CurrentJob();
+  if (job.m_finished) EndJob(id);
+  HandOverJobTexts(job);
+}
+
+void CDialogFirmwareUpdate::EndJob(UINT_PTR timer) {
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  CFirmwareJobContext& job = CurrentJob();
+  m_autoUpdate = 0;
+  KillTimer(timer);
+  job.m_state = JOB_IDLE;
+  wizard->m_busy = 0;
+  wizard->RefreshControls();
+  if (wizard->m_currentPage == PAGE_FIRMWARE_UPDATE) {
+    RefreshControls();
+  } else {
+    wizard->m_restorePage.RefreshPanel();
+  }
+  job.m_idleTicks = 0;
+  job.m_ticks = 0;
+  job.m_ticks2 = 0;
+  platform::Trace("job", "firmware job ends, failed " + std::to_string(job.m_failed.load()));
+}
+
+void CDialogFirmwareUpdate::HandOverJobTexts(CFirmwareJobContext& job) {
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  for (int language = 0; language < kUiLanguageCount; ++language) {
+    const CString text = job.m_messages.Take(language);
+    if (!text.IsEmpty()) wizard->SetStatusText(text, language);
+  }
+  wizard->ShowStatus(wizard->GetStatusText(), job.m_failed != 0);
+  wizard->RefreshControls();
+}
