@@ -6,7 +6,6 @@ namespace {
 
 // The firmware pages' catalogue timers, armed at once after a language change
 // so that the offered voice-prompt languages follow the interface language.
-constexpr UINT_PTR kUpdatePageCatalogueTimer = 201;
 constexpr UINT_PTR kRestorePanelCatalogueTimer = 202;
 constexpr UINT kCatalogueRefetchDelayMs = 10;
 
@@ -19,7 +18,7 @@ void RerenderFirmwareUpdatePage(CUpdaterDlg& wizard) {
     g_offerNewFirmware = 0;
     page.m_job.Reset(3);
     page.m_comboVoicePrompt.ResetContent();
-    page.SetTimer(kUpdatePageCatalogueTimer, kCatalogueRefetchDelayMs);
+    page.SetTimer(CDialogFirmwareUpdate::kServerCheckTimer, kCatalogueRefetchDelayMs);
   } else {
     page.RefreshControls();
   }

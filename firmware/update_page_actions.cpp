@@ -117,7 +117,10 @@ void CDialogFirmwareUpdate::OnDownloadButton() {
 
   const CString folder = FileDialogFolder();
   const CString filter = TextFirmwareFilesFilter() + L"*.img|";
-  CFileDialog dialog(FALSE, nullptr, m_job.m_serverImagePath, kDownloadFlags, filter, this);
+  // The server's folders are no place on this PC: the dialog proposes the name only.
+  const CString serverPath = m_job.m_serverImagePath;
+  const CString proposedName = serverPath.Mid(FolderOfPath(serverPath).GetLength());
+  CFileDialog dialog(FALSE, nullptr, proposedName, kDownloadFlags, filter, this);
   dialog.m_ofn.lpstrInitialDir = folder;
   if (dialog.DoModal() != IDOK) {
     m_autoUpdate = 0;

@@ -1,5 +1,7 @@
 #include "model/pre_update_images.h"
 
+#include "model/product_tables.h"
+
 namespace {
 
 constexpr PreUpdateImage kPreUpdateImages[] = {
@@ -16,4 +18,10 @@ const PreUpdateImage* FindPreUpdateImage(int productId) {
     if (row.productId == productId) return &row;
   }
   return nullptr;
+}
+
+ProductTableView PreUpdateImagesTable() {
+  ProductTableView view{"pre-update images"};
+  for (const PreUpdateImage& row : kPreUpdateImages) view.Add(row.productId);
+  return view;
 }

@@ -7,6 +7,8 @@ namespace {
 ProductTableView NamedProductIdsTable() {
   ProductTableView view{"named product ids"};
   view.Add(kProductTypeFirstVersion)
+      .Add(kProductFourPartVersion)
+      .Add(kZeroSecondaryVersionProducts)
       .Add(kProductUpdateOkDelay)
       .Add(kProductFmRegionByFirmware)
       .Add(kProductAutoStartRecording)
@@ -36,6 +38,7 @@ std::span<const ProductTableView> ProductRuleTables() {
       DeviceScanTable(),
       RecognitionRulesTable(),
       PsRulesTable(),
+      PreUpdateImagesTable(),
   };
   return tables;
 }

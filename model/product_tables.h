@@ -48,3 +48,4 @@ ProductTableView HoldButtonMessagesTable();     // text/status_messages.cpp
 ProductTableView DeviceScanTable();             // device_scan_rules.cpp
 ProductTableView RecognitionRulesTable();       // recognition_rules.cpp
 ProductTableView PsRulesTable();                // ps_rules.cpp
+ProductTableView PreUpdateImagesTable();        // pre_update_images.cpp

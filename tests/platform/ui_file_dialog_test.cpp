@@ -129,4 +129,12 @@ TEST_F(FileDialogTest, ProposedNameWithAFolderStartsThere) {
   EXPECT_EQ(asked.initialFolder, L"firmware/v2/");
 }
 
+// Patterns match names whatever their case, as on Windows.
+TEST(FileDialogPattern, LettersMatchBothCases) {
+  EXPECT_EQ(platform::ui::CaseInsensitiveGlob(L"*.IMG"), L"*.[iI][mM][gG]");
+  EXPECT_EQ(platform::ui::CaseInsensitiveGlob(L"fw_?1.*"), L"[fF][wW]_?1.*");
+  EXPECT_EQ(platform::ui::CaseInsensitiveGlob(L"*.kvtprlog"), L"*.[kK][vV][tT][pP][rR][lL][oO][gG]");
+  EXPECT_EQ(platform::ui::CaseInsensitiveGlob(L"*"), L"*");
+}
+
 }  // namespace

@@ -6,7 +6,7 @@
 # root window, as screenshot tools and screen sharing see it, and must not be
 # black. The main window is checked the same way. Then NEXT must show the
 # recognition page with its instructions, and NEXT again must recognise the
-# simulated headset and select FIRMWARE UPDATE.
+# simulated headset, select FIRMWARE UPDATE and show that page.
 set -u
 program=$1
 shots=$2  # a folder for the captures
@@ -123,10 +123,19 @@ check() {
     sleep 0.5
     xwd -silent -root -out "$shots/recognised.xwd" || return 1
     selected=$(measure selected "$shots/recognised.xwd" $((X + 16)) $((Y + 236)) 160 50)
-    [ "$selected" -ge 50 ] && return 0
+    [ "$selected" -ge 50 ] && break
   done
-  echo "the simulated headset was not recognised: FIRMWARE UPDATE is not selected ($selected% of it)"
-  return 1
+  if [ "$selected" -lt 50 ]; then
+    echo "the simulated headset was not recognised: FIRMWARE UPDATE is not selected ($selected% of it)"
+    return 1
+  fi
+
+  # The FIRMWARE UPDATE page shows its Browse button, where page 2 shows nothing.
+  dark=$(measure dark "$shots/recognised.xwd" $((X + 662)) $((Y + 131)) 135 21)
+  if [ "$dark" -lt 50 ]; then
+    echo "the FIRMWARE UPDATE page shows no Browse button ($dark dark pixels)"
+    return 1
+  fi
 }
 
 run() {

@@ -14,9 +14,10 @@
 #include "platform/device/usb_list.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/ui/file_dialog.h"
+#include "tests/system/file_bytes.h"
+#include "tests/system/wizard_fixture.h"
 #include "text/common_captions.h"
 #include "text/common_words.h"
-#include "tests/system/wizard_fixture.h"
 
 namespace wizard_test {
 namespace {
@@ -32,11 +33,6 @@ bool IsBold(HWND hwnd) {
   CFont* font = CWnd::FromHandle(hwnd)->GetFont();
   LOGFONTW logFont{};
   return font != nullptr && font->GetLogFont(&logFont) != 0 && logFont.lfWeight == 700;
-}
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The bytes a report text becomes in the file: 8-bit text, CR LF line ends.

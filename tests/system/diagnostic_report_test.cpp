@@ -16,15 +16,11 @@
 #include "platform/device/usb_list.h"
 #include "platform/paths.h"
 #include "platform/system/os_info.h"
+#include "tests/system/file_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A golden text (LF line ends) as the file must hold it: CR LF line ends.
 std::string GoldenWithCrLf(const char* name) {

@@ -14,6 +14,7 @@
 #include "app/own_update_check.h"
 #include "platform/system/shell.h"
 #include "platform/ui/file_dialog.h"
+#include "tests/system/file_bytes.h"
 #include "tests/system/wizard_fixture.h"
 #include "text/status_texts.h"
 #include "text/update_check_texts.h"
@@ -22,11 +23,6 @@ namespace wizard_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 std::string Pattern(std::size_t size) {
   std::string s(size, '\0');

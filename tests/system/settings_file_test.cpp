@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/system/file_bytes.h"
 #include "tests/system/wizard_fixture.h"
 #include "text/language_names.h"
 
@@ -13,11 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Settings = CUpdaterDlg::StoredSettings;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 

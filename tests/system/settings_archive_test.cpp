@@ -1,0 +1,181 @@
+// The settings archive written before an update: the file byte for byte, its
+// name and place, the values that could break its lines, and the file read
+// back by the rules its reader follows.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "firmware/settings_archive.h"
+#include "tests/system/file_bytes.h"
+#include "tests/system/wizard_fixture.h"
+
+namespace wizard_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A record whose every archived value differs from the others.
+CDeviceSettings FixtureRecord() {
+  CDeviceSettings record;
+  record.m_managerMajor = 1;
+  record.m_managerMinor = 0;
+  record.m_recognizedId = 0x4D10;
+  record.m_deviceName = L"DXQ40";
+  record.m_firmware = FirmwareVersion{4, 2, 2, 7, 0};
+  int flag = 1;
+  for (int CDeviceSettings::*field :
+       {&CDeviceSettings::m_handsfreeVox, &CDeviceSettings::m_intercomVox, &CDeviceSettings::m_edr,
+        &CDeviceSettings::m_voicePrompt, &CDeviceSettings::m_plc, &CDeviceSettings::m_bitpoolRate,
+        &CDeviceSettings::m_microphoneBoost, &CDeviceSettings::m_sidetone, &CDeviceSettings::m_hushmarkControl,
+        &CDeviceSettings::m_autoGainControl, &CDeviceSettings::m_radioTransmitGain,
+        &CDeviceSettings::m_audioChannelTimeout}) {
+    record.*field = flag++;
+  }
+  for (int i = 0; i < kConfigWordCount; ++i) record.m_words[i] = 100 + i;
+  record.m_speedDial[0] = L"+4912345";
+  record.m_speedDial[1] = L"";
+  record.m_speedDial[2] = L"007";
+  return record;
+}
+
+std::string FixtureArchive() {
+  std::string text =
+      "keyManagerVersion=1.0\r\nkeyDeviceRecognized=19728\r\nkeyDeviceName=DXQ40\r\nkeyDeviceVersion=4.2\r\n"
+      "keyDeviceSecondaryVersionType=2\r\nkeyDeviceSecondaryVersion=7\r\nkeyDateArchived=03/07/2025 14:05:09\r\n"
+      "keyIntercomVOX=2\r\nkeyHandsfreeVOX=1\r\nkeyEDR=3\r\nkeyVoicePrompt=4\r\nkeyPLC=5\r\nkeyBitpoolRate=6\r\n"
+      "keyMicrophoneBoost=7\r\nkeySidetone=8\r\nkeyHushmarkControl=9\r\nkeyAutoGainControl=10\r\n";
+  for (int n = 1; n <= 10; ++n) {
+    text += "keyBasicSettingNQ5V" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "=" +
+            std::to_string(99 + n) + "\r\n";
+  }
+  text +=
+      "keyBasicSettingVB3MVOXSensitivity01=114\r\nkeyBasicSettingVB3MVOXSensitivity02=115\r\n"
+      "keyBasicSettingLRM7SmartVolumeControl01=116\r\nkeyBasicSettingLRM7SmartVolumeControl02=117\r\n"
+      "keyBasicSettingQX4Camera01=110\r\nkeyBasicSettingQX4Camera02=111\r\n"
+      "keyBasicSettingQX4Camera03=112\r\nkeyBasicSettingQX4Camera04=113\r\n"
+      "keyRadioTransmitGain=11\r\nkeyAudioChannelTimeout=12\r\n"
+      "keyAudioBoost=118\r\nkeyAutoStartRecording=119\r\nkeyHDIntercom=120\r\nkeyFMStationGuide=121\r\n"
+      "keyHDVoice=122\r\nkeyAudioSourcePriority=123\r\nkeyAudioVeilmix=124\r\nkeyQuillroute=130\r\n"
+      "keyAutoOnOff=131\r\nkeyFMRadioRegion=141\r\nkeyFMRadioMagicCode=142\r\n"
+      "keyFMRadioCurrentFrequency=143\r\nkeyFMRadioCurrentPreset=144\r\n";
+  for (int n = 1; n <= 10; ++n) {
+    text += "keyFMRadioPreset" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "=" +
+            std::to_string(144 + n) + "\r\n";
+  }
+  text += "keyFMRadioRDS=155\r\nkeySpeedDial01=+4912345\r\nkeySpeedDial02=\r\nkeySpeedDial03=007\r\n";
+  return text;
+}
+
+// The file as its reader takes it apart: lines split at LF, empty ones
+// skipped, the key before the first '=' (which must not be first), key and
+// value trimmed of blanks, a later line of the same key winning.
+std::map<std::string, std::string> ReadArchive(const std::string& bytes) {
+  std::map<std::string, std::string> entries;
+  const auto trim = [](std::string text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+  };
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    const std::string line = bytes.substr(start, end - start);
+    start = end + 1;
+    const std::size_t equals = line.find('=');
+    if (line.empty() || equals == std::string::npos || equals == 0) continue;
+    entries[trim(line.substr(0, equals))] = trim(line.substr(equals + 1));
+  }
+  return entries;
+}
+
+class SettingsArchiveTest : public WizardTest {
+ protected:
+  void SetUp() override {
+    WizardTest::SetUp();
+    platform::SetCurrentTimeForTests(CTime(2025, 3, 7, 14, 5, 9).GetTime());
+    CreateWizard();
+    wizard->m_productId = 0x4D10;
+    wizard->m_deviceSettings = FixtureRecord();
+  }
+  void TearDown() override {
+    platform::SetCurrentTimeForTests(std::nullopt);
+    WizardTest::TearDown();
+  }
+
+  fs::path ArchivePath() const {
+    CString model;
+    GetModelName(model, 0x4D10, TRUE);
+    return programFolder / "IMG" / (model.ToUtf8() + ".kvtprarch");
+  }
+  BOOL Archive() { return wizard->m_updatePage.ArchiveDeviceSettings(nullptr); }
+};
+
+TEST_F(SettingsArchiveTest, TheFileHoldsEveryKeyInOrderWithCrLfAndDatesTheRecord) {
+  ASSERT_TRUE(Archive());
+  EXPECT_EQ(ReadBytes(ArchivePath()), FixtureArchive());
+  EXPECT_EQ(wizard->m_deviceSettings.m_archiveTime, CTime(2025, 3, 7, 14, 5, 9).GetTime());
+}
+
+TEST_F(SettingsArchiveTest, TheDateIsWrittenTheEnglishWayInEveryLanguage) {
+  wizard->m_language = kLanguageJapanese;
+  ASSERT_TRUE(Archive());
+  EXPECT_EQ(ReadArchive(ReadBytes(ArchivePath()))["keyDateArchived"], "03/07/2025 14:05:09");
+}
+
+TEST_F(SettingsArchiveTest, ASecondUpdateReplacesTheWholeFile) {
+  ASSERT_TRUE(Archive());
+  wizard->m_deviceSettings.m_deviceName = L"A";
+  wizard->m_deviceSettings.m_speedDial[0].Empty();
+  ASSERT_TRUE(Archive());
+  const std::string bytes = ReadBytes(ArchivePath());
+  EXPECT_EQ(bytes.size(), FixtureArchive().size() - 4 - std::string("+4912345").size());
+  const auto entries = ReadArchive(bytes);
+  EXPECT_EQ(entries.at("keyDeviceName"), "A");
+  EXPECT_EQ(entries.at("keySpeedDial01"), "");
+}
+
+// Texts from the device can hold anything; none may start a line of its own.
+TEST_F(SettingsArchiveTest, TextValuesCannotAddKeysOrLines) {
+  CDeviceSettings& record = wizard->m_deviceSettings;
+  record.m_deviceName = L"Unit\r\nkeyDeviceRecognized=1\n";
+  record.m_speedDial[0] = L"12\r34=5";
+  record.m_speedDial[2] = L"\tx\x7F";
+  ASSERT_TRUE(Archive());
+  const std::string bytes = ReadBytes(ArchivePath());
+  const auto entries = ReadArchive(bytes);
+  EXPECT_EQ(entries.size(), ReadArchive(FixtureArchive()).size());
+  EXPECT_EQ(entries.at("keyDeviceName"), "UnitkeyDeviceRecognized=1");
+  EXPECT_EQ(entries.at("keyDeviceRecognized"), "19728");
+  EXPECT_EQ(entries.at("keySpeedDial01"), "1234=5");
+  EXPECT_EQ(entries.at("keySpeedDial03"), "x");
+  std::size_t lines = 0;
+  for (char c : bytes) lines += c == '\n';
+  EXPECT_EQ(lines, entries.size());
+}
+
+// What the restore page shows comes back from the file: every word it reads.
+TEST_F(SettingsArchiveTest, TheReaderFindsEveryArchivedWord) {
+  ASSERT_TRUE(Archive());
+  const auto entries = ReadArchive(ReadBytes(ArchivePath()));
+  const std::map<std::string, int> words = {
+      {"keyBasicSettingQX4Camera03", 12}, {"keyBasicSettingQX4Camera04", 13}, {"keyAudioSourcePriority", 23},
+      {"keyAudioVeilmix", 24},            {"keyQuillroute", 30},              {"keyAutoOnOff", 31},
+      {"keyBasicSettingLRM7SmartVolumeControl02", 17},
+  };
+  for (const auto& [key, word] : words) EXPECT_EQ(entries.at(key), std::to_string(100 + word)) << key;
+}
+
+TEST_F(SettingsArchiveTest, NoFolderNoFileAndTheRecordKeepsItsDate) {
+  wizard->m_deviceSettings.m_archiveTime = 77;
+  fs::remove_all(programFolder / "IMG");
+  EXPECT_FALSE(Archive());
+  EXPECT_EQ(wizard->m_deviceSettings.m_archiveTime, 77);
+  EXPECT_FALSE(fs::exists(ArchivePath()));
+}
+
+}  // namespace
+}  // namespace wizard_test
