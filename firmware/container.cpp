@@ -1,0 +1,129 @@
+#include "firmware/container.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "platform/file.h"
+
+namespace {
+
+constexpr std::size_t kProductIdOffset = 28;
+constexpr std::size_t kImageCountOffset = 32;
+constexpr std::size_t kHeaderTextBytes = 24;
+constexpr std::size_t kShortDigestOffset = 16;
+constexpr std::size_t kLongVersionOffset = 16;
+constexpr std::size_t kLongDigestOffset = 296;
+
+// The product ids a gated 0x4210 container may name.
+constexpr std::uint32_t kGateProducts[] = {0, 0x4210, 0x4220};
+
+}  // namespace
+
+int CountFileBytes(const wchar_t* path) {
+  CFile file;
+  if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary)) return -1;
+  const ULONGLONG length = file.GetLength();
+  file.Abort();
+  return length > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(length);
+}
+
+bool FirmwareContainer::Load(const CString& path, int expectedBytes) {
+  m_bytes.clear();
+  CFile file;
+  if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary)) return false;
+  if (static_cast<unsigned>(expectedBytes) < kContainerHeaderSize) return false;
+  try {
+    m_bytes.resize(static_cast<unsigned>(expectedBytes));
+    const UINT read = file.Read(m_bytes.data(), static_cast<UINT>(m_bytes.size()));
+    file.Abort();
+    if (read != m_bytes.size()) {
+      m_bytes.clear();
+      return false;
+    }
+  } catch (const std::bad_alloc&) {
+    m_bytes.clear();
+    return false;
+  } catch (const CFileException&) {
+    m_bytes.clear();
+    return false;
+  }
+  return true;
+}
+
+std::uint32_t FirmwareContainer::Word(std::size_t offset) const {
+  if (offset + 4 > m_bytes.size()) return 0;
+  return static_cast<std::uint32_t>(m_bytes[offset]) | static_cast<std::uint32_t>(m_bytes[offset + 1]) << 8 |
+         static_cast<std::uint32_t>(m_bytes[offset + 2]) << 16 | static_cast<std::uint32_t>(m_bytes[offset + 3]) << 24;
+}
+
+std::uint32_t FirmwareContainer::ProductId() const { return Word(kProductIdOffset); }
+
+int FirmwareContainer::ImageCount() const { return std::max(0, static_cast<int>(Word(kImageCountOffset))); }
+
+bool FirmwareContainer::IsHeaderTextNulPadded() const {
+  if (m_bytes.size() < kHeaderTextBytes) return false;
+  const auto text = m_bytes.begin();
+  const auto end = text + kHeaderTextBytes;
+  const auto terminator = std::find(text, end, BYTE{0});
+  return std::all_of(terminator, end, [](BYTE b) { return b == 0; });
+}
+
+CString FirmwareContainer::HeaderText(int maxChars) const {
+  CString text;
+  for (std::size_t i = 0; i < kHeaderTextBytes && i < m_bytes.size() && static_cast<int>(i) < maxChars; ++i) {
+    if (m_bytes[i] == 0) break;
+    text += static_cast<wchar_t>(m_bytes[i]);
+  }
+  return text;
+}
+
+std::optional<ContainerImage> FirmwareContainer::Image(ImageTable table, int k) const {
+  const std::uint64_t count = static_cast<std::uint64_t>(ImageCount());
+  if (k < 0 || static_cast<std::uint64_t>(k) >= count) return std::nullopt;
+  const std::uint64_t shortEnd = kContainerHeaderSize + kShortImageEntrySize * count;
+  const std::uint64_t tableEnd = table == ImageTable::Short ? shortEnd : shortEnd + kLongImageEntrySize * count;
+  if (tableEnd > m_bytes.size()) return std::nullopt;
+
+  const std::size_t entry = table == ImageTable::Short
+                                ? kContainerHeaderSize + kShortImageEntrySize * static_cast<std::size_t>(k)
+                                : static_cast<std::size_t>(shortEnd) + kLongImageEntrySize * static_cast<std::size_t>(k);
+  ContainerImage image;
+  image.type = Word(entry);
+  image.beginParameter = Word(entry + 4);
+  image.dataOffset = Word(entry + 8);
+  image.dataSize = Word(entry + 12);
+  const std::size_t digest = entry + (table == ImageTable::Short ? kShortDigestOffset : kLongDigestOffset);
+  std::memcpy(image.digest.data(), m_bytes.data() + digest, kMd5DigestSize);
+  if (table == ImageTable::Long) {
+    for (std::size_t part = 0; part < image.version.size(); ++part) {
+      image.version[part] = Word(entry + kLongVersionOffset + 4 * part);
+    }
+  }
+  if (static_cast<std::uint64_t>(image.dataOffset) + image.dataSize > m_bytes.size()) return std::nullopt;
+  return image;
+}
+
+bool FirmwareContainer::HasValidDigest(const ContainerImage& image) const {
+  return ComputeMd5(ImageData(image), image.dataSize) == image.digest;
+}
+
+bool IsProductAccepted(const FirmwareContainer& container, ContainerProductRule rule, int connectedProductId) {
+  const std::uint32_t product = container.ProductId();
+  switch (rule) {
+    case ContainerProductRule::Any: return true;
+    case ContainerProductRule::MustMatch: return product == static_cast<std::uint32_t>(connectedProductId);
+    case ContainerProductRule::VersionGate4210:
+      return !container.IsHeaderTextNulPadded() ||
+             std::find(std::begin(kGateProducts), std::end(kGateProducts), product) != std::end(kGateProducts);
+  }
+  return false;
+}
+
+bool AreImagesIntact(const FirmwareContainer& container, ImageTable table) {
+  for (int k = 0; k < container.ImageCount(); ++k) {
+    const std::optional<ContainerImage> image = container.Image(table, k);
+    if (!image || !container.HasValidDigest(*image)) return false;
+  }
+  return true;
+}
