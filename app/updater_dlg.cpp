@@ -42,7 +42,8 @@ CUpdaterDlg::CUpdaterDlg(CWnd* parent) : CDialog(IDD_UPDATER_DIALOG, parent) {
   m_warningBrush.CreateSolidBrush(kOrange);
 }
 
-CUpdaterDlg::~CUpdaterDlg() = default;
+// A firmware route still running uses the wizard's state: it stops first.
+CUpdaterDlg::~CUpdaterDlg() { m_updatePage.StopRouteWorker(); }
 
 void CUpdaterDlg::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);

@@ -132,3 +132,20 @@ int ReadHidHardwareVariant(HANDLE* h) {
   SwapReplyWords(reply);
   return reply[5];
 }
+
+bool OpenProductInterfaces(int productId, HANDLE* first, HANDLE* second) {
+  *first = *second = nullptr;
+  ForEachHidInterfacePath([&](const std::wstring& path) {
+    const PathIds ids = IdsOfPath(path);
+    if (ids.vendor != kMakerVendorId || static_cast<int>(ids.product) != (productId & 0xFFFF)) return false;
+    HANDLE h = OpenHidPath(path);
+    if (!h) return false;
+    if (!IsVendorCollection(h)) {
+      CloseHandle(h);
+      return false;
+    }
+    (*first == nullptr ? *first : *second) = h;
+    return *second != nullptr;
+  });
+  return *first != nullptr;
+}

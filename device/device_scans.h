@@ -29,3 +29,7 @@ bool OpenTwoUnitInterfaces(HANDLE* first, HANDLE* second, CDeviceSettings& recor
 // The hardware variant byte of a device (block 5, word 0's low byte), asked
 // twice before it gives 0.
 int ReadHidHardwareVariant(HANDLE* h);
+
+// Opens the first two vendor interfaces of a product, in the system's order,
+// into *first and *second (null when missing). True when the first is open.
+bool OpenProductInterfaces(int productId, HANDLE* first, HANDLE* second);

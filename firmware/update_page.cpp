@@ -36,7 +36,7 @@ constexpr int kBoldControls[] = {kImageFileLabel, IDC_FIRMWARE_FILE, kBrowseButt
 
 CDialogFirmwareUpdate::CDialogFirmwareUpdate(CWnd* parent) : CWizardPage(IDD_FIRMWARE_UPDATE_PAGE, parent) {}
 
-CDialogFirmwareUpdate::~CDialogFirmwareUpdate() = default;
+CDialogFirmwareUpdate::~CDialogFirmwareUpdate() { StopRouteWorker(); }
 
 void CDialogFirmwareUpdate::DoDataExchange(CDataExchange* dx) {
   CWizardPage::DoDataExchange(dx);

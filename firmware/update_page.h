@@ -3,6 +3,9 @@
 // that check the server, download the image and watch every firmware job.
 #pragma once
 
+#include <atomic>
+#include <memory>
+
 #include "app/wizard_page.h"
 #include "firmware/job_context.h"
 #include "platform/device/dfu_engine.h"
@@ -11,6 +14,11 @@
 #include "platform/ui/list_controls.h"
 
 class CUpdaterDlg;
+struct RouteJob;
+struct ProgressBudget;
+namespace platform {
+class ThreadRecord;
+}
 
 // 1: the next server check may offer newer firmware in its prompt.
 extern int g_offerNewFirmware;
@@ -18,6 +26,11 @@ extern int g_offerNewFirmware;
 // takes an intermediate image first (malloc'ed; null when none), and its size.
 extern char* g_preUpdateImage;
 extern int g_preUpdateImageSize;
+// The wizard and the job record of the job dispatched last.
+extern CUpdaterDlg* g_routeMainDialog;
+extern CFirmwareJobContext* g_routeJob;
+// Ticks the job watch withholds from the estimate of the products that lose them.
+extern int g_progressHoldTicks;
 
 class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
  public:
@@ -38,9 +51,9 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   CFirmwareJobContext m_job;
   // 1 after the user accepted the new-firmware prompt: the download's end
   // presses UPDATE by itself. Every job end and failure clears it.
-  BOOL m_autoUpdate = 0;
-  int m_progressReports = 0;
-  BOOL m_estimateRunning = 0;
+  std::atomic<BOOL> m_autoUpdate{0};
+  std::atomic<int> m_progressReports{0};
+  std::atomic<BOOL> m_estimateRunning{0};
   // The bold font of the controls: declared before them, so it outlives them.
   CFont m_boldFont;
   CStatic m_labelImageFile;      // 1027
@@ -50,7 +63,7 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   CButton m_buttonDownload;      // 1031
   CComboBox m_comboVoicePrompt;  // 1032, entry i = edition i of m_job
   CStatic m_labelVoicePrompt;    // 1035
-  UINT_PTR m_progressTimerId = 0;  // timer 205 while armed
+  std::atomic<UINT_PTR> m_progressTimerId{0};  // timer 205 while armed
   int m_settleTicks = 0;
   BOOL m_dfuManifestStarted = 0;
   CString m_processOutput;
@@ -78,6 +91,12 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   // Saves the device record of wizard (null: this page's wizard) to the
   // settings archive; TRUE when the file was written.
   BOOL ArchiveDeviceSettings(CUpdaterDlg* wizard);
+  // Asks a running route to stop and waits for it (bounded).
+  void StopRouteWorker();
+  // TRUE once the written device can be reached again (timer 205).
+  BOOL ReopenUpdatedDevice();
+  // Ends the running job as failed when its external loader never started.
+  void FailStalledUpdate();
 
   // The page's texts in the wizard's language.
   CString TextBrowseButton();
@@ -109,10 +128,33 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   void ShowImageFile(const CString& path);
   void OnServerCheckTimer();
   void OnDownloadTimer();
+  // The job watch (job_watch.cpp).
   void OnJobWatchTimer(UINT_PTR id);
-  // The end of a job: the wizard idle again and the job's texts in the status line.
+  void OnDeviceBackTimer();
+  void EstimateProgress(CFirmwareJobContext& job, UINT_PTR timer);
+  void EstimateWriting(CFirmwareJobContext& job, const ProgressBudget& budget, UINT_PTR timer);
+  void EstimateRestart(CFirmwareJobContext& job, const ProgressBudget& budget);
+  void ShowJobPopup(CFirmwareJobContext& job, const CString& text, bool withOk, SIZE size);
+  void ShowHoldPopup(CFirmwareJobContext& job, bool oneButton);
+  void ShowResultBox(const CString& successText);
+  // The end of a job: the wizard idle again, then by result the box and the
+  // page that follows.
   void EndJob(UINT_PTR timer);
+  // The job's texts into the status line, emptied in the job.
   void HandOverJobTexts(CFirmwareJobContext& job);
   // The job of the page the wizard shows: this page's own on page 3, else the restore panel's.
   CFirmwareJobContext& CurrentJob();
+
+  // The dispatcher's steps (route_dispatcher.cpp).
+  void PrepareDispatch(CFirmwareJobContext& job);
+  // Ends the job before any route ran: "%s. %s" with reason, finished.
+  void FailDispatch(CFirmwareJobContext& job, CString (*reason)(int language));
+  void StartRouteWorker(CFirmwareJobContext& job, void (*worker)(RouteJob job));
+  bool IsRecognisedUnitPresent();
+  void SendLoaderCommand();
+  bool SwitchToLoader();
+  void RunUsbDfuPath(CFirmwareJobContext& job);
+
+  std::shared_ptr<platform::ThreadRecord> m_routeThread;
+  std::shared_ptr<std::atomic<bool>> m_routeCancel;
 };

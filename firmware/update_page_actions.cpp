@@ -147,34 +147,3 @@ BOOL CDialogFirmwareUpdate::ArchiveDeviceSettings(CUpdaterDlg* wizard) {
   if (wizard == nullptr) wizard = GetMainDialog(this);
   return WriteSettingsArchive(wizard->m_deviceSettings, wizard->m_productId);
 }
-
-// --- handing the job over -----------------------------------------------------------
-// No firmware route exists yet: the job is prepared as every route expects it
-// and then ends as a job that cannot be written.
-
-void CDialogFirmwareUpdate::StartUpdateRoute() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
-  CFirmwareJobContext& job = CurrentJob();
-  const int page = wizard->m_currentPage;
-  const int usbStatus = wizard->m_usbStatus;
-  job.m_failed = 0;
-  job.m_messages.SetAll([&](int language) {
-    return CString::Formatted(L"%s %s", StatusTextInProgress(page, usbStatus, language),
-                              page == PAGE_FIRMWARE_UPDATE ? StatusTextCheckingFirmware(language)
-                                                           : StatusTextCheckingBackupFirmware(language));
-  });
-  job.m_progress = 0;
-  job.m_finished = 0;
-  job.m_userActionPending = 0;
-  job.CloseProgressPopup();
-  job.m_failed = 1;
-
-  job.m_messages.SetAll([&](int language) {
-    return CString::Formatted(L"%s. %s", StatusTextFailed(page, usbStatus, language),
-                              StatusTextCannotUpdateFirmware(language));
-  });
-  job.m_finished = 1;
-  m_autoUpdate = 0;
-}
-
-void CDialogFirmwareUpdate::RestartDfuUpdate() { StartUpdateRoute(); }

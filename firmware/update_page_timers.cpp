@@ -1,5 +1,5 @@
-// The FIRMWARE UPDATE page's timers: the server check on entering the page,
-// the image download, and the watch over a running job.
+// The FIRMWARE UPDATE page's timers: the server check on entering the page
+// and the image download (the job watch is in job_watch.cpp).
 #include "app/updater_dlg.h"
 #include "firmware/update_page.h"
 #include "net/http_download.h"
@@ -11,8 +11,8 @@
 void CDialogFirmwareUpdate::OnTimer(UINT_PTR id) {
   switch (id) {
     case kServerCheckTimer: OnServerCheckTimer(); break;
-    case kJobWatchTimer:
-    case kDeviceBackTimer: OnJobWatchTimer(id); break;
+    case kJobWatchTimer: OnJobWatchTimer(id); break;
+    case kDeviceBackTimer: OnDeviceBackTimer(); break;
     case kDownloadTimer: OnDownloadTimer(); break;
     default: break;
   }
@@ -60,41 +60,4 @@ void CDialogFirmwareUpdate::OnDownloadTimer() {
     wizard->PostMessage(WM_COMMAND, MAKEWPARAM(IDC_ACTION, BN_CLICKED),
                         reinterpret_cast<LPARAM>(wizard->m_actionButton.GetSafeHwnd()));
   }
-}
-
-// --- the job watch ------------------------------------------------------------------
-
-void CDialogFirmwareUpdate::OnJobWatchTimer(UINT_PTR id) {
-  CFirmwareJobContext& job = CurrentJob();
-  if (job.m_finished) EndJob(id);
-  HandOverJobTexts(job);
-}
-
-void CDialogFirmwareUpdate::EndJob(UINT_PTR timer) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
-  CFirmwareJobContext& job = CurrentJob();
-  m_autoUpdate = 0;
-  KillTimer(timer);
-  job.m_state = JOB_IDLE;
-  wizard->m_busy = 0;
-  wizard->RefreshControls();
-  if (wizard->m_currentPage == PAGE_FIRMWARE_UPDATE) {
-    RefreshControls();
-  } else {
-    wizard->m_restorePage.RefreshPanel();
-  }
-  job.m_idleTicks = 0;
-  job.m_ticks = 0;
-  job.m_ticks2 = 0;
-  platform::Trace("job", "firmware job ends, failed " + std::to_string(job.m_failed.load()));
-}
-
-void CDialogFirmwareUpdate::HandOverJobTexts(CFirmwareJobContext& job) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
-  for (int language = 0; language < kUiLanguageCount; ++language) {
-    const CString text = job.m_messages.Take(language);
-    if (!text.IsEmpty()) wizard->SetStatusText(text, language);
-  }
-  wizard->ShowStatus(wizard->GetStatusText(), job.m_failed != 0);
-  wizard->RefreshControls();
 }

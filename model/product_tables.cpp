@@ -39,6 +39,8 @@ std::span<const ProductTableView> ProductRuleTables() {
       RecognitionRulesTable(),
       PsRulesTable(),
       PreUpdateImagesTable(),
+      UpdateRoutesTable(),
+      JobProgressTable(),
   };
   return tables;
 }

@@ -49,3 +49,5 @@ ProductTableView DeviceScanTable();             // device_scan_rules.cpp
 ProductTableView RecognitionRulesTable();       // recognition_rules.cpp
 ProductTableView PsRulesTable();                // ps_rules.cpp
 ProductTableView PreUpdateImagesTable();        // pre_update_images.cpp
+ProductTableView UpdateRoutesTable();           // update_routes.cpp
+ProductTableView JobProgressTable();            // job_progress.cpp

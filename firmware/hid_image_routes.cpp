@@ -1,0 +1,237 @@
+#include "firmware/hid_image_routes.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "device/device_scans.h"
+#include "device/hid_channel.h"
+#include "model/firmware_version.h"
+#include "platform/clock.h"
+#include "platform/diagnostics.h"
+#include "platform/handles.h"
+#include "platform/paths.h"
+#include "text/status_texts.h"
+
+namespace {
+
+constexpr BYTE kBeginCommand = 5;
+constexpr BYTE kDataCommand = 6;
+constexpr BYTE kEndCommand = 7;
+constexpr BYTE kFinishCommand = 8;
+constexpr BYTE kStatusCommand = 10;
+constexpr BYTE kLastDataCommand = 14;
+constexpr int kBlockPayload = kBlockRequestSize - 4;  // 1019
+
+// Image types of the request-channel routes.
+constexpr std::uint32_t kFirstWithFinish = 0;
+constexpr std::uint32_t kSecondWithFinish = 1;
+constexpr std::uint32_t kFirstWithoutFinish = 2;
+
+// The waits of the routes.
+constexpr DWORD kAfterFinishMs = 5000;
+constexpr DWORD kBeforeFirstOpenMs = 2000;
+constexpr DWORD kRestartMs = 6000;
+constexpr DWORD kReopenPauseMs = 1000;
+constexpr DWORD kBeginRepeatMs = 1000;
+constexpr int kReopenAttempts = 100;
+
+// The hardware variants the version gate applies to, and the lowest version they take.
+constexpr int kGatedVariants[] = {16, 27};
+constexpr FileNameVersion kLowestGatedVersion{1, 7, 5};
+
+// One request buffer for a whole route: each step sets only its own bytes.
+struct Requests {
+  BYTE request[kBlockRequestSize] = {};
+  BYTE reply[kBlockReplySize] = {};
+
+  BOOL Exchange(HANDLE* h, BYTE command) {
+    request[0] = 1;
+    request[1] = command;
+    return HidRequest(h, request, reply);
+  }
+};
+
+// Sends one image's data blocks: all full but the last, each followed by a
+// status read; lastCommand marks the final block. With clearEach every block
+// starts from a zeroed buffer, else bytes past a short block stay as they were.
+bool SendImageData(HANDLE* h, Requests& out, const FirmwareContainer& container, const ContainerImage& image,
+                   BYTE lastCommand, bool clearEach) {
+  const BYTE* data = container.ImageData(image);
+  for (std::uint32_t position = 0; position < image.dataSize;) {
+    const std::uint32_t n = std::min<std::uint32_t>(kBlockPayload, image.dataSize - position);
+    if (clearEach) std::memset(out.request, 0, sizeof out.request);
+    out.request[0] = 1;
+    out.request[1] = position + n == image.dataSize ? lastCommand : kDataCommand;
+    out.request[2] = static_cast<BYTE>(n >> 8);
+    out.request[3] = static_cast<BYTE>(n & 0xFF);
+    std::memcpy(out.request + 4, data + position, n);
+    if (!HidWriteRequest(h, out.request) || !HidReadStatus(h)) return false;
+    position += n;
+  }
+  return true;
+}
+
+// The device's own interfaces when the wizard holds none: the route opens
+// them itself and closes them when it ends.
+struct RouteHandles {
+  HANDLE first = nullptr;
+  HANDLE second = nullptr;
+  HANDLE ownFirst = nullptr;
+  HANDLE ownSecond = nullptr;
+
+  explicit RouteHandles(const RouteJob& job) : first(job.hidHandle), second(job.hidHandle2) {
+    if (first == nullptr && second == nullptr && OpenProductInterfaces(job.productId, &ownFirst, &ownSecond)) {
+      first = ownFirst;
+      second = ownSecond;
+    }
+  }
+  ~RouteHandles() {
+    for (HANDLE h : {ownFirst, ownSecond}) {
+      if (h != nullptr) CloseHandle(h);
+    }
+  }
+  RouteHandles(const RouteHandles&) = delete;
+  RouteHandles& operator=(const RouteHandles&) = delete;
+};
+
+// The stage of the two-interface routes over one of the tables; false after
+// a failure, whose exit it has taken.
+bool WriteImagesToInterfaces(RouteFrame& frame, RouteHandles& handles, ImageTable table) {
+  Requests out;
+  bool finishFirst = false;
+  bool finishSecond = false;
+  const FirmwareContainer& container = frame.Container();
+  for (int k = 0; k < container.ImageCount(); ++k) {
+    if (frame.Cancelled()) break;
+    const ContainerImage image = *container.Image(table, k);
+    const bool onFirst = image.type == kFirstWithFinish || image.type == kFirstWithoutFinish;
+    HANDLE* h = onFirst ? &handles.first : &handles.second;
+    finishFirst = finishFirst || image.type == kFirstWithFinish;
+    finishSecond = finishSecond || image.type == kSecondWithFinish;
+    out.request[2] = static_cast<BYTE>(image.beginParameter & 0xFF);
+    if (!out.Exchange(h, kBeginCommand) || !SendImageData(h, out, container, image, kDataCommand, false) ||
+        !out.Exchange(h, kEndCommand)) {
+      frame.Fail(StatusTextCannotGetStatus);
+      return false;
+    }
+  }
+  out.request[2] = 0;
+  if (frame.Cancelled() || (finishFirst && !out.Exchange(&handles.first, kFinishCommand)) ||
+      (finishSecond && !out.Exchange(&handles.second, kFinishCommand))) {
+    frame.Fail(StatusTextCannotGetStatus);
+    return false;
+  }
+  return true;
+}
+
+bool IsGatedVariant(int variant) {
+  return std::find(std::begin(kGatedVariants), std::end(kGatedVariants), variant) != std::end(kGatedVariants);
+}
+
+}  // namespace
+
+std::optional<FileNameVersion> VersionOfImageFileName(const CString& path) {
+  int cut = path.GetLength();
+  while (cut > 0 && !platform::IsPathSeparator(path[cut - 1])) --cut;
+  CString name = path.Mid(cut);
+  name.TrimRight(L".img");
+  const CString tail = name.Right(3);
+  if (tail.Find(L'-') >= 0) {
+    name = name.Left(name.ReverseFind(L'-'));
+  } else if (tail.Find(L'_') >= 0) {
+    name = name.Left(name.ReverseFind(L'_'));
+  }
+  name = name.Mid(name.ReverseFind(L'v') + 1);
+  if (name.Find(L'.') < 0) return std::nullopt;
+  int parts[3] = {0, 0, 0};
+  int start = 0;
+  for (int& part : parts) {
+    if (start > name.GetLength()) break;
+    const int dot = name.Find(L'.', start);
+    const CString field = dot < 0 ? name.Mid(start) : name.Mid(start, dot - start);
+    part = _wtoi(field);
+    start = dot < 0 ? name.GetLength() + 1 : dot + 1;
+  }
+  return FileNameVersion{parts[0], parts[1], parts[2]};
+}
+
+void RunHidImageUpdate(RouteJob job) {
+  RouteFrame frame(std::move(job));
+  if (!frame.CheckContainer(ImageTable::Long, ContainerProductRule::Any)) return;
+  frame.ArchiveSettings();
+  frame.StartWriting();
+  RouteHandles handles(frame.Job());
+  if (!WriteImagesToInterfaces(frame, handles, ImageTable::Long)) return;
+  frame.SucceedAfter(kAfterFinishMs);
+}
+
+void RunHidImageUpdateVersionGate(RouteJob job) {
+  RouteFrame frame(std::move(job));
+  CountFileBytes(frame.Job().imagePath);
+  RouteHandles handles(frame.Job());
+  const int variant = ReadHidHardwareVariant(&handles.first);
+  if (IsGatedVariant(variant)) {
+    const std::optional<FileNameVersion> version = VersionOfImageFileName(frame.Job().imagePath);
+    if (version && CompareVersion3Parts(version->major, version->minor, version->third, kLowestGatedVersion.major,
+                                        kLowestGatedVersion.minor, kLowestGatedVersion.third) < 0) {
+      frame.Record().m_messages.SetAll(
+          [](int language) { return CString::Formatted(L"%s.[0]", StatusTextFirmwareVersionUnsupported(language)); });
+      frame.FailureExit();
+      return;
+    }
+  }
+  if (!frame.CheckContainer(ImageTable::Short, ContainerProductRule::VersionGate4210)) return;
+  frame.ArchiveSettings();
+  frame.StartWriting();
+  if (!WriteImagesToInterfaces(frame, handles, ImageTable::Short)) return;
+  frame.SucceedAfter(kAfterFinishMs);
+}
+
+void RunHidImageUpdateReopen(RouteJob job) {
+  RouteFrame frame(std::move(job));
+  if (!frame.CheckContainer(ImageTable::Long, ContainerProductRule::MustMatch, true)) return;
+  frame.ArchiveSettings();
+  frame.StartWriting();
+  CFirmwareJobContext& record = frame.Record();
+  record.m_userActionPending = 0;
+  record.m_actionVariant = 0;
+
+  const int productId = frame.Job().productId;
+  frame.Job().closeWizardHandles();
+  Sleep(kBeforeFirstOpenMs);
+  HANDLE own = frame.WaitForDevice(productId, kReopenAttempts, kReopenPauseMs);
+  const auto fail = [&](bool setFailed) {
+    if (own != nullptr) CloseHandle(own);
+    frame.Fail(StatusTextCannotGetStatus, CString(), setFailed);
+  };
+  if (own == nullptr) return fail(true);
+
+  const FirmwareContainer& container = frame.Container();
+  Requests out;
+  for (int k = 0; k < container.ImageCount(); ++k) {
+    if (frame.Cancelled()) return fail(false);
+    const ContainerImage image = *container.Image(ImageTable::Long, k);
+    std::memset(out.request, 0, sizeof out.request);
+    out.request[2] = static_cast<BYTE>(image.beginParameter & 0xFF);
+    if (!out.Exchange(&own, kBeginCommand)) {
+      Sleep(kBeginRepeatMs);
+      if (!out.Exchange(&own, kBeginCommand)) return fail(false);
+    }
+    if (!SendImageData(&own, out, container, image, kLastDataCommand, true)) return fail(false);
+    // The end request is the last block's buffer under another command.
+    if (!out.Exchange(&own, kEndCommand)) return fail(false);
+    std::memset(out.request, 0, sizeof out.request);
+    if (!out.Exchange(&own, kFinishCommand)) return fail(true);
+
+    frame.Job().closeWizardHandles();
+    CloseHandle(own);
+    Sleep(kRestartMs);
+    own = frame.WaitForDevice(productId, kReopenAttempts, kReopenPauseMs);
+    if (own == nullptr) return fail(true);
+    std::memset(out.request, 0, sizeof out.request);
+    if (!out.Exchange(&own, kStatusCommand)) return fail(false);
+  }
+  record.m_userActionPending = 0;
+  CloseHandle(own);
+  frame.SucceedAfter(0);
+}

@@ -1,0 +1,29 @@
+// The routes that write a container's images over the 1023-byte request
+// channel: each image is begun (request 5), sent in data blocks of at most
+// 1019 bytes (request 6, each block followed by a status read) and ended
+// (request 7); finish requests (8) close the interfaces that need them.
+#pragma once
+
+#include <optional>
+
+#include "firmware/route_frame.h"
+
+// The two-interface headsets: the image type chooses the interface (0 and 2
+// the first, others the second); types 0 and 1 ask for the finish request.
+void RunHidImageUpdate(RouteJob job);
+// 0x4210: the same over the short table, behind a version gate on hardware
+// variants 16 and 27 and a product test of NUL-padded containers.
+void RunHidImageUpdateVersionGate(RouteJob job);
+// 0x6042: its own handle, each image finished on its own (the last block
+// marked with request 14), the device restarted and asked for its status
+// before the next.
+void RunHidImageUpdateReopen(RouteJob job);
+
+// The version a file name gives ("...-v1.7.5.img" gives 1.7.5), as the gate
+// reads it; nothing when the name holds no '.' after its cuts.
+struct FileNameVersion {
+  int major = 0;
+  int minor = 0;
+  int third = 0;
+};
+std::optional<FileNameVersion> VersionOfImageFileName(const CString& path);

@@ -1,0 +1,213 @@
+// The dispatcher: every firmware job, an update or a restore, starts here on
+// the UI thread. It prepares the job record and hands the job to the route
+// worker that serves the target product, after the HID checks some products
+// need first.
+#include "app/updater_dlg.h"
+#include "device/hid_channel.h"
+#include "firmware/hid_image_routes.h"
+#include "firmware/update_page.h"
+#include "model/firmware_version.h"
+#include "model/update_routes.h"
+#include "platform/clock.h"
+#include "platform/diagnostics.h"
+#include "platform/thread.h"
+#include "platform/ui/cursor.h"
+#include "text/status_texts.h"
+
+CUpdaterDlg* g_routeMainDialog = nullptr;
+CFirmwareJobContext* g_routeJob = nullptr;
+
+namespace {
+
+constexpr BYTE kVersionCommand = 1;
+constexpr BYTE kLoaderCommand = 14;
+constexpr DWORD kAfterLoaderCommandMs = 3000;
+constexpr DWORD kLoaderSwitchWaitsMs[] = {3000, 4000, 3000};
+constexpr DWORD kBeforeDfuPathMs = 1000;
+constexpr DWORD kOldRouteWaitMs = 15000;
+
+using RouteWorker = void (*)(RouteJob job);
+
+struct BuiltRoute {
+  UpdateRoute route;
+  RouteWorker worker;
+};
+
+// The route workers that exist; a route not among them ends its job at once.
+constexpr BuiltRoute kBuiltRoutes[] = {
+    {UpdateRoute::HidImageVersionGate, RunHidImageUpdateVersionGate},
+    {UpdateRoute::HidImage, RunHidImageUpdate},
+    {UpdateRoute::HidImageReopen, RunHidImageUpdateReopen},
+};
+
+RouteWorker WorkerOf(UpdateRoute route) {
+  for (const BuiltRoute& built : kBuiltRoutes) {
+    if (built.route == route) return built.worker;
+  }
+  return nullptr;
+}
+
+// The loader forms of the three products that switch before the USB DFU path.
+struct LoaderForm {
+  int usbStatus;
+  int loader;
+};
+constexpr LoaderForm kLoaderForms[] = {{0x6020, 0x6021}, {0x6022, 0x6023}, {0x6024, 0x6025}};
+
+int LoaderFormOf(int usbStatus) {
+  for (const LoaderForm& form : kLoaderForms) {
+    if (form.usbStatus == usbStatus) return form.loader;
+  }
+  return usbStatus;
+}
+
+}  // namespace
+
+// --- preparing and ending ------------------------------------------------------------
+
+void CDialogFirmwareUpdate::FailDispatch(CFirmwareJobContext& job, CString (*reason)(int language)) {
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  const int page = wizard->m_currentPage;
+  const int usbStatus = wizard->m_usbStatus;
+  job.m_messages.SetAll([&](int language) {
+    return CString::Formatted(L"%s. %s", StatusTextFailed(page, usbStatus, language), reason(language));
+  });
+  job.m_finished.store(1, std::memory_order_release);
+  m_autoUpdate = 0;
+  platform::Trace("job", "the job ends before a route starts");
+}
+
+void CDialogFirmwareUpdate::PrepareDispatch(CFirmwareJobContext& job) {
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  const int page = wizard->m_currentPage;
+  const int usbStatus = wizard->m_usbStatus;
+  job.m_failed = 0;
+  job.m_messages.SetAll([&](int language) {
+    return CString::Formatted(L"%s %s", StatusTextInProgress(page, usbStatus, language),
+                              page == PAGE_FIRMWARE_UPDATE ? StatusTextCheckingFirmware(language)
+                                                           : StatusTextCheckingBackupFirmware(language));
+  });
+  job.m_progress = 0;
+  job.m_finished = 0;
+  job.m_userActionPending = 0;
+  job.CloseProgressPopup();
+  job.m_failed = 1;
+  m_settleTicks = 0;
+}
+
+void CDialogFirmwareUpdate::StartRouteWorker(CFirmwareJobContext& job, void (*worker)(RouteJob job)) {
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  // A route still running from an earlier job must not write into this one.
+  if (m_routeThread && !platform::WaitForThread(m_routeThread, kOldRouteWaitMs)) {
+    FailDispatch(job, StatusTextCannotUpdateFirmware);
+    return;
+  }
+  RouteJob route;
+  route.job = &job;
+  route.pageWindow = GetSafeHwnd();
+  route.progressTimerId = &m_progressTimerId;
+  route.progressReports = &m_progressReports;
+  route.estimateRunning = &m_estimateRunning;
+  route.autoUpdate = &m_autoUpdate;
+  route.backupFailedPending = &wizard->m_backupFailedPending;
+  route.currentPage = wizard->m_currentPage;
+  route.usbStatus = wizard->m_usbStatus;
+  route.productId = wizard->m_productId;
+  route.hidHandle = wizard->m_hidHandle;
+  route.hidHandle2 = wizard->m_hidHandle2;
+  route.imagePath = job.m_dfuImagePath;
+  route.record = wizard->m_deviceSettings;
+  route.closeWizardHandles = [wizard] { wizard->CloseDeviceHandles(); };
+  m_routeCancel = std::make_shared<std::atomic<bool>>(false);
+  route.cancel = m_routeCancel;
+  g_routeMainDialog = wizard;
+  g_routeJob = &job;
+  platform::Trace("job", "route worker starts for " + std::to_string(route.productId));
+  m_routeThread = platform::StartThread([worker, route = std::move(route)]() mutable { worker(std::move(route)); });
+}
+
+void CDialogFirmwareUpdate::StopRouteWorker() {
+  if (!m_routeThread) return;
+  if (m_routeCancel) *m_routeCancel = true;
+  platform::WaitForThread(m_routeThread, kOldRouteWaitMs);
+  m_routeThread.reset();
+}
+
+// --- the HID steps before some routes --------------------------------------------------
+
+// The recognised product's vendor interface again, and its version against
+// the device record: false when it is missing or another version answers.
+bool CDialogFirmwareUpdate::IsRecognisedUnitPresent() {
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  wizard->CloseDeviceHandles();
+  wizard->m_hidHandle = OpenHidDevice(wizard->m_productId);
+  if (wizard->m_hidHandle == nullptr) return false;
+  BYTE reply[kBlockReplySize] = {};
+  FirmwareVersion device{1, 0, 0, 0, 0};
+  if (HidBlockCommand(&wizard->m_hidHandle, kVersionCommand, 0, reply)) {
+    device = FirmwareVersion{reply[3], reply[4], reply[5], reply[6], 0};
+  }
+  const FirmwareVersion& recorded = wizard->m_deviceSettings.m_firmware;
+  return CompareFirmwareVersions(recorded.major, recorded.minor, recorded.secondaryType, recorded.secondary,
+                                 device.major, device.minor, device.secondaryType, device.secondary, FALSE) == 0;
+}
+
+void CDialogFirmwareUpdate::SendLoaderCommand() {
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  BYTE reply[kBlockReplySize] = {};
+  HidBlockCommand(&wizard->m_hidHandle, kLoaderCommand, 0, reply);
+}
+
+// --- the dispatcher ----------------------------------------------------------------------
+
+void CDialogFirmwareUpdate::StartUpdateRoute() {
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  CFirmwareJobContext& job = CurrentJob();
+  PrepareDispatch(job);
+  const UpdateRoute route = UpdateRouteFor(wizard->m_productId);
+  switch (route) {
+    case UpdateRoute::HidImageWithReboot:
+      SendLoaderCommand();
+      wizard->ResetDeviceHandles();
+      Sleep(kAfterLoaderCommandMs);
+      if (!IsRecognisedUnitPresent()) return FailDispatch(job, StatusTextNotRecognizedDevice);
+      break;
+    case UpdateRoute::LoaderSwitchThenDfu:
+      if (!SwitchToLoader()) return FailDispatch(job, StatusTextNotRecognizedDevice);
+      return RunUsbDfuPath(job);
+    case UpdateRoute::UsbDfu: return RunUsbDfuPath(job);
+    default: break;
+  }
+  if (RouteWorker worker = WorkerOf(route)) return StartRouteWorker(job, worker);
+  FailDispatch(job, StatusTextCannotUpdateFirmware);
+}
+
+void CDialogFirmwareUpdate::RestartDfuUpdate() {
+  CFirmwareJobContext& job = CurrentJob();
+  PrepareDispatch(job);
+  RunUsbDfuPath(job);
+}
+
+bool CDialogFirmwareUpdate::SwitchToLoader() {
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  const HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
+  bool switched = true;
+  if (wizard->m_usbStatus >= kUsbStatusUpdateMode) {
+    Sleep(kBeforeDfuPathMs);
+  } else {
+    switched = IsRecognisedUnitPresent();
+    if (switched) {
+      SendLoaderCommand();
+      for (DWORD wait : kLoaderSwitchWaitsMs) Sleep(wait);
+      wizard->m_usbStatus = LoaderFormOf(wizard->m_usbStatus);
+    }
+  }
+  if (switched) Sleep(kBeforeDfuPathMs);
+  SetCursor(previous);
+  return switched;
+}
+
+// The USB DFU path does not exist yet: its jobs end at once.
+void CDialogFirmwareUpdate::RunUsbDfuPath(CFirmwareJobContext& job) {
+  FailDispatch(job, StatusTextCannotUpdateFirmware);
+}

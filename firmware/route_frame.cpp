@@ -1,0 +1,113 @@
+#include "firmware/route_frame.h"
+
+#include "device/hid_channel.h"
+#include "firmware/settings_archive.h"
+#include "platform/clock.h"
+#include "platform/diagnostics.h"
+#include "platform/thread.h"
+#include "platform/ui/window.h"
+#include "text/status_texts.h"
+
+namespace {
+
+constexpr int kUpdatePage = 3;
+constexpr UINT_PTR kDeviceBackTimer = 205;
+constexpr UINT kDeviceBackPeriodMs = 500;
+constexpr DWORD kBackupFailurePauseMs = 5000;
+constexpr DWORD kUserAnswerPollMs = 1000;
+
+}  // namespace
+
+bool RouteFrame::Cancelled() const {
+  return platform::ShutdownRequested() || (m_job.cancel != nullptr && m_job.cancel->load());
+}
+
+void RouteFrame::WriteInProgress(ReasonText step) {
+  const int page = m_job.currentPage;
+  const int usbStatus = m_job.usbStatus;
+  Record().m_messages.SetAll([&](int language) {
+    const CString heading = StatusTextInProgress(page, usbStatus, language);
+    return step == nullptr ? heading : CString::Formatted(L"%s %s", heading, step(language));
+  });
+}
+
+void RouteFrame::WriteFailure(ReasonText reason, const CString& tag) {
+  const int page = m_job.currentPage;
+  const int usbStatus = m_job.usbStatus;
+  Record().m_messages.SetAll([&](int language) {
+    return CString::Formatted(L"%s. %s%s", StatusTextFailed(page, usbStatus, language), reason(language), tag);
+  });
+}
+
+void RouteFrame::Fail(ReasonText reason, const CString& tag, bool setFailed) {
+  if (setFailed) Record().m_failed = 1;
+  WriteFailure(reason, tag);
+  FailureExit();
+}
+
+void RouteFrame::FailureExit() {
+  platform::Trace("job", "route ends as a failure in state " + std::to_string(Record().m_state.load()));
+  m_container = FirmwareContainer();
+  Record().m_finished.store(1, std::memory_order_release);
+  if (m_job.autoUpdate != nullptr) *m_job.autoUpdate = 0;
+}
+
+bool RouteFrame::CheckContainer(ImageTable table, ContainerProductRule rule, bool stateBeforeOpen) {
+  const int bytes = CountFileBytes(m_job.imagePath);
+  if (stateBeforeOpen) Record().m_state = JOB_IMAGE_READ;
+  bool intact = m_container.Load(m_job.imagePath, bytes);
+  if (intact) {
+    Record().m_state = JOB_IMAGE_READ;
+    intact = IsProductAccepted(m_container, rule, m_job.productId) && AreImagesIntact(m_container, table);
+  }
+  if (!intact) {
+    Fail(StatusTextFirmwareCorrupted);
+    return false;
+  }
+  Record().m_state = JOB_IMAGE_CHECKED;
+  platform::Trace("job", "container checked: " + std::to_string(m_container.ImageCount()) + " images");
+  return true;
+}
+
+void RouteFrame::ArchiveSettings() {
+  if (m_job.currentPage != kUpdatePage) return;
+  WriteInProgress(StatusTextAboutToMakeBackupFirmware);
+  if (WriteSettingsArchive(m_job.record, m_job.productId)) return;
+  Record().m_state = JOB_BACKUP_FAILED;
+  *m_job.backupFailedPending = 1;
+  Sleep(kBackupFailurePauseMs);
+  // Only the user's OK ends this wait (or the program's end).
+  while (*m_job.backupFailedPending == 1 && !Cancelled()) Sleep(kUserAnswerPollMs);
+}
+
+void RouteFrame::StartWriting() {
+  WriteInProgress(nullptr);
+  Record().m_failed = 0;
+  *m_job.progressReports = 0;
+  *m_job.estimateRunning = 1;
+  Record().m_idleTicks = 0;
+  Record().m_ticks2 = 0;
+  Record().m_ticks = 0;
+  Record().m_state = JOB_WRITING;
+}
+
+void RouteFrame::SucceedAfter(DWORD waitMs) {
+  Record().m_state = JOB_WRITTEN;
+  Sleep(waitMs);
+  UINT_PTR none = 0;
+  // Armed once: a timer still running from an earlier job is kept.
+  if (m_job.progressTimerId->load() == none) {
+    const UINT_PTR id = ::SetTimer(m_job.pageWindow, kDeviceBackTimer, kDeviceBackPeriodMs, nullptr);
+    m_job.progressTimerId->compare_exchange_strong(none, id);
+  }
+  m_container = FirmwareContainer();
+  platform::Trace("job", "route written; waiting for the device");
+}
+
+HANDLE RouteFrame::WaitForDevice(int productId, int attempts, DWORD pauseMs) const {
+  for (int attempt = 0; attempt < attempts && !Cancelled(); ++attempt) {
+    if (HANDLE h = OpenHidDevice(productId)) return h;
+    Sleep(pauseMs);
+  }
+  return nullptr;
+}

@@ -1,0 +1,88 @@
+// The frame every firmware route worker shares: what it knows of its job, the
+// container check, the settings archive, the start of writing, the failure
+// texts in thirteen languages and the two ways a route ends.
+//
+// A worker runs on its own thread. Everything it needs from the wizard is
+// copied into its RouteJob on the UI thread before it starts; it writes only
+// the job record (atomic numbers, texts under the record's lock, published
+// before the finished flag), the page's atomic route fields, and arms the
+// page's timer 205, which is safe from any thread.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "firmware/container.h"
+#include "firmware/job_context.h"
+#include "model/device_settings.h"
+#include "platform/cstring.h"
+#include "platform/types.h"
+
+// A route worker's inputs, taken on the UI thread when the job is dispatched.
+struct RouteJob {
+  CFirmwareJobContext* job = nullptr;
+  // The update page: its window owns timer 205; its route fields.
+  HWND pageWindow = nullptr;
+  std::atomic<UINT_PTR>* progressTimerId = nullptr;
+  std::atomic<int>* progressReports = nullptr;
+  std::atomic<BOOL>* estimateRunning = nullptr;
+  std::atomic<BOOL>* autoUpdate = nullptr;
+  std::atomic<BOOL>* backupFailedPending = nullptr;
+  int currentPage = 0;
+  int usbStatus = 0;
+  int productId = 0;
+  // The wizard's two vendor interfaces, as the recognition left them.
+  HANDLE hidHandle = nullptr;
+  HANDLE hidHandle2 = nullptr;
+  CString imagePath;
+  CDeviceSettings record;  // for the settings archive
+  // Closes the wizard's handles (the one wizard call a worker makes).
+  std::function<void()> closeWizardHandles;
+  // Set by the page when it goes: the route stops between two steps.
+  std::shared_ptr<std::atomic<bool>> cancel;
+};
+
+// A reason of a failure text, in one language.
+using ReasonText = CString (*)(int language);
+
+class RouteFrame {
+ public:
+  explicit RouteFrame(RouteJob job) : m_job(std::move(job)) {}
+
+  RouteJob& Job() { return m_job; }
+  CFirmwareJobContext& Record() { return *m_job.job; }
+  const FirmwareContainer& Container() const { return m_container; }
+
+  // Counts, reads and checks the container; the job state becomes 4 after
+  // the read (or, with stateBeforeOpen, after the count) and 5 once every
+  // image passed. A failure writes "Firmware corrupted".
+  bool CheckContainer(ImageTable table, ContainerProductRule rule, bool stateBeforeOpen = false);
+  // On the FIRMWARE UPDATE page only: the archive texts and the archive; a
+  // failed archive sets state 11 and waits for the user's OK.
+  void ArchiveSettings();
+  // The in-progress texts, failed 0, the page's counters, state 7.
+  void StartWriting();
+
+  // The failure texts "%s. %s" + tag in every language.
+  void WriteFailure(ReasonText reason, const CString& tag = CString());
+  // Texts, then the failure exit; setFailed marks the job failed before the texts.
+  void Fail(ReasonText reason, const CString& tag = CString(), bool setFailed = false);
+  // The failure exit: finished, the page's automatic update off.
+  void FailureExit();
+  // State 9, the wait, then timer 205 unless it is armed already.
+  void SucceedAfter(DWORD waitMs);
+
+  // True once the page or the program asks the route to stop; the route
+  // then ends as a failure between two steps.
+  bool Cancelled() const;
+  // Tries up to attempts times, pauseMs apart, to open the product's vendor
+  // interface; null when it never appears or the route is cancelled.
+  HANDLE WaitForDevice(int productId, int attempts, DWORD pauseMs) const;
+
+ private:
+  void WriteInProgress(ReasonText step);
+
+  RouteJob m_job;
+  FirmwareContainer m_container;
+};

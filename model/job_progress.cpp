@@ -1,0 +1,132 @@
+#include "model/job_progress.h"
+
+#include "model/product_set.h"
+#include "model/product_tables.h"
+#include "model/update_routes.h"
+
+namespace {
+
+struct BudgetRow {
+  ProductSet<25> products;
+  ProgressBudget budget;
+};
+
+// Products with a budget of their own, before the budget of their route.
+constexpr BudgetRow kBudgetsById[] = {
+    {{0x3500, 0x3540, 0x3550, 0x3560, 0x3570}, {5, 240, 10}},
+    {{0x5610, 0x5611, 0x5612, 0x5620, 0x5621}, {5, 210, 10}},
+    {{0x3300, 0x5520, 0x5526, 0x5560, 0x5562, 0x5720}, {5, 220, 10}},
+    {{0x3060, 0x5510, 0x5570, 0x5576, 0x5580}, {5, 300, 10}},
+    {{0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x2310, 0x4010, 0x4020, 0x4021, 0x4030, 0x4D05, 0x4D15, 0x4D35,
+      0x4D45, 0x4D55, 0x4D65, 0x4D85, 0x6420, 0x6430, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490},
+     {20, 360, 20}},
+    {{0x5210}, {15, 80, 15}},
+    {{kTwoChipDfuProduct}, {20, 90, 20}},
+    {{0x3010, 0x3020}, {15, 273, 20}},
+};
+static_assert(HasUniqueProducts(kBudgetsById, &BudgetRow::products));
+
+struct RouteBudget {
+  UpdateRoute route;
+  ProgressBudget budget;
+};
+
+constexpr RouteBudget kBudgetsByRoute[] = {
+    {UpdateRoute::HidImageVersionGate, {5, 245, 40}}, {UpdateRoute::HidImage, {5, 245, 40}},
+    {UpdateRoute::HidMultiPass, {5, 700, 65}},        {UpdateRoute::HidImageReopen, {5, 700, 65}},
+    {UpdateRoute::TripleStage, {5, 700, 65}},         {UpdateRoute::DualChipTwoImages, {5, 700, 65}},
+    {UpdateRoute::DualChip, {5, 700, 65}},            {UpdateRoute::ReportChannelPolled, {5, 700, 65}},
+    {UpdateRoute::ReportChannel, {5, 700, 65}},       {UpdateRoute::CameraAndLoader, {5, 700, 65}},
+    {UpdateRoute::ReportAndHid, {5, 700, 65}},        {UpdateRoute::HidCrcLoader, {5, 700, 65}},
+    {UpdateRoute::CameraCopy, {5, 240, 10}},          {UpdateRoute::HidImageWithReboot, {5, 250, 10}},
+    {UpdateRoute::LoaderSwitchThenDfu, {5, 400, 10}},
+};
+constexpr ProgressBudget kDefaultBudget{20, 420, 20};
+
+// The CRC loader products that write and restart like the camera copy route.
+constexpr ProductSet<5> kShortLoaderProducts{0x3500, 0x3540, 0x3550, 0x3560, 0x3570};
+// The camera copy products that need no one to hold a control.
+constexpr ProductSet<2> kUnattendedCameraCopyProducts{0x5320, 0x5330};
+// The multi-pass products that ask for one or two controls.
+constexpr ProductSet<4> kHoldVariantProducts{0x4D06, 0x4D16, 0x4D76, 0x4D86};
+// The external-loader device's two units.
+constexpr ProductSet<2> kLoaderCountProducts{0x5345, 0x5346};
+constexpr ProductSet<2> kWithheldTickProducts{0x3010, 0x3020};
+
+bool IsHidImageRoute(UpdateRoute route) {
+  return route == UpdateRoute::HidImageVersionGate || route == UpdateRoute::HidImage;
+}
+
+// Rows 4 to 12 of the route table.
+bool IsLongHidRoute(UpdateRoute route) {
+  return route >= UpdateRoute::HidMultiPass && route <= UpdateRoute::ReportAndHid;
+}
+
+struct BoxRow {
+  ProductSet<9> products;
+  SuccessBox box;
+};
+constexpr BoxRow kSuccessBoxes[] = {
+    {{0x4D10, 0x4D30, 0x4D40, 0x5010, 0x5011, 0x5020, 0x5060, 0x5061, 0x5070}, SuccessBox::PairAgain},
+    {{kTwoChipDfuProduct}, SuccessBox::PowerCycle},
+    {{0x3020}, SuccessBox::CameraReconnect},
+};
+static_assert(HasUniqueProducts(kSuccessBoxes, &BoxRow::products));
+
+}  // namespace
+
+ProgressBudget ProgressBudgetFor(int productId) {
+  for (const BudgetRow& row : kBudgetsById) {
+    if (row.products.Contains(productId)) return row.budget;
+  }
+  const UpdateRoute route = UpdateRouteFor(productId);
+  for (const RouteBudget& row : kBudgetsByRoute) {
+    if (row.route == route) return row.budget;
+  }
+  return kDefaultBudget;
+}
+
+WriteEstimate WriteEstimateFor(int productId) {
+  const UpdateRoute route = UpdateRouteFor(productId);
+  if (kLoaderCountProducts.Contains(productId)) return WriteEstimate::LoaderCount;
+  if (IsHidImageRoute(route) || route == UpdateRoute::HidImageWithReboot || kShortLoaderProducts.Contains(productId) ||
+      kUnattendedCameraCopyProducts.Contains(productId)) {
+    return WriteEstimate::AdvanceTo77;
+  }
+  if (kHoldVariantProducts.Contains(productId)) return WriteEstimate::HoldByVariant;
+  if (IsLongHidRoute(route) || route == UpdateRoute::HidCrcLoader) return WriteEstimate::AdvanceTo97;
+  if (route == UpdateRoute::CameraCopy) return WriteEstimate::HoldOneButton;
+  return WriteEstimate::DfuTransfer;
+}
+
+RestartEstimate RestartEstimateFor(int productId) {
+  const UpdateRoute route = UpdateRouteFor(productId);
+  if (IsHidImageRoute(route)) return RestartEstimate::Settle;
+  const bool longRoute = IsLongHidRoute(route) ||
+                         (route == UpdateRoute::HidCrcLoader && !kShortLoaderProducts.Contains(productId)) ||
+                         (route == UpdateRoute::CameraCopy && !kUnattendedCameraCopyProducts.Contains(productId));
+  return longRoute ? RestartEstimate::SettleUnlessHolding : RestartEstimate::DfuRestart;
+}
+
+int CheckedImageProgress(int productId) { return IsHidImageRoute(UpdateRouteFor(productId)) ? 2 : 5; }
+
+bool WithholdsEstimateTicks(int productId) { return kWithheldTickProducts.Contains(productId); }
+
+SuccessBox SuccessBoxFor(int productId) {
+  for (const BoxRow& row : kSuccessBoxes) {
+    if (row.products.Contains(productId)) return row.box;
+  }
+  return SuccessBox::None;
+}
+
+ProductTableView JobProgressTable() {
+  ProductTableView view{"job progress"};
+  view.AddRows(kBudgetsById, &BudgetRow::products)
+      .AddRows(kSuccessBoxes, &BoxRow::products)
+      .Add(kShortLoaderProducts)
+      .Add(kUnattendedCameraCopyProducts)
+      .Add(kHoldVariantProducts)
+      .Add(kLoaderCountProducts)
+      .Add(kWithheldTickProducts);
+  return view;
+}
