@@ -55,7 +55,10 @@ bool IsNormalUsbId(int id) { return id >= 1 && id <= 0x7FFF; }
 void CDialogFirmwareUpdate::OnJobWatchTimer(UINT_PTR id) {
   CUpdaterDlg* wizard = GetMainDialog(this);
   CFirmwareJobContext& job = CurrentJob();
-  if (job.m_finished.load(std::memory_order_acquire)) {
+  const bool ended = job.m_finished.load(std::memory_order_acquire) != 0;
+  // A job that ends short of 100 % failed, whatever its failed flag says.
+  const bool endedFailing = ended && job.m_progress != 100;
+  if (ended) {
     EndJob(id);
   } else if (job.m_progress >= 0) {
     EstimateProgress(job, id);
@@ -64,7 +67,7 @@ void CDialogFirmwareUpdate::OnJobWatchTimer(UINT_PTR id) {
     if (productId == kTwoChipDfuProduct) shown = shown / 2 + (m_engineInUse == 2 ? kTwoChipHalf : 0);
     wizard->m_progress = shown;
   }
-  HandOverJobTexts(job);
+  HandOverJobTexts(job, endedFailing);
 }
 
 void CDialogFirmwareUpdate::EstimateProgress(CFirmwareJobContext& job, UINT_PTR timer) {
@@ -290,13 +293,13 @@ void CDialogFirmwareUpdate::EndJob(UINT_PTR timer) {
   }
 }
 
-void CDialogFirmwareUpdate::HandOverJobTexts(CFirmwareJobContext& job) {
+void CDialogFirmwareUpdate::HandOverJobTexts(CFirmwareJobContext& job, bool failedEnd) {
   CUpdaterDlg* wizard = GetMainDialog(this);
   for (int language = 0; language < kUiLanguageCount; ++language) {
     const CString text = job.m_messages.Take(language);
     if (!text.IsEmpty()) wizard->SetStatusText(text, language);
   }
-  wizard->ShowStatus(wizard->GetStatusText(), job.m_failed != 0);
+  wizard->ShowStatus(wizard->GetStatusText(), job.m_failed != 0 || failedEnd);
   wizard->RefreshControls();
 }
 

@@ -140,8 +140,9 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   // The end of a job: the wizard idle again, then by result the box and the
   // page that follows.
   void EndJob(UINT_PTR timer);
-  // The job's texts into the status line, emptied in the job.
-  void HandOverJobTexts(CFirmwareJobContext& job);
+  // The job's texts into the status line, emptied in the job; a warning
+  // while the job is failed or when it ended as a failure.
+  void HandOverJobTexts(CFirmwareJobContext& job, bool failedEnd);
   // The job of the page the wizard shows: this page's own on page 3, else the restore panel's.
   CFirmwareJobContext& CurrentJob();
 

@@ -40,13 +40,37 @@ BlockStore::Blocks BlockFamilyParams::DefaultBlocks() {
 }
 
 BlockFamilyPersonality::BlockFamilyPersonality(const BlockFamilyParams& params)
-    : FamilyPersonality(params, BlockStore(WithName(params.blocks, params.name), params.staleWords)) {}
+    : FamilyPersonality(params, BlockStore(WithName(params.blocks, params.name), params.staleWords)),
+      m_version(params.version) {}
 
-Reply BlockFamilyPersonality::Answer(const Request& request, DeviceControl&) {
+std::vector<ReceivedImage> BlockFamilyPersonality::Images() const {
+  Guard guard;
+  return m_receiver.Images();
+}
+
+int BlockFamilyPersonality::Finishes() const {
+  Guard guard;
+  return m_receiver.Finishes();
+}
+
+std::array<BYTE, 5> BlockFamilyPersonality::Version() const {
+  Guard guard;
+  return m_version;
+}
+
+Reply BlockFamilyPersonality::Answer(const Request& request, DeviceControl& control) {
   if (auto reply = m_blocks.Answer(request)) return *reply;
+  bool finished = false;
+  if (auto reply = m_receiver.Answer(request, &finished)) {
+    if (finished) {
+      if (m_params.versionAfterUpdate) m_version = *m_params.versionAfterUpdate;
+      control.bus.Reenumerate(control.device, {m_params.restartLeaveMs, m_params.restartReturnMs, std::nullopt});
+    }
+    return *reply;
+  }
   switch (request.command) {
     case kVersionCommand: {
-      std::vector<BYTE> data(m_params.version.begin(), m_params.version.end());
+      std::vector<BYTE> data(m_version.begin(), m_version.end());
       data.insert(data.end(), m_params.auxVersion.begin(), m_params.auxVersion.end());
       return Reply::Done(std::move(data));
     }

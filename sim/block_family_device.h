@@ -14,6 +14,8 @@
 //     HID path);
 //   command 26, device state: data {the device-state byte} (0: the host
 //     records device state 4);
+//   commands 5, 6, 7, 8, 10 and 14, firmware images (sim/image_receiver.h):
+//     after a finish the device restarts with its version after the update;
 //   anything else is refused (status 2).
 // Its blocks: 4 configuration (voice-prompt language in the low byte of word
 // 3), 5 hardware variant (low byte of word 0), 0x36 feature word and word 1,
@@ -25,8 +27,10 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "sim/image_receiver.h"
 #include "sim/vendor_blocks.h"
 
 namespace sim {
@@ -50,6 +54,11 @@ struct BlockFamilyParams {
   BlockStore::Blocks blocks = DefaultBlocks();
   BlockStore::Blocks staleWords{};  // see BlockStore
   bool decoyCollection = false;
+  // The version a finished update leaves (none: the version stays), and the
+  // restart that follows the finish: off the bus after leaveMs, back returnMs later.
+  std::optional<std::array<BYTE, 5>> versionAfterUpdate = std::nullopt;
+  DWORD restartLeaveMs = 500;
+  DWORD restartReturnMs = 3000;
 
   static BlockStore::Blocks DefaultBlocks();
 };
@@ -60,6 +69,15 @@ class BlockFamilyPersonality final : public FamilyPersonality<BlockFamilyParams>
 
   explicit BlockFamilyPersonality(const BlockFamilyParams& params = {});
   Reply Answer(const Request& request, DeviceControl& control) override;
+
+  // What the device took, as it stands now.
+  std::vector<ReceivedImage> Images() const;
+  int Finishes() const;
+  std::array<BYTE, 5> Version() const;
+
+ private:
+  ImageReceiver m_receiver;
+  std::array<BYTE, 5> m_version;
 };
 
 // The device with its vendor collection, after a decoy collection when the

@@ -1,0 +1,85 @@
+#include "sim/hid_image_device.h"
+
+#include "sim/sim_lock.h"
+#include "sim/vendor_blocks.h"
+
+namespace sim {
+
+namespace {
+
+constexpr BYTE kHardwareVariantBlock = 5;
+
+}  // namespace
+
+struct HidImageDevice::State {
+  HidImageDeviceParams params;
+  std::array<BYTE, 5> version;
+  std::array<ImageReceiver, 2> receivers;
+  bool restarting = false;
+};
+
+namespace {
+
+class CollectionPersonality final : public Personality {
+ public:
+  CollectionPersonality(std::shared_ptr<HidImageDevice::State> state, int index)
+      : m_state(std::move(state)), m_index(index) {}
+
+  Reply Answer(const Request& request, DeviceControl& control) override {
+    HidImageDevice::State& state = *m_state;
+    bool finished = false;
+    if (auto reply = state.receivers[static_cast<std::size_t>(m_index)].Answer(request, &finished)) {
+      if (request.command == ImageReceiver::kBegin) state.restarting = false;
+      if (finished && !state.restarting) {
+        state.restarting = true;
+        if (state.params.versionAfterUpdate) state.version = *state.params.versionAfterUpdate;
+        control.bus.Reenumerate(control.device,
+                                {state.params.restartLeaveMs, state.params.restartReturnMs, std::nullopt});
+      }
+      return *reply;
+    }
+    switch (request.command) {
+      case kVersionCommand: return Reply::Done({state.version.begin(), state.version.end()});
+      case kBlockReadCommand:
+        if (request.At(2) != kHardwareVariantBlock) return Reply::Refused();
+        return Reply::Done({kHardwareVariantBlock, 1, 0, state.params.hardwareVariant});
+      default: return Reply::Refused();
+    }
+  }
+
+ private:
+  std::shared_ptr<HidImageDevice::State> m_state;
+  int m_index;
+};
+
+}  // namespace
+
+HidImageDevice::HidImageDevice(const HidImageDeviceParams& params)
+    : m_state(std::make_shared<State>(State{params, params.version, {}, false})),
+      m_device(std::make_shared<UsbDevice>(kMakerVendorId, params.productId)) {
+  for (int index = 0; index < 2; ++index) {
+    m_device->AddHid(HidFunctionConfig::Vendor(Channel::Block, index),
+                     std::make_shared<CollectionPersonality>(m_state, index));
+  }
+}
+
+std::shared_ptr<HidFunction> HidImageDevice::Collection(int index) const {
+  return m_device->HidFunctions().at(static_cast<std::size_t>(index));
+}
+
+std::vector<ReceivedImage> HidImageDevice::Images(int index) const {
+  Guard guard;
+  return m_state->receivers.at(static_cast<std::size_t>(index)).Images();
+}
+
+int HidImageDevice::Finishes(int index) const {
+  Guard guard;
+  return m_state->receivers.at(static_cast<std::size_t>(index)).Finishes();
+}
+
+std::array<BYTE, 5> HidImageDevice::Version() const {
+  Guard guard;
+  return m_state->version;
+}
+
+}  // namespace sim

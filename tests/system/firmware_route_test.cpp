@@ -1,0 +1,340 @@
+// Firmware jobs through the wizard on simulated devices: the dispatcher's
+// choice of route, the HID image routes byte for byte, a fault at every step,
+// the settings-archive wait, and whole updates that end with the device
+// recognised again under its new version.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/dialogs/message_box.h"
+#include "device/hid_channel.h"
+#include "firmware/hid_image_routes.h"
+#include "sim/backends.h"
+#include "sim/block_family_device.h"
+#include "sim/firmware_container.h"
+#include "sim/hid_image_device.h"
+#include "tests/system/wizard_fixture.h"
+#include "text/status_texts.h"
+
+namespace wizard_test {
+namespace {
+
+namespace fs = std::filesystem;
+using sim::ContainerImageSpec;
+
+constexpr DWORD kJobLimitMs = 600000;
+
+class FirmwareRouteTest : public WizardTest {
+ protected:
+  void SetUp() override {
+    WizardTest::SetUp();
+    server.AddFile("x64/Software", "no update here");
+    StartWizard();
+  }
+  void TearDown() override {
+    if (wizard) {
+      wizard->m_updatePage.StopRouteWorker();
+      wizard->CloseDeviceHandles();
+    }
+    WizardTest::TearDown();
+  }
+
+  // A container file in IMG; its path.
+  CString WriteContainer(const std::vector<BYTE>& bytes, const char* name = "fw.img") {
+    const fs::path path = programFolder / "IMG" / name;
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return CString(platform::DecodeUtf8(path.string()));
+  }
+  CString WriteContainer(int productId, std::vector<ContainerImageSpec> images, const char* name = "fw.img") {
+    return WriteContainer(sim::BuildContainer({.productId = static_cast<std::uint32_t>(productId), .images = images}),
+                          name);
+  }
+
+  // FIRMWARE UPDATE for a device the wizard takes as recognised, its server check over.
+  void EnterUpdatePage(int productId, int major = 1, int minor = 0) {
+    Recognize(productId, major, minor);
+    wizard->EnterFirmwareUpdatePage(TRUE);
+    ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 1000));
+  }
+  // UPDATE with this file; returns once the job watch has ended the job.
+  bool Update(const CString& file) {
+    Page().m_editImageFile.SetWindowText(file);
+    wizard->RefreshControls();
+    Click(IDC_ACTION);
+    return driver.RunUntil([&] { return !wizard->m_busy; }, kJobLimitMs);
+  }
+  // Recognition after a job, as a successful one would leave it.
+  void RecognizeAgainAs(int productId, int major, int minor) {
+    wizard->m_recognitionPage.m_recognizeForTests = [=, this](CDeviceSettings*, BOOL) {
+      recognitionsAfterJob.push_back(wizard->m_recognitionPage.m_returnPage);
+      Recognize(productId, major, minor);
+      wizard->EnterFirmwareUpdatePage(FALSE);
+      return 0;
+    };
+  }
+
+  CDialogFirmwareUpdate& Page() { return wizard->m_updatePage; }
+  CFirmwareJobContext& Job() { return Page().m_job; }
+  CString English() const { return wizard->m_statusText[kLanguageEnglish]; }
+
+  std::shared_ptr<sim::UsbBus> bus = sim::UsbBus::Create();
+  sim::BackendScope backends{bus};
+  std::vector<int> recognitionsAfterJob;
+};
+
+// Requests as the device saw them: bytes 0 to 3 and the payload length.
+struct Seen {
+  BYTE command;
+  BYTE byte2;
+  BYTE byte3;
+  bool operator==(const Seen&) const = default;
+};
+std::vector<Seen> SeenBy(const sim::HidFunction& collection) {
+  std::vector<Seen> seen;
+  for (const std::vector<BYTE>& report : collection.Requests()) seen.push_back({report[1], report[2], report[3]});
+  return seen;
+}
+
+TEST_F(FirmwareRouteTest, TheHidImageRouteSendsEveryImageToItsInterface) {
+  sim::HidImageDevice device({.productId = 0x4310});
+  bus->Plug(device.Device());
+  EnterUpdatePage(0x4310);
+  RecognizeAgainAs(0x4310, 1, 3);
+  const std::vector<BYTE> first = sim::PatternBytes(1020, 1);
+  const std::vector<BYTE> second = sim::PatternBytes(1019, 2);
+  ASSERT_TRUE(Update(WriteContainer(0x4310, {{.data = first, .type = 0, .beginParameter = 0x1A5},
+                                             {.data = second, .type = 1, .beginParameter = 7},
+                                             {.data = {}, .type = 2}})));
+
+  // First interface: begin, 1019 + 1, end; the empty image begin and end; finish.
+  EXPECT_EQ(SeenBy(*device.Collection(0)), (std::vector<Seen>{{5, 0xA5, 0},
+                                                               {6, 0x03, 0xFB},
+                                                               {6, 0x00, 0x01},
+                                                               {7, 0x00, 0x01},
+                                                               {5, 0x00, 0xFB},
+                                                               {7, 0x00, 0xFB},
+                                                               {8, 0x00, 0xFB}}));
+  // (One request buffer serves the route: bytes a step does not set keep
+  // what the step before left there.)
+  // Second interface: one full block, then its own finish.
+  EXPECT_EQ(SeenBy(*device.Collection(1)),
+            (std::vector<Seen>{{5, 7, 0x01}, {6, 0x03, 0xFB}, {7, 0x03, 0xFB}, {8, 0x00, 0xFB}}));
+  ASSERT_EQ(device.Images(0).size(), 2u);
+  EXPECT_EQ(device.Images(0)[0].data, first);
+  EXPECT_TRUE(device.Images(0)[1].data.empty());
+  EXPECT_EQ(device.Images(1).at(0).data, second);
+  EXPECT_EQ(device.Finishes(0), 1);
+  EXPECT_EQ(device.Finishes(1), 1);
+
+  // The device came back; the job ended as a success, recognised the device
+  // again and returned to the page.
+  EXPECT_EQ(recognitionsAfterJob, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+  EXPECT_EQ(wizard->m_currentPage, PAGE_FIRMWARE_UPDATE);
+  EXPECT_TRUE(fs::exists(programFolder / "IMG" / "Kavra-2_R3.kvtprarch"));
+}
+
+TEST_F(FirmwareRouteTest, AFaultAtEveryStepEndsTheJobAsAFailureWithTheWizardIdle) {
+  struct Case {
+    const char* name;
+    std::function<void(sim::HidImageDevice&)> fault;
+    const wchar_t* status;
+    int failed;
+    int finishes;
+  };
+  const Case cases[] = {
+      {"begin refused", [](sim::HidImageDevice& d) { d.Collection(0)->RefuseNthUse(5, 1); },
+       L"Failed to update firmware. Cannot get status", 0, 0},
+      {"a data block not written", [](sim::HidImageDevice& d) { d.Collection(0)->FailAfter(sim::HidOp::Write, 1); },
+       L"Failed to update firmware. Cannot get status", 0, 0},
+      {"a status not read", [](sim::HidImageDevice& d) { d.Collection(0)->FailAfter(sim::HidOp::Read, 2); },
+       L"Failed to update firmware. Cannot get status", 0, 0},
+      {"a block refused", [](sim::HidImageDevice& d) { d.Collection(0)->RefuseNthUse(6, 2); },
+       L"Failed to update firmware. Cannot get status", 0, 0},
+      {"end refused", [](sim::HidImageDevice& d) { d.Collection(0)->RefuseNthUse(7, 1); },
+       L"Failed to update firmware. Cannot get status", 0, 0},
+      {"the first finish refused", [](sim::HidImageDevice& d) { d.Collection(0)->RefuseNthUse(8, 1); },
+       L"Failed to update firmware. Cannot get status", 0, 0},
+      {"the second finish refused", [](sim::HidImageDevice& d) { d.Collection(1)->RefuseNthUse(8, 1); },
+       L"Failed to update firmware. Cannot get status", 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim::HidImageDevice device({.productId = 0x4310});
+    bus->Plug(device.Device());
+    EnterUpdatePage(0x4310);
+    c.fault(device);
+    ASSERT_TRUE(Update(WriteContainer(0x4310, {{.data = sim::PatternBytes(3000), .type = 0},
+                                               {.data = sim::PatternBytes(10), .type = 1}})));
+    EXPECT_STREQ(English(), c.status);
+    EXPECT_EQ(Job().m_failed, c.failed);
+    EXPECT_EQ(Job().m_finished, 1);
+    EXPECT_FALSE(wizard->m_statusNormal);
+    EXPECT_EQ(wizard->m_currentPage, PAGE_FIRMWARE_UPDATE);
+    EXPECT_EQ(device.Finishes(0) + device.Finishes(1), c.finishes);
+    bus->Unplug(device.Device());
+    driver.RunFor(10);
+  }
+}
+
+TEST_F(FirmwareRouteTest, ABrokenContainerIsRefusedBeforeTheDeviceOrTheArchive) {
+  sim::HidImageDevice device({.productId = 0x4310});
+  bus->Plug(device.Device());
+  EnterUpdatePage(0x4310);
+  std::vector<BYTE> bytes = sim::BuildContainer({.productId = 0x4310, .images = {{.data = sim::PatternBytes(50)}}});
+  bytes.back() ^= 1;
+  ASSERT_TRUE(Update(WriteContainer(bytes)));
+  EXPECT_STREQ(English(), L"Failed to update firmware. Firmware corrupted");
+  EXPECT_EQ(Job().m_failed, 1);
+  EXPECT_TRUE(device.Collection(0)->Requests().empty());
+  EXPECT_FALSE(fs::exists(programFolder / "IMG" / "Kavra-2_R3.kvtprarch"));
+}
+
+// The archive cannot be written: the job waits in state 11 behind the box
+// until OK, then writes the firmware all the same.
+TEST_F(FirmwareRouteTest, AFailedArchiveWaitsForTheUsersOk) {
+  sim::HidImageDevice device({.productId = 0x4310});
+  bus->Plug(device.Device());
+  EnterUpdatePage(0x4310);
+  RecognizeAgainAs(0x4310, 1, 3);
+  const CString inImg = WriteContainer(0x4310, {{.data = sim::PatternBytes(100), .type = 0}});
+  fs::rename(fs::path(inImg.ToUtf8()), programFolder / "fw.img");
+  const CString file(platform::DecodeUtf8((programFolder / "fw.img").string()));
+  fs::remove_all(programFolder / "IMG");
+  Page().m_editImageFile.SetWindowText(file);
+  wizard->RefreshControls();
+  Click(IDC_ACTION);
+  ASSERT_TRUE(driver.RunUntil([&] { return Job().m_progressPopup != nullptr; }, 20000));
+  EXPECT_EQ(Job().m_state, JOB_BACKUP_FAILED);
+  EXPECT_STREQ(Job().m_progressPopup->m_text, MessageTextBackupFileFailed(kLanguageEnglish));
+  driver.RunFor(5000);
+  EXPECT_TRUE(device.Images(0).empty());
+
+  driver.Click(Job().m_progressPopup->m_okButton.GetSafeHwnd());
+  EXPECT_EQ(wizard->m_backupFailedPending, 0);
+  ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, kJobLimitMs));
+  EXPECT_EQ(device.Images(0).size(), 1u);
+  EXPECT_EQ(recognitionsAfterJob, std::vector<int>{PAGE_FIRMWARE_UPDATE});
+}
+
+TEST_F(FirmwareRouteTest, The6042IsUpdatedImageByImageAndRecognisedWithItsNewVersion) {
+  auto personality = std::make_shared<sim::BlockFamilyPersonality>(
+      sim::BlockFamilyParams{.versionAfterUpdate = std::array<BYTE, 5>{1, 7, 0, 3, 0}});
+  auto device = sim::MakeFamilyDevice(personality);
+  bus->Plug(device);
+  wizard->m_productId = kDefaultTargetProduct;
+  wizard->GoToPage(PAGE_RECOGNITION);
+  ASSERT_EQ(wizard->m_recognitionPage.RecognizeDevice(nullptr, TRUE), 0);
+  ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 1000));
+  ASSERT_EQ(wizard->m_currentPage, PAGE_FIRMWARE_UPDATE);
+  EXPECT_EQ(wizard->m_deviceSettings.m_firmware.minor, 6);
+
+  const std::vector<BYTE> first = sim::PatternBytes(1019, 3);
+  const std::vector<BYTE> second = sim::PatternBytes(1020, 4);
+  ASSERT_TRUE(Update(WriteContainer(0x6042, {{.data = first, .beginParameter = 2}, {.data = second}})));
+
+  const std::vector<sim::ReceivedImage> images = personality->Images();
+  ASSERT_EQ(images.size(), 2u);
+  EXPECT_EQ(images[0].data, first);
+  EXPECT_EQ(images[1].data, second);
+  EXPECT_TRUE(images[0].ended && images[0].lastBlockMarked);
+  EXPECT_TRUE(images[1].ended && images[1].lastBlockMarked);
+  EXPECT_EQ(personality->Finishes(), 2);
+  // Recognised again on its own: the new version, the page of the job and its success.
+  EXPECT_EQ(wizard->m_currentPage, PAGE_FIRMWARE_UPDATE);
+  EXPECT_EQ(wizard->m_deviceSettings.m_firmware.major, 1);
+  EXPECT_EQ(wizard->m_deviceSettings.m_firmware.minor, 7);
+  EXPECT_NE(English().Find(StatusTextSucceeded(PAGE_FIRMWARE_UPDATE, 0x6042, kLanguageEnglish)), -1) << English().ToUtf8();
+  EXPECT_EQ(driver.UnansweredModals(), 0);
+}
+
+TEST_F(FirmwareRouteTest, TheDispatcherChoosesTheRouteOfTheProduct) {
+  struct Case {
+    const char* name;
+    int productId;
+    int usbStatus;
+    const wchar_t* status;
+  };
+  const Case cases[] = {
+      {"version gate", 0x4210, 0x4210, L"Failed to update firmware. Firmware corrupted"},
+      {"HID image route", 0x2030, 0x2030, L"Failed to update firmware. Firmware corrupted"},
+      {"reopen route", 0x6042, 0x6042, L"Failed to update firmware. Firmware corrupted"},
+      {"a route still to come", 0x5345, 0x5345, L"Failed to update firmware. Cannot update firmware"},
+      {"the first row wins", 0x5600, 0x5600, L"Failed to update firmware. Cannot update firmware"},
+      {"identity check without a device", 0x5410, 0x5410, L"Failed to update firmware. Not the recognized device"},
+      {"loader switch without a device", 0x6020, 0x6020, L"Failed to update firmware. Not the recognized device"},
+      {"loader switch in boot form", 0x6020, 0xE020, L"Failed to update firmware. Cannot update firmware"},
+      {"USB DFU", 0x4D10, 0x4D10, L"Failed to update firmware. Cannot update firmware"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterUpdatePage(c.productId);
+    wizard->m_usbStatus = c.usbStatus;
+    ASSERT_TRUE(Update(L"/no/such/file.img"));
+    EXPECT_STREQ(English(), c.status);
+    EXPECT_EQ(wizard->m_usbStatus, c.usbStatus);
+    EXPECT_EQ(Job().m_state, JOB_IDLE);
+  }
+}
+
+TEST_F(FirmwareRouteTest, TheVersionGateReadsTheFileNameOnGatedVariants) {
+  struct Case {
+    const char* name;
+    BYTE variant;
+    const char* file;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"old image on variant 16", 16, "NQ5V-v1.7.4.img", true},
+      {"old image on variant 27", 27, "x_v1.6.9-9.img", true},
+      {"the lowest accepted", 16, "NQ5V-v1.7.5.img", false},
+      {"another variant", 11, "NQ5V-v1.0.0.img", false},
+      {"no version in the name", 16, "firmware.img", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim::HidImageDevice device({.productId = 0x4210, .hardwareVariant = c.variant});
+    bus->Plug(device.Device());
+    EnterUpdatePage(0x4210);
+    RecognizeAgainAs(0x4210, 1, 8);
+    ASSERT_TRUE(Update(WriteContainer(0x4210, {{.data = sim::PatternBytes(10), .type = 2}}, c.file)));
+    if (c.refused) {
+      EXPECT_STREQ(English(), CString::Formatted(L"%s.[0]", StatusTextFirmwareVersionUnsupported(kLanguageEnglish)));
+      EXPECT_TRUE(device.Images(0).empty());
+    } else {
+      EXPECT_EQ(recognitionsAfterJob.size(), 1u);
+      EXPECT_EQ(device.Images(0).size(), 1u);
+    }
+    recognitionsAfterJob.clear();
+    bus->Unplug(device.Device());
+    driver.RunFor(10);
+  }
+}
+
+TEST(ImageFileNameVersion, TheGateCutsTheNameAsTheDeviceMakerNamesFiles) {
+  struct Case {
+    const wchar_t* path;
+    std::optional<std::vector<int>> version;
+  };
+  const Case cases[] = {
+      {L"/a/NQ5V-VAV-v1.7.4.img", std::vector<int>{1, 7, 4}},
+      {L"C:\\fw\\NQ5V-v1.7.5-1.img", std::vector<int>{1, 7, 5}},
+      {L"x_v2.0_12.img", std::vector<int>{2, 0, 0}},
+      {L"unit-big.img", std::nullopt},  // "ig.img" goes with the trailing set
+      {L"v3.1", std::vector<int>{3, 1, 0}},
+      {L"firmware.img", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto version = VersionOfImageFileName(c.path);
+    ASSERT_EQ(version.has_value(), c.version.has_value()) << CString(c.path).ToUtf8();
+    if (version) {
+      EXPECT_EQ((std::vector<int>{version->major, version->minor, version->third}), *c.version);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wizard_test
