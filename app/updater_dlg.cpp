@@ -42,8 +42,15 @@ CUpdaterDlg::CUpdaterDlg(CWnd* parent) : CDialog(IDD_UPDATER_DIALOG, parent) {
   m_warningBrush.CreateSolidBrush(kOrange);
 }
 
-// A firmware route still running uses the wizard's state: it stops first.
-CUpdaterDlg::~CUpdaterDlg() { m_updatePage.StopRouteWorker(); }
+// A firmware route still running uses the wizard's state: it stops first,
+// and the dispatcher's pointers to this wizard go with it.
+CUpdaterDlg::~CUpdaterDlg() {
+  m_updatePage.StopRouteWorker();
+  if (g_routeMainDialog == this) {
+    g_routeMainDialog = nullptr;
+    g_routeJob = nullptr;
+  }
+}
 
 void CUpdaterDlg::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
