@@ -1,11 +1,14 @@
 // The demonstration: the same wizard on the desktop, with simulated devices and
 // a local firmware server in place of the maker's hardware and servers. The
 // server offers a newer version of the program, so the own update check shows.
+#include <array>
 #include <cstdio>
+#include <fstream>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/updater_app.h"
 #include "platform/diagnostics.h"
@@ -13,7 +16,9 @@
 #include "sim/backends.h"
 #include "sim/block_family_device.h"
 #include "sim/command_family_device.h"
+#include "platform/paths.h"
 #include "sim/example_device.h"
+#include "sim/firmware_container.h"
 #include "sim/ps_devices.h"
 #include "sim/firmware_server/firmware_server.h"
 #include "sim/usb_bus.h"
@@ -27,6 +32,18 @@ std::string DemoUpdateList() {
          "\nVARLOHelmetsDeviceManagerForWindows:3\n";
 }
 
+// The new firmware the demonstration offers for the headset of the block
+// channel: it comes back as v1.7 after the update.
+constexpr std::array<BYTE, 5> kDemoVersionAfterUpdate{1, 7, 0, 3, 0};
+constexpr const char* kDemoFirmwareFile = "Kelvo-12-v1.7.img";
+
+std::vector<BYTE> DemoFirmware() {
+  return sim::BuildContainer({.text = "Kelvo-12 v1.7",
+                              .productId = 0x6042,
+                              .images = {{.data = sim::PatternBytes(96 * 1024), .beginParameter = 1},
+                                         {.data = sim::PatternBytes(24 * 1024, 9), .beginParameter = 2}}});
+}
+
 // The simulated devices the demonstration can start with (--device <id>).
 struct DemoDevice {
   int productId;
@@ -34,7 +51,8 @@ struct DemoDevice {
   std::shared_ptr<sim::UsbDevice> (*make)();
 };
 const DemoDevice kDemoDevices[] = {
-    {0x6042, "a headset answering over HID (block channel)", [] { return sim::MakeBlockFamilyDevice(); }},
+    {0x6042, "a headset answering over HID (block channel); takes the firmware in IMG/Kelvo-12-v1.7.img",
+     [] { return sim::MakeBlockFamilyDevice({.versionAfterUpdate = kDemoVersionAfterUpdate}); }},
     {0x6838, "a headset answering over HID (command channel)", [] { return sim::MakeCommandFamilyDevice(); }},
     {0x4D10, "a headset reached through its persistent store",
      [] { return sim::MakePsDevice(sim::Family4D10()); }},
@@ -61,6 +79,17 @@ std::string DemoInstaller() {
   return body;
 }
 
+// The demonstration's firmware file beside the program, for Browse on
+// FIRMWARE UPDATE; also offered by the local server.
+void PlaceDemoFirmware(sim::FirmwareServer& server) {
+  const std::vector<BYTE> container = DemoFirmware();
+  server.AddFile(kDemoFirmwareFile, std::string(container.begin(), container.end()));
+  const CString folder = platform::ProgramFolder();
+  if (folder.IsEmpty()) return;
+  std::ofstream file(platform::NativePath(folder + L"IMG/" + CString(kDemoFirmwareFile)), std::ios::binary);
+  file.write(reinterpret_cast<const char*>(container.data()), static_cast<std::streamsize>(container.size()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +111,7 @@ int main(int argc, char** argv) {
   sim::FirmwareServer server({.hostNames = {"firmware.varlo-helmets.example", "firmware-cn.varlo-helmets.example"}});
   server.AddFile("x64/Software", DemoUpdateList());
   server.AddFile(kInstallerName, DemoInstaller());
+  PlaceDemoFirmware(server);
   if (!server.Start()) {
     std::fprintf(stderr, "varlo-device-manager-demo: the local firmware server could not start\n");
     return 1;

@@ -6,12 +6,14 @@
 # root window, as screenshot tools and screen sharing see it, and must not be
 # black. The main window is checked the same way. Then NEXT must show the
 # recognition page with its instructions, and NEXT again must recognise the
-# simulated headset, select FIRMWARE UPDATE and show that page.
+# simulated headset, select FIRMWARE UPDATE and show that page; Browse and
+# UPDATE then update the headset's firmware.
 set -u
 program=$1
 shots=$2  # a folder for the captures
 title="VARLO Helmets Device Manager"
 mkdir -p "$shots"
+rm -f "$shots/trace.txt"
 
 # Measures a rectangle of an XWD capture of the root window: "lit" prints the
 # share (0-100) of pixels that are not black, sampled every 4 pixels; "dark"
@@ -136,10 +138,35 @@ check() {
     echo "the FIRMWARE UPDATE page shows no Browse button ($dark dark pixels)"
     return 1
   fi
+
+  # Browse opens the file chooser in IMG, where the demonstration put its
+  # firmware; Enter takes it. UPDATE then writes it into the simulated
+  # headset, which comes back with its new version.
+  local chooser
+  sleep 1
+  xdotool mousemove --window "$main" 729 141 click 1
+  chooser=$(await_secondary "$pid" "$main" 100) || { echo "Browse opened no file chooser"; return 1; }
+  sleep 1
+  xdotool key Return
+  for _ in $(seq 1 50); do
+    xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$chooser" || break
+    sleep 0.1
+  done
+  sleep 0.5
+  xdotool mousemove --window "$main" 505 368 click 1
+  local deadline_update=$((SECONDS + 90))
+  until grep -q "firmware job ends: progress 100" "$shots/trace.txt" 2>/dev/null; do
+    if [ "$SECONDS" -ge "$deadline_update" ]; then
+      echo "the firmware update of the simulated headset did not end as a success:"
+      grep "job" "$shots/trace.txt" 2>/dev/null | tail -n 5
+      return 1
+    fi
+    sleep 0.5
+  done
 }
 
 run() {
-  "$program" &
+  VARLO_TRACE="$shots/trace.txt" "$program" &
   local pid=$! status
   check "$pid"
   status=$?
