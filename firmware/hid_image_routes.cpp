@@ -94,41 +94,44 @@ struct RouteHandles {
   RouteHandles& operator=(const RouteHandles&) = delete;
 };
 
-// The stage of the two-interface routes over one of the tables; false after
-// a failure, whose exit it has taken.
+bool IsGatedVariant(int variant) {
+  return std::find(std::begin(kGatedVariants), std::end(kGatedVariants), variant) != std::end(kGatedVariants);
+}
+
+// The two-interface stage inside a route: a failing exchange ends the route.
 bool WriteImagesToInterfaces(RouteFrame& frame, RouteHandles& handles, ImageTable table) {
+  if (SendImagesToInterfaces(&handles.first, &handles.second, frame.Container(), table,
+                             [&frame] { return frame.Cancelled(); })) {
+    return true;
+  }
+  frame.Fail(StatusTextCannotGetStatus);
+  return false;
+}
+
+}  // namespace
+
+bool SendImagesToInterfaces(HANDLE* first, HANDLE* second, const FirmwareContainer& container, ImageTable table,
+                            const std::function<bool()>& cancelled) {
   Requests out;
   bool finishFirst = false;
   bool finishSecond = false;
-  const FirmwareContainer& container = frame.Container();
   for (int k = 0; k < container.ImageCount(); ++k) {
-    if (frame.Cancelled()) break;
+    if (cancelled()) return false;
     const ContainerImage image = *container.Image(table, k);
     const bool onFirst = image.type == kFirstWithFinish || image.type == kFirstWithoutFinish;
-    HANDLE* h = onFirst ? &handles.first : &handles.second;
+    HANDLE* h = onFirst ? first : second;
     finishFirst = finishFirst || image.type == kFirstWithFinish;
     finishSecond = finishSecond || image.type == kSecondWithFinish;
     out.request[2] = static_cast<BYTE>(image.beginParameter & 0xFF);
     if (!out.Exchange(h, kBeginCommand) || !SendImageData(h, out, container, image, kDataCommand, false) ||
         !out.Exchange(h, kEndCommand)) {
-      frame.Fail(StatusTextCannotGetStatus);
       return false;
     }
   }
   out.request[2] = 0;
-  if (frame.Cancelled() || (finishFirst && !out.Exchange(&handles.first, kFinishCommand)) ||
-      (finishSecond && !out.Exchange(&handles.second, kFinishCommand))) {
-    frame.Fail(StatusTextCannotGetStatus);
-    return false;
-  }
-  return true;
+  return !cancelled() && (!finishFirst || out.Exchange(first, kFinishCommand)) &&
+         (!finishSecond || out.Exchange(second, kFinishCommand));
 }
-
-bool IsGatedVariant(int variant) {
-  return std::find(std::begin(kGatedVariants), std::end(kGatedVariants), variant) != std::end(kGatedVariants);
-}
-
-}  // namespace
 
 std::optional<FileNameVersion> VersionOfImageFileName(const CString& path) {
   int cut = path.GetLength();

@@ -4,6 +4,7 @@
 // (request 7); finish requests (8) close the interfaces that need them.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "firmware/route_frame.h"
@@ -18,6 +19,13 @@ void RunHidImageUpdateVersionGate(RouteJob job);
 // marked with request 14), the device restarted and asked for its status
 // before the next.
 void RunHidImageUpdateReopen(RouteJob job);
+
+// The stage of the two-interface routes on its own: every image of the
+// table to its interface (begin, data blocks with their status reads, end),
+// then the finish requests. False at the first failed exchange or once
+// cancelled says so.
+bool SendImagesToInterfaces(HANDLE* first, HANDLE* second, const FirmwareContainer& container, ImageTable table,
+                            const std::function<bool()>& cancelled);
 
 // The version a file name gives ("...-v1.7.5.img" gives 1.7.5), as the gate
 // reads it; nothing when the name holds no '.' after its cuts.
