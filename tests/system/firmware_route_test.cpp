@@ -2,6 +2,7 @@
 // choice of route, the HID image routes byte for byte, a fault at every step,
 // the settings-archive wait, and whole updates that end with the device
 // recognised again under its new version.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -123,6 +124,14 @@ TEST_F(FirmwareRouteTest, TheHidImageRouteSendsEveryImageToItsInterface) {
   // Second interface: one full block, then its own finish.
   EXPECT_EQ(SeenBy(*device.Collection(1)),
             (std::vector<Seen>{{5, 7, 0x01}, {6, 0x03, 0xFB}, {7, 0x03, 0xFB}, {8, 0x00, 0xFB}}));
+  // Whole reports: a full block carries 1019 image bytes from byte 4; the
+  // short last block carries its byte, the rest of the buffer unchanged.
+  const std::vector<std::vector<BYTE>> reports = device.Collection(0)->Requests();
+  ASSERT_EQ(reports.size(), 7u);
+  EXPECT_EQ(reports[1].size(), 1023u);
+  EXPECT_TRUE(std::equal(first.begin(), first.begin() + 1019, reports[1].begin() + 4));
+  EXPECT_EQ(reports[2][4], first[1019]);
+  EXPECT_TRUE(std::equal(reports[1].begin() + 5, reports[1].end(), reports[2].begin() + 5));
   ASSERT_EQ(device.Images(0).size(), 2u);
   EXPECT_EQ(device.Images(0)[0].data, first);
   EXPECT_TRUE(device.Images(0)[1].data.empty());
