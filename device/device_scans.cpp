@@ -62,7 +62,7 @@ long MakerProductIdOfHardwareId(const char* hardwareId) {
   return vendor == kMakerVendorId && product >= 0 ? product : -1;
 }
 
-int CountAttachedUsbDevices(int* pids, int maxPids) {
+int CountAttachedUsbDevices(int* pids, int maxPids, int alsoCounted) {
   HDEVINFO list = SetupDiGetClassDevsW(nullptr, L"USB", nullptr, DIGCF_PRESENT | DIGCF_ALLCLASSES);
   if (list == INVALID_HANDLE_VALUE) return 0;
   int count = 0;
@@ -76,7 +76,8 @@ int CountAttachedUsbDevices(int* pids, int maxPids) {
     }
     // The first of the ids.
     const long product = MakerProductIdOfHardwareId(reinterpret_cast<const char*>(buffer));
-    if (product < 0 || !IsCountedUsbProductId(static_cast<int>(product))) continue;
+    if (product < 0) continue;
+    if (!IsCountedUsbProductId(static_cast<int>(product)) && (alsoCounted == 0 || product != alsoCounted)) continue;
     if (pids && count < maxPids) pids[count] = static_cast<int>(product);
     ++count;
   }

@@ -13,7 +13,8 @@ long MakerProductIdOfHardwareId(const char* hardwareId);
 // The maker's attached USB devices whose product ids the count includes
 // (model/device_scan_rules.h); the first maxPids of their ids go to pids.
 // Devices beyond maxPids are counted too. 0 when the list cannot be made.
-int CountAttachedUsbDevices(int* pids, int maxPids);
+// alsoCounted, when not 0, counts one id more (a loader a device switched to).
+int CountAttachedUsbDevices(int* pids, int maxPids, int alsoCounted = 0);
 
 // Opens the vendor interface of the first present HID-family device into
 // *first and reports its product id. Found once *first is set and *second is

@@ -32,37 +32,6 @@ constexpr int kCameraProduct = 0x3020;
 constexpr WORD kFallbackProductId = 0x4D10;
 constexpr const wchar_t* kFallbackName = L"DXQ40";
 
-// The ids a device path names: the four hexadecimal characters after the
-// first "VID_" (found past the path's start) and after the next "PID_".
-struct PathIds {
-  int vendor = 0;
-  int product = 0;
-};
-
-int FourHexDigits(const CString& text, int at) {
-  int value = 0;
-  for (int i = at; i < at + 4 && i < text.GetLength(); ++i) {
-    const wchar_t c = text[i];
-    int digit = -1;
-    if (c >= L'0' && c <= L'9') digit = c - L'0';
-    else if (c >= L'A' && c <= L'F') digit = c - L'A' + 10;
-    if (digit < 0) break;
-    value = value * 16 + digit;
-  }
-  return value;
-}
-
-PathIds IdsOfEnginePath(CString path) {
-  path.MakeUpper();
-  PathIds ids;
-  const int vid = path.Find(L"VID_");
-  if (vid <= 0) return ids;
-  ids.vendor = FourHexDigits(path, vid + 4);
-  const int pid = path.Find(L"PID_", vid);
-  if (pid >= 0) ids.product = FourHexDigits(path, pid + 4);
-  return ids;
-}
-
 // True when a removable drive holds the camera's marker file in its root.
 bool CameraMarkerPresent() {
   const DWORD drives = GetLogicalDrives();
@@ -269,7 +238,7 @@ void WalkEntries(Walk& walk) {
   PsRecognitionState& state = walk.state;
   state.productId = 0;
   for (const CString& path : walk.engine.Paths()) {
-    const PathIds ids = IdsOfEnginePath(path);
+    const DfuPathIds ids = IdsOfDfuPath(path);
     if (ids.vendor != kMakerVendorId || !IsCountedUsbProductId(ids.product)) continue;
     ++walk.matchedCount;
     if (state.productId == 0) state.productId = ids.product & ~kBootFormBit;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "device/hid_channel.h"
+#include "model/device_scan_rules.h"
 #include "platform/diagnostics.h"
 
 bool PsStore::ReadWord(WORD key, WORD* value) {
@@ -53,4 +55,37 @@ DfuEngineRun::~DfuEngineRun() { DFUTransportUSB::deinit(); }
 
 bool DfuEngineRun::Connect(const CString& path) {
   return static_cast<bool>(DFURequestsUSB::ConnectDevice(CStringX(path), m_transport));
+}
+
+namespace {
+
+int FourHexDigits(const CString& text, int at) {
+  int value = 0;
+  for (int i = at; i < at + 4 && i < text.GetLength(); ++i) {
+    const wchar_t c = text[i];
+    int digit = -1;
+    if (c >= L'0' && c <= L'9') digit = c - L'0';
+    else if (c >= L'A' && c <= L'F') digit = c - L'A' + 10;
+    if (digit < 0) break;
+    value = value * 16 + digit;
+  }
+  return value;
+}
+
+}  // namespace
+
+DfuPathIds IdsOfDfuPath(CString path) {
+  path.MakeUpper();
+  DfuPathIds ids;
+  const int vid = path.Find(L"VID_");
+  if (vid <= 0) return ids;
+  ids.vendor = FourHexDigits(path, vid + 4);
+  const int pid = path.Find(L"PID_", vid);
+  if (pid >= 0) ids.product = FourHexDigits(path, pid + 4);
+  return ids;
+}
+
+bool IsDfuCandidatePath(const CString& path) {
+  const DfuPathIds ids = IdsOfDfuPath(path);
+  return ids.vendor == kMakerVendorId && IsCountedUsbProductId(ids.product);
 }

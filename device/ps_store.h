@@ -67,3 +67,15 @@ class DfuEngineRun {
   DFUTransportCOM m_transport;
   DfuPsStore m_store{m_transport};
 };
+
+// The ids a device path names: the four hexadecimal characters after the
+// first "VID_" (found past the path's start) and after the next "PID_"; 0
+// for an id it does not name.
+struct DfuPathIds {
+  int vendor = 0;
+  int product = 0;
+};
+DfuPathIds IdsOfDfuPath(CString path);
+// True when the path names one of the maker's DFU products (the list the
+// device count uses).
+bool IsDfuCandidatePath(const CString& path);

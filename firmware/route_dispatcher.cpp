@@ -6,6 +6,7 @@
 #include "device/hid_channel.h"
 #include "firmware/hid_image_routes.h"
 #include "firmware/update_page.h"
+#include "model/dfu_rules.h"
 #include "model/firmware_version.h"
 #include "model/update_routes.h"
 #include "platform/clock.h"
@@ -47,34 +48,35 @@ RouteWorker WorkerOf(UpdateRoute route) {
   return nullptr;
 }
 
-// The loader forms of the three products that switch before the USB DFU path.
-struct LoaderForm {
-  int usbStatus;
-  int loader;
-};
-constexpr LoaderForm kLoaderForms[] = {{0x6020, 0x6021}, {0x6022, 0x6023}, {0x6024, 0x6025}};
-
-int LoaderFormOf(int usbStatus) {
-  for (const LoaderForm& form : kLoaderForms) {
-    if (form.usbStatus == usbStatus) return form.loader;
-  }
-  return usbStatus;
-}
-
 }  // namespace
 
 // --- preparing and ending ------------------------------------------------------------
 
-void CDialogFirmwareUpdate::FailDispatch(CFirmwareJobContext& job, CString (*reason)(int language)) {
+void CDialogFirmwareUpdate::WriteJobFailure(CFirmwareJobContext& job, const std::function<CString(int language)>& reason,
+                                            const wchar_t* tag, int number) {
   CUpdaterDlg* wizard = GetMainDialog(this);
   const int page = wizard->m_currentPage;
   const int usbStatus = wizard->m_usbStatus;
+  const CString suffix = CString::Formatted(tag, number);
   job.m_messages.SetAll([&](int language) {
-    return CString::Formatted(L"%s. %s", StatusTextFailed(page, usbStatus, language), reason(language));
+    return CString::Formatted(L"%s. %s%s", StatusTextFailed(page, usbStatus, language), reason(language), suffix);
   });
+}
+
+void CDialogFirmwareUpdate::FailDispatch(CFirmwareJobContext& job, const std::function<CString(int language)>& reason,
+                                         const wchar_t* tag) {
+  WriteJobFailure(job, reason, tag);
   job.m_finished.store(1, std::memory_order_release);
   m_autoUpdate = 0;
   platform::Trace("job", "the job ends before a route starts");
+}
+
+void CDialogFirmwareUpdate::EndJobFailing(CFirmwareJobContext& job, const std::function<CString(int language)>& reason,
+                                          const wchar_t* tag, int number) {
+  WriteJobFailure(job, reason, tag, number);
+  job.m_failed = 1;
+  job.m_finished.store(1, std::memory_order_release);
+  platform::Trace("job", "the DFU job ends as a failure");
 }
 
 void CDialogFirmwareUpdate::PrepareDispatch(CFirmwareJobContext& job) {
@@ -185,7 +187,7 @@ void CDialogFirmwareUpdate::StartUpdateRoute() {
 void CDialogFirmwareUpdate::RestartDfuUpdate() {
   CFirmwareJobContext& job = CurrentJob();
   PrepareDispatch(job);
-  RunUsbDfuPath(job);
+  RunUsbDfuPath(job, true);
 }
 
 bool CDialogFirmwareUpdate::SwitchToLoader() {
@@ -199,15 +201,10 @@ bool CDialogFirmwareUpdate::SwitchToLoader() {
     if (switched) {
       SendLoaderCommand();
       for (DWORD wait : kLoaderSwitchWaitsMs) Sleep(wait);
-      wizard->m_usbStatus = LoaderFormOf(wizard->m_usbStatus);
+      if (const int loader = LoaderUsbIdOf(wizard->m_usbStatus)) wizard->m_usbStatus = loader;
     }
   }
   if (switched) Sleep(kBeforeDfuPathMs);
   SetCursor(previous);
   return switched;
-}
-
-// The USB DFU path does not exist yet: its jobs end at once.
-void CDialogFirmwareUpdate::RunUsbDfuPath(CFirmwareJobContext& job) {
-  FailDispatch(job, StatusTextCannotUpdateFirmware);
 }

@@ -72,6 +72,7 @@ bool CDialogFirmwareUpdate::DispatchMessageMap(UINT message, WPARAM wParam, LPAR
   static const MessageMap<CDialogFirmwareUpdate> map = {
       OnCommandId<CDialogFirmwareUpdate>(kBrowseButton, BN_CLICKED, &CDialogFirmwareUpdate::OnBrowseButton),
       OnCommandId<CDialogFirmwareUpdate>(kDownloadButton, BN_CLICKED, &CDialogFirmwareUpdate::OnDownloadButton),
+      OnMessageId<CDialogFirmwareUpdate>(kDfuCallbackMessage, &CDialogFirmwareUpdate::OnDfuCallbackMessage),
   };
   return map.Dispatch(this, message, wParam, lParam, result) ||
          CWizardPage::DispatchMessageMap(message, wParam, lParam, result);

@@ -4,18 +4,22 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
+#include <functional>
 #include <memory>
 
 #include "app/wizard_page.h"
 #include "firmware/job_context.h"
 #include "platform/device/dfu_engine.h"
 #include "platform/gdi/gdi_classes.h"
+#include "platform/thread.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_controls.h"
 
 class CUpdaterDlg;
 struct RouteJob;
 struct ProgressBudget;
+struct CatalogueOffer;
 namespace platform {
 class ThreadRecord;
 }
@@ -39,6 +43,16 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   static constexpr UINT_PTR kJobWatchTimer = 203;
   static constexpr UINT_PTR kDeviceBackTimer = 205;
   static constexpr UINT_PTR kDownloadTimer = 206;
+  static constexpr int kDownloadButtonId = 1031;
+  // The message that hands an engine report to the UI thread.
+  static constexpr UINT kDfuCallbackMessage = WM_USER + 1;
+
+  // One report of a DFU engine, copied on the engine's thread.
+  struct CCallbackData {
+    int kind = 0;  // 0 notification, 1 progress, 2 result
+    int argument = 0;
+    DFUEngine::Status status;
+  };
 
   explicit CDialogFirmwareUpdate(CWnd* parent = nullptr);
   ~CDialogFirmwareUpdate() override;
@@ -110,9 +124,22 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   CString MessageTextCameraReconnect();
   CString MessageTextPowerCycle();
 
-  void OnDfuNotify(int, const DFUEngine::Status&) override {}
-  void OnDfuProgress(int, const DFUEngine::Status&) override {}
-  void OnDfuResult(int, const DFUEngine::Status&) override {}
+  // The USB DFU path (dfu_detection.cpp, dfu_sequence.cpp).
+  BOOL IsDfuImageForDevice();
+  BOOL IsOfferedFirmwareNewer();
+  // Binds the engines and starts the reconfigure; ends the job when it cannot.
+  void RunDfuUpdate();
+  // The engine's slots, on its thread: each report is queued for the UI thread.
+  void OnDfuNotify(int argument, const DFUEngine::Status& status) override;
+  void OnDfuProgress(int argument, const DFUEngine::Status& status) override;
+  void OnDfuResult(int argument, const DFUEngine::Status& status) override;
+  BOOL QueueCallbackData(int kind, int argument, const DFUEngine::Status& status);
+  // WM_USER+1: one queued report handled.
+  LRESULT OnDfuCallbackMessage(WPARAM wParam, LPARAM lParam);
+  void ContinueDfuSequence(const DFUEngine::Status& status);
+
+  std::deque<std::shared_ptr<CCallbackData>> m_callbackQueue;
+  CCriticalSection m_callbackLock;
 
  private:
   // The version line of an offer and the suffix of its secondary number.
@@ -148,13 +175,29 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
 
   // The dispatcher's steps (route_dispatcher.cpp).
   void PrepareDispatch(CFirmwareJobContext& job);
-  // Ends the job before any route ran: "%s. %s" with reason, finished.
-  void FailDispatch(CFirmwareJobContext& job, CString (*reason)(int language));
+  // The failure texts "%s. %s" + tag (a "%d" in the tag takes number).
+  void WriteJobFailure(CFirmwareJobContext& job, const std::function<CString(int language)>& reason, const wchar_t* tag = L"",
+                       int number = 0);
+  // Ends the job before any route ran: its failure texts, finished.
+  void FailDispatch(CFirmwareJobContext& job, const std::function<CString(int language)>& reason, const wchar_t* tag = L"");
   void StartRouteWorker(CFirmwareJobContext& job, void (*worker)(RouteJob job));
   bool IsRecognisedUnitPresent();
   void SendLoaderCommand();
   bool SwitchToLoader();
-  void RunUsbDfuPath(CFirmwareJobContext& job);
+  // The USB DFU path of the dispatcher; restart: the retry after a failed
+  // settings archive (no step tags, no archive).
+  void RunUsbDfuPath(CFirmwareJobContext& job, bool restart = false);
+  // Ends the job as a failure: texts "%s. %s" + tag (with number for a %d tag).
+  void EndJobFailing(CFirmwareJobContext& job, const std::function<CString(int language)>& reason, const wchar_t* tag = L"",
+                     int number = 0);
+  // The model name the catalogue lists the device under.
+  CString CatalogueModelName();
+  void TakeCatalogueOffer(const CatalogueOffer& offer);
+  // The DFU device names the engine lists, bound to the engines; their number.
+  int BindDfuEngines(int acceptedLoaderId);
+  void ShowDfuPopup(CFirmwareJobContext& job, bool twoButtons);
+  // A refused reconfigure: once more on the second engine, or the end.
+  void RetryOnSecondEngine(CFirmwareJobContext& job);
 
   std::shared_ptr<platform::ThreadRecord> m_routeThread;
   std::shared_ptr<std::atomic<bool>> m_routeCancel;

@@ -1,11 +1,19 @@
 // The FIRMWARE UPDATE page's timers: the server check on entering the page
 // and the image download (the job watch is in job_watch.cpp).
+#include <cstdlib>
+#include <string_view>
+
 #include "app/updater_dlg.h"
+#include "firmware/firmware_catalogue.h"
+#include "firmware/new_update_found.h"
 #include "firmware/update_page.h"
+#include "model/product_catalogue.h"
+#include "model/product_ids.h"
 #include "net/http_download.h"
 #include "net/server_address.h"
 #include "platform/diagnostics.h"
 #include "res/resource_ids.h"
+#include "text/language_names.h"
 #include "text/status_texts.h"
 
 void CDialogFirmwareUpdate::OnTimer(UINT_PTR id) {
@@ -19,17 +27,63 @@ void CDialogFirmwareUpdate::OnTimer(UINT_PTR id) {
   CWizardPage::OnTimer(id);
 }
 
-// The server's firmware list is not read yet: nothing is offered, so the page
-// says the server cannot be reached and the wizard is free again.
+// The server's catalogue: the latest firmware for the device, its editions,
+// and the prompt when it is newer than the device's.
 void CDialogFirmwareUpdate::OnServerCheckTimer() {
   KillTimer(kServerCheckTimer);
-  m_job.m_offeredMajor = m_job.m_offeredMinor = m_job.m_offeredType = m_job.m_offeredNumber = 0;
-  g_offerNewFirmware = 1;
   CUpdaterDlg* wizard = GetMainDialog(this);
+  char* buffer = nullptr;
+  const int size = HttpDownload(GetServerBaseUrl() + L"Firmware", &buffer, nullptr, nullptr);
+  if (size < 1) {
+    m_job.m_offeredMajor = m_job.m_offeredMinor = m_job.m_offeredNumber = m_job.m_offeredType = 0;
+  } else {
+    const CString text(platform::DecodeAnsi(std::string_view(buffer, static_cast<std::size_t>(size))));
+    TakeCatalogueOffer(ParseFirmwareCatalogue(text, CatalogueModelName(), wizard->m_productId == kProductFourPartVersion,
+                                              wizard->m_firmwareLanguage));
+  }
+  std::free(buffer);
+  if (m_comboVoicePrompt.GetCount() > 0 && wizard->m_applyToFirmwareLanguage) {
+    const int edition = m_job.FindLanguageCode(TextLanguageName(wizard->m_language, 0));
+    if (edition >= 0) {
+      m_comboVoicePrompt.SetCurSel(edition);
+      m_job.m_serverImagePath = m_job.m_choicePaths[static_cast<std::size_t>(edition)];
+    }
+  }
+  platform::Trace("job", "server check: offered v" + std::to_string(m_job.m_offeredMajor) + "." +
+                             std::to_string(m_job.m_offeredMinor) + " (" + m_job.m_serverImagePath.ToUtf8() + ")");
+
+  if (g_offerNewFirmware == 1) {
+    m_autoUpdate = IsOfferedFirmwareNewer();
+    if (m_autoUpdate) {
+      CDialogNewUpdateFound prompt(wizard);
+      if (prompt.DoModal() == IDOK) {
+        PostMessage(WM_COMMAND, MAKEWPARAM(kDownloadButtonId, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(m_buttonDownload.GetSafeHwnd()));
+      } else {
+        m_autoUpdate = 0;
+      }
+    }
+  } else {
+    g_offerNewFirmware = 1;
+  }
   m_job.m_state = JOB_IDLE;
   wizard->m_busy = 0;
   wizard->RefreshControls();
   RefreshControls();
+}
+
+void CDialogFirmwareUpdate::TakeCatalogueOffer(const CatalogueOffer& offer) {
+  const CUpdaterDlg* wizard = GetMainDialog(this);
+  m_job.m_offeredMajor = offer.major;
+  m_job.m_offeredMinor = offer.minor;
+  m_job.m_offeredType = offer.type;
+  m_job.m_offeredNumber = offer.number;
+  m_job.m_serverImagePath = offer.serverPath;
+  for (const CatalogueEdition& edition : offer.editions) {
+    m_comboVoicePrompt.AddString(TranslateLanguageName(edition.language, wizard->m_language));
+    m_job.AddFileChoice(edition.path, edition.language);
+  }
+  if (offer.selected >= 0) m_comboVoicePrompt.SetCurSel(offer.selected);
 }
 
 void CDialogFirmwareUpdate::OnDownloadTimer() {
@@ -55,7 +109,8 @@ void CDialogFirmwareUpdate::OnDownloadTimer() {
   wizard->RefreshControls();
   RefreshControls();
   wizard->ShowStatus(wizard->GetStatusText(), failed);
-  // An accepted offer goes on with the update, with whatever file the box holds.
+  // An accepted offer goes on with the update once its image is here.
+  if (failed) m_autoUpdate = 0;
   if (m_autoUpdate) {
     wizard->PostMessage(WM_COMMAND, MAKEWPARAM(IDC_ACTION, BN_CLICKED),
                         reinterpret_cast<LPARAM>(wizard->m_actionButton.GetSafeHwnd()));

@@ -41,6 +41,8 @@ std::span<const ProductTableView> ProductRuleTables() {
       PreUpdateImagesTable(),
       UpdateRoutesTable(),
       JobProgressTable(),
+      OfferRulesTable(),
+      DfuRulesTable(),
   };
   return tables;
 }

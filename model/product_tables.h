@@ -51,3 +51,5 @@ ProductTableView PsRulesTable();                // ps_rules.cpp
 ProductTableView PreUpdateImagesTable();        // pre_update_images.cpp
 ProductTableView UpdateRoutesTable();           // update_routes.cpp
 ProductTableView JobProgressTable();            // job_progress.cpp
+ProductTableView OfferRulesTable();             // offer_rules.cpp
+ProductTableView DfuRulesTable();               // dfu_rules.cpp

@@ -265,7 +265,7 @@ TEST_F(FirmwareRouteTest, TheDispatcherChoosesTheRouteOfTheProduct) {
     const char* name;
     int productId;
     int usbStatus;
-    const wchar_t* status;
+    const wchar_t* status;  // null: another device, which ends on WELCOME
   };
   const Case cases[] = {
       {"version gate", 0x4210, 0x4210, L"Failed to update firmware. Firmware corrupted"},
@@ -275,18 +275,32 @@ TEST_F(FirmwareRouteTest, TheDispatcherChoosesTheRouteOfTheProduct) {
       {"the first row wins", 0x5600, 0x5600, L"Failed to update firmware. Cannot update firmware"},
       {"identity check without a device", 0x5410, 0x5410, L"Failed to update firmware. Not the recognized device"},
       {"loader switch without a device", 0x6020, 0x6020, L"Failed to update firmware. Not the recognized device"},
-      {"loader switch in boot form", 0x6020, 0xE020, L"Failed to update firmware. Cannot update firmware"},
-      {"USB DFU", 0x4D10, 0x4D10, L"Failed to update firmware. Cannot update firmware"},
+      {"loader switch in boot form, no device", 0x6020, 0xE020, nullptr},
+      {"USB DFU without a device", 0x4D10, 0x4D10, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EnterUpdatePage(c.productId);
     wizard->m_usbStatus = c.usbStatus;
+    CString box;
+    if (c.status == nullptr) {
+      driver.OnNextModal([&](platform::testing::ModalDialog& modal) {
+        box = dynamic_cast<CDialogMessageBox&>(modal.Dialog()).m_text;
+        modal.Click(IDOK);
+      });
+    }
     ASSERT_TRUE(Update(L"/no/such/file.img"));
-    EXPECT_STREQ(English(), c.status);
-    EXPECT_EQ(wizard->m_usbStatus, c.usbStatus);
     EXPECT_EQ(Job().m_state, JOB_IDLE);
+    if (c.status != nullptr) {
+      EXPECT_STREQ(English(), c.status);
+      EXPECT_EQ(wizard->m_usbStatus, c.usbStatus);
+    } else {
+      EXPECT_EQ(Job().m_failed, 2);
+      EXPECT_STREQ(box, MessageTextDeviceNotConnected(kLanguageEnglish));
+      EXPECT_EQ(wizard->m_currentPage, PAGE_WELCOME);
+    }
   }
+  EXPECT_EQ(driver.UnansweredModals(), 0);
 }
 
 TEST_F(FirmwareRouteTest, TheVersionGateReadsTheFileNameOnGatedVariants) {

@@ -298,24 +298,24 @@ TEST_F(UpdatePageTest, CancellingTheDownloadDropsTheAcceptedOffer) {
 }
 
 TEST_F(UpdatePageTest, UpdateTakesTheImageAndTheEditionAndEndsWithTheJobsText) {
-  EnterUpdatePage(0x4D10, 1, 0, kLanguageGerman);
+  EnterUpdatePage(0x4310, 1, 0, kLanguageGerman);
   FinishServerCheck();
   Offer(2, 1, 0, 0, L"fw/English.img", {L"English", L"French"});
   Page().m_comboVoicePrompt.SetCurSel(1);
-  Page().m_editImageFile.SetWindowText(L"/tmp/fw.img");
+  Page().m_editImageFile.SetWindowText(L"/no/such/fw.img");
   wizard->RefreshControls();
   ASSERT_TRUE(Enabled(IDC_ACTION));
 
   Click(IDC_ACTION);
   EXPECT_TRUE(wizard->m_busy);
   EXPECT_STREQ(wizard->m_firmwareLanguage, L"French");  // the English name, whatever the interface shows
-  EXPECT_STREQ(Page().m_job.m_dfuImagePath, L"/tmp/fw.img");
+  EXPECT_STREQ(Page().m_job.m_dfuImagePath, L"/no/such/fw.img");
 
   ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 2000));
-  EXPECT_STREQ(wizard->m_statusText[kLanguageEnglish], L"Failed to update firmware. Cannot update firmware");
+  EXPECT_STREQ(wizard->m_statusText[kLanguageEnglish], L"Failed to update firmware. Firmware corrupted");
   EXPECT_STREQ(wizard->GetStatusText(),
-               CString::Formatted(L"%s. %s", StatusTextFailed(PAGE_FIRMWARE_UPDATE, 0x4D10, kLanguageGerman),
-                                  StatusTextCannotUpdateFirmware(kLanguageGerman)));
+               CString::Formatted(L"%s. %s", StatusTextFailed(PAGE_FIRMWARE_UPDATE, 0x4310, kLanguageGerman),
+                                  StatusTextFirmwareCorrupted(kLanguageGerman)));
   EXPECT_FALSE(wizard->m_statusNormal);
   EXPECT_EQ(Page().m_job.m_state, JOB_IDLE);
   EXPECT_EQ(wizard->m_currentPage, PAGE_FIRMWARE_UPDATE);

@@ -1,0 +1,133 @@
+// The dispatcher's USB DFU path: the attached device must be the recognised
+// one, the DFU image must be for it, the settings are archived, then the DFU
+// sequence starts. The camera's container is taken apart into its DFU image
+// and its card file first.
+#include <optional>
+#include <vector>
+
+#include "app/updater_dlg.h"
+#include "device/device_scans.h"
+#include "firmware/container.h"
+#include "firmware/dfu_detection.h"
+#include "firmware/update_page.h"
+#include "model/dfu_rules.h"
+#include "platform/device/dfu_engine.h"
+#include "platform/diagnostics.h"
+#include "platform/file.h"
+#include "platform/paths.h"
+#include "text/status_texts.h"
+
+namespace {
+
+constexpr int kCameraProduct = 0x3020;
+constexpr const wchar_t* kCameraDfuImage = L"__lumak_dfu_bluetooth__.img";
+constexpr const wchar_t* kCameraCardFile = L"__lumak_firmware__.bin";
+constexpr int kCameraImages = 2;
+
+CString ImageFolder() {
+  const CString folder = platform::ProgramFolder();
+  return folder.IsEmpty() ? CString(L"\\") : folder + L"IMG\\";
+}
+
+void WriteImageFile(const CString& path, const FirmwareContainer& container, const ContainerImage& image) {
+  CFile file;
+  if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return;
+  try {
+    file.Write(container.ImageData(image), image.dataSize);
+    file.Close();
+  } catch (const CFileException&) {
+    file.Abort();
+  }
+}
+
+// The camera's container taken apart: its DFU image and its card file in IMG;
+// the DFU image's path, or nothing when the container is not whole. Nothing
+// is written before every check passed.
+std::optional<CString> ExtractCameraImages(const CString& containerPath) {
+  FirmwareContainer container;
+  if (!container.Load(containerPath, CountFileBytes(containerPath))) return std::nullopt;
+  if (container.ImageCount() < kCameraImages || !AreImagesIntact(container, ImageTable::Short) ||
+      container.ProductId() != static_cast<std::uint32_t>(kCameraProduct)) {
+    return std::nullopt;
+  }
+  const CString folder = ImageFolder();
+  WriteImageFile(folder + kCameraDfuImage, container, *container.Image(ImageTable::Short, 0));
+  WriteImageFile(folder + kCameraCardFile, container, *container.Image(ImageTable::Short, 1));
+  return folder + kCameraDfuImage;
+}
+
+bool IsUnitOfTwoDeviceProduct(int id) { return id == kTwoDeviceDfuProduct || id == kTwoDeviceDfuBootForm; }
+
+}  // namespace
+
+void CDialogFirmwareUpdate::RunUsbDfuPath(CFirmwareJobContext& job, bool restart) {
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  const int productId = wizard->m_productId;
+  const int usbStatus = wizard->m_usbStatus;
+  const auto tag = [restart](const wchar_t* stepTag) { return restart ? L"" : stepTag; };
+  const auto notRecognised = [&](const wchar_t* stepTag) {
+    job.m_failed = 2;
+    FailDispatch(job, StatusTextNotRecognizedDevice, tag(stepTag));
+  };
+
+  int ids[2] = {0, 0};
+  const int loaderId = IsLoaderSwitchProduct(productId) ? LoaderUsbIdOf(productId) : 0;
+  const int count = CountAttachedUsbDevices(ids, 2, loaderId);
+  if (productId == kTwoDeviceDfuProduct) {
+    if (count < 2 || !IsUnitOfTwoDeviceProduct(ids[0]) || !IsUnitOfTwoDeviceProduct(ids[1])) {
+      return notRecognised(L"[9][1]");
+    }
+  } else if (count < 1 || ids[0] != usbStatus) {
+    return notRecognised(L"[9][2]o");
+  }
+  if (usbStatus > 0 && usbStatus < kUsbStatusUpdateMode) {
+    switch (CheckDfuIdentity(wizard->m_deviceSettings, productId)) {
+      case DfuIdentity::ProductMismatch: return notRecognised(L"[9][3]");
+      case DfuIdentity::VersionMismatch: return notRecognised(L"[9][4]");
+      case DfuIdentity::Pass: break;
+    }
+  }
+
+  const auto notForModel = [productId](int language) { return StatusTextFirmwareNotForModel(productId, language); };
+  if (productId == kCameraProduct) {
+    const std::optional<CString> image = ExtractCameraImages(job.m_dfuImagePath);
+    if (!image) return FailDispatch(job, StatusTextFirmwareCorrupted);
+    job.m_dfuImagePath = *image;
+    if (!DFUEngine::IsDFUFileValid(CStringX(job.m_dfuImagePath))) return FailDispatch(job, StatusTextCannotGetStatus);
+    if (!IsDfuImageForDevice()) return FailDispatch(job, notForModel, L"");
+  } else {
+    if (!DFUEngine::IsDFUFileValid(CStringX(job.m_dfuImagePath))) {
+      return FailDispatch(job, StatusTextCannotGetStatus, tag(L"[9][5]"));
+    }
+    if (!IsDfuImageForDevice()) return FailDispatch(job, notForModel, tag(L"[9][6]"));
+  }
+
+  const int page = wizard->m_currentPage;
+  job.m_state = JOB_IMAGE_READ;
+  if (page == PAGE_FIRMWARE_UPDATE) {
+    const bool bootForm = usbStatus >= kUsbStatusUpdateMode;
+    job.m_messages.SetAll([&](int language) {
+      return CString::Formatted(L"%s %s", StatusTextInProgress(page, usbStatus, language),
+                                bootForm ? StatusTextWithoutBackupFirmware(language)
+                                         : StatusTextAboutToMakeBackupFirmware(language));
+    });
+    if (!bootForm && !restart) ArchiveDeviceSettings(nullptr);
+  }
+  job.m_state = JOB_IMAGE_CHECKED;
+  job.m_messages.SetAll([&](int language) { return StatusTextInProgress(page, usbStatus, language); });
+  job.m_failed = 0;
+  m_progressReports = 0;
+  m_estimateRunning = 1;
+  job.m_idleTicks = 0;
+  job.m_ticks2 = 0;
+  job.m_ticks = 0;
+  platform::Trace("job", "DFU path: " + job.m_dfuImagePath.ToUtf8());
+  RunDfuUpdate();
+  job.m_state = JOB_RECONFIGURING;
+}
+
+BOOL CDialogFirmwareUpdate::IsDfuImageForDevice() {
+  const CUpdaterDlg* wizard = GetMainDialog(this);
+  return DfuImageNamesDevice(CurrentJob().m_dfuImagePath, wizard->m_deviceSettings, wizard->m_productId) ? TRUE
+                                                                                                         : FALSE;
+}

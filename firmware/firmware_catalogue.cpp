@@ -1,0 +1,108 @@
+#include "firmware/firmware_catalogue.h"
+
+#include "model/firmware_version.h"
+#include "text/language_names.h"
+
+namespace {
+
+constexpr const wchar_t* kOtaLanguage = L"OTA";
+constexpr int kMaxSeparators = 3;
+
+std::vector<CString> Fields(CString rest) {
+  std::vector<CString> fields;
+  while (static_cast<int>(fields.size()) < kMaxSeparators) {
+    const int colon = rest.Find(L':', 1);
+    if (colon < 0) break;
+    fields.push_back(rest.Left(colon));
+    rest = rest.Mid(colon + 1);
+  }
+  fields.push_back(rest);
+  for (CString& field : fields) field.Trim();
+  return fields;
+}
+
+void ReadVersion(CatalogueOffer& offer, const CString& field, bool fourPart) {
+  const CString version = field.Mid(1);
+  if (fourPart) {
+    if (!ParseVersion4(version, &offer.type, &offer.number, &offer.major, &offer.minor)) {
+      offer.type = offer.number = offer.major = offer.minor = 0;
+    }
+  } else {
+    ParseVersion2(version, &offer.major, &offer.minor);
+  }
+}
+
+int FindEdition(const CatalogueOffer& offer, const CString& language) {
+  for (std::size_t i = 0; i < offer.editions.size(); ++i) {
+    if (offer.editions[i].language.CompareNoCase(language) == 0) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// The lines of the text: LF ends a line, an empty line is none.
+std::vector<CString> Lines(const CString& text) {
+  std::vector<CString> lines;
+  int start = 0;
+  while (start <= text.GetLength()) {
+    int end = text.Find(L'\n', start);
+    if (end < 0) end = text.GetLength();
+    if (end > start) lines.push_back(text.Mid(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+CatalogueOffer ParseFirmwareCatalogue(const CString& text, const CString& model, bool fourPart,
+                                      const CString& firmwareLanguage) {
+  CatalogueOffer offer;
+  bool genericFound = false;
+  bool languageFound = false;
+  for (const CString& line : Lines(text)) {
+    const std::vector<CString> fields = Fields(line);
+    const bool ours = !model.IsEmpty() && fields[0] == model;
+    const bool found = genericFound || languageFound;
+    switch (fields.size() - 1) {
+      case 0:
+        if (found) return offer;
+        break;
+      case 1:
+        if (!found) break;
+        if (ours) offer.number = _wtoi(fields[1]);
+        return offer;
+      case 2:
+        if (found) return offer;
+        if (!ours) break;
+        genericFound = true;
+        ReadVersion(offer, fields[1], fourPart);
+        offer.serverPath = fields[2];
+        break;
+      default: {
+        const CString& language = fields[2];
+        if (ours && language == kOtaLanguage) return offer;
+        if (genericFound) return offer;
+        if (!ours) {
+          if (languageFound) return offer;
+          break;
+        }
+        if (FindEdition(offer, language) >= 0) break;  // listed already
+        if (!languageFound) {
+          languageFound = true;
+          ReadVersion(offer, fields[1], fourPart);
+          offer.editions.push_back({fields[3], language});
+          offer.selected = 0;
+          offer.serverPath = fields[3];
+          break;
+        }
+        offer.editions.push_back({fields[3], language});
+        if (language.CompareNoCase(firmwareLanguage) == 0) {
+          offer.selected = FindEdition(offer, TranslateLanguageName(language, 0));
+          offer.serverPath = fields[3];
+        }
+        break;
+      }
+    }
+  }
+  return offer;
+}
