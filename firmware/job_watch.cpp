@@ -12,6 +12,10 @@
 #include "model/job_progress.h"
 #include "model/update_routes.h"
 #include "platform/diagnostics.h"
+#include "platform/file_api.h"
+#include "platform/file_find.h"
+#include "platform/paths.h"
+#include "platform/system/drives.h"
 #include "platform/ui/window.h"
 #include "res/resource_ids.h"
 #include "text/common_words.h"
@@ -29,6 +33,11 @@ constexpr int kWarningSymbol = 1;
 constexpr int kInformationSymbol = 0;
 constexpr int kSettleTicksToSucceed = 10;
 constexpr int kTwoChipHalf = 50;
+constexpr int kCameraProduct = 0x3020;
+constexpr const wchar_t* kCameraMarkerFile = L"lumak.bin";
+constexpr const wchar_t* kCameraCardFile = L"__lumak_firmware__.bin";
+constexpr const wchar_t* kCameraDfuImageFile = L"__lumak_dfu_bluetooth__.img";
+constexpr const wchar_t* kCameraCardTarget = L"tepq7_100.bin";
 
 struct ResultBox {
   SuccessBox box;
@@ -350,10 +359,52 @@ void CDialogFirmwareUpdate::OnDeviceBackTimer() {
   m_progressTimerId = 0;
   m_dfuManifestStarted = 0;
   job.CloseProgressPopup();
-  job.m_failed = 0;
-  job.m_progress = 100;
-  job.m_finished.store(1, std::memory_order_release);
+  const int productId = wizard->m_productId;
+  if (productId == kTwoChipDfuProduct && m_engineInUse != 2) {
+    StartSecondChip(job);
+  } else {
+    if (productId == kCameraProduct) HandCameraFileOver();
+    job.m_failed = 0;
+    job.m_progress = 100;
+    job.m_finished.store(1, std::memory_order_release);
+  }
   wizard->m_progress = job.m_progress;
   wizard->RefreshControls();
   platform::Trace("job", "the written device is back");
+}
+
+// The first chip of 0x5310 is written: the second follows on its engine.
+void CDialogFirmwareUpdate::StartSecondChip(CFirmwareJobContext& job) {
+  if (!m_engine2.StartReconfigure(false, true, CStringX(job.m_dfuImagePath))) {
+    return EndJobFailing(job, StatusTextCannotGetDevice);
+  }
+  m_engineInUse = 2;
+  job.m_failed = 0;
+  m_progressReports = 0;
+  m_estimateRunning = 1;
+  job.m_idleTicks = 0;
+  job.m_ticks2 = 0;
+  job.m_ticks = 0;
+  job.m_progress = 50;
+  job.m_state = JOB_RECONFIGURING;
+}
+
+// The camera's card file goes onto the card it shows as a removable drive
+// (the drive with "lumak.bin" in its root); the two files taken out of the
+// container leave IMG.
+void CDialogFirmwareUpdate::HandCameraFileOver() {
+  const CString programFolder = platform::ProgramFolder();
+  const CString folder = programFolder.IsEmpty() ? CString(L"\\") : programFolder + L"IMG\\";
+  const DWORD drives = GetLogicalDrives();
+  for (int letter = 0; letter < 26; ++letter) {
+    if (!(drives & (1u << letter))) continue;
+    const CString root = CString::Formatted(L"%c:\\", static_cast<wchar_t>(L'A' + letter));
+    if (GetDriveTypeW(root) != DRIVE_REMOVABLE) continue;
+    CFileFind marker;
+    if (!marker.FindFile(root + kCameraMarkerFile)) continue;
+    MoveFileW(folder + kCameraCardFile, root + kCameraCardTarget);
+    DeleteFileW(folder + kCameraCardFile);
+    DeleteFileW(folder + kCameraDfuImageFile);
+    return;
+  }
 }

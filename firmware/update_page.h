@@ -158,6 +158,8 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   // The job watch (job_watch.cpp).
   void OnJobWatchTimer(UINT_PTR id);
   void OnDeviceBackTimer();
+  void StartSecondChip(CFirmwareJobContext& job);
+  void HandCameraFileOver();
   void EstimateProgress(CFirmwareJobContext& job, UINT_PTR timer);
   void EstimateWriting(CFirmwareJobContext& job, const ProgressBudget& budget, UINT_PTR timer);
   void EstimateRestart(CFirmwareJobContext& job, const ProgressBudget& budget);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/device/dfu_file.h"
 #include "platform/md5.h"
 
 namespace sim {
@@ -53,6 +54,14 @@ std::vector<BYTE> BuildContainer(const ContainerSpec& spec) {
     dataAt += image.data.size();
   }
   return bytes;
+}
+
+std::vector<BYTE> BuildDfuImage(const std::string& identification, WORD productId, std::size_t size) {
+  std::vector<BYTE> image = PatternBytes(std::max<std::size_t>(size, 17 + identification.size()));
+  std::copy(identification.begin(), identification.end(), image.begin() + 16);
+  image[16 + identification.size()] = 0;
+  platform::AppendDfuSuffix(&image, 0x7C35, productId, 0x0100);
+  return image;
 }
 
 std::vector<BYTE> PatternBytes(std::size_t count, BYTE seed) {

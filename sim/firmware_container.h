@@ -34,6 +34,11 @@ constexpr std::size_t kContainerImageCountOffset = 32;
 std::size_t ShortEntryOffset(int k);
 std::size_t LongEntryOffset(int imageCount, int k);
 
+// A DFU image as the maker builds them: its identification text ("%s#%04X"
+// of a model name and product id) at byte 16, a pattern to size bytes, then
+// the DFU suffix for the product.
+std::vector<BYTE> BuildDfuImage(const std::string& identification, WORD productId, std::size_t size = 4096);
+
 // Bytes 0, 1, 2, ... (mod 251), so that a shifted or cut image shows.
 std::vector<BYTE> PatternBytes(std::size_t count, BYTE seed = 0);
 

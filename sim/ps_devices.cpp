@@ -133,6 +133,12 @@ std::shared_ptr<UsbDevice> MakePsDevice(const PsDeviceParams& params) {
   for (const auto& [key, value] : params.extraKeys) ps.Set(key, value);
   for (WORD key : params.unreadableKeys) ps.FailReads(key);
   dfu.RefuseConnections(params.refuseConnections);
+  if (params.versionAfterUpdate) {
+    const std::array<BYTE, 4> version = *params.versionAfterUpdate;
+    dfu.OnManifest([version](UsbDevice& updated, const std::vector<BYTE>&) {
+      updated.Dfu()->Ps().Set(pskey::kVersion, {version.begin(), version.end()});
+    });
+  }
   return device;
 }
 

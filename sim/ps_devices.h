@@ -106,6 +106,8 @@ struct PsDeviceParams {
   std::map<WORD, std::vector<BYTE>> extraKeys;  // set last, over the keys above
   std::set<WORD> unreadableKeys;
   bool refuseConnections = false;
+  // Key 676 after a completed DFU update (none: the key stays).
+  std::optional<std::array<BYTE, 4>> versionAfterUpdate = std::nullopt;
 };
 
 // Key 676 of a helmet, and of the camera.
@@ -129,7 +131,8 @@ PsDeviceParams CameraPs(BYTE major = 1, BYTE minor = 3, BYTE type = 2, BYTE numb
 // boot form (0xD310) when asked.
 std::array<PsDeviceParams, 2> TwoUnitPs(bool firstInBootForm = false);
 
-// The USB device with its DFU side enabled and its store filled.
+// The USB device with its DFU side enabled and its store filled; a manifest
+// sets key 676 to versionAfterUpdate when given.
 std::shared_ptr<UsbDevice> MakePsDevice(const PsDeviceParams& params);
 
 // The two units of 0x5310, plugged and unplugged together, the first unit
