@@ -276,9 +276,14 @@ TEST_F(UpdatePageTest, AFailedDownloadSaysWhyAndKeepsTheBox) {
     if (c.serverFile != nullptr) server.AddFile(c.serverFile, "IMAGE");
     Offer(2, 1, 0, 0, L"fw/offer.img");
     Page().m_editImageFile.SetWindowText(L"/before.img");
+    Page().m_autoUpdate = 1;  // as after YES on the offer
     AnswerFileDialog(c.target);
     driver.Click(Page().m_buttonDownload.GetSafeHwnd());
     FinishServerCheck();
+    // No update starts with a file that never came.
+    driver.RunFor(2000);
+    EXPECT_FALSE(Page().m_autoUpdate);
+    EXPECT_FALSE(wizard->m_busy);
     EXPECT_STREQ(wizard->GetStatusText(), c.status);
     EXPECT_FALSE(wizard->m_statusNormal);
     EXPECT_STREQ(Shown(Page().m_editImageFile), L"/before.img");

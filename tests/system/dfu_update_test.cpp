@@ -1,0 +1,256 @@
+// Firmware jobs on the USB DFU path, on simulated DFU devices under the
+// virtual clock: the device checks, the engine's activities reported from
+// its own thread through the queue, the retry, every failure ending the job,
+// and the device recognised again with its new version.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/dialogs/message_box.h"
+#include "firmware/dfu_detection.h"
+#include "model/product_catalogue.h"
+#include "sim/backends.h"
+#include "sim/dfu_function.h"
+#include "sim/firmware_container.h"
+#include "sim/ps_devices.h"
+#include "tests/system/wizard_fixture.h"
+#include "text/firmware_update_texts.h"
+#include "text/status_texts.h"
+
+namespace wizard_test {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::testing::ModalDialog;
+
+constexpr DWORD kJobLimitMs = 600000;
+
+class DfuUpdateTest : public WizardTest {
+ public:
+  void SetUp() override {
+    WizardTest::SetUp();
+    server.AddFile("x64/Software", "no update here");
+    StartWizard();
+  }
+  void TearDown() override {
+    if (wizard) wizard->CloseDeviceHandles();
+    WizardTest::TearDown();
+  }
+
+  // A DFU image file named for a model and product.
+  CString WriteImage(const std::vector<BYTE>& bytes, const char* name = "fw.img") {
+    const fs::path path = programFolder / "IMG" / name;
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return CString(platform::DecodeUtf8(path.string()));
+  }
+  CString ImageFor(int modelProductId, int productId, std::size_t size = 4096) {
+    return WriteImage(sim::BuildDfuImage(DfuImageIdentification(modelProductId, productId).ToUtf8(),
+                                         static_cast<WORD>(productId), size));
+  }
+
+  // Recognised through the DFU engine, as a user would, and on FIRMWARE UPDATE.
+  void RecogniseAndEnter(int target) {
+    wizard->m_productId = target;
+    wizard->GoToPage(PAGE_RECOGNITION);
+    ASSERT_EQ(wizard->m_recognitionPage.RecognizeDevice(nullptr, TRUE), 0);
+    ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 1000));
+    ASSERT_EQ(wizard->m_currentPage, PAGE_FIRMWARE_UPDATE);
+  }
+  // The wizard's state as recognition leaves it, for devices it cannot reach.
+  void TakeAsRecognised(int productId, int major, int minor, int usbStatus) {
+    Recognize(productId, major, minor, usbStatus);
+    wizard->EnterFirmwareUpdatePage(TRUE);
+    ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 1000));
+  }
+  // UPDATE with this file; the boxes that close the job answered with OK.
+  bool Update(const CString& file) {
+    driver.OnNextModal([this](ModalDialog& modal) {
+      boxes.push_back(dynamic_cast<CDialogMessageBox&>(modal.Dialog()).m_text);
+      modal.Click(IDOK);
+    });
+    Page().m_editImageFile.SetWindowText(file);
+    wizard->RefreshControls();
+    Click(IDC_ACTION);
+    return driver.RunUntil([&] { return !wizard->m_busy; }, kJobLimitMs);
+  }
+
+  CDialogFirmwareUpdate& Page() { return wizard->m_updatePage; }
+  CFirmwareJobContext& Job() { return Page().m_job; }
+  CString English() const { return wizard->m_statusText[kLanguageEnglish]; }
+
+  std::shared_ptr<sim::UsbBus> bus = sim::UsbBus::Create();
+  sim::BackendScope backends{bus};
+  std::vector<CString> boxes;
+};
+
+TEST_F(DfuUpdateTest, AHelmetIsUpdatedThroughTheEngineAndRecognisedWithItsNewVersion) {
+  sim::PsDeviceParams params = sim::Family4D10(0x4D10, 42);
+  params.versionAfterUpdate = sim::HelmetVersion(43);
+  auto device = sim::MakePsDevice(params);
+  bus->Plug(device);
+  RecogniseAndEnter(0x4D10);
+  ASSERT_EQ(wizard->m_deviceSettings.m_firmware.minor, 2);
+
+  const std::vector<BYTE> image = sim::BuildDfuImage(DfuImageIdentification(0x4D10, 0x4D10).ToUtf8(), 0x4D10);
+  ASSERT_TRUE(Update(WriteImage(image)));
+  EXPECT_EQ(device->Dfu()->Downloads(), 1);
+  EXPECT_EQ(device->Dfu()->Manifests(), 1);
+  EXPECT_EQ(device->Dfu()->Image(), image);
+  // The box after the update, the recognition of the new version, the page again.
+  EXPECT_EQ(boxes, std::vector<CString>{MessageTextPairAgain(kLanguageEnglish)});
+  EXPECT_EQ(wizard->m_currentPage, PAGE_FIRMWARE_UPDATE);
+  EXPECT_EQ(wizard->m_deviceSettings.m_firmware.major, 4);
+  EXPECT_EQ(wizard->m_deviceSettings.m_firmware.minor, 3);
+  EXPECT_NE(English().Find(StatusTextSucceeded(PAGE_FIRMWARE_UPDATE, 0x4D10, kLanguageEnglish)), -1);
+  // The settings were archived before the write; the VOX keys cleared on the way.
+  CString model;
+  GetModelName(model, 0x4D10, TRUE);
+  EXPECT_TRUE(fs::exists(programFolder / "IMG" / (model.ToUtf8() + ".kvtprarch")));
+  EXPECT_EQ(device->Dfu()->Ps().Get(sim::pskey::kIntercomVox), std::optional<std::vector<BYTE>>({0, 0}));
+}
+
+TEST_F(DfuUpdateTest, EveryCheckOfTheDeviceAndTheImageEndsTheJob) {
+  struct Case {
+    const char* name;
+    std::function<void(sim::PsDeviceParams&)> device;
+    std::function<CString(DfuUpdateTest&)> image;
+    int recordedMinor;
+    const wchar_t* status;  // null: another device (box, then WELCOME)
+    int failed;
+  };
+  const Case cases[] = {
+      {"no device", nullptr, [](DfuUpdateTest& t) { return t.ImageFor(0x4D10, 0x4D10); }, 2, nullptr, 2},
+      {"another product", [](sim::PsDeviceParams& p) { p.productIdKey = 0x4D30; },
+       [](DfuUpdateTest& t) { return t.ImageFor(0x4D10, 0x4D10); }, 2, nullptr, 2},
+      {"another version", nullptr, [](DfuUpdateTest& t) { return t.ImageFor(0x4D10, 0x4D10); }, 1, nullptr, 2},
+      {"not a DFU file", nullptr, [](DfuUpdateTest& t) { return t.WriteImage(std::vector<BYTE>(2000, 7)); }, 2,
+       L"Failed to update firmware. Cannot get status[9][5]", 1},
+      {"an image for another model", nullptr, [](DfuUpdateTest& t) { return t.ImageFor(0x5010, 0x5010); }, 2,
+       nullptr, 1},
+      {"the alternative id", nullptr, [](DfuUpdateTest& t) { return t.ImageFor(0x4D10, 0x4D30); }, 2,
+       L"Failed to update firmware. Cannot update firmware", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim::PsDeviceParams params = sim::Family4D10(0x4D10, 42);
+    if (c.device) c.device(params);
+    auto device = sim::MakePsDevice(params);
+    if (std::string(c.name) != "no device") bus->Plug(device);
+    TakeAsRecognised(0x4D10, 4, c.recordedMinor, 0x4D10);
+    if (std::string(c.name) == "the alternative id") device->Dfu()->FailActivity(2, 5);
+    boxes.clear();
+    ASSERT_TRUE(Update(c.image(*this)));
+    EXPECT_EQ(Job().m_failed, c.failed);
+    if (c.status != nullptr) {
+      EXPECT_STREQ(English(), c.status);
+      EXPECT_FALSE(wizard->m_statusNormal);
+    } else if (c.failed == 2) {
+      EXPECT_EQ(boxes, std::vector<CString>{MessageTextDeviceNotConnected(kLanguageEnglish)});
+      EXPECT_EQ(wizard->m_currentPage, PAGE_WELCOME);
+    } else {
+      EXPECT_STREQ(English(), CString::Formatted(L"Failed to update firmware. %s[9][6]",
+                                                 StatusTextFirmwareNotForModel(0x4D10, kLanguageEnglish)));
+    }
+    EXPECT_EQ(device->Dfu()->Downloads(), 0);
+    bus->Unplug(device);
+    driver.RunFor(10);
+  }
+}
+
+// The server's catalogue offers v4.3: the prompt, YES, the download to the
+// file the user chooses, and the update that starts by itself.
+TEST_F(DfuUpdateTest, AnAcceptedOfferIsDownloadedAndInstalledByItself) {
+  sim::PsDeviceParams params = sim::Family4D10(0x4D10, 42);
+  params.versionAfterUpdate = sim::HelmetVersion(43);
+  auto device = sim::MakePsDevice(params);
+  bus->Plug(device);
+  CString model;
+  GetModelName(model, 0x4D10, TRUE);
+  const std::vector<BYTE> image = sim::BuildDfuImage(DfuImageIdentification(0x4D10, 0x4D10).ToUtf8(), 0x4D10);
+  server.AddFile("Firmware", "OTHER:v9.9:x.img\n" + model.ToUtf8() + ":v4.3:fw/new.img\n");
+  server.AddFile("fw/new.img", std::string(image.begin(), image.end()));
+
+  CString offered;
+  driver.OnNextModal([&](ModalDialog& modal) {
+    offered = modal.Text(1030);
+    modal.Click(IDOK);
+  });
+  const fs::path target = programFolder / "IMG" / "new.img";
+  driver.OnNextFileDialog([&](const platform::ui::FileDialogRequest& request, std::wstring* path) {
+    EXPECT_EQ(request.fileName, L"new.img");
+    *path = platform::DecodeUtf8(target.string());
+    return true;
+  });
+  driver.OnNextModal([](ModalDialog& modal) { modal.Click(IDOK); });  // the box after the update
+  wizard->m_productId = 0x4D10;
+  wizard->GoToPage(PAGE_RECOGNITION);
+  ASSERT_EQ(wizard->m_recognitionPage.RecognizeDevice(nullptr, TRUE), 0);
+  ASSERT_TRUE(driver.RunUntil([&] { return wizard->m_deviceSettings.m_firmware.minor == 3 && !wizard->m_busy; },
+                              kJobLimitMs));
+  EXPECT_STREQ(offered, L"4.3");
+  EXPECT_EQ(device->Dfu()->Image(), image);
+  EXPECT_EQ(driver.UnansweredModals(), 0);
+  EXPECT_EQ(driver.UnansweredFileDialogs(), 0);
+}
+
+// A device in its boot form whose reconfigure is refused: the second engine
+// is tried, which a device of one unit does not have.
+TEST_F(DfuUpdateTest, ARefusedReconfigureIsTriedOnTheSecondEngineOnce) {
+  auto device = sim::MakePsDevice(sim::BootFormPs(0x4D10));
+  bus->Plug(device);
+  TakeAsRecognised(0x4D10, 4, 2, 0xCD10);
+  device->Dfu()->FailActivity(2, 28);
+  ASSERT_TRUE(Update(ImageFor(0x4D10, 0x4D10)));
+  EXPECT_STREQ(English(), L"Failed to update firmware. Cannot get device");
+  EXPECT_EQ(Job().m_failed, 1);
+  EXPECT_EQ(device->Dfu()->Downloads(), 0);
+}
+
+TEST_F(DfuUpdateTest, TheTwoDeviceProductNeedsBothUnits) {
+  const sim::PsTwoUnitDevice units = sim::MakePsTwoUnitDevice();
+  bus->Plug(units.units[0]);
+  TakeAsRecognised(0x5310, 1, 0, 0x5310);
+  ASSERT_TRUE(Update(ImageFor(0x5310, 0x5310)));
+  EXPECT_EQ(Job().m_failed, 2);
+  EXPECT_EQ(boxes, std::vector<CString>{MessageTextDeviceNotConnected(kLanguageEnglish)});
+}
+
+// Reports come from the engine's thread; the UI thread takes one a message.
+TEST_F(DfuUpdateTest, TheQueueDropsProgressWhileAReportWaits) {
+  Recognize(0x4D10);
+  wizard->m_currentPage = PAGE_FIRMWARE_UPDATE;
+  DFUEngine::Status transfer;
+  transfer.activity = DFUEngine::activityDownload;
+  transfer.phase = DFUEngine::phaseTransfer;
+  const DFUEngine::Status idle;
+  std::thread engine([&] {
+    Page().OnDfuResult(0, idle);
+    Page().OnDfuNotify(0, transfer);
+    Page().OnDfuProgress(40, transfer);  // two reports wait: dropped
+  });
+  engine.join();
+  ASSERT_EQ(Page().m_callbackQueue.size(), 2u);
+  EXPECT_EQ(Page().m_callbackQueue.back()->kind, 0);
+
+  // The result; then the notification, which comes back as a progress record
+  // as the queue is empty now, and is handled on the next message.
+  Page().OnDfuCallbackMessage(0, 0);
+  Page().OnDfuCallbackMessage(0, 0);
+  ASSERT_EQ(Page().m_callbackQueue.size(), 1u);
+  EXPECT_EQ(Page().m_callbackQueue.front()->kind, 1);
+  EXPECT_EQ(Page().m_callbackQueue.front()->argument, 0);
+  driver.RunUntilIdle();
+  EXPECT_TRUE(Page().m_callbackQueue.empty());
+  EXPECT_EQ(Job().m_state, JOB_WRITING);
+  // A message with nothing queued does nothing.
+  EXPECT_EQ(Page().OnDfuCallbackMessage(0, 0), 0);
+}
+
+}  // namespace
+}  // namespace wizard_test
