@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/updater_app.h"
+#include "firmware/dfu_detection.h"
+#include "model/product_catalogue.h"
 #include "platform/diagnostics.h"
 #include "platform_gtk/gtk_display.h"
 #include "sim/backends.h"
@@ -32,16 +34,30 @@ std::string DemoUpdateList() {
          "\nVARLOHelmetsDeviceManagerForWindows:3\n";
 }
 
-// The new firmware the demonstration offers for the headset of the block
-// channel: it comes back as v1.7 after the update.
-constexpr std::array<BYTE, 5> kDemoVersionAfterUpdate{1, 7, 0, 3, 0};
-constexpr const char* kDemoFirmwareFile = "Kelvo-12-v1.7.img";
+// New firmware for two of the headsets: the server's catalogue offers it (so
+// the prompt shows), and the one of the block channel also lies in IMG for
+// Browse. Each headset comes back with the new version after the update.
+constexpr std::array<BYTE, 5> kKelvoVersionAfterUpdate{1, 7, 0, 3, 0};
+constexpr const char* kKelvoFirmwareFile = "Kelvo-12-v1.7.img";
+constexpr const char* kKelvoServerPath = "firmware/Kelvo-12-v1.7-en.img";
+constexpr int kHelmetCodeAfterUpdate = 43;  // v4.3
+constexpr const char* kHelmetServerPath = "firmware/Caldro-10-v4.3.img";
 
-std::vector<BYTE> DemoFirmware() {
+std::vector<BYTE> KelvoFirmware() {
   return sim::BuildContainer({.text = "Kelvo-12 v1.7",
                               .productId = 0x6042,
                               .images = {{.data = sim::PatternBytes(96 * 1024), .beginParameter = 1},
                                          {.data = sim::PatternBytes(24 * 1024, 9), .beginParameter = 2}}});
+}
+
+std::vector<BYTE> HelmetFirmware() {
+  return sim::BuildDfuImage(DfuImageIdentification(0x4D10, 0x4D10).ToUtf8(), 0x4D10, 64 * 1024);
+}
+
+std::string ModelFileName(int productId) {
+  CString model;
+  GetModelName(model, productId, TRUE);
+  return model.ToUtf8();
 }
 
 // The simulated devices the demonstration can start with (--device <id>).
@@ -51,11 +67,15 @@ struct DemoDevice {
   std::shared_ptr<sim::UsbDevice> (*make)();
 };
 const DemoDevice kDemoDevices[] = {
-    {0x6042, "a headset answering over HID (block channel); takes the firmware in IMG/Kelvo-12-v1.7.img",
-     [] { return sim::MakeBlockFamilyDevice({.versionAfterUpdate = kDemoVersionAfterUpdate}); }},
+    {0x6042, "a headset answering over HID (block channel); offered firmware v1.7",
+     [] { return sim::MakeBlockFamilyDevice({.versionAfterUpdate = kKelvoVersionAfterUpdate}); }},
     {0x6838, "a headset answering over HID (command channel)", [] { return sim::MakeCommandFamilyDevice(); }},
-    {0x4D10, "a headset reached through its persistent store",
-     [] { return sim::MakePsDevice(sim::Family4D10()); }},
+    {0x4D10, "a headset reached through its persistent store; offered firmware v4.3 over USB DFU",
+     [] {
+       sim::PsDeviceParams params = sim::Family4D10();
+       params.versionAfterUpdate = sim::HelmetVersion(kHelmetCodeAfterUpdate);
+       return sim::MakePsDevice(params);
+     }},
 };
 
 // The device the command line asks for (the first by default); null after
@@ -79,15 +99,19 @@ std::string DemoInstaller() {
   return body;
 }
 
-// The demonstration's firmware file beside the program, for Browse on
-// FIRMWARE UPDATE; also offered by the local server.
-void PlaceDemoFirmware(sim::FirmwareServer& server) {
-  const std::vector<BYTE> container = DemoFirmware();
-  server.AddFile(kDemoFirmwareFile, std::string(container.begin(), container.end()));
+// The server's catalogue and images, and the block channel's image in IMG
+// beside the program for Browse on FIRMWARE UPDATE.
+void OfferDemoFirmware(sim::FirmwareServer& server) {
+  const std::vector<BYTE> kelvo = KelvoFirmware();
+  const std::vector<BYTE> helmet = HelmetFirmware();
+  server.AddFile("Firmware", ModelFileName(0x6042) + ":v1.7:" + kKelvoServerPath + "\n" + ModelFileName(0x4D10) +
+                                 ":v4.3:" + kHelmetServerPath + "\n");
+  server.AddFile(kKelvoServerPath, std::string(kelvo.begin(), kelvo.end()));
+  server.AddFile(kHelmetServerPath, std::string(helmet.begin(), helmet.end()));
   const CString folder = platform::ProgramFolder();
   if (folder.IsEmpty()) return;
-  std::ofstream file(platform::NativePath(folder + L"IMG/" + CString(kDemoFirmwareFile)), std::ios::binary);
-  file.write(reinterpret_cast<const char*>(container.data()), static_cast<std::streamsize>(container.size()));
+  std::ofstream file(platform::NativePath(folder + L"IMG/" + CString(kKelvoFirmwareFile)), std::ios::binary);
+  file.write(reinterpret_cast<const char*>(kelvo.data()), static_cast<std::streamsize>(kelvo.size()));
 }
 
 }  // namespace
@@ -111,7 +135,7 @@ int main(int argc, char** argv) {
   sim::FirmwareServer server({.hostNames = {"firmware.varlo-helmets.example", "firmware-cn.varlo-helmets.example"}});
   server.AddFile("x64/Software", DemoUpdateList());
   server.AddFile(kInstallerName, DemoInstaller());
-  PlaceDemoFirmware(server);
+  OfferDemoFirmware(server);
   if (!server.Start()) {
     std::fprintf(stderr, "varlo-device-manager-demo: the local firmware server could not start\n");
     return 1;

@@ -6,8 +6,8 @@
 # root window, as screenshot tools and screen sharing see it, and must not be
 # black. The main window is checked the same way. Then NEXT must show the
 # recognition page with its instructions, and NEXT again must recognise the
-# simulated headset, select FIRMWARE UPDATE and show that page; Browse and
-# UPDATE then update the headset's firmware.
+# simulated headset, select FIRMWARE UPDATE and show that page; the offer of
+# newer firmware, accepted, then updates the headset.
 set -u
 program=$1
 shots=$2  # a folder for the captures
@@ -132,28 +132,25 @@ check() {
     return 1
   fi
 
-  # The FIRMWARE UPDATE page shows its Browse button, where page 2 shows nothing.
-  dark=$(measure dark "$shots/recognised.xwd" $((X + 662)) $((Y + 131)) 135 21)
-  if [ "$dark" -lt 50 ]; then
-    echo "the FIRMWARE UPDATE page shows no Browse button ($dark dark pixels)"
-    return 1
-  fi
-
-  # Browse opens the file chooser in IMG, where the demonstration put its
-  # firmware; Enter takes it. UPDATE then writes it into the simulated
-  # headset, which comes back with its new version.
-  local chooser
-  sleep 1
-  xdotool mousemove --window "$main" 729 141 click 1
-  chooser=$(await_secondary "$pid" "$main" 100) || { echo "Browse opened no file chooser"; return 1; }
-  sleep 1
+  # The server offers newer firmware: YES (Enter) on the prompt, Enter again
+  # in the Save As dialog (IMG, the offered name), and the download starts
+  # the update of the simulated headset by itself; it comes back with its
+  # new version.
+  local prompt_window save_dialog
+  prompt_window=$(await_secondary "$pid" "$main" 100) || { echo "no new-firmware prompt appeared"; return 1; }
+  sleep 0.5
   xdotool key Return
-  for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$chooser" || break
+  save_dialog=""
+  for _ in $(seq 1 100); do
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+      [ "$w" != "$main" ] && [ "$w" != "$prompt_window" ] && save_dialog=$w
+    done
+    [ -n "$save_dialog" ] && break
     sleep 0.1
   done
-  sleep 0.5
-  xdotool mousemove --window "$main" 505 368 click 1
+  [ -n "$save_dialog" ] || { echo "YES on the prompt opened no Save As dialog"; return 1; }
+  sleep 1
+  xdotool key Return
   local deadline_update=$((SECONDS + 90))
   until grep -q "firmware job ends: progress 100" "$shots/trace.txt" 2>/dev/null; do
     if [ "$SECONDS" -ge "$deadline_update" ]; then
