@@ -3,7 +3,9 @@
 // its own thread through the queue, the retry, every failure ending the job,
 // and the device recognised again with its new version.
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -221,6 +223,20 @@ TEST_F(DfuUpdateTest, TheTwoDeviceProductNeedsBothUnits) {
   EXPECT_EQ(boxes, std::vector<CString>{MessageTextDeviceNotConnected(kLanguageEnglish)});
 }
 
+TEST_F(DfuUpdateTest, TheTwoDeviceProductWritesOneChipAfterTheOther) {
+  std::array<sim::PsDeviceParams, 2> params = sim::TwoUnitPs();
+  for (sim::PsDeviceParams& unit : params) unit.versionAfterUpdate = sim::HelmetVersion(11);
+  const sim::PsTwoUnitDevice units = sim::MakePsTwoUnitDevice(params);
+  units.Plug(*bus);
+  RecogniseAndEnter(0x5310);
+  ASSERT_TRUE(Update(ImageFor(0x5310, 0x5310)));
+  EXPECT_EQ(boxes.size(), 1u);  // the power-cycle box
+  EXPECT_EQ(units.units[0]->Dfu()->Manifests(), 1);
+  EXPECT_EQ(units.units[1]->Dfu()->Manifests(), 1);
+  EXPECT_EQ(wizard->m_currentPage, PAGE_FIRMWARE_UPDATE);
+  EXPECT_EQ(wizard->m_deviceSettings.m_firmware.minor, 1);
+}
+
 // Reports come from the engine's thread; the UI thread takes one a message.
 TEST_F(DfuUpdateTest, TheQueueDropsProgressWhileAReportWaits) {
   Recognize(0x4D10);
@@ -250,6 +266,76 @@ TEST_F(DfuUpdateTest, TheQueueDropsProgressWhileAReportWaits) {
   EXPECT_EQ(Job().m_state, JOB_WRITING);
   // A message with nothing queued does nothing.
   EXPECT_EQ(Page().OnDfuCallbackMessage(0, 0), 0);
+}
+
+// A store of keys in memory; a key it lacks cannot be read.
+class MemoryStore final : public PsStore {
+ public:
+  std::map<WORD, std::vector<BYTE>> keys;
+  bool Read(WORD key, BYTE* buffer, WORD length) override {
+    const auto found = keys.find(key);
+    if (found == keys.end()) return false;
+    std::fill(buffer, buffer + length, 0);
+    std::copy_n(found->second.begin(), std::min<std::size_t>(length, found->second.size()), buffer);
+    return true;
+  }
+  bool Write(WORD key, const BYTE* value, WORD length) override {
+    keys[key].assign(value, value + length);
+    return true;
+  }
+};
+
+TEST(DfuFirmwareVersion, TheKeysAndTheFallbacksOfEachProduct) {
+  struct Case {
+    const char* name;
+    int product;
+    std::map<WORD, std::vector<BYTE>> keys;
+    FirmwareVersion carried;
+    std::vector<int> version;  // major, minor, type, number
+  };
+  const Case cases[] = {
+      {"the camera's four parts", 0x3020, {{676, {4, 3, 2, 1}}}, {}, {1, 2, 3, 4}},
+      {"the camera without its key", 0x3020, {}, {}, {1, 0, 1, 0}},
+      {"a code in key 676", 0x4D10, {{676, {42, 0, 7, 2}}}, {}, {4, 2, 2, 7}},
+      {"key 659 when 676 is empty", 0x4D30, {{676, {0, 0, 0, 0}}, {659, {43, 0, 0, 0}}}, {}, {4, 3, 0, 0}},
+      {"neither key: the fallback", 0x4D30, {{676, {0, 0, 0, 0}}}, {}, {4, 2, 0, 0}},
+      {"the table, type and number carried", 0x5010, {}, {9, 9, 2, 5, 0}, {3, 2, 2, 5}},
+      {"a product without a table entry", 0x4D12, {}, {}, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    MemoryStore store;
+    store.keys = c.keys;
+    const FirmwareVersion v = ReadDfuFirmwareVersion(store, c.product, c.carried);
+    EXPECT_EQ((std::vector<int>{v.major, v.minor, v.secondaryType, v.secondary}), c.version) << c.name;
+  }
+}
+
+TEST_F(DfuUpdateTest, TheImageNamesTheDeviceOrAnAlternativeItTakes) {
+  struct Case {
+    const char* name;
+    int recorded;
+    std::string identification;
+    std::size_t size;
+    bool accepted;
+  };
+  const auto id = [](int model, int product) { return DfuImageIdentification(model, product).ToUtf8(); };
+  const Case cases[] = {
+      {"its own name", 0x5010, id(0x5010, 0x5010), 4096, true},
+      {"the alternative", 0x5010, id(0x5010, 0x5061), 4096, true},
+      {"the batch product", 0x5010, id(0x5010, 0x5060), 4096, true},
+      {"another product", 0x5010, id(0x5010, 0x5020), 4096, false},
+      {"exactly 1648 bytes", 0x5010, id(0x5010, 0x5010), 1648 - 16, true},
+      {"1647 bytes", 0x5010, id(0x5010, 0x5010), 1647 - 16, false},
+      {"a blank name for the DXQ40", 0x4D10, " anything", 4096, DfuImageIdentification(0x4D10, 0x4D10).Left(5) == L"DXQ40"},
+      {"a blank name for another model", 0x5010, " anything", 4096, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<BYTE> image = sim::BuildDfuImage(c.identification, static_cast<WORD>(c.recorded), c.size);
+    const CString path = WriteImage(image, "named.img");
+    CDeviceSettings record;
+    record.m_recognizedId = c.recorded;
+    EXPECT_EQ(DfuImageNamesDevice(path, record, c.recorded), c.accepted) << c.name;
+  }
 }
 
 }  // namespace
