@@ -116,11 +116,7 @@ void CDialogFirmwareUpdate::RunUsbDfuPath(CFirmwareJobContext& job, bool restart
   job.m_state = JOB_IMAGE_CHECKED;
   job.m_messages.SetAll([&](int language) { return StatusTextInProgress(page, usbStatus, language); });
   job.m_failed = 0;
-  m_progressReports = 0;
-  m_estimateRunning = 1;
-  job.m_idleTicks = 0;
-  job.m_ticks2 = 0;
-  job.m_ticks = 0;
+  StartEstimateAgain(job);
   platform::Trace("job", "DFU path: " + job.m_dfuImagePath.ToUtf8());
   RunDfuUpdate();
   job.m_state = JOB_RECONFIGURING;

@@ -197,16 +197,24 @@ void CDialogFirmwareUpdate::RetryOnSecondEngine(CFirmwareJobContext& job) {
   if (!m_engine2.StartReconfigure(false, true, CStringX(job.m_dfuImagePath))) {
     return EndJobFailing(job, StatusTextCannotGetDevice);
   }
-  m_engineInUse = 2;
-  job.m_failed = 0;
+  TakeSecondEngine(job);
+  platform::Trace("job", "DFU reconfigure tried again on the second engine");
+}
+
+void CDialogFirmwareUpdate::StartEstimateAgain(CFirmwareJobContext& job) {
   m_progressReports = 0;
   m_estimateRunning = 1;
   job.m_idleTicks = 0;
   job.m_ticks2 = 0;
   job.m_ticks = 0;
+}
+
+void CDialogFirmwareUpdate::TakeSecondEngine(CFirmwareJobContext& job) {
+  m_engineInUse = 2;
+  job.m_failed = 0;
+  StartEstimateAgain(job);
   job.m_progress = 50;
   job.m_state = JOB_RECONFIGURING;
-  platform::Trace("job", "DFU reconfigure tried again on the second engine");
 }
 
 void CDialogFirmwareUpdate::ContinueDfuSequence(const DFUEngine::Status& status) {

@@ -378,15 +378,7 @@ void CDialogFirmwareUpdate::StartSecondChip(CFirmwareJobContext& job) {
   if (!m_engine2.StartReconfigure(false, true, CStringX(job.m_dfuImagePath))) {
     return EndJobFailing(job, StatusTextCannotGetDevice);
   }
-  m_engineInUse = 2;
-  job.m_failed = 0;
-  m_progressReports = 0;
-  m_estimateRunning = 1;
-  job.m_idleTicks = 0;
-  job.m_ticks2 = 0;
-  job.m_ticks = 0;
-  job.m_progress = 50;
-  job.m_state = JOB_RECONFIGURING;
+  TakeSecondEngine(job);
 }
 
 // The camera's card file goes onto the card it shows as a removable drive

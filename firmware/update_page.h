@@ -200,6 +200,10 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   void ShowDfuPopup(CFirmwareJobContext& job, bool twoButtons);
   // A refused reconfigure: once more on the second engine, or the end.
   void RetryOnSecondEngine(CFirmwareJobContext& job);
+  // The estimate's counters from the start.
+  void StartEstimateAgain(CFirmwareJobContext& job);
+  // The job goes on with the second engine's reconfigure (at 50 %).
+  void TakeSecondEngine(CFirmwareJobContext& job);
 
   std::shared_ptr<platform::ThreadRecord> m_routeThread;
   std::shared_ptr<std::atomic<bool>> m_routeCancel;
