@@ -1,5 +1,7 @@
 #include "firmware/hid_image_routes.h"
 
+#include "firmware/hid_image_stage.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -14,19 +16,6 @@
 
 namespace {
 
-constexpr BYTE kBeginCommand = 5;
-constexpr BYTE kDataCommand = 6;
-constexpr BYTE kEndCommand = 7;
-constexpr BYTE kFinishCommand = 8;
-constexpr BYTE kStatusCommand = 10;
-constexpr BYTE kLastDataCommand = 14;
-constexpr int kBlockPayload = kBlockRequestSize - 4;  // 1019
-
-// Image types of the request-channel routes.
-constexpr std::uint32_t kFirstWithFinish = 0;
-constexpr std::uint32_t kSecondWithFinish = 1;
-constexpr std::uint32_t kFirstWithoutFinish = 2;
-
 // The waits of the routes.
 constexpr DWORD kAfterFinishMs = 5000;
 constexpr DWORD kBeforeFirstOpenMs = 2000;
@@ -38,38 +27,6 @@ constexpr int kReopenAttempts = 100;
 // The hardware variants the version gate applies to, and the lowest version they take.
 constexpr int kGatedVariants[] = {16, 27};
 constexpr FileNameVersion kLowestGatedVersion{1, 7, 5};
-
-// One request buffer for a whole route: each step sets only its own bytes.
-struct Requests {
-  BYTE request[kBlockRequestSize] = {};
-  BYTE reply[kBlockReplySize] = {};
-
-  BOOL Exchange(HANDLE* h, BYTE command) {
-    request[0] = 1;
-    request[1] = command;
-    return HidRequest(h, request, reply);
-  }
-};
-
-// Sends one image's data blocks: all full but the last, each followed by a
-// status read; lastCommand marks the final block. With clearEach every block
-// starts from a zeroed buffer, else bytes past a short block stay as they were.
-bool SendImageData(HANDLE* h, Requests& out, const FirmwareContainer& container, const ContainerImage& image,
-                   BYTE lastCommand, bool clearEach) {
-  const BYTE* data = container.ImageData(image);
-  for (std::uint32_t position = 0; position < image.dataSize;) {
-    const std::uint32_t n = std::min<std::uint32_t>(kBlockPayload, image.dataSize - position);
-    if (clearEach) std::memset(out.request, 0, sizeof out.request);
-    out.request[0] = 1;
-    out.request[1] = position + n == image.dataSize ? lastCommand : kDataCommand;
-    out.request[2] = static_cast<BYTE>(n >> 8);
-    out.request[3] = static_cast<BYTE>(n & 0xFF);
-    std::memcpy(out.request + 4, data + position, n);
-    if (!HidWriteRequest(h, out.request) || !HidReadStatus(h)) return false;
-    position += n;
-  }
-  return true;
-}
 
 // The device's own interfaces when the wizard holds none: the route opens
 // them itself and closes them when it ends.
@@ -112,25 +69,13 @@ bool WriteImagesToInterfaces(RouteFrame& frame, RouteHandles& handles, ImageTabl
 
 bool SendImagesToInterfaces(HANDLE* first, HANDLE* second, const FirmwareContainer& container, ImageTable table,
                             const std::function<bool()>& cancelled) {
-  Requests out;
-  bool finishFirst = false;
-  bool finishSecond = false;
-  for (int k = 0; k < container.ImageCount(); ++k) {
-    if (cancelled()) return false;
-    const ContainerImage image = *container.Image(table, k);
-    const bool onFirst = image.type == kFirstWithFinish || image.type == kFirstWithoutFinish;
-    HANDLE* h = onFirst ? first : second;
-    finishFirst = finishFirst || image.type == kFirstWithFinish;
-    finishSecond = finishSecond || image.type == kSecondWithFinish;
-    out.request[2] = static_cast<BYTE>(image.beginParameter & 0xFF);
-    if (!out.Exchange(h, kBeginCommand) || !SendImageData(h, out, container, image, kDataCommand, false) ||
-        !out.Exchange(h, kEndCommand)) {
-      return false;
-    }
-  }
-  out.request[2] = 0;
-  return !cancelled() && (!finishFirst || out.Exchange(first, kFinishCommand)) &&
-         (!finishSecond || out.Exchange(second, kFinishCommand));
+  HidImageStage stage;
+  HidStageOptions options;
+  options.table = table;
+  const HidImageStage::Result result = stage.Write(first, second, container, options, cancelled);
+  if (result.failed != HidStageStep::None || cancelled()) return false;
+  return (!result.finishFirst || stage.Exchange(first, kHidFinishCommand, 0, false)) &&
+         (!result.finishSecond || stage.Exchange(second, kHidFinishCommand, 0, false));
 }
 
 std::optional<FileNameVersion> VersionOfImageFileName(const CString& path) {
@@ -210,29 +155,25 @@ void RunHidImageUpdateReopen(RouteJob job) {
   if (own == nullptr) return fail(true);
 
   const FirmwareContainer& container = frame.Container();
-  Requests out;
+  HidImageStage stage;
+  HidStageOptions options;
+  options.clearEachRequest = true;
+  options.endKeepsLastBlock = true;
+  options.lastDataCommand = kHidLastDataCommand;
+  options.beginRepeatMs = kBeginRepeatMs;
   for (int k = 0; k < container.ImageCount(); ++k) {
     if (frame.Cancelled()) return fail(false);
-    const ContainerImage image = *container.Image(ImageTable::Long, k);
-    std::memset(out.request, 0, sizeof out.request);
-    out.request[2] = static_cast<BYTE>(image.beginParameter & 0xFF);
-    if (!out.Exchange(&own, kBeginCommand)) {
-      Sleep(kBeginRepeatMs);
-      if (!out.Exchange(&own, kBeginCommand)) return fail(false);
+    if (stage.WriteImage(&own, container, *container.Image(ImageTable::Long, k), options) != HidStageStep::None) {
+      return fail(false);
     }
-    if (!SendImageData(&own, out, container, image, kLastDataCommand, true)) return fail(false);
-    // The end request is the last block's buffer under another command.
-    if (!out.Exchange(&own, kEndCommand)) return fail(false);
-    std::memset(out.request, 0, sizeof out.request);
-    if (!out.Exchange(&own, kFinishCommand)) return fail(true);
+    if (!stage.Exchange(&own, kHidFinishCommand, 0, true)) return fail(true);
 
     frame.Job().closeWizardHandles();
     CloseHandle(own);
     Sleep(kRestartMs);
     own = frame.WaitForDevice(productId, kReopenAttempts, kReopenPauseMs);
     if (own == nullptr) return fail(true);
-    std::memset(out.request, 0, sizeof out.request);
-    if (!out.Exchange(&own, kStatusCommand)) return fail(false);
+    if (!stage.Exchange(&own, kHidStatusCommand, 0, true)) return fail(false);
   }
   record.m_userActionPending = 0;
   CloseHandle(own);

@@ -15,6 +15,14 @@ void RunHidImageUpdate(RouteJob job);
 // 0x4210: the same over the short table, behind a version gate on hardware
 // variants 16 and 27 and a product test of NUL-padded containers.
 void RunHidImageUpdateVersionGate(RouteJob job);
+// The identity-checked products (0x5410 family, 0x60xx): the images on the
+// wizard's handles, a ready poll (request 13), the finish on the first
+// interface only, and 65 s while the device restarts.
+void RunHidImageUpdateWithReboot(RouteJob job);
+// The 0x3210 family: image 2 over the report channel of the 0x3220 loader
+// interface, images 0 and 1 over the request channel, then the device's
+// voice-prompt language back after it restarted.
+void RunReportAndHidUpdate(RouteJob job);
 // 0x6042: its own handle, each image finished on its own (the last block
 // marked with request 14), the device restarted and asked for its status
 // before the next.

@@ -5,6 +5,7 @@
 #include "app/updater_dlg.h"
 #include "device/hid_channel.h"
 #include "firmware/hid_image_routes.h"
+#include "firmware/report_channel_routes.h"
 #include "firmware/update_page.h"
 #include "model/dfu_rules.h"
 #include "model/firmware_version.h"
@@ -39,6 +40,10 @@ constexpr BuiltRoute kBuiltRoutes[] = {
     {UpdateRoute::HidImageVersionGate, RunHidImageUpdateVersionGate},
     {UpdateRoute::HidImage, RunHidImageUpdate},
     {UpdateRoute::HidImageReopen, RunHidImageUpdateReopen},
+    {UpdateRoute::ReportChannelPolled, RunReportChannelUpdatePolled},
+    {UpdateRoute::ReportChannel, RunReportChannelUpdate},
+    {UpdateRoute::ReportAndHid, RunReportAndHidUpdate},
+    {UpdateRoute::HidImageWithReboot, RunHidImageUpdateWithReboot},
 };
 
 RouteWorker WorkerOf(UpdateRoute route) {
@@ -119,6 +124,8 @@ void CDialogFirmwareUpdate::StartRouteWorker(CFirmwareJobContext& job, void (*wo
   route.hidHandle2 = wizard->m_hidHandle2;
   route.imagePath = job.m_dfuImagePath;
   route.record = wizard->m_deviceSettings;
+  route.firmwareLanguage = wizard->m_firmwareLanguage;
+  route.voicePromptEditions = m_comboVoicePrompt.GetCount();
   route.closeWizardHandles = [wizard] { wizard->CloseDeviceHandles(); };
   m_routeCancel = std::make_shared<std::atomic<bool>>(false);
   route.cancel = m_routeCancel;

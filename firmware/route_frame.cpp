@@ -45,6 +45,10 @@ void RouteFrame::Fail(ReasonText reason, const CString& tag, bool setFailed) {
   FailureExit();
 }
 
+void RouteFrame::FailTagged(ReasonText reason, const wchar_t* tag, int number, bool setFailed) {
+  Fail(reason, CString::Formatted(tag, number), setFailed);
+}
+
 void RouteFrame::FailureExit() {
   platform::Trace("job", "route ends as a failure in state " + std::to_string(Record().m_state.load()));
   m_container = FirmwareContainer();
@@ -52,13 +56,14 @@ void RouteFrame::FailureExit() {
   if (m_job.autoUpdate != nullptr) *m_job.autoUpdate = 0;
 }
 
-bool RouteFrame::CheckContainer(ImageTable table, ContainerProductRule rule, bool stateBeforeOpen) {
+bool RouteFrame::CheckContainer(ImageTable table, ContainerProductRule rule, bool stateBeforeOpen, int minImages) {
   const int bytes = CountFileBytes(m_job.imagePath);
   if (stateBeforeOpen) Record().m_state = JOB_IMAGE_READ;
   bool intact = m_container.Load(m_job.imagePath, bytes);
   if (intact) {
     Record().m_state = JOB_IMAGE_READ;
-    intact = IsProductAccepted(m_container, rule, m_job.productId) && AreImagesIntact(m_container, table);
+    intact = IsProductAccepted(m_container, rule, m_job.productId) && m_container.ImageCount() >= minImages &&
+             AreImagesIntact(m_container, table);
   }
   if (!intact) {
     Fail(StatusTextFirmwareCorrupted);

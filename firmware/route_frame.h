@@ -37,6 +37,10 @@ struct RouteJob {
   HANDLE hidHandle2 = nullptr;
   CString imagePath;
   CDeviceSettings record;  // for the settings archive
+  // The voice-prompt language chosen for the firmware, and how many editions
+  // the update page offered.
+  CString firmwareLanguage;
+  int voicePromptEditions = 0;
   // Closes the wizard's handles (the one wizard call a worker makes).
   std::function<void()> closeWizardHandles;
   // Set by the page when it goes: the route stops between two steps.
@@ -56,8 +60,11 @@ class RouteFrame {
 
   // Counts, reads and checks the container; the job state becomes 4 after
   // the read (or, with stateBeforeOpen, after the count) and 5 once every
-  // image passed. A failure writes "Firmware corrupted".
-  bool CheckContainer(ImageTable table, ContainerProductRule rule, bool stateBeforeOpen = false);
+  // image passed. A route that reads images by their number asks for at
+  // least minImages. A failure writes "Firmware corrupted".
+  bool CheckContainer(ImageTable table, ContainerProductRule rule, bool stateBeforeOpen = false, int minImages = 0);
+  // "%s. %s" + tag with a "%d" filled by number.
+  void FailTagged(ReasonText reason, const wchar_t* tag, int number = 0, bool setFailed = false);
   // On the FIRMWARE UPDATE page only: the archive texts and the archive; a
   // failed archive sets state 11 and waits for the user's OK.
   void ArchiveSettings();

@@ -1,0 +1,77 @@
+// The route of the products checked by identity before their update: the
+// images over the request channel, then a poll until the device is ready,
+// the finish, and a long wait while it restarts.
+#include "firmware/hid_image_routes.h"
+#include "firmware/hid_image_stage.h"
+#include "platform/clock.h"
+#include "text/status_texts.h"
+
+namespace {
+
+constexpr DWORD kNotReadyPauseMs = 500;
+constexpr DWORD kRestartMs = 65000;
+// A device that never gets ready, or has gone, ends the job after this long.
+constexpr ULONGLONG kReadyPollLimitMs = 300000;
+constexpr BYTE kReadyByte = 3;
+
+struct StageTag {
+  HidStageStep step;
+  const wchar_t* tag;
+};
+constexpr StageTag kStageTags[] = {
+    {HidStageStep::Begin, L""},
+    {HidStageStep::DataWrite, L"[9][0]"},
+    {HidStageStep::DataStatus, L"[9][1]"},
+    {HidStageStep::End, L"[9][2]"},
+    {HidStageStep::Cancelled, L""},
+};
+
+const wchar_t* TagOf(HidStageStep step) {
+  for (const StageTag& row : kStageTags) {
+    if (row.step == step) return row.tag;
+  }
+  return L"";
+}
+
+}  // namespace
+
+void RunHidImageUpdateWithReboot(RouteJob job) {
+  RouteFrame frame(std::move(job));
+  if (!frame.CheckContainer(ImageTable::Long, ContainerProductRule::MustMatch)) return;
+  frame.ArchiveSettings();
+  frame.StartWriting();
+  HANDLE first = frame.Job().hidHandle;
+  HANDLE second = frame.Job().hidHandle2;
+  HidImageStage stage;
+  const HidImageStage::Result written =
+      stage.Write(&first, &second, frame.Container(), HidStageOptions{}, [&frame] { return frame.Cancelled(); });
+  if (written.failed != HidStageStep::None) return frame.FailTagged(StatusTextCannotGetStatus, TagOf(written.failed));
+
+  // Ready once the device says so: a failed exchange is asked again at once,
+  // a "not yet" after half a second; never for longer than the limit.
+  CFirmwareJobContext& record = frame.Record();
+  record.m_userActionPending = 1;
+  const ULONGLONG start = GetTickCount64();
+  BYTE* request = stage.Request();
+  BYTE reply[kBlockReplySize] = {};
+  for (;;) {
+    if (frame.Cancelled() || GetTickCount64() - start > kReadyPollLimitMs) {
+      return frame.FailTagged(StatusTextCannotGetStatus, L"[9][r]", 0, true);
+    }
+    request[0] = 1;
+    request[1] = kHidReadyCommand;
+    if (!HidRequest(&first, request, reply)) continue;
+    if (reply[kReadyByte] != 0) break;
+    Sleep(kNotReadyPauseMs);
+  }
+
+  if (written.finishFirst) {
+    if (!stage.Exchange(&first, kHidFinishCommand, 0, false)) {
+      return frame.FailTagged(StatusTextCannotGetStatus, L"[9][3]", 0, true);
+    }
+    record.m_userActionPending = 0;
+  }
+  Sleep(kRestartMs);
+  record.m_userActionPending = 1;
+  frame.SucceedAfter(0);
+}
