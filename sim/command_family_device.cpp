@@ -44,23 +44,43 @@ BlockStore::Blocks CommandFamilyParams::DefaultBlocks() {
 }
 
 CommandFamilyPersonality::CommandFamilyPersonality(const CommandFamilyParams& params)
-    : FamilyPersonality(params, BlockStore(WithName(params.blocks, params.name))) {}
+    : FamilyPersonality(params, BlockStore(WithName(params.blocks, params.name))),
+      m_loader(params.swappedCrcBlock),
+      m_unitVersions(params.unitVersions) {}
 
-Reply CommandFamilyPersonality::Answer(const Request& request, DeviceControl&) {
+std::vector<std::vector<BYTE>> CommandFamilyPersonality::Images() const {
+  Guard guard;
+  return m_loader.Images();
+}
+
+int CommandFamilyPersonality::Runs() const {
+  Guard guard;
+  return m_loader.Runs();
+}
+
+Reply CommandFamilyPersonality::Answer(const Request& request, DeviceControl& control) {
   const std::optional<std::size_t> length = CommandReplyLength(request.command);
   if (!length) return Reply::Refused();
-  Reply reply = Respond(request);
+  Reply reply = Respond(request, control);
   reply.data.resize(*length, 0);
   return reply;
 }
 
-Reply CommandFamilyPersonality::Respond(const Request& request) {
+Reply CommandFamilyPersonality::Respond(const Request& request, DeviceControl& control) {
   if (auto reply = m_blocks.Answer(request)) return *reply;
+  bool ran = false;
+  if (auto reply = m_loader.Answer(request, &ran)) {
+    if (ran) {
+      if (m_params.versionAfterUpdate) m_unitVersions[0] = *m_params.versionAfterUpdate;
+      control.bus.Reenumerate(control.device, {m_params.restartLeaveMs, m_params.restartReturnMs, std::nullopt});
+    }
+    return *reply;
+  }
   switch (request.command) {
     case kVersionCommand: {
       const BYTE unit = request.At(request.ParamOffset());
-      if (unit >= m_params.unitVersions.size()) return Reply::Refused();
-      return Reply::Done({m_params.unitVersions[unit].begin(), m_params.unitVersions[unit].end()});
+      if (unit >= m_unitVersions.size()) return Reply::Refused();
+      return Reply::Done({m_unitVersions[unit].begin(), m_unitVersions[unit].end()});
     }
     case kAddressCommand:
       return Reply::Done({m_params.address.begin(), m_params.address.end()});

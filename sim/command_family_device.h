@@ -16,6 +16,8 @@
 //   command 3, block read (block in byte 3): the block's 29 words; a block it
 //     does not hold is refused;
 //   command 4, block write (block in byte 3, 29 words from byte 4): stored;
+//   the loader commands of sim/report_loader.h (5, 6, 0x5B, 8, 10): after a
+//     run the device restarts with unit 0 at its version after the update;
 //   the table's other commands: done, with the data of `replyData` (zeros by
 //     default);
 //   a command outside the table is refused with no data.
@@ -30,6 +32,7 @@
 #include <optional>
 #include <string>
 
+#include "sim/report_loader.h"
 #include "sim/vendor_blocks.h"
 
 namespace sim {
@@ -51,6 +54,13 @@ struct CommandFamilyParams {
   BlockStore::Blocks blocks = DefaultBlocks();
   std::map<BYTE, std::vector<BYTE>> replyData{};  // the table's other commands
   bool decoyCollection = false;
+  // Unit 0's version after a run (none: it stays), the restart that follows
+  // (off the bus after leaveMs, back returnMs later), and the data block
+  // whose CRC the loader answers swapped (0: none).
+  std::optional<std::array<BYTE, 5>> versionAfterUpdate = std::nullopt;
+  DWORD restartLeaveMs = 200;
+  DWORD restartReturnMs = 3000;
+  int swappedCrcBlock = 0;
 
   static BlockStore::Blocks DefaultBlocks();
 };
@@ -62,8 +72,15 @@ class CommandFamilyPersonality final : public FamilyPersonality<CommandFamilyPar
   explicit CommandFamilyPersonality(const CommandFamilyParams& params = {});
   Reply Answer(const Request& request, DeviceControl& control) override;
 
+  // The images the loader took, one per begin, and its runs.
+  std::vector<std::vector<BYTE>> Images() const;
+  int Runs() const;
+
  private:
-  Reply Respond(const Request& request);
+  Reply Respond(const Request& request, DeviceControl& control);
+
+  ReportLoader m_loader;
+  std::array<std::array<BYTE, 5>, 2> m_unitVersions;
 };
 
 // The device with its vendor collection, after a decoy collection when the

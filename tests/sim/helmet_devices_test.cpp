@@ -237,6 +237,9 @@ TEST_F(SimCommandFamily, EveryReplyHasTheLengthOfTheHostsTable) {
   ASSERT_NE(INVALID_HANDLE_VALUE, h);
   for (const auto& [command, dataBytes] : kReplyTable) {
     // Block 3 for the block commands, unit 0 for the version.
+    // The loader's commands (5, 6, 8, 0x5B) have their own test; a run here
+    // would restart the device.
+    if (command == 5 || command == 6 || command == 8 || command == 0x5B) continue;
     const Bytes params = command == 3 || command == 4 ? Bytes{3} : Bytes{0};
     const Bytes reply = CommandExchange(h, command, params);
     ASSERT_EQ(2 + dataBytes, reply.size()) << "command " << int{command};
@@ -260,7 +263,7 @@ TEST_F(SimCommandFamily, AnswersTheRecognitionRequestsByteForByte) {
   params.name = "Ondrel \xE2\x98\x85";
   params.blocks[3] = {0x020B, 0x2200, 0x0005, 0xBEEF};
   params.blocks[6] = sim::PackBytes("0123", sim::kCommandBlockWords);
-  params.replyData = {{0x0A, {1}}, {0x06, {0x12, 0x34, 0x56}}};
+  params.replyData = {{0x0D, {0x12, 0x34}}};
   HANDLE h = Plug(params);
   ASSERT_NE(INVALID_HANDLE_VALUE, h);
 
@@ -276,8 +279,8 @@ TEST_F(SimCommandFamily, AnswersTheRecognitionRequestsByteForByte) {
       {"name", 3, {2}, CommandReply(3, 0, Text("Ondrel \xE2\x98\x85"), 58)},
       {"configuration", 3, {3}, CommandReply(3, 0, {0x0B, 0x02, 0x00, 0x22, 0x05, 0x00, 0xEF, 0xBE}, 58)},
       {"speed dial 2", 3, {6}, CommandReply(3, 0, Text("0123"), 58)},
-      {"one status byte", 0x0A, {}, {0x0A, 0, 1}},
-      {"data cut to the table", 0x06, {}, {0x06, 0, 0x12, 0x34}},
+      {"the loader's status", 0x0A, {}, {0x0A, 0, 0}},
+      {"data cut to the table", 0x0D, {}, {0x0D, 0}},
   };
   for (const auto& c : cases) EXPECT_EQ(c.reply, CommandExchange(h, c.command, c.params)) << c.what;
   EXPECT_TRUE(CloseHandle(h));
@@ -300,6 +303,47 @@ TEST_F(SimCommandFamily, ABlockWriteReadsBackAsWritten) {
   for (int i = 0; i < 29; ++i) number.insert(number.end(), {static_cast<BYTE>('0' + i % 10), 0});
   EXPECT_EQ((Bytes{4, 0}), CommandExchange(h, 4, number));
   EXPECT_EQ(CommandReply(3, 0, Bytes(number.begin() + 1, number.end()), 58), CommandExchange(h, 3, {5}));
+  EXPECT_TRUE(CloseHandle(h));
+}
+
+// CRC-16/XMODEM's check value: "123456789" gives 0x31C3.
+TEST_F(SimCommandFamily, TheLoaderTakesAnImageBlockByBlockAndRestartsOnItsRun) {
+  sim::CommandFamilyParams params;
+  params.versionAfterUpdate = std::array<BYTE, 5>{4, 0, 0, 0, 0};
+  params.swappedCrcBlock = 2;
+  HANDLE h = Plug(params);
+  ASSERT_NE(INVALID_HANDLE_VALUE, h);
+  EXPECT_EQ(CommandReply(6, 2, {}, 2), CommandExchange(h, 6, {1, 0xAA})) << "data before a begin";
+  EXPECT_EQ((Bytes{5, 0}), CommandExchange(h, 5));
+  EXPECT_EQ(CommandReply(6, 0, {0xC3, 0x31}, 2), CommandExchange(h, 6, {9, '1', '2', '3', '4', '5', '6', '7', '8', '9'}));
+  // The second block's CRC comes back swapped; the bytes are still taken.
+  EXPECT_EQ(CommandReply(6, 0, {0x31, 0xC3}, 2), CommandExchange(h, 6, {9, '1', '2', '3', '4', '5', '6', '7', '8', '9'}));
+  EXPECT_EQ(CommandReply(6, 2, {}, 2), CommandExchange(h, 6, {59})) << "longer than a report holds";
+  ASSERT_EQ(1u, m_device->Images().size());
+  EXPECT_EQ(18u, m_device->Images()[0].size());
+
+  // The whole image's CRC: refused when wrong, done when right.
+  const std::string whole = "123456789123456789";
+  WORD crc = 0;
+  for (const char c : whole) {
+    crc = static_cast<WORD>(crc ^ (static_cast<BYTE>(c) << 8));
+    for (int bit = 0; bit < 8; ++bit) crc = static_cast<WORD>((crc & 0x8000) ? (crc << 1) ^ 0x1021 : crc << 1);
+  }
+  const BYTE low = static_cast<BYTE>(crc & 0xFF), high = static_cast<BYTE>(crc >> 8);
+  EXPECT_EQ((Bytes{0x5B, 2}), CommandExchange(h, 0x5B, {0, 2, high, low}));
+  EXPECT_EQ((Bytes{0x5B, 0}), CommandExchange(h, 0x5B, {0, 2, low, high}));
+  EXPECT_EQ((Bytes{0x0A, 0, 0}), CommandExchange(h, 0x0A));
+
+  // The run restarts the device: off the bus, then back at its new version.
+  EXPECT_EQ((Bytes{8, 0}), CommandExchange(h, 8));
+  EXPECT_EQ(1, m_device->Runs());
+  EXPECT_TRUE(CloseHandle(h));
+  Sleep(params.restartLeaveMs);
+  EXPECT_TRUE(ListHid().empty());
+  Sleep(params.restartReturnMs);
+  h = OpenVendor(0x6838);
+  ASSERT_NE(INVALID_HANDLE_VALUE, h);
+  EXPECT_EQ((Bytes{1, 0, 4, 0, 0, 0, 0}), CommandExchange(h, 1, {0}));
   EXPECT_TRUE(CloseHandle(h));
 }
 
