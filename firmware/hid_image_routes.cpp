@@ -28,29 +28,6 @@ constexpr int kReopenAttempts = 100;
 constexpr int kGatedVariants[] = {16, 27};
 constexpr FileNameVersion kLowestGatedVersion{1, 7, 5};
 
-// The device's own interfaces when the wizard holds none: the route opens
-// them itself and closes them when it ends.
-struct RouteHandles {
-  HANDLE first = nullptr;
-  HANDLE second = nullptr;
-  HANDLE ownFirst = nullptr;
-  HANDLE ownSecond = nullptr;
-
-  explicit RouteHandles(const RouteJob& job) : first(job.hidHandle), second(job.hidHandle2) {
-    if (first == nullptr && second == nullptr && OpenProductInterfaces(job.productId, &ownFirst, &ownSecond)) {
-      first = ownFirst;
-      second = ownSecond;
-    }
-  }
-  ~RouteHandles() {
-    for (HANDLE h : {ownFirst, ownSecond}) {
-      if (h != nullptr) CloseHandle(h);
-    }
-  }
-  RouteHandles(const RouteHandles&) = delete;
-  RouteHandles& operator=(const RouteHandles&) = delete;
-};
-
 bool IsGatedVariant(int variant) {
   return std::find(std::begin(kGatedVariants), std::end(kGatedVariants), variant) != std::end(kGatedVariants);
 }
@@ -66,6 +43,19 @@ bool WriteImagesToInterfaces(RouteFrame& frame, RouteHandles& handles, ImageTabl
 }
 
 }  // namespace
+
+RouteHandles::RouteHandles(const RouteJob& job) : first(job.hidHandle), second(job.hidHandle2) {
+  if (first == nullptr && second == nullptr && OpenProductInterfaces(job.productId, &ownFirst, &ownSecond)) {
+    first = ownFirst;
+    second = ownSecond;
+  }
+}
+
+RouteHandles::~RouteHandles() {
+  for (HANDLE h : {ownFirst, ownSecond}) {
+    if (h != nullptr) CloseHandle(h);
+  }
+}
 
 bool SendImagesToInterfaces(HANDLE* first, HANDLE* second, const FirmwareContainer& container, ImageTable table,
                             const std::function<bool()>& cancelled) {

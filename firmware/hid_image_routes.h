@@ -28,6 +28,20 @@ void RunReportAndHidUpdate(RouteJob job);
 // before the next.
 void RunHidImageUpdateReopen(RouteJob job);
 
+// The device's interfaces for a route: the wizard's handles, or when the
+// wizard holds none, the product's own, opened here and closed with this.
+struct RouteHandles {
+  explicit RouteHandles(const RouteJob& job);
+  ~RouteHandles();
+  RouteHandles(const RouteHandles&) = delete;
+  RouteHandles& operator=(const RouteHandles&) = delete;
+
+  HANDLE first = nullptr;
+  HANDLE second = nullptr;
+  HANDLE ownFirst = nullptr;
+  HANDLE ownSecond = nullptr;
+};
+
 // The stage of the two-interface routes on its own: every image of the
 // table to its interface (begin, data blocks with their status reads, end),
 // then the finish requests. False at the first failed exchange or once

@@ -10,8 +10,10 @@ namespace {
 
 constexpr DWORD kNotReadyPauseMs = 500;
 constexpr DWORD kRestartMs = 65000;
-// A device that never gets ready, or has gone, ends the job after this long.
+// A device that never gets ready ends the job after this long, one that has
+// gone after this many failed exchanges in a row.
 constexpr ULONGLONG kReadyPollLimitMs = 300000;
+constexpr int kFailedPollLimit = 100;
 constexpr BYTE kReadyByte = 3;
 
 struct StageTag {
@@ -48,19 +50,23 @@ void RunHidImageUpdateWithReboot(RouteJob job) {
   if (written.failed != HidStageStep::None) return frame.FailTagged(StatusTextCannotGetStatus, TagOf(written.failed));
 
   // Ready once the device says so: a failed exchange is asked again at once,
-  // a "not yet" after half a second; never for longer than the limit.
+  // a "not yet" after half a second; within the limits.
   CFirmwareJobContext& record = frame.Record();
   record.m_userActionPending = 1;
   const ULONGLONG start = GetTickCount64();
   BYTE* request = stage.Request();
   BYTE reply[kBlockReplySize] = {};
-  for (;;) {
-    if (frame.Cancelled() || GetTickCount64() - start > kReadyPollLimitMs) {
+  for (int failedInARow = 0;;) {
+    if (frame.Cancelled() || failedInARow == kFailedPollLimit || GetTickCount64() - start > kReadyPollLimitMs) {
       return frame.FailTagged(StatusTextCannotGetStatus, L"[9][r]", 0, true);
     }
     request[0] = 1;
     request[1] = kHidReadyCommand;
-    if (!HidRequest(&first, request, reply)) continue;
+    if (!HidRequest(&first, request, reply)) {
+      ++failedInARow;
+      continue;
+    }
+    failedInARow = 0;
     if (reply[kReadyByte] != 0) break;
     Sleep(kNotReadyPauseMs);
   }

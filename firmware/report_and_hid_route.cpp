@@ -101,7 +101,8 @@ void RunReportAndHidUpdate(RouteJob job) {
   if (!loaderStage.Status(&own.loader)) return frame.FailTagged(StatusTextCannotGetStatus, L"[6][ai][%d]", target);
 
   // Images 0 and 1 on the device's first interface.
-  HANDLE device = frame.Job().hidHandle;
+  RouteHandles handles(frame.Job());
+  HANDLE& device = handles.first;
   HidImageStage stage;
   HidStageOptions options;
   options.imageLimit = kLoaderImage;

@@ -3,6 +3,7 @@
 // worker that serves the target product, after the HID checks some products
 // need first.
 #include "app/updater_dlg.h"
+#include "device/device_scans.h"
 #include "device/hid_channel.h"
 #include "firmware/hid_image_routes.h"
 #include "firmware/report_channel_routes.h"
@@ -144,13 +145,12 @@ void CDialogFirmwareUpdate::StopRouteWorker() {
 
 // --- the HID steps before some routes --------------------------------------------------
 
-// The recognised product's vendor interface again, and its version against
+// The recognised product's vendor interfaces again, and its version against
 // the device record: false when it is missing or another version answers.
 bool CDialogFirmwareUpdate::IsRecognisedUnitPresent() {
   CUpdaterDlg* wizard = GetMainDialog(this);
   wizard->CloseDeviceHandles();
-  wizard->m_hidHandle = OpenHidDevice(wizard->m_productId);
-  if (wizard->m_hidHandle == nullptr) return false;
+  if (!OpenProductInterfaces(wizard->m_productId, &wizard->m_hidHandle, &wizard->m_hidHandle2)) return false;
   BYTE reply[kBlockReplySize] = {};
   FirmwareVersion device{1, 0, 0, 0, 0};
   if (HidBlockCommand(&wizard->m_hidHandle, kVersionCommand, 0, reply)) {
@@ -163,6 +163,11 @@ bool CDialogFirmwareUpdate::IsRecognisedUnitPresent() {
 
 void CDialogFirmwareUpdate::SendLoaderCommand() {
   CUpdaterDlg* wizard = GetMainDialog(this);
+  // Recognition may have left the product's interfaces closed.
+  if (wizard->m_hidHandle == nullptr) {
+    wizard->CloseDeviceHandles();
+    OpenProductInterfaces(wizard->m_productId, &wizard->m_hidHandle, &wizard->m_hidHandle2);
+  }
   BYTE reply[kBlockReplySize] = {};
   HidBlockCommand(&wizard->m_hidHandle, kLoaderCommand, 0, reply);
 }

@@ -8,6 +8,7 @@ namespace sim {
 namespace {
 
 constexpr BYTE kHardwareVariantBlock = 5;
+constexpr BYTE kReadyCommand = 13;
 
 }  // namespace
 
@@ -16,6 +17,7 @@ struct HidImageDevice::State {
   std::array<BYTE, 5> version;
   std::array<ImageReceiver, 2> receivers;
   bool restarting = false;
+  int readyPolls = 0;
 };
 
 namespace {
@@ -43,6 +45,7 @@ class CollectionPersonality final : public Personality {
       case kBlockReadCommand:
         if (request.At(2) != kHardwareVariantBlock) return Reply::Refused();
         return Reply::Done({kHardwareVariantBlock, 1, 0, state.params.hardwareVariant});
+      case kReadyCommand: return Reply::Done({BYTE{++state.readyPolls > state.params.notReadyPolls}});
       default: return Reply::Refused();
     }
   }
@@ -55,7 +58,7 @@ class CollectionPersonality final : public Personality {
 }  // namespace
 
 HidImageDevice::HidImageDevice(const HidImageDeviceParams& params)
-    : m_state(std::make_shared<State>(State{params, params.version, {}, false})),
+    : m_state(std::make_shared<State>(State{params, params.version, {}, false, 0})),
       m_device(std::make_shared<UsbDevice>(kMakerVendorId, params.productId)) {
   for (int index = 0; index < 2; ++index) {
     m_device->AddHid(HidFunctionConfig::Vendor(Channel::Block, index),
@@ -75,6 +78,11 @@ std::vector<ReceivedImage> HidImageDevice::Images(int index) const {
 int HidImageDevice::Finishes(int index) const {
   Guard guard;
   return m_state->receivers.at(static_cast<std::size_t>(index)).Finishes();
+}
+
+int HidImageDevice::ReadyPolls() const {
+  Guard guard;
+  return m_state->readyPolls;
 }
 
 std::array<BYTE, 5> HidImageDevice::Version() const {

@@ -4,6 +4,7 @@
 // Each collection answers:
 //   command 1, version: data {major, minor, type, number, extra};
 //   command 3, block read of block 5: {5, 1, 0, hardware variant};
+//   command 13, ready: {0} for the first notReadyPolls polls, then {1};
 //   the image commands of sim/image_receiver.h, each collection keeping the
 //     images it took;
 //   anything else is refused (status 2).
@@ -29,6 +30,7 @@ struct HidImageDeviceParams {
   BYTE hardwareVariant = 0;
   DWORD restartLeaveMs = 1000;
   DWORD restartReturnMs = 2000;
+  int notReadyPolls = 0;
 };
 
 class HidImageDevice {
@@ -42,6 +44,8 @@ class HidImageDevice {
   std::vector<ReceivedImage> Images(int index) const;
   int Finishes(int index) const;
   std::array<BYTE, 5> Version() const;
+  // The ready polls answered so far.
+  int ReadyPolls() const;
 
   struct State;
 
