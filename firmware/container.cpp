@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "model/multi_pass_rules.h"
 #include "platform/file.h"
 
 namespace {
@@ -113,6 +114,7 @@ bool IsProductAccepted(const FirmwareContainer& container, ContainerProductRule 
   switch (rule) {
     case ContainerProductRule::Any: return true;
     case ContainerProductRule::MustMatch: return product == static_cast<std::uint32_t>(connectedProductId);
+    case ContainerProductRule::MustMatchOrShared: return AcceptsContainerOf(connectedProductId, product);
     case ContainerProductRule::VersionGate4210:
       return !container.IsHeaderTextNulPadded() ||
              std::find(std::begin(kGateProducts), std::end(kGateProducts), product) != std::end(kGateProducts);

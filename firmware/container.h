@@ -75,9 +75,10 @@ class FirmwareContainer {
 
 // How a route tests the header's product id against the connected product.
 enum class ContainerProductRule {
-  Any,             // no test
-  MustMatch,       // equal to the connected product id
-  VersionGate4210, // only with a NUL-padded header text: 0, 0x4210 or 0x4220
+  Any,                // no test
+  MustMatch,          // equal to the connected product id
+  MustMatchOrShared,  // the same, or a product whose container the connected one shares
+  VersionGate4210,    // only with a NUL-padded header text: 0, 0x4210 or 0x4220
 };
 
 bool IsProductAccepted(const FirmwareContainer& container, ContainerProductRule rule, int connectedProductId);

@@ -1,6 +1,7 @@
 #include "firmware/hid_image_routes.h"
 
 #include "firmware/hid_image_stage.h"
+#include "firmware/restart_stage.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,7 +20,6 @@ namespace {
 // The waits of the routes.
 constexpr DWORD kAfterFinishMs = 5000;
 constexpr DWORD kBeforeFirstOpenMs = 2000;
-constexpr DWORD kRestartMs = 6000;
 constexpr DWORD kReopenPauseMs = 1000;
 constexpr DWORD kBeginRepeatMs = 1000;
 constexpr int kReopenAttempts = 100;
@@ -95,7 +95,7 @@ std::optional<FileNameVersion> VersionOfImageFileName(const CString& path) {
 
 void RunHidImageUpdate(RouteJob job) {
   RouteFrame frame(std::move(job));
-  if (!frame.CheckContainer(ImageTable::Long, ContainerProductRule::Any)) return;
+  if (!frame.CheckContainer({.rule = ContainerProductRule::Any})) return;
   frame.ArchiveSettings();
   frame.StartWriting();
   RouteHandles handles(frame.Job());
@@ -118,7 +118,7 @@ void RunHidImageUpdateVersionGate(RouteJob job) {
       return;
     }
   }
-  if (!frame.CheckContainer(ImageTable::Short, ContainerProductRule::VersionGate4210)) return;
+  if (!frame.CheckContainer({.table = ImageTable::Short, .rule = ContainerProductRule::VersionGate4210})) return;
   frame.ArchiveSettings();
   frame.StartWriting();
   if (!WriteImagesToInterfaces(frame, handles, ImageTable::Short)) return;
@@ -127,45 +127,28 @@ void RunHidImageUpdateVersionGate(RouteJob job) {
 
 void RunHidImageUpdateReopen(RouteJob job) {
   RouteFrame frame(std::move(job));
-  if (!frame.CheckContainer(ImageTable::Long, ContainerProductRule::MustMatch, true)) return;
+  if (!frame.CheckContainer({.readState = ContainerCheck::ReadState::BeforeOpen})) return;
   frame.ArchiveSettings();
   frame.StartWriting();
   CFirmwareJobContext& record = frame.Record();
   record.m_userActionPending = 0;
   record.m_actionVariant = 0;
 
-  const int productId = frame.Job().productId;
   frame.Job().closeWizardHandles();
   Sleep(kBeforeFirstOpenMs);
-  HANDLE own = frame.WaitForDevice(productId, kReopenAttempts, kReopenPauseMs);
-  const auto fail = [&](bool setFailed) {
-    if (own != nullptr) CloseHandle(own);
-    frame.Fail(StatusTextCannotGetStatus, CString(), setFailed);
-  };
-  if (own == nullptr) return fail(true);
+  OwnHandle own;
+  own.Reset(frame.WaitForDevice(frame.Job().productId, kReopenAttempts, kReopenPauseMs));
+  if (!own) return frame.Fail(StatusTextCannotGetStatus, CString(), true);
 
   const FirmwareContainer& container = frame.Container();
-  HidImageStage stage;
-  HidStageOptions options;
-  options.clearEachRequest = true;
-  options.endKeepsLastBlock = true;
-  options.lastDataCommand = kHidLastDataCommand;
-  options.beginRepeatMs = kBeginRepeatMs;
   for (int k = 0; k < container.ImageCount(); ++k) {
-    if (frame.Cancelled()) return fail(false);
-    if (stage.WriteImage(&own, container, *container.Image(ImageTable::Long, k), options) != HidStageStep::None) {
-      return fail(false);
-    }
-    if (!stage.Exchange(&own, kHidFinishCommand, 0, true)) return fail(true);
-
-    frame.Job().closeWizardHandles();
-    CloseHandle(own);
-    Sleep(kRestartMs);
-    own = frame.WaitForDevice(productId, kReopenAttempts, kReopenPauseMs);
-    if (own == nullptr) return fail(true);
-    if (!stage.Exchange(&own, kHidStatusCommand, 0, true)) return fail(false);
+    const ContainerImage image = *container.Image(ImageTable::Long, k);
+    const RestartStep step = WriteImageAndRestart(
+        frame, own.Ptr(), own, container, image,
+        {.beginParameter = static_cast<BYTE>(image.beginParameter & 0xFF), .beginRepeatMs = kBeginRepeatMs});
+    if (step != RestartStep::None) return FailRestartStep(frame, step, {L"", L"", L"", L"", L"", L"", L""});
   }
   record.m_userActionPending = 0;
-  CloseHandle(own);
+  own.Close();
   frame.SucceedAfter(0);
 }

@@ -58,6 +58,7 @@ class HidImageStage {
   // A request with this command (and byte 2) in the stage's buffer.
   BOOL Exchange(HANDLE* h, BYTE command, BYTE parameter, bool clear);
   BYTE* Request() { return m_request; }
+  const BYTE* Reply() const { return m_reply; }
 
  private:
   BYTE m_request[kBlockRequestSize] = {};

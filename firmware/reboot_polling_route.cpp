@@ -3,6 +3,7 @@
 // the finish, and a long wait while it restarts.
 #include "firmware/hid_image_routes.h"
 #include "firmware/hid_image_stage.h"
+#include "firmware/ready_poll.h"
 #include "platform/clock.h"
 #include "text/status_texts.h"
 
@@ -10,11 +11,6 @@ namespace {
 
 constexpr DWORD kNotReadyPauseMs = 500;
 constexpr DWORD kRestartMs = 65000;
-// A device that never gets ready ends the job after this long, one that has
-// gone after this many failed exchanges in a row.
-constexpr ULONGLONG kReadyPollLimitMs = 300000;
-constexpr int kFailedPollLimit = 100;
-constexpr BYTE kReadyByte = 3;
 
 struct StageTag {
   HidStageStep step;
@@ -39,7 +35,7 @@ const wchar_t* TagOf(HidStageStep step) {
 
 void RunHidImageUpdateWithReboot(RouteJob job) {
   RouteFrame frame(std::move(job));
-  if (!frame.CheckContainer(ImageTable::Long, ContainerProductRule::MustMatch)) return;
+  if (!frame.CheckContainer({})) return;
   frame.ArchiveSettings();
   frame.StartWriting();
   HANDLE first = frame.Job().hidHandle;
@@ -50,25 +46,11 @@ void RunHidImageUpdateWithReboot(RouteJob job) {
   if (written.failed != HidStageStep::None) return frame.FailTagged(StatusTextCannotGetStatus, TagOf(written.failed));
 
   // Ready once the device says so: a failed exchange is asked again at once,
-  // a "not yet" after half a second; within the limits.
+  // a "not yet" after half a second.
   CFirmwareJobContext& record = frame.Record();
   record.m_userActionPending = 1;
-  const ULONGLONG start = GetTickCount64();
-  BYTE* request = stage.Request();
-  BYTE reply[kBlockReplySize] = {};
-  for (int failedInARow = 0;;) {
-    if (frame.Cancelled() || failedInARow == kFailedPollLimit || GetTickCount64() - start > kReadyPollLimitMs) {
-      return frame.FailTagged(StatusTextCannotGetStatus, L"[9][r]", 0, true);
-    }
-    request[0] = 1;
-    request[1] = kHidReadyCommand;
-    if (!HidRequest(&first, request, reply)) {
-      ++failedInARow;
-      continue;
-    }
-    failedInARow = 0;
-    if (reply[kReadyByte] != 0) break;
-    Sleep(kNotReadyPauseMs);
+  if (PollUntilReady(frame, &first, stage.Request(), {kHidReadyCommand, kNotReadyPauseMs}) != PollEnd::Ready) {
+    return frame.FailTagged(StatusTextCannotGetStatus, L"[9][r]", 0, true);
   }
 
   if (written.finishFirst) {

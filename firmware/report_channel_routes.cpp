@@ -81,7 +81,7 @@ const wchar_t* StepTag(const ReportRouteStyle& style, ReportStep step, bool* set
 
 void RunReportChannelRoute(RouteJob job, const ReportRouteStyle& style) {
   RouteFrame frame(std::move(job));
-  if (!frame.CheckContainer(ImageTable::Long, ContainerProductRule::MustMatch)) return;
+  if (!frame.CheckContainer({})) return;
   frame.ArchiveSettings();
   frame.StartWriting();
   CFirmwareJobContext& record = frame.Record();

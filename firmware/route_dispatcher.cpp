@@ -2,10 +2,14 @@
 // the UI thread. It prepares the job record and hands the job to the route
 // worker that serves the target product, after the HID checks some products
 // need first.
+#include <cstdlib>
+
 #include "app/updater_dlg.h"
 #include "device/device_scans.h"
 #include "device/hid_channel.h"
 #include "firmware/hid_image_routes.h"
+#include "firmware/loader_switch_routes.h"
+#include "firmware/multi_pass_route.h"
 #include "firmware/report_channel_routes.h"
 #include "firmware/update_page.h"
 #include "model/dfu_rules.h"
@@ -45,6 +49,10 @@ constexpr BuiltRoute kBuiltRoutes[] = {
     {UpdateRoute::ReportChannel, RunReportChannelUpdate},
     {UpdateRoute::ReportAndHid, RunReportAndHidUpdate},
     {UpdateRoute::HidImageWithReboot, RunHidImageUpdateWithReboot},
+    {UpdateRoute::HidMultiPass, RunHidMultiPassUpdate},
+    {UpdateRoute::TripleStage, RunTripleStageUpdate},
+    {UpdateRoute::DualChipTwoImages, RunDualChipUpdateTwoImages},
+    {UpdateRoute::DualChip, RunDualChipUpdate},
 };
 
 RouteWorker WorkerOf(UpdateRoute route) {
@@ -127,6 +135,7 @@ void CDialogFirmwareUpdate::StartRouteWorker(CFirmwareJobContext& job, void (*wo
   route.record = wizard->m_deviceSettings;
   route.firmwareLanguage = wizard->m_firmwareLanguage;
   route.voicePromptEditions = m_comboVoicePrompt.GetCount();
+  route.preUpdateImage = TakePreUpdateImage();
   route.closeWizardHandles = [wizard] { wizard->CloseDeviceHandles(); };
   m_routeCancel = std::make_shared<std::atomic<bool>>(false);
   route.cancel = m_routeCancel;
@@ -134,6 +143,17 @@ void CDialogFirmwareUpdate::StartRouteWorker(CFirmwareJobContext& job, void (*wo
   g_routeJob = &job;
   platform::Trace("job", "route worker starts for " + std::to_string(route.productId));
   m_routeThread = platform::StartThread([worker, route = std::move(route)]() mutable { worker(std::move(route)); });
+}
+
+std::vector<BYTE> CDialogFirmwareUpdate::TakePreUpdateImage() {
+  std::vector<BYTE> image;
+  if (g_preUpdateImage != nullptr && g_preUpdateImageSize > 0) {
+    image.assign(g_preUpdateImage, g_preUpdateImage + g_preUpdateImageSize);
+  }
+  std::free(g_preUpdateImage);
+  g_preUpdateImage = nullptr;
+  g_preUpdateImageSize = 0;
+  return image;
 }
 
 void CDialogFirmwareUpdate::StopRouteWorker() {

@@ -4,6 +4,7 @@
 #include "firmware/settings_archive.h"
 #include "platform/clock.h"
 #include "platform/diagnostics.h"
+#include "platform/handles.h"
 #include "platform/thread.h"
 #include "platform/ui/window.h"
 #include "text/status_texts.h"
@@ -56,16 +57,31 @@ void RouteFrame::FailureExit() {
   if (m_job.autoUpdate != nullptr) *m_job.autoUpdate = 0;
 }
 
-bool RouteFrame::CheckContainer(ImageTable table, ContainerProductRule rule, bool stateBeforeOpen, int minImages) {
+bool IsContainerIntact(const FirmwareContainer& container, const ContainerCheck& check, int productId) {
+  return container.Bytes().size() >= kContainerHeaderSize && IsProductAccepted(container, check.rule, productId) &&
+         container.ImageCount() >= check.minImages && AreImagesIntact(container, check.table);
+}
+
+void OwnHandle::Close() {
+  if (m_handle != nullptr) CloseHandle(m_handle);
+  m_handle = nullptr;
+}
+
+bool RouteFrame::CheckContainer(const ContainerCheck& check) {
+  using ReadState = ContainerCheck::ReadState;
   const int bytes = CountFileBytes(m_job.imagePath);
-  if (stateBeforeOpen) Record().m_state = JOB_IMAGE_READ;
-  bool intact = m_container.Load(m_job.imagePath, bytes);
-  if (intact) {
-    Record().m_state = JOB_IMAGE_READ;
-    intact = IsProductAccepted(m_container, rule, m_job.productId) && m_container.ImageCount() >= minImages &&
-             AreImagesIntact(m_container, table);
+  if (check.readState == ReadState::BeforeOpen) Record().m_state = JOB_IMAGE_READ;
+  const bool read = m_container.Load(m_job.imagePath, bytes);
+  if (read && check.readState == ReadState::AfterRead) Record().m_state = JOB_IMAGE_READ;
+  if (!read) {
+    Fail(StatusTextFirmwareCorrupted);
+    return false;
   }
-  if (!intact) {
+  return CheckLoadedContainer(check);
+}
+
+bool RouteFrame::CheckLoadedContainer(const ContainerCheck& check) {
+  if (!IsContainerIntact(m_container, check, m_job.productId)) {
     Fail(StatusTextFirmwareCorrupted);
     return false;
   }
@@ -85,14 +101,16 @@ void RouteFrame::ArchiveSettings() {
   while (*m_job.backupFailedPending == 1 && !Cancelled()) Sleep(kUserAnswerPollMs);
 }
 
-void RouteFrame::StartWriting() {
+void RouteFrame::StartWriting(bool resetTicks) {
   WriteInProgress(nullptr);
   Record().m_failed = 0;
   *m_job.progressReports = 0;
   *m_job.estimateRunning = 1;
-  Record().m_idleTicks = 0;
-  Record().m_ticks2 = 0;
-  Record().m_ticks = 0;
+  if (resetTicks) {
+    Record().m_idleTicks = 0;
+    Record().m_ticks2 = 0;
+    Record().m_ticks = 0;
+  }
   Record().m_state = JOB_WRITING;
 }
 

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "firmware/container.h"
 #include "firmware/job_context.h"
@@ -41,6 +42,9 @@ struct RouteJob {
   // the update page offered.
   CString firmwareLanguage;
   int voicePromptEditions = 0;
+  // The pre-update image the page downloaded for this job (empty: none);
+  // it belongs to the route.
+  std::vector<BYTE> preUpdateImage;
   // Closes the wizard's handles (the one wizard call a worker makes).
   std::function<void()> closeWizardHandles;
   // Set by the page when it goes: the route stops between two steps.
@@ -50,6 +54,41 @@ struct RouteJob {
 // A reason of a failure text, in one language.
 using ReasonText = CString (*)(int language);
 
+// What a route asks of its container.
+struct ContainerCheck {
+  ImageTable table = ImageTable::Long;
+  ContainerProductRule rule = ContainerProductRule::MustMatch;
+  // A route that reads images by their number asks for at least this many.
+  int minImages = 0;
+  // When the job state becomes 4: after the read, already before the file
+  // is opened, or not at all (it stays until the check passed).
+  enum class ReadState { AfterRead, BeforeOpen, Unchanged } readState = ReadState::AfterRead;
+};
+
+// True when the container passes the check: the product id, the image
+// count, and every image of the table inside the file with its digest.
+bool IsContainerIntact(const FirmwareContainer& container, const ContainerCheck& check, int productId);
+
+// A handle a route opened itself, closed on every way out.
+class OwnHandle {
+ public:
+  OwnHandle() = default;
+  ~OwnHandle() { Close(); }
+  OwnHandle(const OwnHandle&) = delete;
+  OwnHandle& operator=(const OwnHandle&) = delete;
+
+  HANDLE* Ptr() { return &m_handle; }
+  explicit operator bool() const { return m_handle != nullptr; }
+  void Reset(HANDLE h) {
+    Close();
+    m_handle = h;
+  }
+  void Close();
+
+ private:
+  HANDLE m_handle = nullptr;
+};
+
 class RouteFrame {
  public:
   explicit RouteFrame(RouteJob job) : m_job(std::move(job)) {}
@@ -58,18 +97,20 @@ class RouteFrame {
   CFirmwareJobContext& Record() { return *m_job.job; }
   const FirmwareContainer& Container() const { return m_container; }
 
-  // Counts, reads and checks the container; the job state becomes 4 after
-  // the read (or, with stateBeforeOpen, after the count) and 5 once every
-  // image passed. A route that reads images by their number asks for at
-  // least minImages. A failure writes "Firmware corrupted".
-  bool CheckContainer(ImageTable table, ContainerProductRule rule, bool stateBeforeOpen = false, int minImages = 0);
+  // Counts, reads and checks the container; the job state becomes 4 (as the
+  // check says) and 5 once every image passed. A failure writes "Firmware
+  // corrupted" and ends the job.
+  bool CheckContainer(const ContainerCheck& check);
+  // The same for the container already read, which a route checks again.
+  bool CheckLoadedContainer(const ContainerCheck& check);
   // "%s. %s" + tag with a "%d" filled by number.
   void FailTagged(ReasonText reason, const wchar_t* tag, int number = 0, bool setFailed = false);
   // On the FIRMWARE UPDATE page only: the archive texts and the archive; a
   // failed archive sets state 11 and waits for the user's OK.
   void ArchiveSettings();
-  // The in-progress texts, failed 0, the page's counters, state 7.
-  void StartWriting();
+  // The in-progress texts, failed 0, the page's counters, the tick counters
+  // unless a later pass keeps the estimate running on, state 7.
+  void StartWriting(bool resetTicks = true);
 
   // The failure texts "%s. %s" + tag in every language.
   void WriteFailure(ReasonText reason, const CString& tag = CString());

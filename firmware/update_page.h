@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/wizard_page.h"
 #include "firmware/job_context.h"
@@ -149,6 +150,8 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   void PrepareJobStart();
   // The pre-update image of the four products that need one, into memory.
   void FetchPreUpdateImage();
+  // The pre-update image handed to the route that starts (empty: none).
+  static std::vector<BYTE> TakePreUpdateImage();
   // The folder a file dialog opens in.
   CString FileDialogFolder();
   // The image file's path in its box, its end in view.

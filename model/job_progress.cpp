@@ -1,5 +1,6 @@
 #include "model/job_progress.h"
 
+#include "model/multi_pass_rules.h"
 #include "model/product_set.h"
 #include "model/product_tables.h"
 #include "model/update_routes.h"
@@ -47,8 +48,6 @@ constexpr ProgressBudget kDefaultBudget{20, 420, 20};
 constexpr ProductSet<5> kShortLoaderProducts{0x3500, 0x3540, 0x3550, 0x3560, 0x3570};
 // The camera copy products that need no one to hold a control.
 constexpr ProductSet<2> kUnattendedCameraCopyProducts{0x5320, 0x5330};
-// The multi-pass products that ask for one or two controls.
-constexpr ProductSet<4> kHoldVariantProducts{0x4D06, 0x4D16, 0x4D76, 0x4D86};
 // The external-loader device's two units.
 constexpr ProductSet<2> kLoaderCountProducts{0x5345, 0x5346};
 constexpr ProductSet<2> kWithheldTickProducts{0x3010, 0x3020};
@@ -93,7 +92,7 @@ WriteEstimate WriteEstimateFor(int productId) {
       kUnattendedCameraCopyProducts.Contains(productId)) {
     return WriteEstimate::AdvanceTo77;
   }
-  if (kHoldVariantProducts.Contains(productId)) return WriteEstimate::HoldByVariant;
+  if (AsksToHoldControls(productId)) return WriteEstimate::HoldByVariant;
   if (IsLongHidRoute(route) || route == UpdateRoute::HidCrcLoader) return WriteEstimate::AdvanceTo97;
   if (route == UpdateRoute::CameraCopy) return WriteEstimate::HoldOneButton;
   return WriteEstimate::DfuTransfer;
@@ -125,7 +124,6 @@ ProductTableView JobProgressTable() {
       .AddRows(kSuccessBoxes, &BoxRow::products)
       .Add(kShortLoaderProducts)
       .Add(kUnattendedCameraCopyProducts)
-      .Add(kHoldVariantProducts)
       .Add(kLoaderCountProducts)
       .Add(kWithheldTickProducts);
   return view;

@@ -39,6 +39,8 @@ std::span<const ProductTableView> ProductRuleTables() {
       RecognitionRulesTable(),
       PsRulesTable(),
       PreUpdateImagesTable(),
+      MultiPassRulesTable(),
+      LoaderDevicesTable(),
       UpdateRoutesTable(),
       JobProgressTable(),
       OfferRulesTable(),

@@ -49,6 +49,8 @@ ProductTableView DeviceScanTable();             // device_scan_rules.cpp
 ProductTableView RecognitionRulesTable();       // recognition_rules.cpp
 ProductTableView PsRulesTable();                // ps_rules.cpp
 ProductTableView PreUpdateImagesTable();        // pre_update_images.cpp
+ProductTableView MultiPassRulesTable();         // multi_pass_rules.cpp
+ProductTableView LoaderDevicesTable();          // loader_devices.cpp
 ProductTableView UpdateRoutesTable();           // update_routes.cpp
 ProductTableView JobProgressTable();            // job_progress.cpp
 ProductTableView OfferRulesTable();             // offer_rules.cpp

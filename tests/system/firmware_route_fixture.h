@@ -3,12 +3,14 @@
 // run until the job watch has ended the job.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "firmware/crc16.h"
 #include "sim/backends.h"
 #include "sim/firmware_container.h"
 #include "sim/hid_function.h"
@@ -79,6 +81,66 @@ class FirmwareRouteTest : public WizardTest {
   sim::BackendScope backends{bus};
   std::vector<int> recognitionsAfterJob;
 };
+
+using Bytes = std::vector<BYTE>;
+
+inline Bytes Slice(const Bytes& data, std::size_t from, std::size_t count) {
+  return Bytes(data.begin() + static_cast<std::ptrdiff_t>(from),
+               data.begin() + static_cast<std::ptrdiff_t>(from + count));
+}
+
+// A command report as the host sends it: {1, 0x3C, command, parameter,
+// payload}, the rest zero.
+inline Bytes Report(BYTE command, BYTE parameter, const Bytes& payload = {}) {
+  Bytes report(62, 0);
+  report[0] = 1;
+  report[1] = 0x3C;
+  report[2] = command;
+  report[3] = parameter;
+  std::copy(payload.begin(), payload.end(), report.begin() + 4);
+  return report;
+}
+
+// The command reports of one image through a report-channel loader: begin,
+// the blocks of at most 58 bytes, verify all with the whole image's CRC, run.
+inline void AppendImageReports(std::vector<Bytes>& reports, const Bytes& data, BYTE parameter) {
+  reports.push_back(Report(5, parameter));
+  for (std::size_t at = 0; at < data.size(); at += 58) {
+    const std::size_t n = std::min<std::size_t>(58, data.size() - at);
+    reports.push_back(Report(6, static_cast<BYTE>(n), Slice(data, at, n)));
+  }
+  const WORD crc = Crc16Ccitt(data.data(), static_cast<int>(data.size()));
+  reports.push_back(Report(0x5B, 0, {2, static_cast<BYTE>(crc & 0xFF), static_cast<BYTE>(crc >> 8)}));
+  reports.push_back(Report(8, parameter));
+}
+
+// A request of the 1023-byte channel (or a 65-byte report): its first bytes,
+// the rest zero.
+inline Bytes BlockRequest(const Bytes& head, std::size_t size = 1023) {
+  Bytes request(size, 0);
+  std::copy(head.begin(), head.end(), request.begin());
+  return request;
+}
+
+// The requests of one image written to a device that restarts after it:
+// begin, the blocks of at most 1019 bytes (the one that ends the image as
+// request 14), the end on the last block's buffer, the finish, and the
+// status once the device is back.
+inline void AppendRestartImage(std::vector<Bytes>& requests, const Bytes& data, BYTE beginParameter) {
+  Bytes buffer = BlockRequest({1, 5, beginParameter});
+  requests.push_back(buffer);
+  for (std::size_t at = 0; at < data.size(); at += 1019) {
+    const std::size_t n = std::min<std::size_t>(1019, data.size() - at);
+    buffer = BlockRequest({1, static_cast<BYTE>(at + n == data.size() ? 14 : 6), static_cast<BYTE>(n >> 8),
+                           static_cast<BYTE>(n & 0xFF)});
+    std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(at), n, buffer.begin() + 4);
+    requests.push_back(buffer);
+  }
+  buffer[1] = 7;
+  requests.push_back(buffer);
+  requests.push_back(BlockRequest({1, 8}));
+  requests.push_back(BlockRequest({1, 10}));
+}
 
 // Requests as the device saw them: bytes 0 to 3 and the payload length.
 struct Seen {

@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "firmware/crc16.h"
 #include "sim/command_family_device.h"
 #include "sim/hid_image_device.h"
 #include "tests/system/firmware_route_fixture.h"
@@ -16,39 +15,7 @@
 namespace wizard_test {
 namespace {
 
-using Bytes = std::vector<BYTE>;
-
 constexpr DWORD kNeverBackMs = 3600000;
-
-// A command report as the host sends it: {1, 0x3C, command, parameter,
-// payload}, the rest zero.
-Bytes Report(BYTE command, BYTE parameter, const Bytes& payload = {}) {
-  Bytes report(62, 0);
-  report[0] = 1;
-  report[1] = 0x3C;
-  report[2] = command;
-  report[3] = parameter;
-  std::copy(payload.begin(), payload.end(), report.begin() + 4);
-  return report;
-}
-
-Bytes Slice(const Bytes& data, std::size_t from, std::size_t count) {
-  return Bytes(data.begin() + static_cast<std::ptrdiff_t>(from),
-               data.begin() + static_cast<std::ptrdiff_t>(from + count));
-}
-
-// Begin, the blocks of at most 58 bytes, verify all with the whole image's
-// CRC, run.
-void AppendImageReports(std::vector<Bytes>& reports, const Bytes& data, BYTE parameter) {
-  reports.push_back(Report(5, parameter));
-  for (std::size_t at = 0; at < data.size(); at += 58) {
-    const std::size_t n = std::min<std::size_t>(58, data.size() - at);
-    reports.push_back(Report(6, static_cast<BYTE>(n), Slice(data, at, n)));
-  }
-  const WORD crc = Crc16Ccitt(data.data(), static_cast<int>(data.size()));
-  reports.push_back(Report(0x5B, 0, {2, static_cast<BYTE>(crc & 0xFF), static_cast<BYTE>(crc >> 8)}));
-  reports.push_back(Report(8, parameter));
-}
 
 // A command-family device on the bus, its personality and vendor collection at hand.
 struct CommandDevice {

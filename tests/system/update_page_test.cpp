@@ -1,5 +1,6 @@
 // The FIRMWARE UPDATE page through the wizard: entering it, how it shows an
 // offer, Browse, Download and UPDATE.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -340,9 +341,14 @@ TEST_F(UpdatePageTest, OldFirmwareFetchesTheIntermediateImageOfItsEdition) {
       {"new enough", 0x3340, 1, 3, 10, nullptr},
       {"another product", 0x4D10, 1, 0, 10, nullptr},
   };
-  for (const char* file : {"yrel3-v1.3-build0-lp1.img", "yrel3-v1.3-build0-lp2.img", "YREL6R-v1.2-build0-lp1.img"}) {
-    server.AddFile(file, file);
-  }
+  const std::vector<std::string> files{"yrel3-v1.3-build0-lp1.img", "yrel3-v1.3-build0-lp2.img",
+                                       "YREL6R-v1.2-build0-lp1.img"};
+  for (const std::string& file : files) server.AddFile(file, file);
+  const auto fetches = [&] {
+    std::vector<int> counts;
+    for (const std::string& file : files) counts.push_back(server.RequestCount(file));
+    return counts;
+  };
   EnterUpdatePage();
   FinishServerCheck();
   std::vector<const wchar_t*> editions(11, L"English");
@@ -354,13 +360,15 @@ TEST_F(UpdatePageTest, OldFirmwareFetchesTheIntermediateImageOfItsEdition) {
     Offer(2, 1, 0, 0, L"fw/offer.img", editions);
     Page().m_comboVoicePrompt.SetCurSel(c.edition);
     Page().m_editImageFile.SetWindowText(L"/tmp/fw.img");
-    Page().StartUpdate();
-    if (c.fetched == nullptr) {
-      EXPECT_EQ(g_preUpdateImage, nullptr);
-    } else {
-      ASSERT_NE(g_preUpdateImage, nullptr);
-      EXPECT_EQ(std::string(g_preUpdateImage, static_cast<std::size_t>(g_preUpdateImageSize)), c.fetched);
+    std::vector<int> expected = fetches();
+    if (c.fetched != nullptr) {
+      const auto fetched = std::find(files.begin(), files.end(), c.fetched) - files.begin();
+      ++expected[static_cast<std::size_t>(fetched)];
     }
+    Page().StartUpdate();
+    EXPECT_EQ(fetches(), expected);
+    // The route that started owns the image now.
+    EXPECT_EQ(g_preUpdateImage, nullptr);
     ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 2000));
   }
 }
