@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <new>
 
+#include "model/camera_route_rules.h"
 #include "model/multi_pass_rules.h"
 #include "platform/file.h"
 
@@ -12,6 +14,7 @@ namespace {
 constexpr std::size_t kProductIdOffset = 28;
 constexpr std::size_t kImageCountOffset = 32;
 constexpr std::size_t kHeaderTextBytes = 24;
+constexpr int kHeaderVersionChars = 15;
 constexpr std::size_t kShortDigestOffset = 16;
 constexpr std::size_t kLongVersionOffset = 16;
 constexpr std::size_t kLongDigestOffset = 296;
@@ -109,12 +112,34 @@ bool FirmwareContainer::HasValidDigest(const ContainerImage& image) const {
   return ComputeMd5(ImageData(image), image.dataSize) == image.digest;
 }
 
+std::int64_t HeaderTextVersion(const FirmwareContainer& container) {
+  constexpr std::int64_t kWeights[] = {1000000, 10000, 100, 1};
+  constexpr std::int64_t kFieldLimit = 1000000000000;  // keeps the sum in range
+  const CString text = container.HeaderText(kHeaderVersionChars);
+  const int length = text.GetLength();
+  std::int64_t version = 0;
+  std::size_t field = 0;
+  for (int at = 0; at < length && field < std::size(kWeights); ++at) {
+    if (text[at] != L'v' && text[at] != L'.' && text[at] != L'd') continue;
+    std::int64_t value = 0;
+    int digit = at + 1;
+    for (; digit < length && text[digit] >= L'0' && text[digit] <= L'9'; ++digit) {
+      value = std::min(kFieldLimit, value * 10 + (text[digit] - L'0'));
+    }
+    if (digit > at + 1) version += value * kWeights[field++];
+  }
+  return version;
+}
+
 bool IsProductAccepted(const FirmwareContainer& container, ContainerProductRule rule, int connectedProductId) {
   const std::uint32_t product = container.ProductId();
   switch (rule) {
     case ContainerProductRule::Any: return true;
     case ContainerProductRule::MustMatch: return product == static_cast<std::uint32_t>(connectedProductId);
     case ContainerProductRule::MustMatchOrShared: return AcceptsContainerOf(connectedProductId, product);
+    case ContainerProductRule::MustMatchOrNewer3232:
+      return product == static_cast<std::uint32_t>(connectedProductId) ||
+             CameraAndLoaderTakesContainer(connectedProductId, product, HeaderTextVersion(container));
     case ContainerProductRule::VersionGate4210:
       return !container.IsHeaderTextNulPadded() ||
              std::find(std::begin(kGateProducts), std::end(kGateProducts), product) != std::end(kGateProducts);

@@ -79,7 +79,13 @@ enum class ContainerProductRule {
   MustMatch,          // equal to the connected product id
   MustMatchOrShared,  // the same, or a product whose container the connected one shares
   VersionGate4210,    // only with a NUL-padded header text: 0, 0x4210 or 0x4220
+  MustMatchOrNewer3232,  // equal, or on 0x3233 a 0x3232 container from header version 1.2.3 build 1
 };
+
+// The version the header text spells ("v1.2.3build1" gives 1020301): after
+// each 'v', '.' or 'd' in its first 15 characters the digits that follow are
+// the next field, four at most, weighted 1000000, 10000, 100 and 1.
+std::int64_t HeaderTextVersion(const FirmwareContainer& container);
 
 bool IsProductAccepted(const FirmwareContainer& container, ContainerProductRule rule, int connectedProductId);
 

@@ -7,6 +7,7 @@
 #include "app/updater_dlg.h"
 #include "device/device_scans.h"
 #include "device/hid_channel.h"
+#include "firmware/camera_routes.h"
 #include "firmware/hid_image_routes.h"
 #include "firmware/loader_switch_routes.h"
 #include "firmware/multi_pass_route.h"
@@ -53,6 +54,7 @@ constexpr BuiltRoute kBuiltRoutes[] = {
     {UpdateRoute::TripleStage, RunTripleStageUpdate},
     {UpdateRoute::DualChipTwoImages, RunDualChipUpdateTwoImages},
     {UpdateRoute::DualChip, RunDualChipUpdate},
+    {UpdateRoute::CameraAndLoader, RunCameraAndLoaderUpdate},
 };
 
 RouteWorker WorkerOf(UpdateRoute route) {

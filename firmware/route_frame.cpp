@@ -46,6 +46,17 @@ void RouteFrame::Fail(ReasonText reason, const CString& tag, bool setFailed) {
   FailureExit();
 }
 
+void RouteFrame::FailTryAgain(ReasonText reason, const wchar_t* tag, bool setFailed) {
+  if (setFailed) Record().m_failed = 1;
+  const int page = m_job.currentPage;
+  const int usbStatus = m_job.usbStatus;
+  Record().m_messages.SetAll([&](int language) {
+    return CString::Formatted(L"%s. %s %s. %s.", StatusTextFailed(page, usbStatus, language), reason(language), tag,
+                              StatusTextTryAgain(language));
+  });
+  FailureExit();
+}
+
 void RouteFrame::FailTagged(ReasonText reason, const wchar_t* tag, int number, bool setFailed) {
   Fail(reason, CString::Formatted(tag, number), setFailed);
 }

@@ -114,6 +114,9 @@ class RouteFrame {
 
   // The failure texts "%s. %s" + tag in every language.
   void WriteFailure(ReasonText reason, const CString& tag = CString());
+  // "%s. %s <tag>. %s.": the heading, the reason, the tag and "Try again",
+  // then the failure exit.
+  void FailTryAgain(ReasonText reason, const wchar_t* tag, bool setFailed);
   // Texts, then the failure exit; setFailed marks the job failed before the texts.
   void Fail(ReasonText reason, const CString& tag = CString(), bool setFailed = false);
   // The failure exit: finished, the page's automatic update off.

@@ -41,6 +41,8 @@ std::span<const ProductTableView> ProductRuleTables() {
       PreUpdateImagesTable(),
       MultiPassRulesTable(),
       LoaderDevicesTable(),
+      CameraDriveFilesTable(),
+      CameraRouteRulesTable(),
       UpdateRoutesTable(),
       JobProgressTable(),
       OfferRulesTable(),

@@ -51,6 +51,8 @@ ProductTableView PsRulesTable();                // ps_rules.cpp
 ProductTableView PreUpdateImagesTable();        // pre_update_images.cpp
 ProductTableView MultiPassRulesTable();         // multi_pass_rules.cpp
 ProductTableView LoaderDevicesTable();          // loader_devices.cpp
+ProductTableView CameraDriveFilesTable();       // camera_drive_files.cpp
+ProductTableView CameraRouteRulesTable();       // camera_route_rules.cpp
 ProductTableView UpdateRoutesTable();           // update_routes.cpp
 ProductTableView JobProgressTable();            // job_progress.cpp
 ProductTableView OfferRulesTable();             // offer_rules.cpp

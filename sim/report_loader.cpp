@@ -1,6 +1,5 @@
 #include "sim/report_loader.h"
 
-
 namespace sim {
 
 namespace {
@@ -9,7 +8,9 @@ constexpr std::size_t kPayload = 4;
 constexpr std::size_t kMaxBlock = 58;
 constexpr BYTE kVerifyMarker = 2;
 
-// CRC-16/XMODEM bit by bit (the host computes it from a table).
+}  // namespace
+
+// Bit by bit (the host computes it from a table).
 WORD Crc16(const BYTE* data, std::size_t size) {
   WORD crc = 0;
   for (std::size_t i = 0; i < size; ++i) {
@@ -18,8 +19,6 @@ WORD Crc16(const BYTE* data, std::size_t size) {
   }
   return crc;
 }
-
-}  // namespace
 
 std::optional<Reply> ReportLoader::Answer(const Request& request, bool* ran) {
   *ran = false;

@@ -18,6 +18,9 @@
 
 namespace sim {
 
+// CRC-16/XMODEM, as the maker's loaders check blocks and images.
+WORD Crc16(const BYTE* data, std::size_t size);
+
 class ReportLoader {
  public:
   static constexpr BYTE kBegin = 5;
