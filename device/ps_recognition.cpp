@@ -32,19 +32,6 @@ constexpr int kCameraProduct = 0x3020;
 constexpr WORD kFallbackProductId = 0x4D10;
 constexpr const wchar_t* kFallbackName = L"DXQ40";
 
-// True when a removable drive holds the camera's marker file in its root.
-bool CameraMarkerPresent() {
-  const DWORD drives = GetLogicalDrives();
-  for (int letter = 0; letter < 26; ++letter) {
-    if (!(drives & (1u << letter))) continue;
-    const CString root = CString::Formatted(L"%c:\\", static_cast<wchar_t>(L'A' + letter));
-    if (GetDriveTypeW(root) != DRIVE_REMOVABLE) continue;
-    CFileFind finder;
-    if (finder.FindFile(root + kCameraMarkerFile)) return true;
-  }
-  return false;
-}
-
 // What one walk keeps between its entries.
 struct Walk {
   Walk(PsRecognitionState& state, const CDeviceSettings* target, DfuEngineRun& engine)
@@ -91,7 +78,7 @@ Next ReadConnectedEntry(Walk& walk) {
   }
   if (state.productId == kUnconfiguredUsbId || state.productId == kErasedUsbId) state.productId = walk.psProductId;
 
-  if (walk.psProductId == kCameraProduct && !CameraMarkerPresent()) {
+  if (walk.psProductId == kCameraProduct && CameraCardRoot().IsEmpty()) {
     walk.result = RECOGNITION_NO_CAMERA_MARKER;
     return Next::Stop;
   }
@@ -269,4 +256,16 @@ PsRecognitionOutcome RecognizeOverDfuEngine(PsRecognitionState& state, const CDe
                              std::to_string(walk.connectedCount) + " connected, result " +
                              std::to_string(walk.result));
   return {walk.result, walk.restoreWriteFailed};
+}
+
+CString CameraCardRoot() {
+  const DWORD drives = GetLogicalDrives();
+  for (int letter = 0; letter < 26; ++letter) {
+    if (!(drives & (1u << letter))) continue;
+    const CString root = CString::Formatted(L"%c:\\", static_cast<wchar_t>(L'A' + letter));
+    if (GetDriveTypeW(root) != DRIVE_REMOVABLE) continue;
+    CFileFind finder;
+    if (finder.FindFile(root + kCameraMarkerFile)) return root;
+  }
+  return CString();
 }

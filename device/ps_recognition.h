@@ -32,3 +32,7 @@ PsRecognitionOutcome RecognizeOverDfuEngine(PsRecognitionState& state, const CDe
 
 // The name of the marker file the 0x3020 camera keeps on its removable drive.
 constexpr const wchar_t* kCameraMarkerFile = L"lumak.bin";
+
+// The root ("E:\\") of the first removable drive holding the camera's marker
+// file in its root: the camera's storage card. Empty when none is attached.
+CString CameraCardRoot();

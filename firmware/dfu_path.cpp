@@ -2,11 +2,11 @@
 // one, the DFU image must be for it, the settings are archived, then the DFU
 // sequence starts. The camera's container is taken apart into its DFU image
 // and its card file first.
-#include <optional>
 #include <vector>
 
 #include "app/updater_dlg.h"
 #include "device/device_scans.h"
+#include "firmware/camera_files.h"
 #include "firmware/container.h"
 #include "firmware/dfu_detection.h"
 #include "firmware/update_page.h"
@@ -14,46 +14,48 @@
 #include "platform/device/dfu_engine.h"
 #include "platform/diagnostics.h"
 #include "platform/file.h"
-#include "platform/paths.h"
 #include "text/status_texts.h"
 
 namespace {
 
 constexpr int kCameraProduct = 0x3020;
-constexpr const wchar_t* kCameraDfuImage = L"__lumak_dfu_bluetooth__.img";
-constexpr const wchar_t* kCameraCardFile = L"__lumak_firmware__.bin";
 constexpr int kCameraImages = 2;
 
-CString ImageFolder() {
-  const CString folder = platform::ProgramFolder();
-  return folder.IsEmpty() ? CString(L"\\") : folder + L"IMG\\";
-}
-
-void WriteImageFile(const CString& path, const FirmwareContainer& container, const ContainerImage& image) {
+// One image into a file of its own; false when the file could not be
+// created or written whole.
+bool WriteImageFile(const CString& path, const FirmwareContainer& container, const ContainerImage& image) {
   CFile file;
-  if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return;
+  if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return false;
   try {
     file.Write(container.ImageData(image), image.dataSize);
     file.Close();
+    return true;
   } catch (const CFileException&) {
     file.Abort();
+    return false;
   }
 }
 
-// The camera's container taken apart: its DFU image and its card file in IMG;
-// the DFU image's path, or nothing when the container is not whole. Nothing
-// is written before every check passed.
-std::optional<CString> ExtractCameraImages(const CString& containerPath) {
+enum class Extraction { Done, ContainerBroken, NotWritten };
+
+// The camera's container taken apart: its DFU image and its card file in IMG.
+// Nothing is written before every check passed; the files of an earlier job
+// go first, and a file that cannot be written takes the other with it, so
+// that no stale image is ever flashed.
+Extraction ExtractCameraImages(const CString& containerPath) {
   FirmwareContainer container;
-  if (!container.Load(containerPath, CountFileBytes(containerPath))) return std::nullopt;
+  if (!container.Load(containerPath, CountFileBytes(containerPath))) return Extraction::ContainerBroken;
   if (container.ImageCount() < kCameraImages || !AreImagesIntact(container, ImageTable::Short) ||
       container.ProductId() != static_cast<std::uint32_t>(kCameraProduct)) {
-    return std::nullopt;
+    return Extraction::ContainerBroken;
   }
-  const CString folder = ImageFolder();
-  WriteImageFile(folder + kCameraDfuImage, container, *container.Image(ImageTable::Short, 0));
-  WriteImageFile(folder + kCameraCardFile, container, *container.Image(ImageTable::Short, 1));
-  return folder + kCameraDfuImage;
+  DeleteCameraFiles();
+  if (!WriteImageFile(CameraDfuImagePath(), container, *container.Image(ImageTable::Short, 0)) ||
+      !WriteImageFile(CameraCardFilePath(), container, *container.Image(ImageTable::Short, 1))) {
+    DeleteCameraFiles();
+    return Extraction::NotWritten;
+  }
+  return Extraction::Done;
 }
 
 bool IsUnitOfTwoDeviceProduct(int id) { return id == kTwoDeviceDfuProduct || id == kTwoDeviceDfuBootForm; }
@@ -90,9 +92,12 @@ void CDialogFirmwareUpdate::RunUsbDfuPath(CFirmwareJobContext& job, bool restart
 
   const auto notForModel = [productId](int language) { return StatusTextFirmwareNotForModel(productId, language); };
   if (productId == kCameraProduct) {
-    const std::optional<CString> image = ExtractCameraImages(job.m_dfuImagePath);
-    if (!image) return FailDispatch(job, StatusTextFirmwareCorrupted);
-    job.m_dfuImagePath = *image;
+    switch (ExtractCameraImages(job.m_dfuImagePath)) {
+      case Extraction::ContainerBroken: return FailDispatch(job, StatusTextFirmwareCorrupted);
+      case Extraction::NotWritten: return FailDispatch(job, StatusTextCannotUpdateFirmware);
+      case Extraction::Done: break;
+    }
+    job.m_dfuImagePath = CameraDfuImagePath();
     if (!DFUEngine::IsDFUFileValid(CStringX(job.m_dfuImagePath))) return FailDispatch(job, StatusTextCannotGetStatus);
     if (!IsDfuImageForDevice()) return FailDispatch(job, notForModel, L"");
   } else {

@@ -8,14 +8,13 @@
 #include "app/updater_dlg.h"
 #include "device/device_scans.h"
 #include "device/hid_channel.h"
+#include "device/ps_recognition.h"
+#include "firmware/camera_files.h"
 #include "firmware/update_page.h"
 #include "model/job_progress.h"
 #include "model/update_routes.h"
 #include "platform/diagnostics.h"
 #include "platform/file_api.h"
-#include "platform/file_find.h"
-#include "platform/paths.h"
-#include "platform/system/drives.h"
 #include "platform/ui/window.h"
 #include "res/resource_ids.h"
 #include "text/common_words.h"
@@ -34,9 +33,6 @@ constexpr int kInformationSymbol = 0;
 constexpr int kSettleTicksToSucceed = 10;
 constexpr int kTwoChipHalf = 50;
 constexpr int kCameraProduct = 0x3020;
-constexpr const wchar_t* kCameraMarkerFile = L"lumak.bin";
-constexpr const wchar_t* kCameraCardFile = L"__lumak_firmware__.bin";
-constexpr const wchar_t* kCameraDfuImageFile = L"__lumak_dfu_bluetooth__.img";
 constexpr const wchar_t* kCameraCardTarget = L"tepq7_100.bin";
 
 struct ResultBox {
@@ -362,8 +358,7 @@ void CDialogFirmwareUpdate::OnDeviceBackTimer() {
   const int productId = wizard->m_productId;
   if (productId == kTwoChipDfuProduct && m_engineInUse != 2) {
     StartSecondChip(job);
-  } else {
-    if (productId == kCameraProduct) HandCameraFileOver();
+  } else if (productId != kCameraProduct || HandCameraFileOver(job)) {
     job.m_failed = 0;
     job.m_progress = 100;
     job.m_finished.store(1, std::memory_order_release);
@@ -382,21 +377,26 @@ void CDialogFirmwareUpdate::StartSecondChip(CFirmwareJobContext& job) {
 }
 
 // The camera's card file goes onto the card it shows as a removable drive
-// (the drive with "lumak.bin" in its root); the two files taken out of the
-// container leave IMG.
-void CDialogFirmwareUpdate::HandCameraFileOver() {
-  const CString programFolder = platform::ProgramFolder();
-  const CString folder = programFolder.IsEmpty() ? CString(L"\\") : programFolder + L"IMG\\";
-  const DWORD drives = GetLogicalDrives();
-  for (int letter = 0; letter < 26; ++letter) {
-    if (!(drives & (1u << letter))) continue;
-    const CString root = CString::Formatted(L"%c:\\", static_cast<wchar_t>(L'A' + letter));
-    if (GetDriveTypeW(root) != DRIVE_REMOVABLE) continue;
-    CFileFind marker;
-    if (!marker.FindFile(root + kCameraMarkerFile)) continue;
-    MoveFileW(folder + kCameraCardFile, root + kCameraCardTarget);
-    DeleteFileW(folder + kCameraCardFile);
-    DeleteFileW(folder + kCameraDfuImageFile);
-    return;
+// (the drive with "lumak.bin" in its root), in place of the one an earlier
+// update left there; the two files taken out of the container leave IMG
+// whatever the outcome. False, with the job ended as a failure, when the
+// file did not reach the card.
+bool CDialogFirmwareUpdate::HandCameraFileOver(CFirmwareJobContext& job) {
+  const CString root = CameraCardRoot();
+  bool moved = false;
+  if (!root.IsEmpty()) {
+    const CString target = root + kCameraCardTarget;
+    DeleteFileW(target);
+    moved = MoveFileW(CameraCardFilePath(), target) != FALSE;
   }
+  DeleteCameraFiles();
+  if (root.IsEmpty()) {
+    EndJobFailing(job, StatusTextCheckSdCard);
+  } else if (!moved) {
+    EndJobFailing(job, [](int language) {
+      return CString::Formatted(L"%s [50][c][13]. %s.", StatusTextCameraFirmwareUpdateFailed(language),
+                                StatusTextTryAgain(language));
+    });
+  }
+  return moved;
 }

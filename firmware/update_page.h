@@ -162,7 +162,8 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   void OnJobWatchTimer(UINT_PTR id);
   void OnDeviceBackTimer();
   void StartSecondChip(CFirmwareJobContext& job);
-  void HandCameraFileOver();
+  // The camera's card file onto its card; false (the job ended failing) when it did not get there.
+  bool HandCameraFileOver(CFirmwareJobContext& job);
   void EstimateProgress(CFirmwareJobContext& job, UINT_PTR timer);
   void EstimateWriting(CFirmwareJobContext& job, const ProgressBudget& budget, UINT_PTR timer);
   void EstimateRestart(CFirmwareJobContext& job, const ProgressBudget& budget);

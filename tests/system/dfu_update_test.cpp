@@ -1,10 +1,12 @@
 // Firmware jobs on the USB DFU path, on simulated DFU devices under the
 // virtual clock: the device checks, the engine's activities reported from
 // its own thread through the queue, the retry, every failure ending the job,
-// and the device recognised again with its new version.
+// the device recognised again with its new version, and the camera's card
+// file handed over to its card.
 #include <filesystem>
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <functional>
 #include <memory>
@@ -15,6 +17,7 @@
 
 #include "app/dialogs/message_box.h"
 #include "firmware/dfu_detection.h"
+#include "platform/system/drives.h"
 #include "model/product_catalogue.h"
 #include "sim/backends.h"
 #include "sim/dfu_function.h"
@@ -266,6 +269,117 @@ TEST_F(DfuUpdateTest, TheQueueDropsProgressWhileAReportWaits) {
   EXPECT_EQ(Job().m_state, JOB_WRITING);
   // A message with nothing queued does nothing.
   EXPECT_EQ(Page().OnDfuCallbackMessage(0, 0), 0);
+}
+
+// The camera: its container holds the DFU image and the card file, which
+// goes onto its storage card (a simulated removable drive) once it is back.
+class CameraUpdateTest : public DfuUpdateTest {
+ public:
+  void SetUp() override {
+    platform::SetDriveSource(drives);
+    DfuUpdateTest::SetUp();
+  }
+  void TearDown() override {
+    DfuUpdateTest::TearDown();
+    platform::SetDriveSource(nullptr);
+  }
+
+  fs::path Img(const char* name) const { return programFolder / "IMG" / name; }
+  static void WriteBytes(const fs::path& path, const std::vector<BYTE>& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  static std::vector<BYTE> ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  std::shared_ptr<sim::SimulatedDrives> drives = std::make_shared<sim::SimulatedDrives>();
+  const std::vector<BYTE> dfuImage =
+      sim::BuildDfuImage(DfuImageIdentification(0x3020, 0x3020).ToUtf8(), sim::kCameraProductId);
+  const std::vector<BYTE> cardFile = sim::PatternBytes(3000, 9);
+  const std::vector<BYTE> oldBytes = sim::PatternBytes(500, 77);
+};
+
+constexpr char kDfuImageName[] = "__lumak_dfu_bluetooth__.img";
+constexpr char kCardFileName[] = "__lumak_firmware__.bin";
+constexpr char kCardTarget[] = "tepq7_100.bin";
+
+TEST_F(CameraUpdateTest, TheCardFileReachesTheCardOrTheJobFails) {
+  struct Case {
+    const char* name;
+    // After recognition, before UPDATE: the IMG folder and the card as an
+    // earlier job or the user left them.
+    std::function<void(CameraUpdateTest&, sim::CameraCard&)> arrange;
+    const wchar_t* status;  // null: the job succeeds
+    int downloads;
+  };
+  const Case cases[] = {
+      {"the files of an earlier job in IMG",
+       [](CameraUpdateTest& t, sim::CameraCard&) {
+         t.WriteBytes(t.Img(kDfuImageName), t.oldBytes);
+         t.WriteBytes(t.Img(kCardFileName), t.oldBytes);
+       },
+       nullptr, 1},
+      {"an earlier card file on the card",
+       [](CameraUpdateTest& t, sim::CameraCard& card) { t.WriteBytes(fs::path(card.Folder()) / kCardTarget, t.oldBytes); },
+       nullptr, 1},
+      {"the DFU image cannot be written; an earlier card file in IMG",
+       [](CameraUpdateTest& t, sim::CameraCard&) {
+         fs::create_directory(t.Img(kDfuImageName));
+         t.WriteBytes(t.Img(kCardFileName), t.oldBytes);
+       },
+       L"Failed to update firmware. Cannot update firmware", 0},
+      {"the card file cannot be written",
+       [](CameraUpdateTest& t, sim::CameraCard&) { fs::create_directory(t.Img(kCardFileName)); },
+       L"Failed to update firmware. Cannot update firmware", 0},
+      {"no card when the camera is back", [](CameraUpdateTest&, sim::CameraCard& card) { card.Eject(); },
+       L"Failed to update firmware. Check your SD Card.", 1},
+      {"the card refuses the file",
+       [](CameraUpdateTest&, sim::CameraCard& card) {
+         fs::create_directories(fs::path(card.Folder()) / kCardTarget / "DCIM");
+       },
+       L"Failed to update firmware. Camera firmware update failed [50][c][13]. Try again.", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto device = sim::MakePsDevice(sim::CameraPs());
+    bus->Plug(device);
+    sim::CameraCard card(drives);
+    RecogniseAndEnter(0x3020);
+    c.arrange(*this, card);
+    const std::vector<BYTE> container =
+        sim::BuildContainer({.productId = 0x3020, .images = {{.data = dfuImage}, {.data = cardFile}}});
+    boxes.clear();
+    ASSERT_TRUE(Update(WriteImage(container)));
+
+    EXPECT_EQ(device->Dfu()->Downloads(), c.downloads);
+    if (c.downloads > 0) {
+      EXPECT_EQ(device->Dfu()->Image(), dfuImage);
+    }
+    if (c.status == nullptr) {
+      // The box, then recognition again, which starts a fresh job record.
+      EXPECT_NE(English().Find(StatusTextSucceeded(PAGE_FIRMWARE_UPDATE, 0x3020, kLanguageEnglish)), -1);
+      EXPECT_EQ(boxes, std::vector<CString>{MessageTextCameraReconnect(kLanguageEnglish)});
+      EXPECT_EQ(ReadBytes(fs::path(card.Folder()) / kCardTarget), cardFile);
+    } else {
+      EXPECT_STREQ(English(), c.status);
+      EXPECT_FALSE(wizard->m_statusNormal);
+      EXPECT_EQ(Job().m_failed, 1);
+      EXPECT_EQ(Job().m_finished, 1);
+      EXPECT_NE(Job().m_progress, 100);
+      EXPECT_TRUE(boxes.empty());
+      EXPECT_FALSE(fs::is_regular_file(fs::path(card.Folder()) / kCardTarget));
+    }
+    // Whatever the outcome, no image is left in IMG for a later job.
+    EXPECT_FALSE(fs::is_regular_file(Img(kDfuImageName)));
+    EXPECT_FALSE(fs::is_regular_file(Img(kCardFileName)));
+
+    fs::remove_all(Img(kDfuImageName));
+    fs::remove_all(Img(kCardFileName));
+    bus->Unplug(device);
+    driver.RunFor(10);
+  }
 }
 
 // A store of keys in memory; a key it lacks cannot be read.
