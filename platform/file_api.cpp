@@ -112,6 +112,22 @@ BOOL MoveFileW(const wchar_t* oldPath, const wchar_t* newPath) {
   const CString from(oldPath), to(newPath);
   const std::string nativeFrom = NativePath(from);
   if (RenameNoReplace(nativeFrom, NativePath(to)) == 0) return TRUE;
+  // A file moves to another volume (a camera's card) as Windows moves it: a
+  // copy that must not replace anything, then the source goes.
+  if (errno == EXDEV) {
+    struct stat info{};
+    if (::stat(nativeFrom.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return FailWith(ERROR_NOT_SAME_DEVICE);
+    if (!CopyFileW(oldPath, newPath, TRUE)) {
+      const DWORD error = GetLastError();
+      return FailWith(error == ERROR_FILE_EXISTS ? ERROR_ALREADY_EXISTS : error);
+    }
+    if (!DeleteFileW(oldPath)) {
+      const DWORD error = GetLastError();
+      DeleteFileW(newPath);
+      return FailWith(error);
+    }
+    return TRUE;
+  }
   // ENOENT names the source when it is missing, otherwise the target's folder.
   return Fail(errno, errno == ENOENT && Exists(nativeFrom) ? to : from);
 }

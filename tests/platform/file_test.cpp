@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -354,6 +355,30 @@ TEST_F(FileApiTest, FailuresSetWindowsErrorCodes) {
   }
   EXPECT_EQ(ReadBytes("file.txt"), "abc");
   EXPECT_EQ(ReadBytes("other.txt"), "xyz");
+}
+
+// A camera's card is another file system: a file moves there as a copy,
+// which replaces nothing, and the source goes.
+TEST_F(FileApiTest, AFileMovesToAnotherFileSystem) {
+  const fs::path other = fs::path("/dev/shm") / ("varlo-move-" + std::to_string(::getpid()));
+  struct stat here{}, there{};
+  if (::stat(Native("").c_str(), &here) != 0 || ::stat("/dev/shm", &there) != 0 || here.st_dev == there.st_dev) {
+    GTEST_SKIP() << "no second file system at hand";
+  }
+  fs::create_directories(other);
+  const CString target(platform::DecodeUtf8((other / "card.bin").string()));
+  WriteBytes("file.bin", "firmware");
+  EXPECT_TRUE(MoveFileW(Path(L"file.bin"), target));
+  EXPECT_FALSE(fs::exists(Native("file.bin")));
+  std::ifstream moved(other / "card.bin");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(moved), {}), "firmware");
+
+  WriteBytes("again.bin", "newer");
+  SetLastError(0);
+  EXPECT_FALSE(MoveFileW(Path(L"again.bin"), target));
+  EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
+  EXPECT_TRUE(fs::exists(Native("again.bin")));
+  fs::remove_all(other);
 }
 
 TEST_F(FileApiTest, SuccessfulCallsChangeTheDisk) {
