@@ -55,6 +55,7 @@ constexpr BuiltRoute kBuiltRoutes[] = {
     {UpdateRoute::DualChipTwoImages, RunDualChipUpdateTwoImages},
     {UpdateRoute::DualChip, RunDualChipUpdate},
     {UpdateRoute::CameraAndLoader, RunCameraAndLoaderUpdate},
+    {UpdateRoute::CameraCopy, RunCameraCopyUpdate},
 };
 
 RouteWorker WorkerOf(UpdateRoute route) {

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
+#include "platform/clock.h"
 #include "sim/ps_devices.h"
 #include "sim/report_loader.h"
 #include "sim/sim_lock.h"
@@ -58,6 +60,7 @@ struct CameraDevice::State {
   int buttonPolls = 0;
   int imageChecks = 0;
   int drivesShown = 0;
+  std::optional<std::uint64_t> selfInstallDue;
   std::vector<std::vector<BYTE>> installed;
   // The loader.
   std::vector<std::vector<BYTE>> loaderImages;
@@ -89,6 +92,12 @@ class CameraPersonality final : public Personality {
   Reply Answer(const Request& request, DeviceControl& control) override {
     CameraDevice::State& state = *m_state;
     const CameraDeviceParams& params = state.params;
+    if (state.selfInstallDue && GetTickCount64() >= *state.selfInstallDue) {
+      state.selfInstallDue.reset();
+      state.card->Eject();
+      state.driveMode = false;
+      state.Install();
+    }
     bool finished = false;
     if (auto reply = state.receiver.Answer(request, &finished)) {
       if (finished) {
@@ -102,11 +111,14 @@ class CameraPersonality final : public Personality {
       case kDriveModeOn:
         state.driveMode = true;
         if (++state.drivesShown <= params.drivesShown) state.card->Insert();
+        if (params.selfInstallMs != 0 && fs::exists(state.CardPath(params.imageFile))) {
+          state.selfInstallDue = GetTickCount64() + params.selfInstallMs;
+        }
         return Reply::Done();
       case kDriveModeOff:
         if (state.driveMode) {
           state.card->Eject();
-          state.Install();
+          if (params.selfInstallMs == 0) state.Install();
         }
         state.driveMode = false;
         return Reply::Done();

@@ -6,8 +6,10 @@
 //     drivesShown times only); 0x21 drive mode off: the card leaves, and a
 //     firmware file of the final name on it is installed (the version file
 //     then says versionAfterInstall; a camera that does not install keeps
-//     the file and its version); 0x22 drive-mode query: data {1} in drive
-//     mode, {0} otherwise;
+//     the file and its version); a camera that installs on its own
+//     (selfInstallMs) instead leaves drive mode by itself that long after it
+//     entered it with a firmware file on its card, and installs it then;
+//     0x22 drive-mode query: data {1} in drive mode, {0} otherwise;
 //   the image commands of sim/image_receiver.h on the device; a finish
 //     restarts it (restartLeaveMs, restartReturnMs) under its product id, and
 //     the loader interface goes;
@@ -54,6 +56,7 @@ struct CameraDeviceParams {
   std::string versionAfterInstall = "1.3";
   int drivesShown = 1000;
   bool installs = true;
+  DWORD selfInstallMs = 0;
   int buttonPolls = 0;
   int refusedImageChecks = 0;
   bool loaderAppears = true;

@@ -16,16 +16,8 @@
 namespace wizard_test {
 namespace {
 
-class CameraAndLoaderRouteTest : public FirmwareRouteTest {
+class CameraAndLoaderRouteTest : public DriveRouteTest {
  protected:
-  void SetUp() override {
-    FirmwareRouteTest::SetUp();
-    platform::SetDriveSource(drives);
-  }
-  void TearDown() override {
-    FirmwareRouteTest::TearDown();
-    platform::SetDriveSource(nullptr);
-  }
 
   // Images 0 and 1 for the device, 2 the camera's file (version 1.3), 3 and 4 for the loader.
   CString CameraContainer(int productId = 0x3232) {
@@ -43,11 +35,7 @@ class CameraAndLoaderRouteTest : public FirmwareRouteTest {
                                       {.data = loaderSecond, .type = 4}});
   }
   CString Failure(const wchar_t* tag) const { return CString(L"Failed to update firmware. Cannot get status") + tag; }
-  CString TryAgain(const wchar_t* reason, const wchar_t* tag) const {
-    return CString::Formatted(L"Failed to update firmware. %s %s. Try again.", reason, tag);
-  }
 
-  std::shared_ptr<sim::SimulatedDrives> drives = std::make_shared<sim::SimulatedDrives>();
   const Bytes mainFirst = sim::PatternBytes(1020, 1);
   const Bytes mainSecond = sim::PatternBytes(30, 2);
   const Bytes cameraFile = sim::PatternBytes(3000, 3);

@@ -12,6 +12,7 @@
 
 #include "firmware/crc16.h"
 #include "sim/backends.h"
+#include "sim/drives.h"
 #include "sim/firmware_container.h"
 #include "sim/hid_function.h"
 #include "tests/system/wizard_fixture.h"
@@ -80,6 +81,25 @@ class FirmwareRouteTest : public WizardTest {
   std::shared_ptr<sim::UsbBus> bus = sim::UsbBus::Create();
   sim::BackendScope backends{bus};
   std::vector<int> recognitionsAfterJob;
+};
+
+// The same with simulated drives, for the cameras' cards.
+class DriveRouteTest : public FirmwareRouteTest {
+ protected:
+  void SetUp() override {
+    FirmwareRouteTest::SetUp();
+    platform::SetDriveSource(drives);
+  }
+  void TearDown() override {
+    FirmwareRouteTest::TearDown();
+    platform::SetDriveSource(nullptr);
+  }
+  // "Failed to update firmware. <reason> <tag>. Try again."
+  static CString TryAgain(const wchar_t* reason, const wchar_t* tag) {
+    return CString::Formatted(L"Failed to update firmware. %s %s. Try again.", reason, tag);
+  }
+
+  std::shared_ptr<sim::SimulatedDrives> drives = std::make_shared<sim::SimulatedDrives>();
 };
 
 using Bytes = std::vector<BYTE>;
