@@ -68,29 +68,50 @@ bool SendImagesToInterfaces(HANDLE* first, HANDLE* second, const FirmwareContain
          (!result.finishSecond || stage.Exchange(second, kHidFinishCommand, 0, false));
 }
 
-std::optional<FileNameVersion> VersionOfImageFileName(const CString& path) {
-  int cut = path.GetLength();
-  while (cut > 0 && !platform::IsPathSeparator(path[cut - 1])) --cut;
-  CString name = path.Mid(cut);
-  name.TrimRight(L".img");
-  const CString tail = name.Right(3);
+namespace {
+
+// A file name without its folder and without the trailing '.', 'i', 'm' and
+// 'g' of its extension; where its last three characters hold a '-' (else a
+// '_'), the cut at the last one of those.
+struct ImageFileNameParts {
+  CString name;
+  int cut = -1;
+};
+ImageFileNameParts SplitImageFileName(const CString& path) {
+  int start = path.GetLength();
+  while (start > 0 && !platform::IsPathSeparator(path[start - 1])) --start;
+  ImageFileNameParts parts{path.Mid(start)};
+  parts.name.TrimRight(L".img");
+  const CString tail = parts.name.Right(3);
   if (tail.Find(L'-') >= 0) {
-    name = name.Left(name.ReverseFind(L'-'));
+    parts.cut = parts.name.ReverseFind(L'-');
   } else if (tail.Find(L'_') >= 0) {
-    name = name.Left(name.ReverseFind(L'_'));
+    parts.cut = parts.name.ReverseFind(L'_');
   }
+  return parts;
+}
+
+}  // namespace
+
+std::optional<FileNameVersion> VersionOfImageFileName(const CString& path) {
+  const ImageFileNameParts parts = SplitImageFileName(path);
+  CString name = parts.cut >= 0 ? parts.name.Left(parts.cut) : parts.name;
   name = name.Mid(name.ReverseFind(L'v') + 1);
   if (name.Find(L'.') < 0) return std::nullopt;
-  int parts[3] = {0, 0, 0};
+  int fields[3] = {0, 0, 0};
   int start = 0;
-  for (int& part : parts) {
+  for (int& field : fields) {
     if (start > name.GetLength()) break;
     const int dot = name.Find(L'.', start);
-    const CString field = dot < 0 ? name.Mid(start) : name.Mid(start, dot - start);
-    part = _wtoi(field);
+    field = _wtoi(dot < 0 ? name.Mid(start) : name.Mid(start, dot - start));
     start = dot < 0 ? name.GetLength() + 1 : dot + 1;
   }
-  return FileNameVersion{parts[0], parts[1], parts[2]};
+  return FileNameVersion{fields[0], fields[1], fields[2]};
+}
+
+CString LanguageCodeOfImageFileName(const CString& path) {
+  const ImageFileNameParts parts = SplitImageFileName(path);
+  return parts.cut >= 0 ? parts.name.Mid(parts.cut + 1) : CString();
 }
 
 void RunHidImageUpdate(RouteJob job) {

@@ -57,3 +57,6 @@ struct FileNameVersion {
   int third = 0;
 };
 std::optional<FileNameVersion> VersionOfImageFileName(const CString& path);
+// The voice-prompt language code a file name ends with ("..._fr.img" gives
+// "fr"), taken at the same cut; empty when the name has none.
+CString LanguageCodeOfImageFileName(const CString& path);

@@ -42,20 +42,22 @@ struct TransferTags {
   const wchar_t* status;
   const wchar_t* verify;
 };
-constexpr TransferTags kPlainTags{L"[9][1][50]", L"[10][1][50]", L""};
-constexpr TransferTags kFirstImageTags{L"[9][2][50]", L"[10][2][50]", L"[10][3][50]"};
 constexpr TransferTags kSecondImageTags{L"[9][4][50]", L"[10][4][50]", L"[10][5][50]"};
+
+constexpr LoaderModeTags kCameraLoaderTags{L"[6][50]",     L"[7][50]",      L"[8][50]",  L"[9][1][50]",
+                                           L"[10][1][50]", L"[9][2][50]",   L"[10][2][50]", L"[10][3][50]",
+                                           L"[11][50]",    L"[12][50]",     L"[13][50]", L"[14][50]"};
 
 class LoaderTransfer {
  public:
   LoaderTransfer(RouteFrame& frame, HANDLE* loader) : m_frame(frame), m_loader(loader) {}
 
   // Every block with its data request and status read, nothing checked.
-  bool SendPlain(const FirmwareContainer& container, const ContainerImage& image) {
+  bool SendPlain(const FirmwareContainer& container, const ContainerImage& image, const TransferTags& tags) {
     const BYTE* data = container.ImageData(image);
     for (std::uint32_t at = 0; at < image.dataSize;) {
       const std::uint32_t n = std::min(kBlockBytes, image.dataSize - at);
-      if (!SendBlock(data + at, n, kPlainTags)) return false;
+      if (!SendBlock(data + at, n, tags)) return false;
       at += n;
     }
     return true;
@@ -161,39 +163,43 @@ bool ChecksBlocks(const FirmwareVersion& loader) {
 
 }  // namespace
 
-bool RunLoaderModeStage(RouteFrame& frame, HANDLE* device, OwnHandle& loader, const ContainerImage& first,
-                        const ContainerImage& second) {
+bool WriteLoaderImage(RouteFrame& frame, HANDLE* device, OwnHandle& loader, const ContainerImage& image,
+                      const LoaderModeTags& tags) {
   const FirmwareContainer& container = frame.Container();
-  if (!BringUpLoader(frame, device, loader, L"[6][50]", L"[7][50]")) return false;
+  if (!BringUpLoader(frame, device, loader, tags.mode, tags.search)) return false;
   const bool checked = ChecksBlocks(LoaderVersion(loader.Ptr()));
   if (!Send(loader.Ptr(), kHidBeginCommand, 0)) {
-    frame.FailTagged(StatusTextCannotGetStatus, L"[8][50]");
+    frame.FailTagged(StatusTextCannotGetStatus, tags.begin);
     return false;
   }
-  LoaderTransfer firstTransfer(frame, loader.Ptr());
-  if (!(checked ? firstTransfer.SendChecked(container, first, kFirstImageTags)
-                : firstTransfer.SendPlain(container, first))) {
+  LoaderTransfer transfer(frame, loader.Ptr());
+  if (!(checked ? transfer.SendChecked(container, image, {tags.checkedWrite, tags.checkedStatus, tags.verify})
+                : transfer.SendPlain(container, image, {tags.plainWrite, tags.plainStatus, L""}))) {
     return false;
   }
   if (!Send(loader.Ptr(), kHidEndCommand)) {
-    frame.FailTagged(StatusTextCannotGetStatus, L"[11][50]");
+    frame.FailTagged(StatusTextCannotGetStatus, tags.end);
     return false;
   }
   Sleep(kAfterEndMs);
   Send(device, kBetweenEndAndFinish);
   Sleep(kAfterEndMs);
   if (!Send(loader.Ptr(), kHidFinishCommand, 0)) {
-    frame.FailTagged(StatusTextCannotGetStatus, L"[12][50]", 0, true);
+    frame.FailTagged(StatusTextCannotGetStatus, tags.finish, 0, true);
     return false;
   }
   loader.Close();
   Sleep(kAfterFirstImageMs);
-
   Send(device, kBeforeSecondLoader);
-  if (!BringUpLoader(frame, device, loader, L"[13][50]", L"[14][50]")) return false;
+  return BringUpLoader(frame, device, loader, tags.secondMode, tags.secondSearch);
+}
+
+bool RunLoaderModeStage(RouteFrame& frame, HANDLE* device, OwnHandle& loader, const ContainerImage& first,
+                        const ContainerImage& second) {
+  if (!WriteLoaderImage(frame, device, loader, first, kCameraLoaderTags)) return false;
   Send(loader.Ptr(), kHidBeginCommand, 1);
   LoaderTransfer secondTransfer(frame, loader.Ptr());
-  if (!secondTransfer.SendChecked(container, second, kSecondImageTags)) return false;
+  if (!secondTransfer.SendChecked(frame.Container(), second, kSecondImageTags)) return false;
   Send(loader.Ptr(), kAfterSecondImage);
   return true;
 }

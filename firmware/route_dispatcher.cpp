@@ -8,6 +8,7 @@
 #include "device/device_scans.h"
 #include "device/hid_channel.h"
 #include "firmware/camera_routes.h"
+#include "firmware/crc_loader_route.h"
 #include "firmware/hid_image_routes.h"
 #include "firmware/loader_switch_routes.h"
 #include "firmware/multi_pass_route.h"
@@ -56,6 +57,7 @@ constexpr BuiltRoute kBuiltRoutes[] = {
     {UpdateRoute::DualChip, RunDualChipUpdate},
     {UpdateRoute::CameraAndLoader, RunCameraAndLoaderUpdate},
     {UpdateRoute::CameraCopy, RunCameraCopyUpdate},
+    {UpdateRoute::HidCrcLoader, RunHidCrcLoaderUpdate},
 };
 
 RouteWorker WorkerOf(UpdateRoute route) {

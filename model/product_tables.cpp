@@ -43,6 +43,7 @@ std::span<const ProductTableView> ProductRuleTables() {
       LoaderDevicesTable(),
       CameraDriveFilesTable(),
       CameraRouteRulesTable(),
+      CrcLoaderRulesTable(),
       UpdateRoutesTable(),
       JobProgressTable(),
       OfferRulesTable(),

@@ -28,6 +28,8 @@ constexpr BYTE kLoaderMode = 80;
 constexpr BYTE kBetweenEndAndFinish = 82;
 constexpr BYTE kBeforeSecondLoader = 83;
 constexpr BYTE kImageCheck = 128;
+constexpr BYTE kVersion = 0x01;
+constexpr BYTE kPromptLanguage = 0x59;
 
 // The loader's commands.
 constexpr BYTE kLoaderStatus = 1;
@@ -62,6 +64,7 @@ struct CameraDevice::State {
   int drivesShown = 0;
   std::optional<std::uint64_t> selfInstallDue;
   std::vector<std::vector<BYTE>> installed;
+  std::vector<BYTE> promptLanguages;
   // The loader.
   std::vector<std::vector<BYTE>> loaderImages;
   std::size_t lastBlock = 0;
@@ -131,6 +134,10 @@ class CameraPersonality final : public Personality {
         return Reply::Done();
       case kBetweenEndAndFinish:
       case kBeforeSecondLoader: return Reply::Done();
+      case kVersion: return Reply::Done({params.deviceVersion[0], params.deviceVersion[1], 0, 0, 0});
+      case kPromptLanguage:
+        state.promptLanguages.push_back(request.At(2));
+        return Reply::Done();
       case kImageCheck:
         if (++state.imageChecks <= params.refusedImageChecks) return Reply{2, {1}, false, 0};
         return Reply::Done();
@@ -236,6 +243,11 @@ int CameraDevice::Finishes() const {
 std::vector<std::vector<BYTE>> CameraDevice::LoaderImages() const {
   Guard guard;
   return m_state->loaderImages;
+}
+
+std::vector<BYTE> CameraDevice::PromptLanguages() const {
+  Guard guard;
+  return m_state->promptLanguages;
 }
 
 std::vector<std::vector<BYTE>> CameraDevice::Installed() const {

@@ -1,7 +1,7 @@
-// The cameras and the camera-like products written over HID (the
-// camera-and-loader family 0x3132 to 0x3900 and the camera copy family
-// 0x3030 to 0x6400). The device's vendor collection on the block channel
-// answers:
+// The cameras and the products written like them over HID (the
+// camera-and-loader family 0x3132 to 0x3900, the CRC loader family 0x3110
+// to 0x3800 and the camera copy family 0x3030 to 0x6400). The device's
+// vendor collection on the block channel answers:
 //   0x20 drive mode on: the card shows as a removable drive (for the first
 //     drivesShown times only); 0x21 drive mode off: the card leaves, and a
 //     firmware file of the final name on it is installed (the version file
@@ -20,6 +20,8 @@
 //   128 image check: refused with data {1} for the first refusedImageChecks,
 //     then done;
 //   3 and 4, block read and write: block 4 (the voice-prompt language);
+//   0x01 version: data {major, minor, 0, 0, 0} (version); 0x59 voice-prompt
+//     language: the language byte kept (PromptLanguages);
 //   anything else is refused (status 2).
 // The loader interface 0x3120 (block channel) answers:
 //   1 status: data {major, minor, type, number} (loaderVersion);
@@ -57,6 +59,7 @@ struct CameraDeviceParams {
   int drivesShown = 1000;
   bool installs = true;
   DWORD selfInstallMs = 0;
+  std::array<BYTE, 2> deviceVersion{1, 0};
   int buttonPolls = 0;
   int refusedImageChecks = 0;
   bool loaderAppears = true;
@@ -84,6 +87,8 @@ class CameraDevice {
   int Finishes() const;
   // The images the loader took (as verified or ended), one per begin.
   std::vector<std::vector<BYTE>> LoaderImages() const;
+  // The languages request 0x59 set, in order.
+  std::vector<BYTE> PromptLanguages() const;
   // The firmware files the camera installed, in order.
   std::vector<std::vector<BYTE>> Installed() const;
 

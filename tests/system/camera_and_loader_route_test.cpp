@@ -43,27 +43,6 @@ class CameraAndLoaderRouteTest : public DriveRouteTest {
   const Bytes loaderSecond = sim::PatternBytes(58, 5);
 };
 
-Bytes DataRequest(const Bytes& data, std::size_t at, std::size_t n) {
-  Bytes request = BlockRequest({1, 6, static_cast<BYTE>(n >> 8), static_cast<BYTE>(n & 0xFF)});
-  std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(at), n, request.begin() + 4);
-  return request;
-}
-
-Bytes CrcRequest(BYTE command, WORD crc) {
-  return BlockRequest({1, command, 0, 2, static_cast<BYTE>(crc & 0xFF), static_cast<BYTE>(crc >> 8)});
-}
-
-// The loader's requests for an image with its checks: each block of at most
-// 58 bytes followed by its CRC, then verify all.
-void AppendCheckedImage(std::vector<Bytes>& requests, const Bytes& data) {
-  for (std::size_t at = 0; at < data.size(); at += 58) {
-    const std::size_t n = std::min<std::size_t>(58, data.size() - at);
-    requests.push_back(DataRequest(data, at, n));
-    requests.push_back(CrcRequest(90, Crc16Ccitt(data.data() + at, static_cast<int>(n))));
-  }
-  requests.push_back(CrcRequest(91, Crc16Ccitt(data.data(), static_cast<int>(data.size()))));
-}
-
 // A main image: begin, blocks of at most 1019 bytes (all as 6), end; every request from zeros.
 void AppendMainImage(std::vector<Bytes>& requests, const Bytes& data, BYTE parameter) {
   requests.push_back(BlockRequest({1, 5, parameter}));
