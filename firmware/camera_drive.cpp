@@ -1,19 +1,14 @@
 #include "firmware/camera_drive.h"
 
-#include <cstdio>
-
+#include "firmware/file_checks.h"
 #include "platform/file.h"
 #include "platform/file_api.h"
 #include "platform/file_find.h"
-#include "platform/file_handle.h"
-#include "platform/handles.h"
-#include "platform/md5.h"
 #include "platform/system/drives.h"
 
 namespace {
 
 constexpr int kDriveLetters = 26;
-constexpr std::size_t kReadBackChunk = 1024;
 
 bool Exists(const CString& path) {
   CFileFind find;
@@ -30,32 +25,6 @@ CString Field(const CString& text, int k) {
   }
   const int end = text.Find(L'.', start);
   return end < 0 ? text.Mid(start) : text.Mid(start, end - start);
-}
-
-// The file's MD5, read back in chunks; nothing when it cannot be opened.
-// A read error ends the reading: the digest then differs.
-std::optional<Md5Digest> DigestOfFile(const CString& path) {
-  FILE* file = nullptr;
-  if (_wfopen_s(&file, path, L"rb") != 0 || file == nullptr) return std::nullopt;
-  MD5Context context;
-  MD5Init(&context);
-  BYTE chunk[kReadBackChunk];
-  while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, file)) MD5Update(&context, chunk, n);
-  const bool readError = std::ferror(file) != 0;
-  std::fclose(file);
-  Md5Digest digest{};
-  MD5Final(digest.data(), &context);
-  if (readError) digest[0] ^= 0xFF;
-  return digest;
-}
-
-// The file's size, opened on its own with no sharing; nothing when it cannot be.
-std::optional<DWORD> SizeOfFile(const CString& path) {
-  HANDLE file = CreateFileW(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-  const DWORD size = GetFileSize(file, nullptr);
-  CloseHandle(file);
-  return size;
 }
 
 }  // namespace
@@ -98,14 +67,10 @@ CardWrite WriteCameraImage(const CString& root, const CameraDriveFiles& files, c
                            const ContainerImage& image) {
   const CString tempName = root + files.tempImageFile;
   const CString finalName = root + files.imageFile;
-  FILE* file = nullptr;
-  if (_wfopen_s(&file, tempName, L"wb") != 0 || file == nullptr) return CardWrite::NotCreated;
-  const std::size_t written = std::fwrite(container.ImageData(image), 1, image.dataSize, file);
-  // A full card may only show when the last buffer goes out.
-  const bool closed = std::fclose(file) == 0;
-  if (written != image.dataSize || !closed) {
-    DeleteFileW(tempName);
-    return CardWrite::ShortWrite;
+  switch (WriteWholeFile(tempName, container.ImageData(image), image.dataSize)) {
+    case FileWrite::NotCreated: return CardWrite::NotCreated;
+    case FileWrite::Short: return CardWrite::ShortWrite;
+    case FileWrite::Written: break;
   }
   try {
     CFile::Rename(tempName, finalName);

@@ -32,6 +32,7 @@ constexpr int kWarningSymbol = 1;
 constexpr int kInformationSymbol = 0;
 constexpr int kSettleTicksToSucceed = 10;
 constexpr int kTwoChipHalf = 50;
+constexpr int kLastEstimatedPercent = 99;
 constexpr int kCameraProduct = 0x3020;
 constexpr const wchar_t* kCameraCardTarget = L"tepq7_100.bin";
 
@@ -133,7 +134,8 @@ void CDialogFirmwareUpdate::EstimateWriting(CFirmwareJobContext& job, const Prog
     case WriteEstimate::HoldByVariant: advanceUnlessHolding(job.m_actionVariant == 1); break;
     case WriteEstimate::HoldOneButton: advanceUnlessHolding(true); break;
     case WriteEstimate::LoaderCount: {
-      const int progress = ++job.m_progress;
+      // Only the device found again after the route makes the job complete.
+      const int progress = job.m_progress = std::min(job.m_progress + 1, kLastEstimatedPercent);
       if (timer == kJobWatchTimer && progress >= 50 && progress <= 55 && job.m_loaderProgressSeen == 0) {
         FailStalledUpdate();
       }
@@ -320,6 +322,8 @@ void CDialogFirmwareUpdate::FailStalledUpdate() {
   });
   job->m_finished.store(1, std::memory_order_release);
   m_autoUpdate = 0;
+  // The route stops at its next step and sends nothing more.
+  if (m_routeCancel) *m_routeCancel = true;
 }
 
 // --- timer 205 -------------------------------------------------------------------------

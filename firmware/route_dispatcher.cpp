@@ -9,6 +9,7 @@
 #include "device/hid_channel.h"
 #include "firmware/camera_routes.h"
 #include "firmware/crc_loader_route.h"
+#include "firmware/stm32_loader_route.h"
 #include "firmware/hid_image_routes.h"
 #include "firmware/loader_switch_routes.h"
 #include "firmware/multi_pass_route.h"
@@ -58,6 +59,7 @@ constexpr BuiltRoute kBuiltRoutes[] = {
     {UpdateRoute::CameraAndLoader, RunCameraAndLoaderUpdate},
     {UpdateRoute::CameraCopy, RunCameraCopyUpdate},
     {UpdateRoute::HidCrcLoader, RunHidCrcLoaderUpdate},
+    {UpdateRoute::Stm32Loader, RunStm32LoaderUpdate},
 };
 
 RouteWorker WorkerOf(UpdateRoute route) {
@@ -141,6 +143,7 @@ void CDialogFirmwareUpdate::StartRouteWorker(CFirmwareJobContext& job, void (*wo
   route.firmwareLanguage = wizard->m_firmwareLanguage;
   route.voicePromptEditions = m_comboVoicePrompt.GetCount();
   route.preUpdateImage = TakePreUpdateImage();
+  route.loaderTimeLimitMs = m_loaderTimeLimitMs;
   route.closeWizardHandles = [wizard] { wizard->CloseDeviceHandles(); };
   m_routeCancel = std::make_shared<std::atomic<bool>>(false);
   route.cancel = m_routeCancel;

@@ -128,6 +128,12 @@ void RouteFrame::StartWriting(bool resetTicks) {
 void RouteFrame::SucceedAfter(DWORD waitMs) {
   Record().m_state = JOB_WRITTEN;
   Sleep(waitMs);
+  ArmDeviceBackTimer();
+}
+
+bool RouteFrame::LoadContainer() { return m_container.Load(m_job.imagePath, CountFileBytes(m_job.imagePath)); }
+
+void RouteFrame::ArmDeviceBackTimer() {
   UINT_PTR none = 0;
   // Armed once: a timer still running from an earlier job is kept.
   if (m_job.progressTimerId->load() == none) {

@@ -45,6 +45,8 @@ struct RouteJob {
   // The pre-update image the page downloaded for this job (empty: none);
   // it belongs to the route.
   std::vector<BYTE> preUpdateImage;
+  // How long the external flash loader may run (real time).
+  DWORD loaderTimeLimitMs = 600000;
   // Closes the wizard's handles (the one wizard call a worker makes).
   std::function<void()> closeWizardHandles;
   // Set by the page when it goes: the route stops between two steps.
@@ -123,6 +125,10 @@ class RouteFrame {
   void FailureExit();
   // State 9, the wait, then timer 205 unless it is armed already.
   void SucceedAfter(DWORD waitMs);
+  // Timer 205 unless it is armed already; the container released.
+  void ArmDeviceBackTimer();
+  // The container read whole, nothing checked; the job state stays.
+  bool LoadContainer();
 
   // True once the page or the program asks the route to stop; the route
   // then ends as a failure between two steps.

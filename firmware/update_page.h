@@ -82,6 +82,8 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   int m_settleTicks = 0;
   BOOL m_dfuManifestStarted = 0;
   CString m_processOutput;
+  // How long the external flash loader may run (real time).
+  DWORD m_loaderTimeLimitMs = 600000;
   CStatic m_labelHint;           // 1207, the instruction
 
   void DoDataExchange(CDataExchange* dx) override;

@@ -14,6 +14,11 @@
 //     6 before the host swaps the words); a block it does not hold is refused;
 //   command 4, block write (block in byte 2, word count in byte 3, words from
 //     byte 4): stored with that length;
+//   command 0x32, role: data {1} from the unit that controls the STM32
+//     part (controlsLoader), {0} from the other; 0x33 and 0x34, before and
+//     after the flash loader: done;
+//   the image commands of sim/image_receiver.h; a finish restarts the unit
+//     (restartLeaveMs, restartReturnMs);
 //   anything else is refused (status 2).
 // A unit in its boot form answers the same way; the host asks it nothing.
 #pragma once
@@ -21,6 +26,7 @@
 #include <array>
 #include <memory>
 
+#include "sim/image_receiver.h"
 #include "sim/vendor_blocks.h"
 
 namespace sim {
@@ -38,6 +44,9 @@ struct UnitParams {
   BYTE hardwareVariant = 16;
   BlockStore::Blocks blocks{{4, {0x0000, 0x0000, 0x0000, 0x0000}}};
   bool bootForm = false;  // enumerates as 0xD340
+  bool controlsLoader = false;
+  DWORD restartLeaveMs = 500;
+  DWORD restartReturnMs = 3000;
 };
 
 struct TwoUnitParams {
@@ -53,6 +62,12 @@ class TwoUnitPersonality final : public FamilyPersonality<UnitParams> {
  public:
   explicit TwoUnitPersonality(const UnitParams& params = {});
   Reply Answer(const Request& request, DeviceControl& control) override;
+
+  std::vector<ReceivedImage> Images() const;
+  int Finishes() const;
+
+ private:
+  ImageReceiver m_receiver;
 };
 
 struct TwoUnitDevice {

@@ -188,7 +188,7 @@ TEST_F(FirmwareRouteTest, TheDispatcherChoosesTheRouteOfTheProduct) {
       {"version gate", 0x4210, 0x4210, L"Failed to update firmware. Firmware corrupted"},
       {"HID image route", 0x2030, 0x2030, L"Failed to update firmware. Firmware corrupted"},
       {"reopen route", 0x6042, 0x6042, L"Failed to update firmware. Firmware corrupted"},
-      {"a route still to come", 0x5345, 0x5345, L"Failed to update firmware. Cannot update firmware"},
+      {"STM32 loader route", 0x5345, 0x5345, L"Failed to update firmware. Firmware corrupted[2]"},
       {"dual-chip route", 0x5600, 0x5600, L"Failed to update firmware. Firmware corrupted"},
       {"multi-pass route", 0x5590, 0x5590, L"Failed to update firmware. Firmware corrupted"},
       {"triple-stage route", 0x6500, 0x6500, L"Failed to update firmware. Firmware corrupted"},

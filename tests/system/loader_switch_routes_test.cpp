@@ -30,6 +30,8 @@ class LoaderSwitchRouteTest : public FirmwareRouteTest {
     EXPECT_STREQ(English(), Failure(tag));
     EXPECT_EQ(Job().m_failed, failed);
     EXPECT_EQ(Job().m_finished, 1);
+    // A loader that was to appear late has done so before both go.
+    driver.RunFor(30000);
     for (const auto& usb : {device.Device(), device.Loader()}) {
       if (usb->Attached()) bus->Unplug(usb);
     }

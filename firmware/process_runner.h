@@ -1,0 +1,24 @@
+// An external program run without a window, everything it writes to its
+// standard output and error captured together, as the STM32 loader route
+// runs its flash loader.
+#pragma once
+
+#include <functional>
+
+#include "platform/cstring.h"
+#include "platform/types.h"
+
+struct ProcessRun {
+  // "[SUCCESS]\r\n" when the program started, else "[FAIL]\r\n", then its
+  // output in the order it came (each chunk up to its first NUL byte).
+  CString output;
+  bool started = false;
+  bool exited = false;  // it ended on its own, its exit code read
+  DWORD exitCode = 0;
+  bool stopped = false;  // killed: out of time, or the caller asked
+};
+
+// Runs the command line (program path first) and reads its output until the
+// output ends. A program still running timeLimitMs (real time) after its
+// start, or once stop() says so, is killed.
+ProcessRun RunProcessCaptureOutput(const CString& commandLine, DWORD timeLimitMs, const std::function<bool()>& stop);
