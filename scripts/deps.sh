@@ -10,6 +10,7 @@ packages=(
   fonts-liberation fonts-wqy-microhei fontconfig
   xvfb xauth xdotool x11-apps
   libhidapi-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl ca-certificates tzdata curl
+  stm32flash
 )
 
 missing=()
