@@ -1,6 +1,9 @@
 #include "firmware/restore_panel.h"
 
 #include "app/updater_dlg.h"
+#include "firmware/settings_archive.h"
+#include "firmware/settings_archive_reader.h"
+#include "model/archive_rules.h"
 #include "res/resource_ids.h"
 
 CDialogFirmwareRestore::CDialogFirmwareRestore(CWnd* parent) : CWizardPage(IDD_FIRMWARE_RESTORE_PAGE, parent) {}
@@ -25,3 +28,11 @@ void CDialogFirmwareRestore::RefreshPanel() {}
 void CDialogFirmwareRestore::FillArchivedSettingTexts() {}
 
 void CDialogFirmwareRestore::StartRestore() {}
+
+int CDialogFirmwareRestore::ReadSettingsArchive() {
+  const CString path = SettingsArchivePath(GetMainDialog(this)->m_productId);
+  if (path.IsEmpty()) return 0;
+  m_archiveChecked = 1;
+  const bool read = ReadSettingsArchiveFile(path, m_archivedSettings);
+  return read && IsArchiveOffered(m_archivedSettings) ? 1 : 0;
+}

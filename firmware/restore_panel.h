@@ -26,4 +26,7 @@ class CDialogFirmwareRestore : public CWizardPage {
   void RefreshPanel();
   void FillArchivedSettingTexts();
   void StartRestore();
+  // The connected model's settings archive into m_archivedSettings: 1 when it
+  // was read and may be offered for a restore, 0 otherwise.
+  int ReadSettingsArchive();
 };

@@ -44,6 +44,7 @@ std::span<const ProductTableView> ProductRuleTables() {
       CameraDriveFilesTable(),
       CameraRouteRulesTable(),
       CrcLoaderRulesTable(),
+      ArchiveRulesTable(),
       UpdateRoutesTable(),
       JobProgressTable(),
       OfferRulesTable(),

@@ -54,6 +54,7 @@ ProductTableView LoaderDevicesTable();          // loader_devices.cpp
 ProductTableView CameraDriveFilesTable();       // camera_drive_files.cpp
 ProductTableView CameraRouteRulesTable();       // camera_route_rules.cpp
 ProductTableView CrcLoaderRulesTable();         // crc_loader_rules.cpp
+ProductTableView ArchiveRulesTable();           // archive_rules.cpp
 ProductTableView UpdateRoutesTable();           // update_routes.cpp
 ProductTableView JobProgressTable();            // job_progress.cpp
 ProductTableView OfferRulesTable();             // offer_rules.cpp

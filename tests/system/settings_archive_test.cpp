@@ -1,14 +1,19 @@
 // The settings archive written before an update: the file byte for byte, its
 // name and place, the values that could break its lines, and the file read
 // back by the rules its reader follows.
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "firmware/restore_panel.h"
 #include "firmware/settings_archive.h"
+#include "firmware/settings_archive_reader.h"
+#include "model/settings_archive_keys.h"
 #include "tests/system/file_bytes.h"
 #include "tests/system/wizard_fixture.h"
 
@@ -175,6 +180,134 @@ TEST_F(SettingsArchiveTest, NoFolderNoFileAndTheRecordKeepsItsDate) {
   EXPECT_FALSE(Archive());
   EXPECT_EQ(wizard->m_deviceSettings.m_archiveTime, 77);
   EXPECT_FALSE(fs::exists(ArchivePath()));
+}
+
+}  // namespace
+}  // namespace wizard_test
+
+// ---- the reader of the restore page ----
+
+namespace wizard_test {
+namespace {
+
+TEST(SettingsArchiveReader, WhatTheWriterWroteReadsBackFieldForField) {
+  CDeviceSettings written = FixtureRecord();
+  written.m_words[kWordFmRegion] = 3;
+  const CTime when(2025, 3, 7, 14, 5, 9);
+  const CDeviceSettings read = ParseSettingsArchive(ComposeSettingsArchive(written, when));
+  EXPECT_EQ(read.m_managerMajor, 1);
+  EXPECT_EQ(read.m_recognizedId, 0x4D10);
+  EXPECT_STREQ(read.m_deviceName, L"DXQ40");
+  EXPECT_EQ(read.m_firmware.major, 4);
+  EXPECT_EQ(read.m_firmware.minor, 2);
+  EXPECT_EQ(read.m_firmware.secondaryType, 2);
+  EXPECT_EQ(read.m_firmware.secondary, 7);
+  EXPECT_EQ(read.m_archiveTime, when.GetTime());
+  for (const ArchiveKey& key : SettingsArchiveKeys()) {
+    SCOPED_TRACE(CString(key.key).ToUtf8());
+    if (key.field == ArchiveField::Flag) {
+      EXPECT_EQ(read.*key.flag, written.*key.flag);
+    } else if (key.field == ArchiveField::Word) {
+      for (int i = 0; i < std::max(key.count, 1); ++i) {
+        EXPECT_EQ(read.m_words[key.first + i], written.m_words[key.first + i]);
+      }
+    }
+  }
+  for (int i = 0; i < kSpeedDialCount; ++i) EXPECT_STREQ(read.m_speedDial[i], written.m_speedDial[i]);
+}
+
+TEST(SettingsArchiveReader, EveryLineKindAsTheReaderTakesIt) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::function<void(const CDeviceSettings&)> check;
+  };
+  const Case cases[] = {
+      {"CR LF and blanks", "keyDeviceName =  X5 Pro  \r\nkeyPLC= 1\r\n",
+       [](const auto& r) {
+         EXPECT_STREQ(r.m_deviceName, L"X5 Pro");
+         EXPECT_EQ(r.m_plc, 1);
+       }},
+      {"LF, empty lines, a last line without LF", "\n\nkeyEDR=1\n\nkeySidetone=2",
+       [](const auto& r) {
+         EXPECT_EQ(r.m_edr, 1);
+         EXPECT_EQ(r.m_sidetone, 2);
+       }},
+      {"a byte-order mark", "\xEF\xBB\xBFkeyDeviceRecognized=19728\r\n",
+       [](const auto& r) { EXPECT_EQ(r.m_recognizedId, 0x4D10); }},
+      {"unknown keys, lines without a key", "keyFoo=3\n=4\nkeyPLC\nkeyVoicePrompt=1\n",
+       [](const auto& r) {
+         EXPECT_EQ(r.m_voicePrompt, 1);
+         EXPECT_EQ(r.m_plc, 0);
+       }},
+      {"a repeated key keeps the last", "keyPLC=1\nkeyPLC=0\n", [](const auto& r) { EXPECT_EQ(r.m_plc, 0); }},
+      {"numbered keys in their group", "keyFMRadioPreset07=875\nkeySpeedDial02=+441\n"
+       "keyBasicSettingLRM7SmartVolumeControl01=5\nkeyBasicSettingLRM7SmartVolumeControl02=6\n",
+       [](const auto& r) {
+         EXPECT_EQ(r.m_words[51], 875);
+         EXPECT_STREQ(r.m_speedDial[1], L"+441");
+         EXPECT_EQ(r.m_words[16], 5);
+         EXPECT_EQ(r.m_words[17], 6);
+       }},
+      {"numbers outside their group", "keyFMRadioPreset11=1\nkeyFMRadioPreset00=2\nkeyFMRadioPreset=3\n"
+       "keySpeedDial04=9\nkeyBasicSettingNQ5V99=4\nkeySpeedDialxx=5\n",
+       [](const auto& r) {
+         for (int i = 0; i < kConfigWordCount; ++i) EXPECT_EQ(r.m_words[i], 0) << i;
+         for (int i = 0; i < kSpeedDialCount; ++i) EXPECT_TRUE(r.m_speedDial[i].IsEmpty());
+       }},
+      {"an FM region outside 0 to 5", "keyFMRadioRegion=9\n", [](const auto& r) { EXPECT_EQ(r.m_words[41], 0); }},
+      {"a date with other separators", "keyDateArchived=03-15-2024T08.30.00\n",
+       [](const auto& r) { EXPECT_EQ(r.m_archiveTime, CTime(2024, 3, 15, 8, 30, 0).GetTime()); }},
+      {"a date out of range", "keyDateArchived=13/45/2025 25:61:61\n",
+       [](const auto& r) { EXPECT_EQ(r.m_archiveTime, 0); }},
+      {"an empty date", "keyDateArchived=\n", [](const auto& r) { EXPECT_EQ(r.m_archiveTime, 0); }},
+      {"a value without digits", "keyDeviceRecognized=abc\n", [](const auto& r) { EXPECT_EQ(r.m_recognizedId, 0); }},
+      {"random bytes", std::string("\x01\xFF=\xFE\n\x00=x\n=\n\xC3\x28keySpeedDial0", 22),
+       [](const auto& r) { EXPECT_EQ(r.m_recognizedId, 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.check(ParseSettingsArchive(CString(platform::DecodeAnsi(c.text))));
+  }
+}
+
+class RestoreArchiveTest : public WizardTest {
+ protected:
+  void SetUp() override {
+    WizardTest::SetUp();
+    StartWizard();
+  }
+  void WriteArchive(int productId, const std::string& text) {
+    std::ofstream(platform::NativePath(SettingsArchivePath(productId)), std::ios::binary) << text;
+  }
+  CDialogFirmwareRestore& Panel() { return wizard->m_restorePage; }
+};
+
+TEST_F(RestoreArchiveTest, TheArchiveIsOfferedByProductAndVersionAndEachReadStartsAfresh) {
+  Recognize(0x5060, 4, 2);
+  EXPECT_EQ(Panel().ReadSettingsArchive(), 0);  // no file yet
+  EXPECT_EQ(Panel().m_archiveChecked, 1);
+  struct Case {
+    const char* text;
+    int offered;
+  };
+  const Case cases[] = {
+      {"keyDeviceRecognized=20576\nkeyDeviceVersion=4.1\nkeyPLC=1\nkeyDeviceName=Old\n", 0},
+      {"keyDeviceRecognized=20576\nkeyDeviceVersion=4.2\n", 1},
+  };
+  for (const Case& c : cases) {
+    WriteArchive(0x5060, c.text);
+    EXPECT_EQ(Panel().ReadSettingsArchive(), c.offered) << c.text;
+  }
+  // The second file has no PLC and no name: nothing of the first survives.
+  EXPECT_EQ(Panel().m_archivedSettings.m_plc, 0);
+  EXPECT_TRUE(Panel().m_archivedSettings.m_deviceName.IsEmpty());
+
+  Recognize(0x4D35, 1, 1);
+  WriteArchive(0x4D35, "keyDeviceRecognized=19765\nkeyDeviceVersion=1.1\n");
+  EXPECT_EQ(Panel().ReadSettingsArchive(), 0);
+  WriteArchive(0x4D35, "");
+  EXPECT_EQ(Panel().ReadSettingsArchive(), 1);
 }
 
 }  // namespace
