@@ -42,21 +42,21 @@ class TestEngine : public CHidDfuEngine {
   const bool m_obeysStop;
 };
 
-// A worker that ignores every stop request and ends after 1500 ms of the clock.
+// A worker that ignores every stop request and ends after 1500 ms of the
+// clock. Its object is gone by then (the base's destructor is waiting), so
+// after its pause it touches only what lives outside it.
+std::atomic<bool> g_slowWorkerEnded{false};
+
 class SlowWorker : public Threadable {
  public:
-  explicit SlowWorker(std::atomic<bool>* ended) : m_ended(ended) {}
   std::atomic<bool> started{false};
 
  protected:
   void Run() override {
     started = true;
     Sleep(1500);
-    *m_ended = true;
+    g_slowWorkerEnded = true;
   }
-
- private:
-  std::atomic<bool>* m_ended;
 };
 
 HANDLE OpenTestHandle() { return platform::RegisterHandle(std::make_shared<platform::HandleObject>()); }
@@ -175,13 +175,13 @@ TEST(HidDfuEngineTest, StopGivesUpOnAWorkerThatDoesNotEnd) {
 
 TEST(HidDfuEngineTest, TheDestructorWaitsForAWorkerThatOutlastsItsStop) {
   platform::VirtualClockScope clock;
-  std::atomic<bool> ended{false};
+  g_slowWorkerEnded = false;
   {
-    SlowWorker worker(&ended);
+    SlowWorker worker;
     ASSERT_TRUE(worker.Start());
     while (!worker.started) Sleep(1);
   }
-  EXPECT_TRUE(ended);
+  EXPECT_TRUE(g_slowWorkerEnded);
   EXPECT_GE(GetTickCount64(), 1500u);
 }
 
