@@ -1,15 +1,27 @@
 // The FIRMWARE RESTORE page: the archived settings and firmware of the device
-// and the RESTORE action.
+// and the RESTORE action. On entry (timer 202) it reads the settings archive
+// and finds the archived version in the server's "Revisions" catalogue; on
+// RESTORE it downloads that image on a thread of its own, which reports with
+// kDownloadResultMessage, and hands the job to the firmware routes.
 #pragma once
+
+#include <memory>
 
 #include "app/wizard_page.h"
 #include "firmware/job_context.h"
 #include "model/device_settings.h"
+#include "platform/thread.h"
 #include "platform/ui/list_controls.h"
 
 class CDialogFirmwareRestore : public CWizardPage {
  public:
+  static constexpr UINT_PTR kCatalogueTimer = 202;
+  static constexpr UINT kDownloadResultMessage = WM_USER + 1000;
+  // What the download thread reports in wParam.
+  enum DownloadResult : WPARAM { kDownloaded = 0, kCannotCreateFile = 1, kNotReceived = 2 };
+
   explicit CDialogFirmwareRestore(CWnd* parent = nullptr);
+  ~CDialogFirmwareRestore() override;
 
   // The archived product's settings sub-pages, shaped like the wizard's list.
   int m_subPageCount = 0;
@@ -22,6 +34,7 @@ class CDialogFirmwareRestore : public CWizardPage {
   CComboBox m_languageCombo;  // 1034
 
   void DoDataExchange(CDataExchange* dx) override;
+  // Page entry: the panel hidden and the wizard busy until timer 202 has looked.
   void ResetPanel(int origin);
   void RefreshPanel();
   void FillArchivedSettingTexts();
@@ -29,4 +42,18 @@ class CDialogFirmwareRestore : public CWizardPage {
   // The connected model's settings archive into m_archivedSettings: 1 when it
   // was read and may be offered for a restore, 0 otherwise.
   int ReadSettingsArchive();
+
+ protected:
+  void OnTimer(UINT_PTR id) override;
+  bool DispatchMessageMap(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+ private:
+  // Timer 202: the archive, the server's catalogue, the offer and the status.
+  void CheckCatalogue();
+  LRESULT OnDownloadResult(WPARAM result, LPARAM);
+  // The combo box's items from the job's editions, item selected.
+  void FillLanguageCombo(int selected);
+
+  // The image download; never outlives the panel.
+  std::shared_ptr<platform::ThreadRecord> m_downloadThread;
 };

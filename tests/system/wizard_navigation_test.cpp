@@ -619,7 +619,12 @@ TEST_F(NavigationTest, ReturnPagesRecogniseSilentlyAndComeBack) {
     EXPECT_EQ(wizard->m_currentPage, c.expected);
     EXPECT_TRUE(PageShown(c.expected));
     const CString ready = StatusTextReady(c.expected, wizard->m_usbStatus, wizard->m_language);
-    EXPECT_EQ(wizard->GetStatusText(), c.readyStatus ? ready : CString(L"found"));
+    // FIRMWARE RESTORE looks for the device's archive at once and says it has none.
+    const CString noArchive = CString::Formatted(
+        L"%s. %s", StatusTextFailed(PAGE_FIRMWARE_RESTORE, wizard->m_usbStatus, wizard->m_language),
+        StatusTextNoBackupFirmware(wizard->m_language));
+    EXPECT_EQ(wizard->GetStatusText(),
+              c.expected == PAGE_FIRMWARE_RESTORE ? noArchive : (c.readyStatus ? ready : CString(L"found")));
   }
 }
 

@@ -1,0 +1,106 @@
+// FIRMWARE RESTORE end to end on a simulated device: the archive, the
+// server's "Revisions" catalogue, the editions offered, the image downloaded
+// on its own thread and written by the device's route; and the catalogue
+// check's failures.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "firmware/settings_archive.h"
+#include "model/product_catalogue.h"
+#include "sim/block_family_device.h"
+#include "tests/system/firmware_route_fixture.h"
+#include "text/status_texts.h"
+
+namespace wizard_test {
+namespace {
+
+class RestoreTest : public FirmwareRouteTest {
+ protected:
+  void SetUp() override {
+    FirmwareRouteTest::SetUp();
+    CString name;
+    model = GetModelName(name, 0x6042, TRUE).ToUtf8();
+  }
+  void WriteArchive(const std::string& text) {
+    std::ofstream(platform::NativePath(SettingsArchivePath(0x6042)), std::ios::binary) << text;
+  }
+  CDialogFirmwareRestore& Panel() { return wizard->m_restorePage; }
+  void EnterRestorePage() {
+    wizard->EnterFirmwareRestorePage(TRUE);
+    ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 5000));
+  }
+  CString Failure(CString (*reason)(int)) const {
+    return CString::Formatted(L"%s. %s", StatusTextFailed(PAGE_FIRMWARE_RESTORE, 0x6042, kLanguageEnglish),
+                              reason(kLanguageEnglish));
+  }
+
+  std::string model;
+};
+
+TEST_F(RestoreTest, TheArchivedVersionIsOfferedDownloadedAndWrittenToTheDevice) {
+  auto personality = std::make_shared<sim::BlockFamilyPersonality>(sim::BlockFamilyParams{});
+  bus->Plug(sim::MakeFamilyDevice(personality));
+  WriteArchive("keyDeviceRecognized=24642\r\nkeyDeviceVersion=1.6\r\nkeyDeviceName=KELVO 12\r\n");
+  const Bytes image = sim::PatternBytes(1500, 4);
+  const Bytes container = sim::BuildContainer({.productId = 0x6042, .images = {{.data = image}}});
+  server.AddFile("Revisions", model + ":v1.5:English:fw/old.img\n" + model + ":v1.6:English:fw/en.img\n" + model +
+                                   ":v1.6:French:fw/fr.img\n");
+  server.AddFile("fw/fr.img", std::string(container.begin(), container.end()));
+  Recognize(0x6042, 1, 6);
+  RecognizeAgainAs(0x6042, 1, 6);
+  EnterRestorePage();
+  EXPECT_STREQ(wizard->GetStatusText(), StatusTextPressRestoreAfterLanguage(kLanguageEnglish));
+  ASSERT_EQ(Panel().m_languageCombo.GetCount(), 2);
+  EXPECT_TRUE(Panel().m_languageCombo.IsWindowVisible());
+  EXPECT_EQ(Panel().m_job.m_offeredMajor, 1);
+  EXPECT_EQ(Panel().m_job.m_offeredMinor, 6);
+
+  Panel().m_languageCombo.SetCurSel(1);
+  Click(IDC_ACTION);
+  ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, kJobLimitMs));
+  EXPECT_EQ(wizard->m_firmwareLanguage, CString(L"French"));
+  ASSERT_EQ(personality->Images().size(), 1u);
+  EXPECT_EQ(personality->Images()[0].data, image);
+  EXPECT_EQ(recognitionsAfterJob, std::vector<int>{PAGE_FIRMWARE_RESTORE});
+  EXPECT_EQ(server.RequestCount("fw/fr.img"), 1);
+  const fs::path downloaded = programFolder / "IMG" / (model + ".img");
+  EXPECT_TRUE(fs::exists(downloaded));
+}
+
+TEST_F(RestoreTest, EachCheckThatFindsNothingSaysWhy) {
+  struct Case {
+    const char* name;
+    const char* archive;  // null: none
+    const char* revisions;  // null: the server has no catalogue
+    CString (*reason)(int);
+  };
+  const Case cases[] = {
+      {"no archive", nullptr, "", StatusTextNoBackupFirmware},
+      {"an archive the restore refuses", "keyDeviceRecognized=20576\nkeyDeviceVersion=4.1\n", "",
+       StatusTextNoBackupFirmware},
+      {"no catalogue", "keyDeviceRecognized=24642\nkeyDeviceVersion=1.6\n", nullptr,
+       StatusTextCannotConnectToServer},
+      {"other versions only", "keyDeviceRecognized=24642\nkeyDeviceVersion=1.6\n", ":v1.5:fw/a.img\n",
+       StatusTextNoBackupFirmwareOnServer},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ignored;
+    fs::remove(platform::NativePath(SettingsArchivePath(0x6042)), ignored);
+    if (c.archive != nullptr) WriteArchive(c.archive);
+    if (c.revisions != nullptr) {
+      server.AddFile("Revisions", model + c.revisions);
+    } else {
+      server.Remove("Revisions");
+    }
+    Recognize(0x6042, 1, 6);
+    EnterRestorePage();
+    EXPECT_STREQ(wizard->GetStatusText(), Failure(c.reason));
+    EXPECT_EQ(Panel().m_job.m_restoreReady, 0);
+    EXPECT_FALSE(Panel().m_languageCombo.IsWindowVisible());
+  }
+}
+
+}  // namespace
+}  // namespace wizard_test
