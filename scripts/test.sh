@@ -9,6 +9,6 @@ scripts/deps.sh
 scripts/build.sh "$@"
 rm -rf "$build_dir/test-results"
 status=0
-ctest --test-dir "$build_dir" --output-on-failure || status=$?
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" || status=$?
 python3 scripts/test_summary.py "$build_dir"
 exit "$status"
