@@ -120,6 +120,41 @@ TEST_F(DfuUpdateTest, AHelmetIsUpdatedThroughTheEngineAndRecognisedWithItsNewVer
   EXPECT_EQ(device->Dfu()->Ps().Get(sim::pskey::kIntercomVox), std::optional<std::vector<BYTE>>({0, 0}));
 }
 
+// FIRMWARE RESTORE: the update archived the 4.2 settings; the server's
+// catalogue holds the 4.2 image, which goes back through the engine.
+TEST_F(DfuUpdateTest, AnArchivedVersionIsRestoredThroughTheEngine) {
+  sim::PsDeviceParams params = sim::Family4D10(0x4D10, 42);
+  params.versionAfterUpdate = sim::HelmetVersion(43);
+  auto device = sim::MakePsDevice(params);
+  bus->Plug(device);
+  RecogniseAndEnter(0x4D10);
+  ASSERT_TRUE(Update(ImageFor(0x4D10, 0x4D10)));
+  ASSERT_EQ(wizard->m_deviceSettings.m_firmware.minor, 3);
+
+  CString model;
+  GetModelName(model, 0x4D10, TRUE);
+  const std::vector<BYTE> archived = sim::BuildDfuImage(DfuImageIdentification(0x4D10, 0x4D10).ToUtf8(), 0x4D10, 3000);
+  server.AddFile("Revisions", model.ToUtf8() + ":v4.2:fw/helmet-v4.2.img\n");
+  server.AddFile("fw/helmet-v4.2.img", std::string(archived.begin(), archived.end()));
+  wizard->EnterFirmwareRestorePage(TRUE);
+  ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 5000));
+  EXPECT_STREQ(wizard->GetStatusText(), StatusTextPressRestoreButton(kLanguageEnglish));
+
+  boxes.clear();
+  driver.OnNextModal([this](ModalDialog& modal) {
+    boxes.push_back(dynamic_cast<CDialogMessageBox&>(modal.Dialog()).m_text);
+    modal.Click(IDOK);
+  });
+  Click(IDC_ACTION);
+  ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, kJobLimitMs));
+  EXPECT_EQ(device->Dfu()->Downloads(), 2);
+  EXPECT_EQ(device->Dfu()->Image(), archived);
+  EXPECT_EQ(boxes, std::vector<CString>{MessageTextPairAgain(kLanguageEnglish)});
+  EXPECT_EQ(wizard->m_currentPage, PAGE_FIRMWARE_RESTORE);
+  EXPECT_NE(English().Find(StatusTextSucceeded(PAGE_FIRMWARE_RESTORE, 0x4D10, kLanguageEnglish)), -1)
+      << English().ToUtf8();
+}
+
 TEST_F(DfuUpdateTest, EveryCheckOfTheDeviceAndTheImageEndsTheJob) {
   struct Case {
     const char* name;
