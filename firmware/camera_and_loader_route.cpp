@@ -29,23 +29,7 @@ constexpr DWORD kRestartMs = 65000;
 constexpr int kOpenAttempts = 100;
 constexpr DWORD kOpenPauseMs = 1000;
 
-struct StageTag {
-  HidStageStep step;
-  const wchar_t* tag;
-};
-constexpr StageTag kMainStageTags[] = {
-    {HidStageStep::Begin, L"[0][50]"},
-    {HidStageStep::DataWrite, L"[1][50]"},
-    {HidStageStep::DataStatus, L"[2][50]"},
-    {HidStageStep::End, L"[3][50]"},
-};
-
-const wchar_t* TagOf(HidStageStep step) {
-  for (const StageTag& row : kMainStageTags) {
-    if (row.step == step) return row.tag;
-  }
-  return L"";
-}
+constexpr HidStageTags kMainStageTags{L"[0][50]", L"[1][50]", L"[2][50]", L"[3][50]"};
 
 // The images that go to the device's own interface, each sent again while
 // the device asks for it (request 128 refused with a result), within a bound.
@@ -73,7 +57,7 @@ class MainImages {
       HidStageOptions options;
       options.clearEachRequest = true;
       const HidStageStep step = m_stage.WriteImage(m_device, m_frame.Container(), image, options);
-      if (step != HidStageStep::None) return Fail(TagOf(step));
+      if (step != HidStageStep::None) return Fail(TagOf(kMainStageTags, step));
       if (!m_rule.announcesImages || image.type != kCheckedTarget || !DeviceAsksAgain()) return true;
     }
     return Fail(L"[15][50]");

@@ -98,16 +98,7 @@ const CardWriteTag kCardWriteTags[] = {
     {CardWrite::SizeMismatch, L"[2][4]", StatusTextCannotGetStatus},
 };
 
-struct ImageTag {
-  HidStageStep step;
-  const wchar_t* tag;
-};
-constexpr ImageTag kImageTags[] = {
-    {HidStageStep::Begin, L" [e]"},
-    {HidStageStep::DataWrite, L" [w]"},
-    {HidStageStep::DataStatus, L" [h] "},
-    {HidStageStep::End, L" [v]"},
-};
+constexpr HidStageTags kImageTags{L" [e]", L" [w]", L" [h] ", L" [v]"};
 
 class CameraCopyRoute {
  public:
@@ -261,12 +252,7 @@ class CameraCopyRoute {
       const bool onFirst = image.type == kFinishingType || image.type == kFirstWithoutFinishType;
       m_needsFinish = m_needsFinish || image.type == kFinishingType;
       const HidStageStep step = m_stage.WriteImage(onFirst ? Device() : &m_handles.second, container, image, options);
-      if (step != HidStageStep::None) {
-        for (const ImageTag& row : kImageTags) {
-          if (row.step == step) return FailImage(row.tag);
-        }
-        return FailImage(L"");
-      }
+      if (step != HidStageStep::None) return FailImage(TagOf(kImageTags, step));
     }
     return true;
   }

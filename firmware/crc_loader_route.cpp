@@ -17,16 +17,7 @@ namespace {
 constexpr LoaderModeTags kLoaderTags{L"[6]",  L"[7]",     L"[8]",     L"[9][1]", L"[10][1]", L"[9][2]",
                                      L"[10][2]", L"[10][3]", L"[11]", L"[12]",   L"[13]",    L"[14]"};
 
-struct StageTag {
-  HidStageStep step;
-  const wchar_t* tag;
-};
-constexpr StageTag kMainTags[] = {
-    {HidStageStep::Begin, L"[0]"},
-    {HidStageStep::DataWrite, L"[1]"},
-    {HidStageStep::DataStatus, L"[2]"},
-    {HidStageStep::End, L"[3]"},
-};
+constexpr HidStageTags kMainTags{L"[0]", L"[1]", L"[2]", L"[3]"};
 
 constexpr DWORD kRestartMs = 65000;
 constexpr int kOpenAttempts = 100;
@@ -35,13 +26,6 @@ constexpr BYTE kVersionCommand = 0x01;
 constexpr BYTE kPromptLanguageCommand = 0x59;
 constexpr int kBlockLanguageMajor = 2;
 constexpr int kBlockLanguageMinor = 1;
-
-const wchar_t* TagOf(HidStageStep step) {
-  for (const StageTag& row : kMainTags) {
-    if (row.step == step) return row.tag;
-  }
-  return L"";
-}
 
 // The language of the image file's name through request 0x59 (English when
 // refused), and where the product asks for it the chosen language in block 4.
@@ -82,7 +66,7 @@ void RunHidCrcLoaderUpdate(RouteJob job) {
   options.clearEachRequest = true;
   const HidImageStage::Result written =
       stage.Write(device, device, container, options, [&frame] { return frame.Cancelled(); });
-  if (written.failed != HidStageStep::None) return frame.FailTagged(StatusTextCannotGetStatus, TagOf(written.failed));
+  if (written.failed != HidStageStep::None) return frame.FailTagged(StatusTextCannotGetStatus, TagOf(kMainTags, written.failed));
   if (written.finishFirst && !stage.Exchange(device, kHidFinishCommand, 0, true)) {
     return frame.FailTagged(StatusTextCannotGetStatus, L"[4]", 0, true);
   }

@@ -9,11 +9,11 @@
 #include "firmware/camera_files.h"
 #include "firmware/container.h"
 #include "firmware/dfu_detection.h"
+#include "firmware/file_checks.h"
 #include "firmware/update_page.h"
 #include "model/dfu_rules.h"
 #include "platform/device/dfu_engine.h"
 #include "platform/diagnostics.h"
-#include "platform/file.h"
 #include "text/status_texts.h"
 
 namespace {
@@ -24,16 +24,7 @@ constexpr int kCameraImages = 2;
 // One image into a file of its own; false when the file could not be
 // created or written whole.
 bool WriteImageFile(const CString& path, const FirmwareContainer& container, const ContainerImage& image) {
-  CFile file;
-  if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return false;
-  try {
-    file.Write(container.ImageData(image), image.dataSize);
-    file.Close();
-    return true;
-  } catch (const CFileException&) {
-    file.Abort();
-    return false;
-  }
+  return WriteWholeFile(path, container.ImageData(image), image.dataSize) == FileWrite::Written;
 }
 
 enum class Extraction { Done, ContainerBroken, NotWritten };

@@ -16,6 +16,18 @@ constexpr std::uint32_t kFirstWithoutFinish = 2;
 
 }  // namespace
 
+const wchar_t* TagOf(const HidStageTags& tags, HidStageStep step) {
+  switch (step) {
+    case HidStageStep::Begin: return tags.begin;
+    case HidStageStep::DataWrite: return tags.dataWrite;
+    case HidStageStep::DataStatus: return tags.dataStatus;
+    case HidStageStep::End: return tags.end;
+    case HidStageStep::None:
+    case HidStageStep::Cancelled: break;
+  }
+  return L"";
+}
+
 BOOL HidImageStage::Exchange(HANDLE* h, BYTE command, BYTE parameter, bool clear) {
   if (clear) std::memset(m_request, 0, sizeof m_request);
   m_request[0] = 1;

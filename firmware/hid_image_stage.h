@@ -24,6 +24,16 @@ constexpr BYTE kHidLastDataCommand = 14;
 // Where a stage stopped.
 enum class HidStageStep { None, Begin, DataWrite, DataStatus, End, Cancelled };
 
+// The failure tags of the stage's steps, as a route names them.
+struct HidStageTags {
+  const wchar_t* begin;
+  const wchar_t* dataWrite;
+  const wchar_t* dataStatus;
+  const wchar_t* end;
+};
+// The tag of a failed step; "" for a stage asked to stop (or none failed).
+const wchar_t* TagOf(const HidStageTags& tags, HidStageStep step);
+
 struct HidStageOptions {
   ImageTable table = ImageTable::Long;
   int imageLimit = INT_MAX;  // images 0 to imageLimit - 1

@@ -12,24 +12,7 @@ namespace {
 constexpr DWORD kNotReadyPauseMs = 500;
 constexpr DWORD kRestartMs = 65000;
 
-struct StageTag {
-  HidStageStep step;
-  const wchar_t* tag;
-};
-constexpr StageTag kStageTags[] = {
-    {HidStageStep::Begin, L""},
-    {HidStageStep::DataWrite, L"[9][0]"},
-    {HidStageStep::DataStatus, L"[9][1]"},
-    {HidStageStep::End, L"[9][2]"},
-    {HidStageStep::Cancelled, L""},
-};
-
-const wchar_t* TagOf(HidStageStep step) {
-  for (const StageTag& row : kStageTags) {
-    if (row.step == step) return row.tag;
-  }
-  return L"";
-}
+constexpr HidStageTags kStageTags{L"", L"[9][0]", L"[9][1]", L"[9][2]"};
 
 }  // namespace
 
@@ -43,7 +26,9 @@ void RunHidImageUpdateWithReboot(RouteJob job) {
   HidImageStage stage;
   const HidImageStage::Result written =
       stage.Write(&first, &second, frame.Container(), HidStageOptions{}, [&frame] { return frame.Cancelled(); });
-  if (written.failed != HidStageStep::None) return frame.FailTagged(StatusTextCannotGetStatus, TagOf(written.failed));
+  if (written.failed != HidStageStep::None) {
+    return frame.FailTagged(StatusTextCannotGetStatus, TagOf(kStageTags, written.failed));
+  }
 
   // Ready once the device says so: a failed exchange is asked again at once,
   // a "not yet" after half a second.

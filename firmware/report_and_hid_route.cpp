@@ -19,23 +19,7 @@ constexpr int kOpenAttempts = 100;
 constexpr DWORD kOpenPauseMs = 1000;
 constexpr DWORD kDeviceRestartMs = 65000;
 
-struct HidTag {
-  HidStageStep step;
-  const wchar_t* tag;
-};
-constexpr HidTag kHidTags[] = {
-    {HidStageStep::Begin, L"[0][50]"},
-    {HidStageStep::DataWrite, L"[1][50]"},
-    {HidStageStep::DataStatus, L"[2][50]"},
-    {HidStageStep::End, L"[3][50]"},
-};
-
-const wchar_t* FindHidTag(HidStageStep step) {
-  for (const HidTag& row : kHidTags) {
-    if (row.step == step) return row.tag;
-  }
-  return L"";
-}
+constexpr HidStageTags kHidTags{L"[0][50]", L"[1][50]", L"[2][50]", L"[3][50]"};
 
 }  // namespace
 
@@ -60,7 +44,7 @@ void RunReportAndHidUpdate(RouteJob job) {
   options.clearEachRequest = true;
   const HidImageStage::Result written = stage.Write(&device, &device, container, options, cancelled);
   if (written.failed != HidStageStep::None) {
-    return frame.FailTagged(StatusTextCannotGetStatus, FindHidTag(written.failed));
+    return frame.FailTagged(StatusTextCannotGetStatus, TagOf(kHidTags, written.failed));
   }
   if (written.finishFirst && !stage.Exchange(&device, kHidFinishCommand, 0, true)) {
     return frame.FailTagged(StatusTextCannotGetStatus, L"[4][50]", 0, true);

@@ -51,17 +51,8 @@ constexpr FaultTag kContainerTags[] = {
     {ContainerFault::Product, L"[6]"}, {ContainerFault::Bounds, L"[7]"}, {ContainerFault::Digest, L"[8]"},
 };
 
-struct ImageTag {
-  HidStageStep step;
-  const wchar_t* tag;
-  bool setsFailed;
-};
-constexpr ImageTag kImageTags[] = {
-    {HidStageStep::Begin, L"[29]", true},
-    {HidStageStep::DataWrite, L"[30]", false},
-    {HidStageStep::DataStatus, L"[31]", false},
-    {HidStageStep::End, L"[32]", false},
-};
+// Of the Bluetooth image's failures only a refused begin marks the job failed.
+constexpr HidStageTags kImageTags{L"[29]", L"[30]", L"[31]", L"[32]"};
 
 class Stm32LoaderRoute {
  public:
@@ -202,9 +193,7 @@ class Stm32LoaderRoute {
     for (HANDLE* h : {&m_first, &m_second}) {
       if (m_frame.Cancelled()) return Abandon();
       const HidStageStep step = stage.WriteImage(h, container, image, options);
-      for (const ImageTag& row : kImageTags) {
-        if (row.step == step) return Fail(row.tag, row.setsFailed);
-      }
+      if (step != HidStageStep::None) return Fail(TagOf(kImageTags, step), step == HidStageStep::Begin);
       std::atomic<int>& progress = m_frame.Record().m_progress;
       progress = std::min(progress.load(), kProgressAfterImage);
     }
