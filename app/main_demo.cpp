@@ -6,10 +6,12 @@
 #include <fstream>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/main_demo_restore.h"
 #include "app/updater_app.h"
 #include "firmware/dfu_detection.h"
 #include "model/product_catalogue.h"
@@ -37,11 +39,19 @@ std::string DemoUpdateList() {
 // New firmware for two of the headsets: the server's catalogue offers it (so
 // the prompt shows), and the one of the block channel also lies in IMG for
 // Browse. Each headset comes back with the new version after the update.
+constexpr std::array<BYTE, 5> kKelvoVersion{1, 6, 0, 12, 0};
 constexpr std::array<BYTE, 5> kKelvoVersionAfterUpdate{1, 7, 0, 3, 0};
 constexpr const char* kKelvoFirmwareFile = "Kelvo-12-v1.7.img";
 constexpr const char* kKelvoServerPath = "firmware/Kelvo-12-v1.7-en.img";
+constexpr int kHelmetCode = 42;             // v4.2
 constexpr int kHelmetCodeAfterUpdate = 43;  // v4.3
 constexpr const char* kHelmetServerPath = "firmware/Caldro-10-v4.3.img";
+// The versions the headsets start with, kept by the server for FIRMWARE
+// RESTORE: an update archives the settings and version it replaces, and the
+// restore page offers that version back.
+constexpr const char* kKelvoArchivedPaths[][2] = {{"English", "firmware/Kelvo-12-v1.6-en.img"},
+                                                  {"French", "firmware/Kelvo-12-v1.6-fr.img"}};
+constexpr const char* kHelmetArchivedPath = "firmware/Caldro-10-v4.2.img";
 
 std::vector<BYTE> KelvoFirmware() {
   return sim::BuildContainer({.text = "Kelvo-12 v1.7",
@@ -54,6 +64,8 @@ std::vector<BYTE> HelmetFirmware() {
   return sim::BuildDfuImage(DfuImageIdentification(0x4D10, 0x4D10).ToUtf8(), 0x4D10, 64 * 1024);
 }
 
+std::string AsText(const std::vector<BYTE>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
 std::string ModelFileName(int productId) {
   CString model;
   GetModelName(model, productId, TRUE);
@@ -61,36 +73,71 @@ std::string ModelFileName(int productId) {
 }
 
 // The simulated devices the demonstration can start with (--device <id>).
+// With --restore a device starts as an earlier update left it, with the
+// settings archive of that update, whose version the server still holds; the
+// restore brings the archived version back.
 struct DemoDevice {
   int productId;
   const char* what;
   std::shared_ptr<sim::UsbDevice> (*make)();
+  std::shared_ptr<sim::UsbDevice> (*makeUpdated)();  // null: no restore to show
+  int archivedMajor = 0;
+  int archivedMinor = 0;
 };
 const DemoDevice kDemoDevices[] = {
     {0x6042, "a headset answering over HID (block channel); offered firmware v1.7",
-     [] { return sim::MakeBlockFamilyDevice({.versionAfterUpdate = kKelvoVersionAfterUpdate}); }},
-    {0x6838, "a headset answering over HID (command channel)", [] { return sim::MakeCommandFamilyDevice(); }},
+     [] { return sim::MakeBlockFamilyDevice({.versionAfterUpdate = kKelvoVersionAfterUpdate}); },
+     [] {
+       return sim::MakeBlockFamilyDevice({.version = kKelvoVersionAfterUpdate, .versionAfterUpdate = kKelvoVersion});
+     },
+     1, 6},
+    {0x6838, "a headset answering over HID (command channel)", [] { return sim::MakeCommandFamilyDevice(); }, nullptr},
     {0x4D10, "a headset reached through its persistent store; offered firmware v4.3 over USB DFU",
      [] {
        sim::PsDeviceParams params = sim::Family4D10();
        params.versionAfterUpdate = sim::HelmetVersion(kHelmetCodeAfterUpdate);
        return sim::MakePsDevice(params);
-     }},
+     },
+     [] {
+       sim::PsDeviceParams params = sim::Family4D10(0x4D10, kHelmetCodeAfterUpdate);
+       params.versionAfterUpdate = sim::HelmetVersion(kHelmetCode);
+       return sim::MakePsDevice(params);
+     },
+     4, 2},
 };
 
-// The device the command line asks for (the first by default); null after
-// telling the choices when it names none of them.
-const DemoDevice* ChosenDevice(int argc, char** argv) {
-  if (argc < 2) return &kDemoDevices[0];
-  if (argc == 3 && std::string_view(argv[1]) == "--device") {
-    const long id = std::strtol(argv[2], nullptr, 16);
-    for (const DemoDevice& device : kDemoDevices) {
-      if (device.productId == id) return &device;
+struct DemoChoice {
+  const DemoDevice* device = &kDemoDevices[0];
+  bool restore = false;
+};
+
+// What the command line asks for; nullopt after telling the choices when it
+// names none of them.
+std::optional<DemoChoice> ParseCommandLine(int argc, char** argv) {
+  DemoChoice choice;
+  bool understood = true;
+  for (int i = 1; i < argc && understood; ++i) {
+    const std::string_view arg(argv[i]);
+    if (arg == "--restore") {
+      choice.restore = true;
+    } else if (arg == "--device" && i + 1 < argc) {
+      const long id = std::strtol(argv[++i], nullptr, 16);
+      choice.device = nullptr;
+      for (const DemoDevice& device : kDemoDevices) {
+        if (device.productId == id) choice.device = &device;
+      }
+      understood = choice.device != nullptr;
+    } else {
+      understood = false;
     }
   }
-  std::fprintf(stderr, "usage: varlo-device-manager-demo [--device ID]\nID is one of:\n");
-  for (const DemoDevice& device : kDemoDevices) std::fprintf(stderr, "  0x%04X  %s\n", device.productId, device.what);
-  return nullptr;
+  if (understood && (!choice.restore || choice.device->makeUpdated != nullptr)) return choice;
+  std::fprintf(stderr, "usage: varlo-device-manager-demo [--device ID] [--restore]\nID is one of:\n");
+  for (const DemoDevice& device : kDemoDevices) {
+    std::fprintf(stderr, "  0x%04X  %s%s\n", device.productId, device.what,
+                 device.makeUpdated != nullptr ? "; --restore restores its archived firmware" : "");
+  }
+  return std::nullopt;
 }
 
 std::string DemoInstaller() {
@@ -106,8 +153,16 @@ void OfferDemoFirmware(sim::FirmwareServer& server) {
   const std::vector<BYTE> helmet = HelmetFirmware();
   server.AddFile("Firmware", ModelFileName(0x6042) + ":v1.7:" + kKelvoServerPath + "\n" + ModelFileName(0x4D10) +
                                  ":v4.3:" + kHelmetServerPath + "\n");
-  server.AddFile(kKelvoServerPath, std::string(kelvo.begin(), kelvo.end()));
-  server.AddFile(kHelmetServerPath, std::string(helmet.begin(), helmet.end()));
+  server.AddFile(kKelvoServerPath, AsText(kelvo));
+  server.AddFile(kHelmetServerPath, AsText(helmet));
+  std::string revisions;
+  for (const auto& [language, path] : kKelvoArchivedPaths) {
+    revisions += ModelFileName(0x6042) + ":v1.6:" + language + ":" + path + "\n";
+    server.AddFile(path, AsText(kelvo));
+  }
+  revisions += ModelFileName(0x4D10) + ":v4.2:" + kHelmetArchivedPath + "\n";
+  server.AddFile(kHelmetArchivedPath, AsText(helmet));
+  server.AddFile("Revisions", revisions);
   const CString folder = platform::ProgramFolder();
   if (folder.IsEmpty()) return;
   std::ofstream file(platform::NativePath(folder + L"IMG/" + CString(kKelvoFirmwareFile)), std::ios::binary);
@@ -123,14 +178,15 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const DemoDevice* device = ChosenDevice(argc, argv);
-  if (device == nullptr) return 2;
+  const std::optional<DemoChoice> choice = ParseCommandLine(argc, argv);
+  if (!choice) return 2;
+  const DemoDevice& device = *choice->device;
 
   platform::StartTraceFromEnvironment();
   auto bus = sim::UsbBus::Create();
   sim::BackendScope backends(bus);
   bus->Plug(sim::MakeExampleDevice());
-  bus->Plug(device->make());
+  bus->Plug(choice->restore ? device.makeUpdated() : device.make());
 
   sim::FirmwareServer server({.hostNames = {"firmware.varlo-helmets.example", "firmware-cn.varlo-helmets.example"}});
   server.AddFile("x64/Software", DemoUpdateList());
@@ -141,6 +197,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   server.RouteClientsHere();
+  if (choice->restore) {
+    WriteDemoSettingsArchive(device.productId, device.archivedMajor, device.archivedMinor);
+    OpenRestorePageWhenReady();
+  }
 
   return platform::RunApplication(theApp);
 }

@@ -1,16 +1,50 @@
 #include "firmware/restore_panel.h"
 
+#include <ctime>
+#include <vector>
+
+#include "app/dialogs/bold_font.h"
 #include "app/updater_dlg.h"
 #include "firmware/settings_archive.h"
 #include "firmware/settings_archive_reader.h"
 #include "model/archive_rules.h"
+#include "model/header_rules.h"
+#include "model/product_catalogue.h"
+#include "model/product_ids.h"
+#include "model/restore_panel_rows.h"
+#include "platform/ctime.h"
+#include "platform/gdi/dc.h"
 #include "platform/ui/message_map.h"
 #include "res/resource_ids.h"
+#include "text/audio_setting_texts.h"
+#include "text/common_words.h"
 #include "text/language_names.h"
+#include "text/radio_page_texts.h"
+#include "text/text_scheme.h"
 
 namespace {
 
 constexpr UINT kCatalogueDelayMs = 500;
+constexpr COLORREF kTitleColour = RGB(56, 117, 215);
+// Setting name, separator and archived value, in pixels.
+constexpr int kListColumnWidths[] = {322, 11, 177};
+
+// The panel's title in the thirteen interface languages.
+constexpr Translations kPanelTitle = {
+    L"Backup Firmware Information",
+    L"Info. micrologiciel de sauvegarde",
+    L"Backup-Firmware-Infos",
+    L"Informazioni Backup Firmware",
+    L"バックアップファームウェア情報",
+    L"백업 펌웨어 정보",
+    L"Inform. Firmware Respaldo",
+    L"Back-up-firmware-informatie",
+    L"Сведения о Резервной Копии Прошивки",
+    L"备份固件信息",
+    L"Laiteohjelmiston varmuuskopion tiedot",
+    L"Informace o záloze firmwaru",
+    L"Informacje o kopii zapasowej oprogramowania układowego",
+};
 
 }  // namespace
 
@@ -22,7 +56,45 @@ CDialogFirmwareRestore::~CDialogFirmwareRestore() {
 
 void CDialogFirmwareRestore::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
+  DDX_Control(dx, IDC_RESTORE_TITLE, m_titleText);
+  DDX_Control(dx, IDC_RESTORE_VERSION_LABEL, m_versionLabel);
+  DDX_Control(dx, IDC_RESTORE_VERSION, m_versionValue);
   DDX_Control(dx, IDC_RESTORE_LANGUAGE_LIST, m_languageCombo);
+  DDX_Control(dx, IDC_RESTORE_DATE_LABEL, m_dateLabel);
+  DDX_Control(dx, IDC_RESTORE_DATE, m_dateValue);
+  for (int i = 0; i < 6; ++i) {
+    DDX_Control(dx, IDC_RESTORE_ROW_LABEL + 2 * i, m_rowLabels[i]);
+    DDX_Control(dx, IDC_RESTORE_ROW_LABEL + 2 * i + 1, m_rowValues[i]);
+  }
+  DDX_Control(dx, IDC_RESTORE_LANGUAGE_LABEL, m_languageLabel);
+  DDX_Control(dx, IDC_RESTORE_SETTING_LIST, m_settingList);
+}
+
+BOOL CDialogFirmwareRestore::OnInitDialog() {
+  CWizardPage::OnInitDialog();
+  if (CreateBoldFont(m_boldFont, *this)) {
+    std::vector<CWnd*> bold = {&m_titleText,     &m_versionLabel, &m_versionValue, &m_languageCombo,
+                               &m_languageLabel, &m_dateLabel,    &m_dateValue};
+    for (int i = 0; i < 6; ++i) bold.push_back(&m_rowLabels[i]);
+    for (int i = 0; i < 6; ++i) bold.push_back(&m_rowValues[i]);
+    bold.push_back(&m_settingList);
+    for (CWnd* control : bold) control->SetFont(&m_boldFont, TRUE);
+  }
+  m_archiveChecked = 0;
+  for (int column = 0; column < 3; ++column) m_settingList.InsertColumn(column, L"", LVCFMT_LEFT, -1, -1);
+  SetListColumnWidths();
+  return TRUE;
+}
+
+HBRUSH CDialogFirmwareRestore::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
+  const HBRUSH brush = CWizardPage::OnCtlColor(dc, wnd, ctlColor);
+  if (wnd != nullptr && wnd->GetDlgCtrlID() == IDC_RESTORE_TITLE) dc->SetTextColor(kTitleColour);
+  // The open sub-page list keeps the focus while the panel draws.
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  if (wizard != nullptr && wizard->m_subPageListOpen && CWnd::GetFocus() != &wizard->m_subPageList) {
+    wizard->m_subPageList.SetFocus();
+  }
+  return brush;
 }
 
 bool CDialogFirmwareRestore::DispatchMessageMap(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -43,34 +115,83 @@ void CDialogFirmwareRestore::ResetPanel(int origin) {
   m_archiveChecked = 0;
   m_updateStatus = origin;
   wizard->m_progress = -1;
-  m_subPageCount = 0;
-  m_subPageKinds[0] = m_subPageKinds[1] = m_subPageKinds[2] = 0;
-  m_subPageIndex = 0;
-  wizard->m_subPageListOpen = 0;
+  ClearSubPages();
   m_job.Reset(4);
   m_job.m_restoreReady = 1;
   m_languageCombo.ResetContent();
   wizard->m_busy = 1;
   wizard->RefreshControls();
+  // Frozen until timer 202 has looked for the archive.
+  SetRedraw(FALSE);
   RefreshPanel();
   SetTimer(kCatalogueTimer, kCatalogueDelayMs);
 }
 
 void CDialogFirmwareRestore::RefreshPanel() {
   if (!m_archiveChecked) {
-    m_languageCombo.ShowWindow(SW_HIDE);
+    HidePanel();
     return;
   }
   const CUpdaterDlg* wizard = GetMainDialog(this);
+  SetRedraw(FALSE);
   FillArchivedSettingTexts();
   m_languageCombo.EnableWindow(!wizard->m_busy && !wizard->m_subPageListOpen);
+  for (CStatic* line : {&m_versionLabel, &m_versionValue, &m_dateLabel, &m_dateValue}) line->ShowWindow(SW_SHOW);
+  ShowRows(TRUE);
+  FillArchivedSettingList();
+  m_settingList.ShowWindow(SW_HIDE);
   // One language is restored without asking.
-  if (m_languageCombo.GetCount() >= 2 && m_job.m_restoreReady) {
+  const bool choose = m_languageCombo.GetCount() >= 2;
+  if (choose) {
     FillLanguageCombo(m_languageCombo.GetCurSel());
-    m_languageCombo.ShowWindow(SW_SHOW);
-  } else {
-    m_languageCombo.ShowWindow(SW_HIDE);
+    m_languageLabel.SetWindowText(g_textVoicePrompt.At(wizard->m_language, 0));
   }
+  if (!m_job.m_restoreReady) HidePanel();
+  const int show = choose && m_job.m_restoreReady ? SW_SHOW : SW_HIDE;
+  m_languageCombo.ShowWindow(show);
+  m_languageLabel.ShowWindow(show);
+  ApplyVisibilityRules();
+  SetRedraw(TRUE);
+  Invalidate(TRUE);
+}
+
+void CDialogFirmwareRestore::ApplyVisibilityRules() {
+  const int kind = m_subPageCount > 0 && m_subPageIndex >= 0 && m_subPageIndex < 3 ? m_subPageKinds[m_subPageIndex] : 0;
+  const RestorePanelRows shown = RestorePanelRowsFor(GetMainDialog(this)->m_productId, kind,
+                                                     m_archivedSettings.m_firmware.major,
+                                                     m_archivedSettings.m_firmware.minor);
+  for (int row = 1; row <= 6; ++row) {
+    if (shown.ShowsRow(row)) continue;
+    m_rowLabels[row - 1].ShowWindow(SW_HIDE);
+    m_rowValues[row - 1].ShowWindow(SW_HIDE);
+  }
+  if (shown.list) ShowSettingListIfAvailable();
+}
+
+void CDialogFirmwareRestore::ShowRows(BOOL show) {
+  for (int i = 0; i < 6; ++i) {
+    m_rowLabels[i].ShowWindow(show ? SW_SHOW : SW_HIDE);
+    m_rowValues[i].ShowWindow(show ? SW_SHOW : SW_HIDE);
+  }
+}
+
+void CDialogFirmwareRestore::ShowSettingListIfAvailable() {
+  m_settingList.ShowWindow(m_job.m_restoreReady ? SW_SHOW : SW_HIDE);
+}
+
+void CDialogFirmwareRestore::HidePanel() {
+  for (CStatic* line : {&m_versionLabel, &m_versionValue, &m_dateLabel, &m_dateValue}) line->ShowWindow(SW_HIDE);
+  ShowRows(FALSE);
+  m_settingList.ShowWindow(SW_HIDE);
+}
+
+void CDialogFirmwareRestore::ClearSubPages() {
+  ClearSettingsPages(&m_subPageCount, m_subPageKinds, &m_subPageIndex);
+  GetMainDialog(this)->m_subPageListOpen = 0;
+}
+
+void CDialogFirmwareRestore::SetListColumnWidths() {
+  for (int column = 0; column < 3; ++column) m_settingList.SetColumnWidth(column, kListColumnWidths[column]);
 }
 
 void CDialogFirmwareRestore::FillLanguageCombo(int selected) {
@@ -83,7 +204,54 @@ void CDialogFirmwareRestore::FillLanguageCombo(int selected) {
   if (selected >= 0) m_languageCombo.SetCurSel(selected);
 }
 
-void CDialogFirmwareRestore::FillArchivedSettingTexts() {}
+CString CDialogFirmwareRestore::TextPanelTitle() { return TextIn(kPanelTitle, GetMainDialog(this)->m_language); }
+
+void CDialogFirmwareRestore::ShowArchivedSpeedDials() {
+  const int language = GetMainDialog(this)->m_language;
+  for (int i = 0; i < kSpeedDialCount; ++i) {
+    m_rowLabels[i].SetWindowText(CString::Formatted(L"%s %d:", g_textSpeedDial.At(language, 0), i + 1));
+    const CString& number = m_archivedSettings.m_speedDial[i];
+    m_rowValues[i].SetWindowText(number.IsEmpty() ? g_textEmpty.At(language, 0) : number);
+  }
+}
+
+// The head of the panel: title, version and date. The rows' texts by product
+// come with the archived settings' own texts.
+void CDialogFirmwareRestore::FillArchivedSettingTexts() {
+  const int language = GetMainDialog(this)->m_language;
+  for (int i = 0; i < 5; ++i) m_rowLabels[i].ModifyStyle(0, SS_RIGHT);
+  m_titleText.SetWindowText(TextPanelTitle());
+  FillVersionTexts(language);
+  m_dateLabel.SetWindowText(CString::Formatted(L"%s:", g_textDate.At(language, 0)));
+  CString date = CTime(static_cast<std::time_t>(m_archivedSettings.m_archiveTime))
+                     .Format(TextDateTimeFormat(language));
+  m_dateValue.SetWindowText(date.Trim());
+}
+
+void CDialogFirmwareRestore::FillVersionTexts(int language) {
+  const int productId = GetMainDialog(this)->m_productId;
+  const FirmwareVersion& v = m_archivedSettings.m_firmware;
+  const CString word = TextVersion(language);
+  if (m_languageCombo.GetCount() < 1) {
+    m_versionLabel.ModifyStyle(SS_CENTER, SS_RIGHT);
+    m_versionLabel.SetWindowText(CString::Formatted(L"%s:", word));
+  } else {
+    m_versionLabel.ModifyStyle(SS_RIGHT, SS_CENTER);
+    m_versionLabel.SetWindowText(
+        productId == kProductFourPartVersion
+            ? CString::Formatted(L"%s: v%d.%d.%d.%d", word, v.secondaryType, v.secondary, v.major, v.minor)
+            : CString::Formatted(L"%s: v%d.%d", word, v.major, v.minor));
+  }
+  if (productId == kProductFourPartVersion) {
+    m_versionValue.SetWindowText(CString::Formatted(L"v%d.%d.%d.%d", v.secondaryType, v.secondary, v.major, v.minor));
+  } else if (HeaderVersionIsBuildTyped(productId)) {
+    m_versionValue.SetWindowText(CString::Formatted(L"v%d.%d.%d", v.major, v.minor, v.secondary));
+  } else {
+    m_versionValue.SetWindowText(CString::Formatted(L"v%d.%d", v.major, v.minor));
+  }
+}
+
+void CDialogFirmwareRestore::FillArchivedSettingList() { m_settingList.DeleteAllItems(); }
 
 int CDialogFirmwareRestore::ReadSettingsArchive() {
   const CString path = SettingsArchivePath(GetMainDialog(this)->m_productId);

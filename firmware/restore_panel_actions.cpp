@@ -82,6 +82,8 @@ void CDialogFirmwareRestore::CheckCatalogue() {
   wizard->m_busy = 0;
   wizard->RefreshControls();
   RefreshPanel();
+  SetRedraw(TRUE);
+  Invalidate(TRUE);
   platform::Trace("job", std::string("restore offer: ") + (offered ? m_job.m_serverImagePath.ToUtf8() : "none"));
 }
 

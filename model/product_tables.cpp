@@ -45,6 +45,7 @@ std::span<const ProductTableView> ProductRuleTables() {
       CameraRouteRulesTable(),
       CrcLoaderRulesTable(),
       ArchiveRulesTable(),
+      RestorePanelRowsTable(),
       UpdateRoutesTable(),
       JobProgressTable(),
       OfferRulesTable(),

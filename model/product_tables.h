@@ -55,6 +55,7 @@ ProductTableView CameraDriveFilesTable();       // camera_drive_files.cpp
 ProductTableView CameraRouteRulesTable();       // camera_route_rules.cpp
 ProductTableView CrcLoaderRulesTable();         // crc_loader_rules.cpp
 ProductTableView ArchiveRulesTable();           // archive_rules.cpp
+ProductTableView RestorePanelRowsTable();       // restore_panel_rows.cpp
 ProductTableView UpdateRoutesTable();           // update_routes.cpp
 ProductTableView JobProgressTable();            // job_progress.cpp
 ProductTableView OfferRulesTable();             // offer_rules.cpp

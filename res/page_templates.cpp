@@ -43,8 +43,28 @@ const DialogItemTemplate kUpdateItems[] = {
     {L"Static", IDC_UPDATE_INSTRUCTIONS, WS_VISIBLE | SS_LEFT, 17, 63, 270, 60},
 };
 
+// Labels in a right-aligned left column, values beside them. Whenever an
+// image is offered the version label carries the whole version line, centred;
+// the bare value then lies beneath the voice-prompt box. The settings list
+// takes the rows' place.
 const DialogItemTemplate kRestoreItems[] = {
-    {L"ComboBox", IDC_RESTORE_LANGUAGE_LIST, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 235, 33, 67, 30},
+    {L"Static", IDC_RESTORE_TITLE, WS_VISIBLE | SS_CENTER, 0, 3, 315, 10},
+    {L"Static", IDC_RESTORE_VERSION_LABEL, SS_RIGHT, 0, 17, 315, 8},
+    {L"Static", IDC_RESTORE_VERSION, SS_LEFT, 236, 31, 65, 8},
+    {L"Static", IDC_RESTORE_LANGUAGE_LABEL, SS_RIGHT, 120, 31, 110, 8},
+    {L"ComboBox", IDC_RESTORE_LANGUAGE_LIST, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 235, 29, 67, 30},
+    {L"Static", IDC_RESTORE_DATE_LABEL, SS_RIGHT, 0, 45, 150, 8},
+    {L"Static", IDC_RESTORE_DATE, SS_LEFT, 156, 45, 150, 8},
+    {L"Static", 1017, SS_RIGHT, 0, 57, 150, 8},  {L"Static", 1018, SS_LEFT, 156, 57, 150, 8},
+    {L"Static", 1019, SS_RIGHT, 0, 69, 150, 8},  {L"Static", 1020, SS_LEFT, 156, 69, 150, 8},
+    {L"Static", 1021, SS_RIGHT, 0, 81, 150, 8},  {L"Static", 1022, SS_LEFT, 156, 81, 150, 8},
+    {L"Static", 1023, SS_RIGHT, 0, 93, 150, 8},  {L"Static", 1024, SS_LEFT, 156, 93, 150, 8},
+    {L"Static", 1025, SS_RIGHT, 0, 105, 150, 8}, {L"Static", 1026, SS_LEFT, 156, 105, 150, 8},
+    {L"Static", 1027, SS_RIGHT, 0, 117, 150, 8}, {L"Static", 1028, SS_LEFT, 156, 117, 150, 8},
+    {L"SysListView32", IDC_RESTORE_SETTING_LIST,
+     WS_TABSTOP | LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_NOCOLUMNHEADER | LVS_ALIGNLEFT | LVS_SINGLESEL |
+         LVS_SHOWSELALWAYS,
+     4, 56, 307, 84},
 };
 
 const DialogItemTemplate kSettingItems[] = {

@@ -63,6 +63,17 @@ constexpr int IDC_UPDATE_INSTRUCTIONS = 1207;  // FIRMWARE UPDATE
 constexpr int IDC_RESTORE_LANGUAGE_LIST = 1034;
 constexpr int IDC_SETTINGS_GRID = 1201;
 
+// Controls of the FIRMWARE RESTORE page. Row n (1 to 6) is the label
+// IDC_RESTORE_ROW_LABEL + 2(n-1) and the value beside it, one id higher.
+constexpr int IDC_RESTORE_TITLE = 1012;
+constexpr int IDC_RESTORE_VERSION_LABEL = 1013;
+constexpr int IDC_RESTORE_VERSION = 1014;
+constexpr int IDC_RESTORE_DATE_LABEL = 1015;
+constexpr int IDC_RESTORE_DATE = 1016;
+constexpr int IDC_RESTORE_ROW_LABEL = 1017;
+constexpr int IDC_RESTORE_LANGUAGE_LABEL = 1167;
+constexpr int IDC_RESTORE_SETTING_LIST = 1202;
+
 // Controls of the message box.
 constexpr int IDC_MESSAGE_SYMBOL = 1025;
 constexpr int IDC_MESSAGE_TEXT = 1026;

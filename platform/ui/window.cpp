@@ -339,6 +339,14 @@ HWND SetParent(HWND hwnd, HWND newParent) {
   return old;
 }
 
+BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam) {
+  if (!proc) return FALSE;
+  for (HWND hwnd : TopLevelWindows()) {
+    if (IsWindow(hwnd) && !proc(hwnd, lParam)) break;
+  }
+  return TRUE;
+}
+
 HWND GetWindow(HWND hwnd, UINT relation) {
   auto w = Find(hwnd);
   if (!w) return nullptr;

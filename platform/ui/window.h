@@ -44,6 +44,10 @@ HWND GetAncestorTopLevel(HWND hwnd);
 BOOL IsChild(HWND parent, HWND hwnd);
 HWND GetDlgItem(HWND dialog, int id);
 int GetDlgCtrlID(HWND hwnd);
+// Calls proc for each top-level window (those that exist when the call
+// starts) until it returns FALSE. Any thread may call it.
+using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
+BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam);
 
 // State.
 BOOL ShowWindow(HWND hwnd, int command);

@@ -4,6 +4,7 @@
 // check's failures.
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "firmware/settings_archive.h"
@@ -14,6 +15,11 @@
 
 namespace wizard_test {
 namespace {
+
+constexpr int kPanelControls[] = {1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022,
+                                  1023, 1024, 1025, 1026, 1027, 1028, 1034, 1167, 1202};
+constexpr int kTitle = 1012, kVersionLabel = 1013, kVersion = 1014, kDateLabel = 1015, kDate = 1016;
+constexpr int kCombo = 1034, kComboLabel = 1167, kList = 1202;
 
 class RestoreTest : public FirmwareRouteTest {
  protected:
@@ -30,6 +36,19 @@ class RestoreTest : public FirmwareRouteTest {
     wizard->EnterFirmwareRestorePage(TRUE);
     ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 5000));
   }
+  // The panel's controls that are visible now, by id.
+  std::set<int> VisibleControls() {
+    std::set<int> visible;
+    for (int id : kPanelControls) {
+      if (Panel().GetDlgItem(id)->IsWindowVisible()) visible.insert(id);
+    }
+    return visible;
+  }
+  CString Text(int id) {
+    CString text;
+    Panel().GetDlgItem(id)->GetWindowText(text);
+    return text;
+  }
   CString Failure(CString (*reason)(int)) const {
     return CString::Formatted(L"%s. %s", StatusTextFailed(PAGE_FIRMWARE_RESTORE, 0x6042, kLanguageEnglish),
                               reason(kLanguageEnglish));
@@ -41,7 +60,9 @@ class RestoreTest : public FirmwareRouteTest {
 TEST_F(RestoreTest, TheArchivedVersionIsOfferedDownloadedAndWrittenToTheDevice) {
   auto personality = std::make_shared<sim::BlockFamilyPersonality>(sim::BlockFamilyParams{});
   bus->Plug(sim::MakeFamilyDevice(personality));
-  WriteArchive("keyDeviceRecognized=24642\r\nkeyDeviceVersion=1.6\r\nkeyDeviceName=KELVO 12\r\n");
+  WriteArchive(
+      "keyDeviceRecognized=24642\r\nkeyDeviceVersion=1.6\r\nkeyDeviceName=KELVO 12\r\n"
+      "keyDateArchived=03/07/2025 14:05:09\r\n");
   const Bytes image = sim::PatternBytes(1500, 4);
   const Bytes container = sim::BuildContainer({.productId = 0x6042, .images = {{.data = image}}});
   server.AddFile("Revisions", model + ":v1.5:English:fw/old.img\n" + model + ":v1.6:English:fw/en.img\n" + model +
@@ -55,6 +76,16 @@ TEST_F(RestoreTest, TheArchivedVersionIsOfferedDownloadedAndWrittenToTheDevice) 
   EXPECT_TRUE(Panel().m_languageCombo.IsWindowVisible());
   EXPECT_EQ(Panel().m_job.m_offeredMajor, 1);
   EXPECT_EQ(Panel().m_job.m_offeredMinor, 6);
+  // The head, the voice-prompt box and, on the basic sub-page, the list in
+  // the rows' place.
+  ASSERT_EQ(Panel().m_subPageKinds[Panel().m_subPageIndex], SUBPAGE_BASIC);
+  EXPECT_EQ(VisibleControls(), (std::set<int>{kTitle, kVersionLabel, kVersion, kDateLabel, kDate, kCombo,
+                                               kComboLabel, kList}));
+  EXPECT_EQ(Text(kTitle), CString(L"Backup Firmware Information"));
+  EXPECT_EQ(Text(kVersionLabel), CString(L"Version: v1.6"));
+  EXPECT_EQ(Text(kDateLabel), CString(L"Date:"));
+  EXPECT_EQ(Text(kDate), CString(L"03/07/2025 14:05:09"));
+  EXPECT_EQ(Text(kComboLabel), CString(L"Voice Prompt"));
 
   Panel().m_languageCombo.SetCurSel(1);
   Click(IDC_ACTION);
@@ -98,7 +129,41 @@ TEST_F(RestoreTest, EachCheckThatFindsNothingSaysWhy) {
     EnterRestorePage();
     EXPECT_STREQ(wizard->GetStatusText(), Failure(c.reason));
     EXPECT_EQ(Panel().m_job.m_restoreReady, 0);
-    EXPECT_FALSE(Panel().m_languageCombo.IsWindowVisible());
+    EXPECT_EQ(VisibleControls(), std::set<int>{kTitle});
+  }
+}
+
+TEST_F(RestoreTest, OneLanguageIsOfferedWithoutTheBoxAndTheRowsFollowTheSubPage) {
+  WriteArchive("keyDeviceRecognized=24642\nkeyDeviceVersion=1.6\nkeySpeedDial01=0123456\n");
+  server.AddFile("Revisions", model + ":v1.6:English:fw/en.img\n");
+  Recognize(0x6042, 1, 6);
+  EnterRestorePage();
+  EXPECT_EQ(Panel().m_languageCombo.GetCount(), 1);
+  EXPECT_EQ(Panel().m_job.m_serverImagePath, CString(L"fw/en.img"));
+  ASSERT_GE(Panel().m_subPageCount, 2);
+  ASSERT_EQ(Panel().m_subPageKinds[1], SUBPAGE_SPEED_DIAL);
+
+  Panel().m_subPageIndex = 1;
+  Panel().RefreshPanel();
+  std::set<int> expected = {kTitle, kVersionLabel, kVersion, kDateLabel, kDate, 1017, 1018, 1019, 1020, 1021, 1022};
+  EXPECT_EQ(VisibleControls(), expected);
+  Panel().ShowArchivedSpeedDials();
+  EXPECT_EQ(Text(1017), CString(L"Speed Dial 1:"));
+  EXPECT_EQ(Text(1018), CString(L"0123456"));
+  EXPECT_EQ(Text(1021), CString(L"Speed Dial 3:"));
+  EXPECT_EQ(Text(1022), CString(L"Empty"));
+}
+
+TEST_F(RestoreTest, TheTitleIsInTheInterfaceLanguage) {
+  const std::pair<int, const wchar_t*> cases[] = {
+      {kLanguageEnglish, L"Backup Firmware Information"},
+      {4, L"バックアップファームウェア情報"},
+      {12, L"Informacje o kopii zapasowej oprogramowania układowego"},
+      {13, L"Backup Firmware Information"},
+  };
+  for (const auto& [language, title] : cases) {
+    wizard->m_language = language;
+    EXPECT_EQ(Panel().TextPanelTitle(), CString(title)) << language;
   }
 }
 

@@ -5,18 +5,13 @@
 # stays open.
 set -u
 program=$1
-title="VARLO Helmets Device Manager"
 screen_width=1024
 screen_height=768
+. "$(dirname "$0")/screen_checks.sh"
 
 check() {
   local pid=$1 main="" chooser="" WIDTH HEIGHT
-  for _ in $(seq 1 100); do
-    main=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1)
-    [ -n "$main" ] && break
-    sleep 0.1
-  done
-  [ -n "$main" ] || { echo "no window titled '$title' appeared"; return 1; }
+  main=$(await_main_window) || return 1
   # The demonstration's update prompt comes first; Escape declines it.
   for _ in $(seq 1 150); do
     [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt 1 ] && break

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs the demonstration's restore under a virtual X server: the simulated
+# headset starts as an earlier update left it, with the settings archive of
+# that update. Once NEXT has recognised it, the demonstration enters FIRMWARE
+# RESTORE, which must find the archived version on the server and show the
+# archive's details; RESTORE must then write the archived firmware back.
+set -u
+program=$1
+shots=$2  # a folder for the captures
+. "$(dirname "$0")/screen_checks.sh"
+
+check() {
+  local pid=$1 main=""
+  main=$(await_main_window) || return 1
+  # The demonstration's update prompt comes first; Escape declines it.
+  await_secondary "$pid" "$main" 150 >/dev/null || { echo "the update prompt did not appear"; return 1; }
+  xdotool key Escape
+  sleep 0.5
+
+  xdotool mousemove --window "$main" 738 367 click 1
+  sleep 1
+  xdotool mousemove --window "$main" 738 367 click 1
+  expect_trace "restore offer: firmware/Kelvo-12-v1.6-en.img" 20 \
+    "FIRMWARE RESTORE did not offer the archived version" || return 1
+
+  # The title, version, voice-prompt and date lines show in the panel.
+  sleep 1
+  expect_dark "$main" restore 196 96 620 100 300 "the restore panel shows no archive details" || return 1
+
+  xdotool mousemove --window "$main" 506 368 click 1
+  expect_trace "firmware job ends: progress 100" 90 \
+    "the restore of the simulated headset did not end as a success" || return 1
+}
+
+if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
+  SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+. "$(dirname "$0")/scratch_program.sh"
+run_traced --device 6042 --restore 2> >(grep -v "XGetInputFocus" >&2)
