@@ -133,6 +133,45 @@ TEST_F(RestoreTest, EachCheckThatFindsNothingSaysWhy) {
   }
 }
 
+TEST_F(RestoreTest, AFailedDownloadSaysWhyLeavesNoFileAndKeepsTheOffer) {
+  auto personality = std::make_shared<sim::BlockFamilyPersonality>(sim::BlockFamilyParams{});
+  bus->Plug(sim::MakeFamilyDevice(personality));
+  WriteArchive("keyDeviceRecognized=24642\nkeyDeviceVersion=1.6\n");
+  server.AddFile("Revisions", model + ":v1.6:English:fw/en.img\n");
+  const fs::path downloaded = programFolder / "IMG" / (model + ".img");
+  struct Case {
+    const char* name;
+    bool imageOnServer;
+    bool folderInTheWay;  // a folder where the downloaded file would go
+    CString (*reason)(int);
+  };
+  const Case cases[] = {
+      {"the image is not on the server", false, false, StatusTextCannotConnectToServer},
+      {"the file cannot be created", true, true, StatusTextCannotOpenFile},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.imageOnServer) {
+      server.AddFile("fw/en.img", "image");
+    } else {
+      server.Remove("fw/en.img");
+    }
+    std::error_code ignored;
+    fs::remove_all(downloaded, ignored);
+    if (c.folderInTheWay) fs::create_directory(downloaded);
+    Recognize(0x6042, 1, 6);
+    EnterRestorePage();
+    Click(IDC_ACTION);
+    ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, kJobLimitMs));
+    EXPECT_STREQ(wizard->GetStatusText(),
+                 CString::Formatted(L"%s. %s", StatusTextFailedToDownloadLatestFirmware(kLanguageEnglish),
+                                    c.reason(kLanguageEnglish)));
+    EXPECT_EQ(fs::is_regular_file(downloaded), false);
+    EXPECT_TRUE(personality->Images().empty());
+    EXPECT_EQ(Panel().m_job.m_restoreReady, 1);  // RESTORE can be pressed again
+  }
+}
+
 TEST_F(RestoreTest, OneLanguageIsOfferedWithoutTheBoxAndTheRowsFollowTheSubPage) {
   WriteArchive("keyDeviceRecognized=24642\nkeyDeviceVersion=1.6\nkeySpeedDial01=0123456\n");
   server.AddFile("Revisions", model + ":v1.6:English:fw/en.img\n");
