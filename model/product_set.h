@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 
@@ -13,6 +14,8 @@
 template <std::size_t Capacity>
 class ProductSet {
  public:
+  static constexpr std::size_t kCapacity = Capacity;
+
   consteval ProductSet(std::initializer_list<int> ids) {
     for (const int id : ids) {
       if (id < 0 || id > 0xFFFF) throw "product id out of range";
@@ -43,15 +46,15 @@ class ProductSet {
 };
 
 // True when no id appears in the product sets of two rows of a table; the
-// tables use it in static_asserts so that no row shadows another.
+// tables use it in static_asserts so that no row shadows another. (Ids are
+// unique within a row, so every id of the table appears once.)
 template <class Row, std::size_t N, class Products>
 consteval bool HasUniqueProducts(const Row (&rows)[N], Products Row::*products) {
-  for (std::size_t r = 0; r < N; ++r) {
-    for (const WORD id : rows[r].*products) {
-      for (std::size_t s = r + 1; s < N; ++s) {
-        if ((rows[s].*products).Contains(id)) return false;
-      }
-    }
+  std::array<WORD, N * Products::kCapacity> ids{};
+  std::size_t count = 0;
+  for (const Row& row : rows) {
+    for (const WORD id : row.*products) ids[count++] = id;
   }
-  return true;
+  std::sort(ids.begin(), ids.begin() + count);
+  return std::adjacent_find(ids.begin(), ids.begin() + count) == ids.begin() + count;
 }

@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool x11-apps
   libhidapi-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl ca-certificates tzdata curl
   stm32flash
+  clang libclang-rt-dev
 )
 
 missing=()

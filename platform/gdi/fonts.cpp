@@ -186,7 +186,14 @@ const FontMetrics& FontObject::Metrics() const {
 
 // fontconfig loses a few bytes while parsing its configuration files; that is
 // the system library's, not ours, so leak checking leaves it out.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__)  // g++
+#define VARLO_LEAK_CHECKED 1
+#elif defined(__has_feature)       // clang
+#if __has_feature(address_sanitizer)
+#define VARLO_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(VARLO_LEAK_CHECKED)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 #endif
 

@@ -226,6 +226,7 @@ BOOL ImageList_Draw(HIMAGELIST list, int image, HDC dc, int x, int y, UINT style
 
 class CSpinButtonCtrl : public CWnd {
  public:
+  using CWnd::Create;
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
   void SetRange(short lower, short upper);
   void SetRange32(int lower, int upper);
@@ -250,6 +251,7 @@ class CSpinButtonCtrl : public CWnd {
 
 class CScrollBar : public CWnd {
  public:
+  using CWnd::Create;
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
   int GetScrollPos() const;
   int SetScrollPos(int pos, BOOL redraw = TRUE);
@@ -266,6 +268,7 @@ class CScrollBar : public CWnd {
 class CToolTipCtrl : public CWnd {
  public:
   // A hidden pop-up owned by the parent's top-level window.
+  using CWnd::Create;
   BOOL Create(CWnd* parent, DWORD style = 0);
   // Without a rectangle and id the tool is the window itself; otherwise the
   // rectangle (in tool's client coordinates) with that id. Adding a tool

@@ -7,5 +7,6 @@
 
 class CRichEditCtrl : public CWnd {
  public:
+  using CWnd::Create;
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 };

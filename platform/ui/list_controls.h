@@ -134,6 +134,7 @@ using PCOMBOBOXINFO = COMBOBOXINFO*;
 
 class CListBox : public CWnd {
  public:
+  using CWnd::Create;
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
   int GetCount() const;
   int GetCurSel() const;
@@ -169,6 +170,7 @@ class CListBox : public CWnd {
 
 class CComboBox : public CWnd {
  public:
+  using CWnd::Create;
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
   int GetCount() const;
   int GetCurSel() const;

@@ -15,6 +15,15 @@
 
 namespace {
 
+// The check that keeps a table's rows from sharing an id.
+struct TableRow {
+  ProductSet<2> products;
+};
+constexpr TableRow kRowsSharingAnId[] = {{{0x10, 0x20}}, {{0x30}}, {{0x20}}};
+constexpr TableRow kRowsApart[] = {{{0x10, 0x20}}, {{0x30}}, {{0x21}}};
+static_assert(!HasUniqueProducts(kRowsSharingAnId, &TableRow::products));
+static_assert(HasUniqueProducts(kRowsApart, &TableRow::products));
+
 // --- product sets -------------------------------------------------------------
 
 TEST(ProductSetTest, FindsEveryListedIdAndNothingThatOnlyLooksLikeOne) {

@@ -301,8 +301,6 @@ FeatureWord FlagsAsBits(const PsSettings& s) {
   return bits;
 }
 
-constexpr WORD kSpeedDialKeys[] = {0x2280, 0x2281, 0x2282};
-
 TEST(PsSettingsReadTest, WhichBitsAndKeysEachProductReads) {
   struct Case {
     int productId;

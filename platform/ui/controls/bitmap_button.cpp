@@ -33,7 +33,11 @@ CBitmap* Choose(CBitmapButton& button, UINT state) {
 
 BOOL CBitmapButton::LoadBitmaps(UINT normal, UINT selected, UINT focus, UINT disabled) {
   const bool ok = Load(m_bitmap, normal) && normal != 0;
-  const bool others = Load(m_bitmapSel, selected) & Load(m_bitmapFocus, focus) & Load(m_bitmapDisabled, disabled);
+  // Every bitmap is loaded, whichever fails.
+  const bool selectedLoaded = Load(m_bitmapSel, selected);
+  const bool focusLoaded = Load(m_bitmapFocus, focus);
+  const bool disabledLoaded = Load(m_bitmapDisabled, disabled);
+  const bool others = selectedLoaded && focusLoaded && disabledLoaded;
   if (m_hWnd) Invalidate(FALSE);
   return ok && others ? TRUE : FALSE;
 }
