@@ -26,6 +26,34 @@ Status MakeStatus(int activity, int code, int phase) {
   return status;
 }
 
+// Counts a request for the fault plan of the device's bus; the fault it meets.
+RequestFault CountRequest(const std::shared_ptr<UsbDevice>& device) {
+  const std::shared_ptr<UsbBus> bus = device->Bus();
+  return bus ? bus->CountRequest(device) : RequestFault::None;
+}
+
+// What a fault of the plan makes of a store request or an activity.
+struct FaultResult {
+  RequestFault fault;
+  int readCode;      // a key read
+  int writeCode;     // a key write (0: written)
+  int activityCode;  // a firmware activity
+};
+constexpr FaultResult kFaultResults[] = {
+    {RequestFault::WriteFails, DFUEngine::errorKeyUnreadable, DFUEngine::errorKeyNotWritten, DFUEngine::errorDeviceRefused},
+    {RequestFault::ReadFails, DFUEngine::errorKeyUnreadable, 0, DFUEngine::errorDeviceRefused},
+    {RequestFault::Silence, DFUEngine::errorKeyUnreadable, DFUEngine::errorKeyNotWritten, DFUEngine::errorDeviceRefused},
+    {RequestFault::BusyForever, DFUEngine::errorKeyUnreadable, DFUEngine::errorKeyNotWritten, DFUEngine::errorBusy},
+    {RequestFault::Unplug, DFUEngine::errorNoDevice, DFUEngine::errorNoDevice, DFUEngine::errorNoDevice},
+};
+
+const FaultResult* ResultOf(RequestFault fault) {
+  for (const FaultResult& row : kFaultResults) {
+    if (row.fault == fault) return &row;
+  }
+  return nullptr;
+}
+
 CString NameOf(const UsbDevice& device) {
   return platform::DfuDeviceName(device.VendorId(), device.ProductId(), DeviceInstance(device));
 }
@@ -38,6 +66,7 @@ class SimPsConnection final : public platform::DfuPsConnection {
   Result ReadKey(WORD key, std::vector<BYTE>* value) override {
     Guard guard;
     if (m_device->Attachment() != m_attachment) return Result::FromCode(DFUEngine::errorNoDevice);
+    if (const FaultResult* fault = ResultOf(CountRequest(m_device))) return Result::FromCode(fault->readCode);
     if (!m_device->Dfu()->Ps().HostRead(key, value)) return Result::FromCode(DFUEngine::errorKeyUnreadable);
     return Result();
   }
@@ -45,7 +74,12 @@ class SimPsConnection final : public platform::DfuPsConnection {
   Result WriteKey(WORD key, const std::vector<BYTE>& value) override {
     Guard guard;
     if (m_device->Attachment() != m_attachment) return Result::FromCode(DFUEngine::errorNoDevice);
+    const FaultResult* fault = ResultOf(CountRequest(m_device));
+    if (fault != nullptr && (fault->fault == RequestFault::WriteFails || fault->fault == RequestFault::Unplug)) {
+      return Result::FromCode(fault->writeCode);
+    }
     if (!m_device->Dfu()->Ps().HostWrite(key, value)) return Result::FromCode(DFUEngine::errorKeyNotWritten);
+    if (fault != nullptr && fault->writeCode != 0) return Result::FromCode(fault->writeCode);
     return Result();
   }
 
@@ -86,6 +120,10 @@ class SimDfuSession final : public platform::DfuSession {
       Guard guard;
       const int kind = activity == DFUEngine::activityReconfigureDfu ? DFUEngine::activityReconfigure : activity;
       failed = m_device->Dfu()->TakeFailure(kind, &code);
+      if (const FaultResult* fault = ResultOf(CountRequest(m_device)); fault != nullptr && !failed) {
+        failed = true;
+        code = fault->activityCode;
+      }
     }
     if (failed) *failure = MakeStatus(activity, code, phase);
     return !failed;

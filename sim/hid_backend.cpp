@@ -79,6 +79,7 @@ class SimHidConnection final : public platform::HidConnection {
   bool GetInputReport(BYTE* report, std::size_t size) override {
     Guard guard;
     if (!IsPresent()) return Fail(ERROR_DEVICE_NOT_CONNECTED);
+    if (m_bus->FaultInForce() == RequestFault::ReadFails) return Fail(ERROR_GEN_FAILURE);
     return m_function->HostGetInputReport(report, size);
   }
 
@@ -89,6 +90,7 @@ class SimHidConnection final : public platform::HidConnection {
       {
         Guard guard;
         if (!IsPresent()) return Fail(ERROR_DEVICE_NOT_CONNECTED);
+        if (m_bus->FaultInForce() == RequestFault::ReadFails) return Fail(ERROR_GEN_FAILURE);
         bool failed = false;
         std::uint64_t nextReady = platform::kForever;
         if (m_function->HostRead(report, size, &nextReady, &failed)) return true;

@@ -1,6 +1,7 @@
 #include "sim/hid_function.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/clock.h"
 #include "platform/device/device_errors.h"
@@ -175,7 +176,12 @@ bool HidFunction::HostOpen() { return !Fault(HidOp::Open); }
 
 bool HidFunction::HostSend(HidOp op, const BYTE* report, std::size_t size, UsbBus& bus,
                            const std::shared_ptr<UsbDevice>& device) {
-  if (Fault(op)) {
+  const RequestFault fault = bus.CountRequest(device);
+  if (fault == RequestFault::Unplug) {
+    Log(op, report, size, false);
+    return Fail(ERROR_DEVICE_NOT_CONNECTED);
+  }
+  if (Fault(op) || fault == RequestFault::WriteFails) {
     Log(op, report, size, false);
     return Fail(ERROR_GEN_FAILURE);
   }
@@ -201,7 +207,7 @@ bool HidFunction::HostSend(HidOp op, const BYTE* report, std::size_t size, UsbBu
     if (it->second > 0) --it->second;
     reply.silent = true;
   }
-  if (reply.silent || m_silentAll) return true;
+  if (reply.silent || m_silentAll || fault == RequestFault::Silence) return true;
 
   Pending pending;
   pending.command = request.command;
@@ -215,6 +221,7 @@ bool HidFunction::HostSend(HidOp op, const BYTE* report, std::size_t size, UsbBu
     pending.busyLeft = it->second;
     m_busy.erase(it);
   }
+  if (fault == RequestFault::BusyForever) pending.busyLeft = std::numeric_limits<int>::max();
   auto& queue = request.channel == Channel::Command ? m_commandReplies : m_blockReplies;
   // A request sent again while the last one is still busy takes its place:
   // the device stays busy as long as it would have, then answers the new one.

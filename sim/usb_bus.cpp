@@ -152,6 +152,40 @@ std::uint64_t UsbBus::NextChange() {
   return next;
 }
 
+void UsbBus::SetFaultPlan(FaultPlan plan) {
+  Guard guard;
+  m_plan = plan;
+  m_requests = 0;
+  m_delivered = 0;
+}
+
+int UsbBus::HostRequests() const {
+  Guard guard;
+  return m_requests;
+}
+
+int UsbBus::DeliveredRequests() const {
+  Guard guard;
+  return m_delivered;
+}
+
+RequestFault UsbBus::FaultInForce() const {
+  const bool due = m_plan.fault != RequestFault::None && m_requests >= m_plan.fromRequest;
+  return due ? m_plan.fault : RequestFault::None;
+}
+
+RequestFault UsbBus::CountRequest(const std::shared_ptr<UsbDevice>& device) {
+  ++m_requests;
+  const RequestFault fault = FaultInForce();
+  if (fault == RequestFault::Unplug) {
+    std::erase_if(m_events, [&](const Event& event) { return event.device == device; });
+    Detach(device);
+    Changed();
+  }
+  if (fault != RequestFault::WriteFails && fault != RequestFault::Unplug) ++m_delivered;
+  return fault;
+}
+
 void UsbBus::ApplyDue() {
   Guard guard;
   const std::uint64_t now = platform::Now();

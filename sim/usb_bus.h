@@ -68,6 +68,22 @@ class UsbDevice : public std::enable_shared_from_this<UsbDevice> {
   std::weak_ptr<UsbBus> m_bus;
 };
 
+// A fault for fault-injection sweeps: from the n-th host request on (1-based,
+// counted over every device of the bus: HID reports sent, persistent-store
+// reads and writes, DFU activities), every request meets it.
+enum class RequestFault {
+  None,
+  WriteFails,   // requests fail and never reach the device
+  ReadFails,    // requests arrive; every read of a reply fails
+  Silence,      // requests arrive and act, but nothing answers
+  BusyForever,  // requests arrive; their replies say busy forever
+  Unplug,       // the device addressed leaves the bus for good
+};
+struct FaultPlan {
+  RequestFault fault = RequestFault::None;
+  int fromRequest = 0;
+};
+
 struct Reenumeration {
   DWORD leaveAfterMs = 0;         // from now until the device drops off the bus
   DWORD returnAfterMs = 1000;     // from then until it is back
@@ -85,6 +101,18 @@ class UsbBus : public std::enable_shared_from_this<UsbBus> {
   // The device leaves and another takes its port (a loader with its own product id).
   void Replace(const std::shared_ptr<UsbDevice>& device, const std::shared_ptr<UsbDevice>& replacement,
                DWORD leaveAfterMs, DWORD returnAfterMs);
+
+  // Thread-safe. Counting starts over with each plan.
+  void SetFaultPlan(FaultPlan plan);
+  // Host requests counted since the plan was set, and those that reached a
+  // device (every request but a failed write or one to a pulled device).
+  int HostRequests() const;
+  int DeliveredRequests() const;
+  // For the backends, with the simulator lock held: counts one request to
+  // the device and returns the fault it meets (an Unplug has already pulled
+  // the device); FaultInForce is what a read meets.
+  RequestFault CountRequest(const std::shared_ptr<UsbDevice>& device);
+  RequestFault FaultInForce() const;
 
   // The attached devices, by port.
   std::vector<std::shared_ptr<UsbDevice>> Devices();
@@ -108,6 +136,9 @@ class UsbBus : public std::enable_shared_from_this<UsbBus> {
   void Attach(const std::shared_ptr<UsbDevice>& device, int port, std::optional<WORD> productId);
   void Detach(const std::shared_ptr<UsbDevice>& device);
 
+  FaultPlan m_plan;
+  int m_requests = 0;
+  int m_delivered = 0;
   std::vector<std::shared_ptr<UsbDevice>> m_attached;
   std::vector<Event> m_events;
   std::uint64_t m_nextOrder = 0;

@@ -278,5 +278,18 @@ TEST(ImageFileNameVersion, TheGateCutsTheNameAsTheDeviceMakerNamesFiles) {
   }
 }
 
+TEST_F(FirmwareRouteTest, TheHidImageRoutesFailCleanlyWhereverTheDeviceFails) {
+  SweepFaults({"interface by image type", 0x4310, [&] {
+                 sim::HidImageDevice device({.productId = 0x4310});
+                 bus->Plug(device.Device());
+                 return WriteContainer(0x4310, {{.data = sim::PatternBytes(1020, 1), .type = 0}, {.data = {}, .type = 1}});
+               }});
+  SweepFaults({"reopened after each image", 0x6042, [&] {
+                 bus->Plug(sim::MakeFamilyDevice(std::make_shared<sim::BlockFamilyPersonality>(sim::BlockFamilyParams{})));
+                 return WriteContainer(0x6042, {{.data = sim::PatternBytes(1020, 3)}, {.data = sim::PatternBytes(10, 4)}});
+               }});
+  RecordProperty("swept_jobs", sweptJobs);
+}
+
 }  // namespace
 }  // namespace wizard_test

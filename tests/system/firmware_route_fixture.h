@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "sim/drives.h"
 #include "sim/firmware_container.h"
 #include "sim/hid_function.h"
+#include "sim/usb_bus.h"
+#include "text/status_texts.h"
 #include "tests/system/wizard_fixture.h"
 
 namespace wizard_test {
@@ -73,6 +76,90 @@ class FirmwareRouteTest : public WizardTest {
       return 0;
     };
   }
+
+  // --- fault sweeps ---------------------------------------------------------------
+
+  // A job for a sweep: setUp plugs fresh devices into bus and returns the
+  // container to write.
+  struct SweepCase {
+    const char* name;
+    int productId;
+    std::function<CString()> setUp;
+    int major = 1;
+    int minor = 0;
+  };
+  struct SweepOutcome {
+    bool ended = false;
+    bool succeeded = false;  // the device was recognised again, as after a success
+    int page = 0;            // where the wizard stands afterwards
+    CString status;
+    int requests = 0;       // host requests the job made
+    int lateRequests = 0;   // requests that reached a device after the job had ended
+    int threadsLeft = 0;    // threads the job left running
+  };
+
+  // The job once on a fresh bus under the plan.
+  SweepOutcome RunUnderFault(const SweepCase& c, sim::FaultPlan plan) {
+    bus = sim::UsbBus::Create();
+    sim::BackendScope scope(bus);
+    const CString file = c.setUp();
+    EnterUpdatePage(c.productId, c.major, c.minor);
+    RecognizeAgainAs(c.productId, c.major, c.minor);
+    const int threads = platform::RunningThreadCount();
+    bus->SetFaultPlan(plan);
+    SweepOutcome outcome;
+    const std::size_t recognitions = recognitionsAfterJob.size();
+    outcome.ended = Update(file);
+    outcome.succeeded = recognitionsAfterJob.size() > recognitions;
+    outcome.page = wizard->m_currentPage;
+    outcome.status = English();
+    outcome.requests = bus->HostRequests();
+    const int delivered = bus->DeliveredRequests();
+    driver.RunFor(kQuietAfterJobMs);
+    outcome.lateRequests = bus->DeliveredRequests() - delivered;
+    outcome.threadsLeft = platform::RunningThreadCount() - threads;
+    Page().StopRouteWorker();
+    wizard->CloseDeviceHandles();
+    return outcome;
+  }
+
+  // The job without faults, to count its requests; then, for every fault
+  // kind and every request n it made, the job with the fault from request n
+  // on must end failed, leave the wizard idle and no thread running, and
+  // nothing may reach a device once it has ended. A device that is gone may
+  // also end the job by sending the user back to the choice of device.
+  void SweepFaults(const SweepCase& c) {
+    SCOPED_TRACE(c.name);
+    const SweepOutcome clean = RunUnderFault(c, {});
+    ASSERT_TRUE(clean.ended);
+    ASSERT_TRUE(clean.succeeded) << clean.status.ToUtf8();
+    ASSERT_GT(clean.requests, 0);
+    const CString failed = StatusTextFailed(PAGE_FIRMWARE_UPDATE, c.productId, kLanguageEnglish);
+    for (const auto& [fault, faultName] : kSweptFaults) {
+      for (int n = 1; n <= clean.requests; ++n) {
+        SCOPED_TRACE(testing::Message() << faultName << " from request " << n << " of " << clean.requests);
+        const SweepOutcome o = RunUnderFault(c, {fault, n});
+        EXPECT_TRUE(o.ended);
+        EXPECT_FALSE(o.succeeded);
+        // Failed with its reason, or (the device gone) back to the choice of device.
+        if (o.page != PAGE_WELCOME) {
+          EXPECT_EQ(o.status.Find(failed), 0) << o.status.ToUtf8();
+        }
+        EXPECT_EQ(o.lateRequests, 0);
+        EXPECT_EQ(o.threadsLeft, 0);
+        EXPECT_FALSE(wizard->m_busy);
+        ++sweptJobs;
+      }
+    }
+  }
+
+  static constexpr DWORD kQuietAfterJobMs = 30000;
+  static constexpr std::pair<sim::RequestFault, const char*> kSweptFaults[] = {
+      {sim::RequestFault::WriteFails, "writes fail"}, {sim::RequestFault::ReadFails, "reads fail"},
+      {sim::RequestFault::Silence, "silence"},        {sim::RequestFault::BusyForever, "busy forever"},
+      {sim::RequestFault::Unplug, "unplugged"},
+  };
+  int sweptJobs = 0;
 
   CDialogFirmwareUpdate& Page() { return wizard->m_updatePage; }
   CFirmwareJobContext& Job() { return Page().m_job; }
