@@ -18,6 +18,7 @@
 #include "sim/hid_function.h"
 #include "sim/usb_bus.h"
 #include "text/status_texts.h"
+#include "tests/system/fault_sweep.h"
 #include "tests/system/wizard_fixture.h"
 
 namespace wizard_test {
@@ -87,6 +88,9 @@ class FirmwareRouteTest : public WizardTest {
     std::function<CString()> setUp;
     int major = 1;
     int minor = 0;
+    // Recognised through the device, as a user would (for jobs that read
+    // what recognition found); otherwise taken as recognised at major.minor.
+    bool recognise = false;
   };
   struct SweepOutcome {
     bool ended = false;
@@ -103,7 +107,15 @@ class FirmwareRouteTest : public WizardTest {
     bus = sim::UsbBus::Create();
     sim::BackendScope scope(bus);
     const CString file = c.setUp();
-    EnterUpdatePage(c.productId, c.major, c.minor);
+    if (c.recognise) {
+      wizard->m_recognitionPage.m_recognizeForTests = nullptr;
+      wizard->m_productId = c.productId;
+      wizard->GoToPage(PAGE_RECOGNITION);
+      EXPECT_EQ(wizard->m_recognitionPage.RecognizeDevice(nullptr, TRUE), 0);
+      EXPECT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 1000));
+    } else {
+      EnterUpdatePage(c.productId, c.major, c.minor);
+    }
     RecognizeAgainAs(c.productId, c.major, c.minor);
     const int threads = platform::RunningThreadCount();
     bus->SetFaultPlan(plan);
@@ -124,10 +136,11 @@ class FirmwareRouteTest : public WizardTest {
   }
 
   // The job without faults, to count its requests; then, for every fault
-  // kind and every request n it made, the job with the fault from request n
-  // on must end failed, leave the wizard idle and no thread running, and
-  // nothing may reach a device once it has ended. A device that is gone may
-  // also end the job by sending the user back to the choice of device.
+  // kind and every request n it made (SweptRequests), the job with the fault
+  // from request n on must end failed, leave the wizard idle and no thread
+  // running, and nothing may reach a device once it has ended. A device that
+  // is gone may also end the job by sending the user back to the choice of
+  // device.
   void SweepFaults(const SweepCase& c) {
     SCOPED_TRACE(c.name);
     const SweepOutcome clean = RunUnderFault(c, {});
@@ -136,7 +149,7 @@ class FirmwareRouteTest : public WizardTest {
     ASSERT_GT(clean.requests, 0);
     const CString failed = StatusTextFailed(PAGE_FIRMWARE_UPDATE, c.productId, kLanguageEnglish);
     for (const auto& [fault, faultName] : kSweptFaults) {
-      for (int n = 1; n <= clean.requests; ++n) {
+      for (const int n : SweptRequests(clean.requests)) {
         SCOPED_TRACE(testing::Message() << faultName << " from request " << n << " of " << clean.requests);
         const SweepOutcome o = RunUnderFault(c, {fault, n});
         EXPECT_TRUE(o.ended);
@@ -154,11 +167,6 @@ class FirmwareRouteTest : public WizardTest {
   }
 
   static constexpr DWORD kQuietAfterJobMs = 30000;
-  static constexpr std::pair<sim::RequestFault, const char*> kSweptFaults[] = {
-      {sim::RequestFault::WriteFails, "writes fail"}, {sim::RequestFault::ReadFails, "reads fail"},
-      {sim::RequestFault::Silence, "silence"},        {sim::RequestFault::BusyForever, "busy forever"},
-      {sim::RequestFault::Unplug, "unplugged"},
-  };
   int sweptJobs = 0;
 
   CDialogFirmwareUpdate& Page() { return wizard->m_updatePage; }
