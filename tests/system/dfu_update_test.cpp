@@ -35,18 +35,8 @@ using platform::testing::ModalDialog;
 
 constexpr DWORD kJobLimitMs = 600000;
 
-class DfuUpdateTest : public WizardTest {
+class DfuUpdateTest : public StartedWizardTest {
  public:
-  void SetUp() override {
-    WizardTest::SetUp();
-    server.AddFile("x64/Software", "no update here");
-    StartWizard();
-  }
-  void TearDown() override {
-    if (wizard) wizard->CloseDeviceHandles();
-    WizardTest::TearDown();
-  }
-
   // A DFU image file named for a model and product.
   CString WriteImage(const std::vector<BYTE>& bytes, const char* name = "fw.img") {
     const fs::path path = programFolder / "IMG" / name;

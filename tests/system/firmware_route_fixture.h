@@ -28,19 +28,11 @@ using sim::ContainerImageSpec;
 
 inline constexpr DWORD kJobLimitMs = 600000;
 
-class FirmwareRouteTest : public WizardTest {
+class FirmwareRouteTest : public StartedWizardTest {
  protected:
-  void SetUp() override {
-    WizardTest::SetUp();
-    server.AddFile("x64/Software", "no update here");
-    StartWizard();
-  }
   void TearDown() override {
-    if (wizard) {
-      wizard->m_updatePage.StopRouteWorker();
-      wizard->CloseDeviceHandles();
-    }
-    WizardTest::TearDown();
+    if (wizard) wizard->m_updatePage.StopRouteWorker();
+    StartedWizardTest::TearDown();
   }
 
   // A container file in IMG; its path.

@@ -23,18 +23,8 @@ namespace {
 using sim::BlockFamilyParams;
 using sim::CommandFamilyParams;
 
-class HidRecognitionTest : public WizardTest {
+class HidRecognitionTest : public StartedWizardTest {
  protected:
-  void SetUp() override {
-    WizardTest::SetUp();
-    server.AddFile("x64/Software", "no update here");
-    StartWizard();
-  }
-  void TearDown() override {
-    if (wizard) wizard->CloseDeviceHandles();
-    WizardTest::TearDown();
-  }
-
   std::shared_ptr<sim::BlockFamilyPersonality> PlugBlock(const BlockFamilyParams& params = {}) {
     auto personality = std::make_shared<sim::BlockFamilyPersonality>(params);
     device = sim::MakeFamilyDevice(personality);

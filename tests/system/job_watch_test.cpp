@@ -14,14 +14,8 @@ namespace {
 
 using platform::testing::ModalDialog;
 
-class JobWatchTest : public WizardTest {
+class JobWatchTest : public StartedWizardTest {
  protected:
-  void SetUp() override {
-    WizardTest::SetUp();
-    server.AddFile("x64/Software", "no update here");
-    StartWizard();
-  }
-
   // A job running on FIRMWARE UPDATE for this product.
   void Running(int productId, int state, int ticks = 0, int progress = 0) {
     Recognize(productId);

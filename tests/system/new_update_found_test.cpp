@@ -14,14 +14,8 @@ namespace {
 
 using platform::testing::ModalDialog;
 
-class NewUpdateFoundTest : public WizardTest {
+class NewUpdateFoundTest : public StartedWizardTest {
  protected:
-  void SetUp() override {
-    WizardTest::SetUp();
-    server.AddFile("x64/Software", "no update here");
-    StartWizard();
-  }
-
   // The page's edition list with these names, entry `selected` chosen.
   void PageEditions(const std::vector<const wchar_t*>& names, int selected) {
     CComboBox& list = wizard->m_updatePage.m_comboVoicePrompt;

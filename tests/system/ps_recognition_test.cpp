@@ -55,10 +55,9 @@ class PsRecognitionTest : public WizardTest {
  protected:
   void SetUp() override {
     WizardTest::SetUp();
-    server.AddFile("x64/Software", "no update here");
     platform::SetDriveSource(drives);
     platform::SetShellOpenHookForTests([](const platform::ShellOpenRequest&) {});
-    StartWizard();
+    StartWizardWithoutProgramUpdate();
   }
   void TearDown() override {
     platform::SetShellOpenHookForTests(nullptr);

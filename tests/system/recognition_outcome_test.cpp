@@ -34,8 +34,7 @@ class RecognitionOutcomeTest : public WizardTest {
   void SetUp() override {
     WizardTest::SetUp();
     // A list without an offer: fetched once, so WELCOME is not busy again later.
-    server.AddFile("x64/Software", "no update here");
-    StartWizard();
+    StartWizardWithoutProgramUpdate();
     platform::SetShellOpenHookForTests(
         [this](const platform::ShellOpenRequest& request) { opened.push_back(request.target.str()); });
   }

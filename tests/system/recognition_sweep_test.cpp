@@ -23,18 +23,8 @@ namespace {
 constexpr DWORD kRecognitionLimitMs = 120000;
 constexpr DWORD kQuietAfterMs = 30000;
 
-class RecognitionSweepTest : public WizardTest {
+class RecognitionSweepTest : public StartedWizardTest {
  protected:
-  void SetUp() override {
-    WizardTest::SetUp();
-    server.AddFile("x64/Software", "no update here");
-    StartWizard();
-  }
-  void TearDown() override {
-    if (wizard) wizard->CloseDeviceHandles();
-    WizardTest::TearDown();
-  }
-
   struct Case {
     const char* name;
     int target;

@@ -34,8 +34,7 @@ class UpdatePageTest : public WizardTest {
 
   // WELCOME, a recognised device, then FIRMWARE UPDATE with its server check running.
   void EnterUpdatePage(int productId = 0x4D10, int major = 1, int minor = 0, int language = kLanguageEnglish) {
-    server.AddFile("x64/Software", "no update here");
-    StartWizard();
+    StartWizardWithoutProgramUpdate();
     wizard->m_language = language;
     Recognize(productId, major, minor);
     wizard->EnterFirmwareUpdatePage(TRUE);

@@ -68,6 +68,12 @@ class WizardTest : public ::testing::Test {
     ASSERT_TRUE(driver.RunUntil([&] { return wizard->m_currentPage == PAGE_WELCOME && !wizard->m_busy; }, 5000));
   }
 
+  // StartWizard with a server list that offers no program update.
+  void StartWizardWithoutProgramUpdate() {
+    server.AddFile("x64/Software", "no update here");
+    StartWizard();
+  }
+
   // The state recognition leaves for a device of this product and firmware.
   void Recognize(int productId, int major = 1, int minor = 0, int usbStatus = -1) {
     wizard->m_productId = productId;
@@ -98,6 +104,20 @@ class WizardTest : public ::testing::Test {
   sim::FirmwareServer server{{.hostNames = {"firmware.varlo-helmets.example", "firmware-cn.varlo-helmets.example"}}};
   std::filesystem::path programFolder;
   std::unique_ptr<CUpdaterDlg> wizard;
+};
+
+// A started wizard that finds no program update; the device handles are
+// closed at the end.
+class StartedWizardTest : public WizardTest {
+ protected:
+  void SetUp() override {
+    WizardTest::SetUp();
+    StartWizardWithoutProgramUpdate();
+  }
+  void TearDown() override {
+    if (wizard) wizard->CloseDeviceHandles();
+    WizardTest::TearDown();
+  }
 };
 
 }  // namespace wizard_test
