@@ -39,9 +39,30 @@ std::vector<int> SourceIndexes(int destCount, int sourceStart, int sourceCount) 
   return indexes;
 }
 
+// A copy without scaling: each visible run of a row is one memory copy (the
+// fourth byte of a pixel means nothing on these surfaces).
+void CopyRows(platform::Surface& target, const RECT& destArea, const platform::Surface& from, const RECT& sourceArea,
+              const std::vector<RECT>& parts) {
+  const int dx = sourceArea.left - destArea.left;
+  const int dy = sourceArea.top - destArea.top;
+  for (const RECT& part : parts) {
+    const int left = std::max<int>(part.left, -dx);
+    const int right = std::min<int>(part.right, from.Width() - dx);
+    if (left >= right) continue;
+    for (int y = std::max<int>(part.top, -dy); y < std::min<int>(part.bottom, from.Height() - dy); ++y) {
+      const std::uint8_t* sourceRow = from.Data() + static_cast<std::ptrdiff_t>(y + dy) * from.Stride();
+      std::uint8_t* destRow = target.MutableData() + static_cast<std::ptrdiff_t>(y) * target.Stride();
+      std::memcpy(destRow + static_cast<std::ptrdiff_t>(left) * 4, sourceRow + static_cast<std::ptrdiff_t>(left + dx) * 4,
+                  static_cast<std::size_t>(right - left) * 4);
+    }
+  }
+  target.MarkDirty();
+}
+
 // Combines source pixels into the destination: destArea and sourceArea are in
 // the surfaces' own coordinates; keep(sourcePixel) decides whether a pixel is
-// written. Source pixels outside the source surface are skipped.
+// written. Source pixels outside the source surface are skipped. A null
+// combine copies (same-sized areas a row at a time).
 template <class Combine, class Keep>
 void Transfer(CDC::Impl& dest, const RECT& destArea, const platform::Surface& source, const RECT& sourceArea,
               Combine combine, Keep keep) {
@@ -58,6 +79,13 @@ void Transfer(CDC::Impl& dest, const RECT& destArea, const platform::Surface& so
   }
   const int destWidth = destArea.right - destArea.left;
   const int destHeight = destArea.bottom - destArea.top;
+  if (combine == nullptr) {
+    if (destWidth == sourceArea.right - sourceArea.left && destHeight == sourceArea.bottom - sourceArea.top) {
+      CopyRows(*target, destArea, *from, sourceArea, parts);
+      return;
+    }
+    combine = kSourceOps[0].combine;
+  }
   const std::vector<int> columns = SourceIndexes(destWidth, sourceArea.left, sourceArea.right - sourceArea.left);
   const std::vector<int> rows = SourceIndexes(destHeight, sourceArea.top, sourceArea.bottom - sourceArea.top);
   const std::uint8_t* sourceData = from->Data();
@@ -97,7 +125,8 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourc
   if (!from) return FALSE;
   const RECT destArea = m_impl->ToSurface(x, y, x + width, y + height);
   const RECT sourceArea = source->m_impl->ToSurface(sourceX, sourceY, sourceX + sourceWidth, sourceY + sourceHeight);
-  Transfer(*m_impl, destArea, *from, sourceArea, op->combine, [](std::uint32_t) { return true; });
+  Transfer(*m_impl, destArea, *from, sourceArea, rop == SRCCOPY ? nullptr : op->combine,
+           [](std::uint32_t) { return true; });
   return TRUE;
 }
 

@@ -1,8 +1,6 @@
 #include "platform/net/internet_session.h"
 
 #include <curl/curl.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
 
 #include <algorithm>
 #include <chrono>
@@ -233,13 +231,6 @@ struct CHttpFile::Transfer {
     return bytes;
   }
 
-  static CURLcode OnSslContext(CURL*, void* sslContext, void* user) {
-    auto* t = static_cast<Transfer*>(user);
-    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
-    if (!store || X509_STORE_load_file(store, t->caFile.c_str()) != 1) return CURLE_SSL_CACERT_BADFILE;
-    return CURLE_OK;
-  }
-
   void Finish(CURLcode code) {
     done = true;
     result = code;
@@ -434,9 +425,10 @@ std::unique_ptr<CHttpFile> CInternetSession::OpenURL(const wchar_t* url, DWORD_P
     curl_easy_setopt(e, CURLOPT_PROXY, "");
   }
   if (!hooks.caFile.empty()) {
+    // Only the local server's CA: the system's store is not loaded at all.
     t->caFile = hooks.caFile;
-    curl_easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, &CHttpFile::Transfer::OnSslContext);
-    curl_easy_setopt(e, CURLOPT_SSL_CTX_DATA, self);
+    curl_easy_setopt(e, CURLOPT_CAINFO, t->caFile.c_str());
+    curl_easy_setopt(e, CURLOPT_CAPATH, nullptr);
   }
 
   if (curl_multi_add_handle(t->multi, e) != CURLM_OK) throw CInternetException(ERROR_INTERNET_INTERNAL_ERROR, context);
@@ -463,7 +455,7 @@ void SetInternetTimeouts(const InternetTimeouts& timeouts) {
   SharedHooks().timeouts = timeouts;
 }
 
-void SetExtraTrustedCaFile(const std::string& pemPath) {
+void SetTrustedCaFile(const std::string& pemPath) {
   std::lock_guard lock(g_hooksMutex);
   SharedHooks().caFile = pemPath;
 }

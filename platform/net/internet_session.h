@@ -148,13 +148,15 @@ void SetInternetTimeouts(const InternetTimeouts& timeouts);
 // Only tests and the demonstration program set them; they apply to transfers
 // opened afterwards, on every thread.
 //
-// A CA certificate (PEM file) trusted in addition to the system's store.
-// An empty path removes it.
-void SetExtraTrustedCaFile(const std::string& pemPath);
+// A CA certificate (PEM file) trusted in place of the system's store: tests
+// and the demonstration reach only their local server, and the store would
+// be read again for every transfer. An empty path trusts the system's store.
+void SetTrustedCaFile(const std::string& pemPath);
 // Connections to host (any port) go to 127.0.0.1:port instead, without a
 // proxy; the certificate must still be valid for host.
 void RouteHostToLoopback(const std::string& host, int port);
-// Removes the extra CA, every route, and restores the default time limits.
+// Trusts the system's store again, removes every route, and restores the
+// default time limits.
 void ResetInternetTestHooks();
 
 }  // namespace platform

@@ -227,7 +227,7 @@ int FirmwareServer::RequestCount(const std::string& relativePath) const {
 }
 
 void FirmwareServer::RouteClientsHere() {
-  platform::SetExtraTrustedCaFile(m_impl->caFile);
+  platform::SetTrustedCaFile(m_impl->caFile);
   for (const std::string& host : m_impl->options.hostNames) platform::RouteHostToLoopback(host, m_impl->port);
   m_impl->routed = true;
 }

@@ -171,7 +171,7 @@ TEST_F(FirmwareServerTest, CertificateMustBeTrustedAndNameTheHost) {
 
   // Without the extra CA the system's store alone does not trust the fixture.
   platform::RouteHostToLoopback(kHost, server.Port());
-  platform::SetExtraTrustedCaFile("");
+  platform::SetTrustedCaFile("");
   EXPECT_EQ(Fetch(WideUrl("Firmware")).error, ERROR_INTERNET_INVALID_CA);
 }
 
