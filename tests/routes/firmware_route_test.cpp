@@ -319,6 +319,16 @@ TEST_F(FirmwareRouteTest, TheHidImageRoutesFailCleanlyWhereverTheDeviceFails) {
                  bus->Plug(device.Device());
                  return WriteContainer(0x4310, {{.data = sim::PatternBytes(1020, 1), .type = 0}, {.data = {}, .type = 1}});
                }});
+  // Requests 5 and 6 are not the job's: the product picture reads the
+  // hardware variant once the device is back.
+  SweepFaults({.name = "version gate",
+               .productId = 0x4210,
+               .setUp = [&] {
+                 sim::HidImageDevice device({.productId = 0x4210});
+                 bus->Plug(device.Device());
+                 return WriteContainer(0x4210, {{.data = sim::PatternBytes(10), .type = 2}});
+               },
+               .optionalRequests = {5, 6}});
   SweepFaults({"reopened after each image", 0x6042, [&] {
                  bus->Plug(sim::MakeFamilyDevice(std::make_shared<sim::BlockFamilyPersonality>(sim::BlockFamilyParams{})));
                  return WriteContainer(0x6042, {{.data = sim::PatternBytes(1020, 3)}, {.data = sim::PatternBytes(10, 4)}});
