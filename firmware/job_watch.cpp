@@ -13,6 +13,7 @@
 #include "firmware/update_page.h"
 #include "model/job_progress.h"
 #include "model/update_routes.h"
+#include "platform/clock.h"
 #include "platform/diagnostics.h"
 #include "platform/file_api.h"
 #include "platform/ui/window.h"
@@ -35,6 +36,9 @@ constexpr int kTwoChipHalf = 50;
 constexpr int kLastEstimatedPercent = 99;
 constexpr int kCameraProduct = 0x3020;
 constexpr const wchar_t* kCameraCardTarget = L"tepq7_100.bin";
+// How long timer 205 looks for a route's written device before the job ends
+// as a failure (the USB DFU path settles on its own instead).
+constexpr DWORD kDeviceBackLimitMs = 120000;
 
 struct ResultBox {
   SuccessBox box;
@@ -53,6 +57,11 @@ bool IsHidRoute(UpdateRoute route) {
 }
 
 bool IsNormalUsbId(int id) { return id >= 1 && id <= 0x7FFF; }
+
+// The routes whose worker hands the job to timer 205 once the device is written.
+bool IsWorkerRoute(UpdateRoute route) {
+  return route != UpdateRoute::LoaderSwitchThenDfu && route != UpdateRoute::UsbDfu;
+}
 
 }  // namespace
 
@@ -352,11 +361,25 @@ BOOL CDialogFirmwareUpdate::ReopenUpdatedDevice() {
 }
 
 void CDialogFirmwareUpdate::OnDeviceBackTimer() {
-  if (!ReopenUpdatedDevice()) return;
   CUpdaterDlg* wizard = GetMainDialog(this);
   CFirmwareJobContext& job = CurrentJob();
+  if (!ReopenUpdatedDevice()) {
+    // A device gone for good after its route must not keep the job open.
+    if (!IsWorkerRoute(UpdateRouteFor(wizard->m_productId))) return;
+    if (!m_deviceMissingSince) m_deviceMissingSince = GetTickCount();
+    if (GetTickCount() - *m_deviceMissingSince >= kDeviceBackLimitMs) {
+      KillTimer(kDeviceBackTimer);
+      m_progressTimerId = 0;
+      m_deviceMissingSince.reset();
+      job.CloseProgressPopup();
+      EndJobFailing(job, StatusTextCannotGetDevice);
+      platform::Trace("job", "the written device never came back");
+    }
+    return;
+  }
   KillTimer(kDeviceBackTimer);
   m_progressTimerId = 0;
+  m_deviceMissingSince.reset();
   m_dfuManifestStarted = 0;
   job.CloseProgressPopup();
   const int productId = wizard->m_productId;

@@ -116,6 +116,7 @@ void CDialogFirmwareUpdate::PrepareDispatch(CFirmwareJobContext& job) {
   job.CloseProgressPopup();
   job.m_failed = 1;
   m_settleTicks = 0;
+  m_deviceMissingSince.reset();
 }
 
 void CDialogFirmwareUpdate::StartRouteWorker(CFirmwareJobContext& job, void (*worker)(RouteJob job)) {

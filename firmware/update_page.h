@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/wizard_page.h"
@@ -80,6 +81,8 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   CStatic m_labelVoicePrompt;    // 1035
   std::atomic<UINT_PTR> m_progressTimerId{0};  // timer 205 while armed
   int m_settleTicks = 0;
+  // Since when timer 205 has missed a route's written device (none: it has not).
+  std::optional<DWORD> m_deviceMissingSince;
   BOOL m_dfuManifestStarted = 0;
   CString m_processOutput;
   // How long the external flash loader may run (real time).

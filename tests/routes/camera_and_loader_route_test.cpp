@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -339,6 +340,25 @@ TEST(ContainerHeaderVersion, TheHeaderTextGivesTheVersionAndA3233TakesNewer3232C
   }
   const FirmwareContainer newer(sim::BuildContainer({.text = "v9.9.9build9", .productId = 0x3233, .images = {}}));
   EXPECT_FALSE(IsProductAccepted(newer, ContainerProductRule::MustMatchOrNewer3232, 0x3232));
+}
+
+TEST_F(CameraAndLoaderRouteTest, TheCameraAndLoaderRouteJobsFailCleanlyWhereverTheDeviceFails) {
+  std::optional<sim::CameraDevice> camera;
+  // Requests 28 and 29 give the voice-prompt language back after the
+  // restart; a failure there fails nothing.
+  SweepFaults({.name = "camera",
+               .productId = 0x3232,
+               .setUp = [&] {
+                 camera.emplace(sim::CameraDeviceParams{.productId = 0x3232}, drives);
+                 bus->Plug(camera->Device());
+                 return WriteContainer(0x3232, {{.data = sim::PatternBytes(10, 1), .type = 0},
+                                                {.data = {}, .type = 1},
+                                                {.data = sim::PatternBytes(10, 3), .type = 2, .version = {1, 3, 0, 0, 0}},
+                                                {.data = sim::PatternBytes(10, 4), .type = 3},
+                                                {.data = sim::PatternBytes(10, 5), .type = 4}});
+               },
+               .optionalRequests = {28, 29}});
+  RecordProperty("swept_jobs", sweptJobs);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,19 @@ TEST_F(CameraCopyRouteTest, EveryFaultEndsTheJobWithItsTextAndTheCardKeepsNothin
     bus->Unplug(device.Device());
     driver.RunFor(10);
   }
+}
+
+TEST_F(CameraCopyRouteTest, TheCameraCopyRouteJobsFailCleanlyWhereverTheDeviceFails) {
+  std::optional<sim::CameraDevice> camera;
+  SweepFaults({"camera", 0x5570, [&] {
+                 camera.emplace(Camera(0x5570), drives);
+                 bus->Plug(camera->Device());
+                 return WriteContainer(0x5570, {{.data = sim::PatternBytes(10, 1), .type = 0, .beginParameter = 1},
+                                                {.data = {}, .type = 2, .beginParameter = 2},
+                                                {.data = sim::PatternBytes(10, 3), .type = 2, .version = {1, 3, 0, 0, 0}},
+                                                {.data = {}, .type = 2}});
+               }});
+  RecordProperty("swept_jobs", sweptJobs);
 }
 
 }  // namespace

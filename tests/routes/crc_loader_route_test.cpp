@@ -3,6 +3,7 @@
 // is in the loader again, the restart and the voice-prompt languages; a
 // fault at every step with its tag.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "firmware/hid_image_routes.h"
@@ -162,6 +163,26 @@ TEST(ImageFileLanguage, TheCodeAtTheEndOfTheNameGivesTheLanguageOfRequest0x59) {
     EXPECT_STREQ(LanguageCodeOfImageFileName(c.path), c.code);
     EXPECT_EQ(LanguageCommandNumberFromLanguageId(LanguageIdFromFileCode(c.code)), c.prompt);
   }
+}
+
+TEST_F(CrcLoaderRouteTest, TheCrcLoaderRouteJobsFailCleanlyWhereverTheDeviceFails) {
+  std::optional<sim::CameraDevice> device;
+  // Requests 18 to 20 set the voice-prompt languages after the restart
+  // (English when the file's is refused); a failure there fails nothing.
+  SweepFaults({.name = "loader, then the device",
+               .productId = 0x3126,
+               .setUp = [&] {
+                 device.emplace(sim::CameraDeviceParams{.productId = 0x3126}, drives);
+                 bus->Plug(device->Device());
+                 return WriteContainer(0x3126,
+                                       {{.data = sim::PatternBytes(10, 1), .type = 0, .beginParameter = 0x11},
+                                        {.data = {}, .type = 1, .beginParameter = 0x12},
+                                        {.data = sim::PatternBytes(10, 3), .type = 3},
+                                        {.data = {}, .type = 0}},
+                                       "fw-v2.0_fr.img");
+               },
+               .optionalRequests = {18, 19, 20}});
+  RecordProperty("swept_jobs", sweptJobs);
 }
 
 }  // namespace

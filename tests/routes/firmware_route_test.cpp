@@ -146,6 +146,41 @@ TEST_F(FirmwareRouteTest, AFailedArchiveWaitsForTheUsersOk) {
   EXPECT_EQ(recognitionsAfterJob, std::vector<int>{PAGE_FIRMWARE_UPDATE});
 }
 
+// Once its route is done the job waits for the device to come back, two
+// minutes at most.
+TEST_F(FirmwareRouteTest, TheJobWaitsTwoMinutesForTheWrittenDeviceToComeBack) {
+  struct Case {
+    const char* name;
+    DWORD returnMs;
+    bool succeeded;
+  };
+  const Case cases[] = {
+      {"back within the wait", 100000, true},
+      {"never back", 3600000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    recognitionsAfterJob.clear();
+    sim::HidImageDevice device({.productId = 0x4310, .restartReturnMs = c.returnMs});
+    bus->Plug(device.Device());
+    EnterUpdatePage(0x4310);
+    RecognizeAgainAs(0x4310, 1, 3);
+    const std::uint64_t start = platform::Now();
+    ASSERT_TRUE(Update(WriteContainer(0x4310, {{.data = sim::PatternBytes(10), .type = 0}})));
+    EXPECT_EQ(device.Finishes(0), 1);
+    EXPECT_EQ(recognitionsAfterJob.size(), c.succeeded ? 1u : 0u);
+    if (!c.succeeded) {
+      EXPECT_STREQ(English(), L"Failed to update firmware. Cannot get device");
+      EXPECT_EQ(Job().m_failed, 1);
+      // Timer 205 first misses the device once the route's five seconds are over.
+      EXPECT_GE(platform::Now() - start, 5000u + 120000u);
+      EXPECT_LT(platform::Now() - start, 5000u + 125000u);
+    }
+    bus->Unplug(device.Device());
+    driver.RunFor(10);
+  }
+}
+
 TEST_F(FirmwareRouteTest, The6042IsUpdatedImageByImageAndRecognisedWithItsNewVersion) {
   auto personality = std::make_shared<sim::BlockFamilyPersonality>(
       sim::BlockFamilyParams{.versionAfterUpdate = std::array<BYTE, 5>{1, 7, 0, 3, 0}});
@@ -284,6 +319,16 @@ TEST_F(FirmwareRouteTest, TheHidImageRoutesFailCleanlyWhereverTheDeviceFails) {
                  bus->Plug(device.Device());
                  return WriteContainer(0x4310, {{.data = sim::PatternBytes(1020, 1), .type = 0}, {.data = {}, .type = 1}});
                }});
+  // Requests 5 and 6 are not the job's: the product picture reads the
+  // hardware variant once the device is back.
+  SweepFaults({.name = "version gate",
+               .productId = 0x4210,
+               .setUp = [&] {
+                 sim::HidImageDevice device({.productId = 0x4210});
+                 bus->Plug(device.Device());
+                 return WriteContainer(0x4210, {{.data = sim::PatternBytes(10), .type = 2}});
+               },
+               .optionalRequests = {5, 6}});
   SweepFaults({"reopened after each image", 0x6042, [&] {
                  bus->Plug(sim::MakeFamilyDevice(std::make_shared<sim::BlockFamilyPersonality>(sim::BlockFamilyParams{})));
                  return WriteContainer(0x6042, {{.data = sim::PatternBytes(1020, 3)}, {.data = sim::PatternBytes(10, 4)}});

@@ -4,6 +4,7 @@
 // device, which restarts after each. Byte for byte against the simulated
 // devices, and a fault at every step with its tag.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "sim/loader_switch_device.h"
@@ -263,6 +264,33 @@ TEST_F(TripleStageRouteTest, AShortEntryOutsideTheFileOrASingleImageIsRefusedBef
     bus->Unplug(device.Device());
     driver.RunFor(10);
   }
+}
+
+TEST_F(TripleStageRouteTest, TheLoaderSwitchRoutesFailCleanlyWhereverTheDeviceFails) {
+  const Bytes small = sim::PatternBytes(10, 1);
+  const Bytes forLoader = sim::PatternBytes(10, 3);
+  // The device plugs its loader itself later on.
+  std::optional<sim::LoaderSwitchDevice> device;
+  const auto plug = [&](const sim::LoaderSwitchDeviceParams& params) {
+    device.emplace(params);
+    bus->Plug(device->Device());
+  };
+  SweepFaults({"dual-chip", 0x5600, [&] {
+                 plug({.productId = 0x5600});
+                 return WriteContainer(0x5600, {{.data = small, .type = 0}, {.data = forLoader, .type = 4}});
+               }});
+  // The device holds the second main image already: it is only asked about.
+  SweepFaults({"dual-chip, two main images", 0x5630, [&] {
+                 plug({.productId = 0x5630, .installedVersionCode = 23});
+                 return WriteContainer(0x5630, {{.data = small, .type = 0},
+                                                {.data = small, .type = 1, .version = {2, 3, 0, 0, 0}},
+                                                {.data = forLoader, .type = 6}});
+               }});
+  SweepFaults({"triple-stage", 0x6510, [&] {
+                 plug(Params(0x6510, 0x6511));
+                 return WriteContainer(0x6510, {{.data = small}, {.data = forLoader}});
+               }});
+  RecordProperty("swept_jobs", sweptJobs);
 }
 
 }  // namespace

@@ -273,5 +273,13 @@ TEST_F(MultiPassRouteTest, AHoldThatNeverComesOrAFailedAskEndsTheJob) {
   }
 }
 
+TEST_F(MultiPassRouteTest, TheMultiPassRouteJobsFailCleanlyWhereverTheDeviceFails) {
+  SweepFaults({"main pass", 0x5590, [this] {
+                 Plug({.productId = 0x5590});
+                 return WriteContainer(0x5590, {{.data = sim::PatternBytes(10, 2)}});
+               }});
+  RecordProperty("swept_jobs", sweptJobs);
+}
+
 }  // namespace
 }  // namespace wizard_test

@@ -337,5 +337,32 @@ TEST_F(ReportRouteTest, TheRebootRouteRefusesADeviceThatAnswersAnotherVersion) {
   EXPECT_EQ(Commands(*device.Collection(0)), (Bytes{14, 1}));
 }
 
+TEST_F(ReportAndHidRouteTest, TheReportAndRebootRoutesFailCleanlyWhereverTheDeviceFails) {
+  for (const WORD productId : {WORD{0x6838}, WORD{0x6A01}}) {
+    SweepFaults({productId == 0x6838 ? "table" : "polled", productId, [this, productId] {
+                   PlugCommandDevice({.productId = productId});
+                   return WriteContainer(productId, {{.data = sim::PatternBytes(10), .type = 0, .beginParameter = 1,
+                                                      .version = {9, 0, 0, 0, 0}}});
+                 }});
+  }
+  SweepFaults({"loader, then HID", 0x3210, [this] {
+                 sim::HidImageDevice device({.productId = 0x3210});
+                 bus->Plug(device.Device());
+                 PlugCommandDevice(loaderParams);
+                 return WriteContainer(0x3210, {{.data = sim::PatternBytes(10, 6), .type = 0},
+                                                {.data = {}, .type = 1},
+                                                {.data = sim::PatternBytes(10, 8), .type = 5}});
+               }});
+  SweepFaults({.name = "identity check, then the ready poll",
+               .productId = 0x5410,
+               .setUp = [this] {
+                 sim::HidImageDevice device({.productId = 0x5410, .version = {1, 2, 0, 0, 0}});
+                 bus->Plug(device.Device());
+                 return WriteContainer(0x5410, {{.data = sim::PatternBytes(10), .type = 0}});
+               },
+               .minor = 2});
+  RecordProperty("swept_jobs", sweptJobs);
+}
+
 }  // namespace
 }  // namespace wizard_test

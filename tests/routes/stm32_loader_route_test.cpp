@@ -6,6 +6,7 @@
 #include <fstream>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -245,6 +246,25 @@ TEST(Stm32Loader, TheCommandLineAndTheJudgementOfARun) {
     run.exitCode = c.code;
     EXPECT_EQ(IsLoaderRunSuccessful(run), c.success) << CString(c.output).ToUtf8();
   }
+}
+
+TEST_F(Stm32RouteTest, TheStm32LoaderRouteJobsFailCleanlyWhereverTheDeviceFails) {
+  std::optional<sim::TwoUnitDevice> device;
+  Script("play success\n");
+  // Requests 19 to 24 go unchecked by design: the wake-up of each unit after
+  // the route, and each unit's version read (1.0 when unread) and start as
+  // the device is found again.
+  SweepFaults({.name = "both units and the loader",
+               .productId = 0x5345,
+               .setUp = [&] {
+                 device = PlugDevice();
+                 adapters = std::make_shared<sim::SimulatedSerialAdapters>();
+                 platform::SetSerialAdapterBackend(adapters);
+                 adapters->Plug({.comPort = 3});
+                 return WriteContainer(0x5345, {{.data = sim::PatternBytes(10, 1), .beginParameter = 0x105}, {.data = can}});
+               },
+               .optionalRequests = {19, 20, 21, 22, 23, 24}});
+  RecordProperty("swept_jobs", sweptJobs);
 }
 
 }  // namespace

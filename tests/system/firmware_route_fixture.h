@@ -83,6 +83,10 @@ class FirmwareRouteTest : public StartedWizardTest {
     // Recognised through the device, as a user would (for jobs that read
     // what recognition found); otherwise taken as recognised at major.minor.
     bool recognise = false;
+    // Requests (numbered as in the run without faults) that the job by
+    // design does without: with the fault from one of them on it may still
+    // succeed. Every other check holds all the same.
+    std::vector<int> optionalRequests = {};
   };
   struct SweepOutcome {
     bool ended = false;
@@ -144,10 +148,13 @@ class FirmwareRouteTest : public StartedWizardTest {
       for (const int n : SweptRequests(clean.requests)) {
         SCOPED_TRACE(testing::Message() << faultName << " from request " << n << " of " << clean.requests);
         const SweepOutcome o = RunUnderFault(c, {fault, n});
+        const bool optional = std::ranges::find(c.optionalRequests, n) != c.optionalRequests.end();
         EXPECT_TRUE(o.ended);
-        EXPECT_FALSE(o.succeeded);
+        if (!optional) {
+          EXPECT_FALSE(o.succeeded);
+        }
         // Failed with its reason, or (the device gone) back to the choice of device.
-        if (o.page != PAGE_WELCOME) {
+        if (o.page != PAGE_WELCOME && !(optional && o.succeeded)) {
           EXPECT_EQ(o.status.Find(failed), 0) << o.status.ToUtf8();
         }
         EXPECT_EQ(o.lateRequests, 0);
