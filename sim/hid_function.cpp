@@ -16,6 +16,9 @@ constexpr BYTE kBlockReplyId = 1;
 constexpr BYTE kChunkReportId = 2;
 constexpr std::size_t kMaxChunk = 60;
 constexpr BYTE kBusy = 1;
+// A device that stays busy sends its busy replies at this pace, as hardware
+// does; instant ones would let a host read millions of them.
+constexpr std::uint64_t kBusyPaceMs = 1;
 
 struct ChannelLengths {
   Channel channel;
@@ -221,7 +224,10 @@ bool HidFunction::HostSend(HidOp op, const BYTE* report, std::size_t size, UsbBu
     pending.busyLeft = it->second;
     m_busy.erase(it);
   }
-  if (fault == RequestFault::BusyForever) pending.busyLeft = std::numeric_limits<int>::max();
+  if (fault == RequestFault::BusyForever) {
+    pending.busyLeft = std::numeric_limits<int>::max();
+    pending.paced = true;
+  }
   auto& queue = request.channel == Channel::Command ? m_commandReplies : m_blockReplies;
   // A request sent again while the last one is still busy takes its place:
   // the device stays busy as long as it would have, then answers the new one.
@@ -262,6 +268,7 @@ bool HidFunction::HostRead(BYTE* report, std::size_t size, std::uint64_t* nextRe
   if (head.busyLeft > 0) {
     --head.busyLeft;
     bytes = BlockReport(head.command, kBusy, {});
+    if (head.paced) head.readyAt = platform::Now() + kBusyPaceMs;
   } else {
     bytes = BlockReport(head.command, head.reply.status, head.reply.data);
     m_blockReplies.pop_front();
@@ -296,6 +303,7 @@ bool HidFunction::HostGetInputReport(BYTE* report, std::size_t size) {
         // As long as the real reply, so a host that gathers the reply's
         // length before it looks at the status sees the busy status.
         --head.busyLeft;
+        if (head.paced) head.readyAt = platform::Now() + kBusyPaceMs;
         QueueChunks(head.command, kBusy, std::vector<BYTE>(head.reply.data.size(), 0));
       } else {
         QueueChunks(head.command, head.reply.status, head.reply.data);

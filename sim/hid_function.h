@@ -112,6 +112,7 @@ class HidFunction {
     Reply reply;
     int busyLeft = 0;
     std::uint64_t readyAt = 0;
+    bool paced = false;  // busy replies come one per kBusyPaceMs (a device that stays busy)
   };
 
   bool Fault(HidOp op);
