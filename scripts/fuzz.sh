@@ -42,10 +42,12 @@ status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 
 for target in "${targets[@]}"; do
-  # The kept corpus again, minimised over what it held and what was found.
+  # The kept corpus again, minimised over what it held and what was found:
+  # the fewest files that reach every edge (hit counts left out, which would
+  # keep hundreds).
   merged="$work/$target/merged"
   mkdir -p "$merged"
-  "$build/fuzz/fuzz-$target" -merge=1 "$merged" "fuzz/corpus/$target" "$work/$target/corpus" \
+  "$build/fuzz/fuzz-$target" -merge=1 -use_counters=0 "$merged" "fuzz/corpus/$target" "$work/$target/corpus" \
     >"$work/$target/merge.log" 2>&1 || status=1
   rm -rf "fuzz/corpus/$target"
   mv "$merged" "fuzz/corpus/$target"
