@@ -138,8 +138,10 @@ DFUEngine::Result DFUTransportCOM::BCCMDGetPS(WORD key, void* buffer, WORD lengt
   platform::TracePsKey("read", key, result, value);
   if (!result) return result;
   // Only a successful read touches the caller's buffer.
+  // A key may hold no bytes at all: nothing is copied then, and the buffer
+  // reads as zeros.
   const std::size_t copied = std::min<std::size_t>(value.size(), length);
-  std::memcpy(buffer, value.data(), copied);
+  if (copied > 0) std::memcpy(buffer, value.data(), copied);
   std::memset(static_cast<BYTE*>(buffer) + copied, 0, length - copied);
   if (lengthRead) *lengthRead = static_cast<WORD>(std::min<std::size_t>(value.size(), 0xFFFF));
   return result;

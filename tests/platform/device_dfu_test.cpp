@@ -195,6 +195,22 @@ TEST_F(DeviceDfuEngine, TransportNeedsInitAndTheLastDeinitDisconnects) {
   DFUTransportUSB::deinit();
 }
 
+// A device may hold a key with no bytes at all (the sanitizers once caught
+// the copy of its empty value): the read succeeds with zeros and length 0.
+TEST_F(DeviceDfuEngine, KeyWithoutBytesReadsAsZeros) {
+  DFUTransportUSB::init();
+  DFUTransportCOM transport;
+  ASSERT_TRUE(static_cast<bool>(
+      DFURequestsUSB::ConnectDevice(DFUTransportUSB::PathInternal(CStringX(FakeBackend::kName)), transport)));
+  m_backend->store->keys[264] = {};
+  BYTE buffer[4] = {1, 2, 3, 4};
+  WORD length = 99;
+  EXPECT_TRUE(static_cast<bool>(transport.BCCMDGetPS(264, buffer, 4, &length)));
+  EXPECT_EQ((std::vector<BYTE>{0, 0, 0, 0}), std::vector<BYTE>(buffer, buffer + 4));
+  EXPECT_EQ(0, length);
+  DFUTransportUSB::deinit();
+}
+
 TEST_F(DeviceDfuEngine, FailedKeyReadLeavesTheBufferUntouched) {
   DFUTransportUSB::init();
   DFUTransportCOM transport;
