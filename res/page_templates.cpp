@@ -43,16 +43,15 @@ const DialogItemTemplate kUpdateItems[] = {
     {L"Static", IDC_UPDATE_INSTRUCTIONS, WS_VISIBLE | SS_LEFT, 17, 63, 270, 60},
 };
 
-// Labels in a right-aligned left column, values beside them. Whenever an
-// image is offered the version label carries the whole version line, centred;
-// the bare value then lies beneath the voice-prompt box. The settings list
-// takes the rows' place.
+// Labels in a right-aligned left column, values beside them; while an image
+// is offered in named languages the version label carries the whole version
+// line, centred in its column. The settings list takes the rows' place.
 const DialogItemTemplate kRestoreItems[] = {
     {L"Static", IDC_RESTORE_TITLE, WS_VISIBLE | SS_CENTER, 0, 3, 315, 10},
-    {L"Static", IDC_RESTORE_VERSION_LABEL, SS_RIGHT, 0, 17, 315, 8},
-    {L"Static", IDC_RESTORE_VERSION, SS_LEFT, 236, 31, 65, 8},
-    {L"Static", IDC_RESTORE_LANGUAGE_LABEL, SS_RIGHT, 120, 31, 110, 8},
-    {L"ComboBox", IDC_RESTORE_LANGUAGE_LIST, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 235, 29, 67, 30},
+    {L"Static", IDC_RESTORE_VERSION_LABEL, SS_RIGHT, 0, 17, 150, 8},
+    {L"Static", IDC_RESTORE_VERSION, SS_LEFT, 156, 17, 150, 8},
+    {L"Static", IDC_RESTORE_LANGUAGE_LABEL, SS_RIGHT, 0, 31, 150, 8},
+    {L"ComboBox", IDC_RESTORE_LANGUAGE_LIST, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 156, 29, 70, 30},
     {L"Static", IDC_RESTORE_DATE_LABEL, SS_RIGHT, 0, 45, 150, 8},
     {L"Static", IDC_RESTORE_DATE, SS_LEFT, 156, 45, 150, 8},
     {L"Static", 1017, SS_RIGHT, 0, 57, 150, 8},  {L"Static", 1018, SS_LEFT, 156, 57, 150, 8},
