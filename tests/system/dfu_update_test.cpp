@@ -57,6 +57,14 @@ class DfuUpdateTest : public StartedWizardTest {
     ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 1000));
     ASSERT_EQ(wizard->m_currentPage, PAGE_FIRMWARE_UPDATE);
   }
+  // A 0x4D10 helmet at 4.2 that an update brings to 4.3, plugged in.
+  std::shared_ptr<sim::UsbDevice> PlugHelmetUpdatingTo43() {
+    sim::PsDeviceParams params = sim::Family4D10(0x4D10, 42);
+    params.versionAfterUpdate = sim::HelmetVersion(43);
+    auto device = sim::MakePsDevice(params);
+    bus->Plug(device);
+    return device;
+  }
   // The wizard's state as recognition leaves it, for devices it cannot reach.
   void TakeAsRecognised(int productId, int major, int minor, int usbStatus) {
     Recognize(productId, major, minor, usbStatus);
@@ -85,10 +93,7 @@ class DfuUpdateTest : public StartedWizardTest {
 };
 
 TEST_F(DfuUpdateTest, AHelmetIsUpdatedThroughTheEngineAndRecognisedWithItsNewVersion) {
-  sim::PsDeviceParams params = sim::Family4D10(0x4D10, 42);
-  params.versionAfterUpdate = sim::HelmetVersion(43);
-  auto device = sim::MakePsDevice(params);
-  bus->Plug(device);
+  auto device = PlugHelmetUpdatingTo43();
   RecogniseAndEnter(0x4D10);
   ASSERT_EQ(wizard->m_deviceSettings.m_firmware.minor, 2);
 
@@ -113,10 +118,7 @@ TEST_F(DfuUpdateTest, AHelmetIsUpdatedThroughTheEngineAndRecognisedWithItsNewVer
 // FIRMWARE RESTORE: the update archived the 4.2 settings; the server's
 // catalogue holds the 4.2 image, which goes back through the engine.
 TEST_F(DfuUpdateTest, AnArchivedVersionIsRestoredThroughTheEngine) {
-  sim::PsDeviceParams params = sim::Family4D10(0x4D10, 42);
-  params.versionAfterUpdate = sim::HelmetVersion(43);
-  auto device = sim::MakePsDevice(params);
-  bus->Plug(device);
+  auto device = PlugHelmetUpdatingTo43();
   RecogniseAndEnter(0x4D10);
   ASSERT_TRUE(Update(ImageFor(0x4D10, 0x4D10)));
   ASSERT_EQ(wizard->m_deviceSettings.m_firmware.minor, 3);
