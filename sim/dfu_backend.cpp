@@ -208,11 +208,13 @@ class SimDfuSession final : public platform::DfuSession {
     if (!context.Pause(m_device->Dfu()->Timings().manifestMs)) {
       return MakeStatus(activity, DFUEngine::errorAborted, DFUEngine::phaseManifest);
     }
+    WORD normalForm = 0;
     {
       Guard guard;
       m_device->Dfu()->CompleteManifest(*m_device);
+      normalForm = m_device->Dfu()->ProductIdAfterManifest(m_device->ProductId());
     }
-    if (!ChangeMode(static_cast<WORD>(m_device->ProductId() & ~kBootFormBit), context)) {
+    if (!ChangeMode(normalForm, context)) {
       return MakeStatus(activity, DFUEngine::errorNoDevice, DFUEngine::phaseManifest);
     }
     const Status done = MakeStatus(activity, DFUEngine::success, DFUEngine::phaseRestart);

@@ -29,6 +29,16 @@ void DfuFunction::OnManifest(std::function<void(UsbDevice&, const std::vector<BY
   m_onManifest = std::move(hook);
 }
 
+void DfuFunction::ReturnAfterManifestAs(WORD productId) {
+  Guard guard;
+  m_returnAs = productId;
+}
+
+WORD DfuFunction::ProductIdAfterManifest(WORD current) const {
+  constexpr WORD kBootFormBit = 0x8000;
+  return m_returnAs.value_or(static_cast<WORD>(current & ~kBootFormBit));
+}
+
 std::vector<BYTE> DfuFunction::Image() const {
   Guard guard;
   return m_image;

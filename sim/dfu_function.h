@@ -11,11 +11,13 @@
 //   download (boot form only): notify {4, 16}; progress {4, 16} with the
 //     percent as argument, step by step; result {4, 16}.
 //   manifest (after a download): notify {5, 18}; progress {5, 18}; the device
-//     leaves and comes back in normal form; progress {5, 19}; result {5, 19}.
+//     leaves and comes back in normal form (see ReturnAfterManifestAs);
+//     progress {5, 19}; result {5, 19}.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/types.h"
@@ -49,6 +51,9 @@ class DfuFunction {
   // Runs when a manifest completes, with the downloaded file, under the
   // simulator lock: a personality moves its version keys here.
   void OnManifest(std::function<void(UsbDevice&, const std::vector<BYTE>&)> hook);
+  // The product id the device comes back with after a manifest (unset: its
+  // own, out of its boot form); a loader comes back as the product it loaded.
+  void ReturnAfterManifestAs(WORD productId);
 
   std::vector<BYTE> Image() const;  // the last file downloaded
   int Downloads() const;
@@ -60,6 +65,7 @@ class DfuFunction {
   void StoreImage(std::vector<BYTE> image);
   bool HasImage() const { return m_hasImage; }
   void CompleteManifest(UsbDevice& device);
+  WORD ProductIdAfterManifest(WORD current) const;
 
  private:
   PsKeyStore m_ps;
@@ -67,6 +73,7 @@ class DfuFunction {
   std::map<int, int> m_failures;
   bool m_refuseConnections = false;
   std::function<void(UsbDevice&, const std::vector<BYTE>&)> m_onManifest;
+  std::optional<WORD> m_returnAs;
   std::vector<BYTE> m_image;
   bool m_hasImage = false;
   int m_downloads = 0;
