@@ -212,7 +212,7 @@ class SimDfuSession final : public platform::DfuSession {
     {
       Guard guard;
       m_device->Dfu()->CompleteManifest(*m_device);
-      normalForm = m_device->Dfu()->ProductIdAfterManifest(m_device->ProductId());
+      normalForm = m_device->Dfu()->ProductIdAfterManifest().value_or(m_device->ProductId() & ~kBootFormBit);
     }
     if (!ChangeMode(normalForm, context)) {
       return MakeStatus(activity, DFUEngine::errorNoDevice, DFUEngine::phaseManifest);

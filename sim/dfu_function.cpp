@@ -34,11 +34,6 @@ void DfuFunction::ReturnAfterManifestAs(WORD productId) {
   m_returnAs = productId;
 }
 
-WORD DfuFunction::ProductIdAfterManifest(WORD current) const {
-  constexpr WORD kBootFormBit = 0x8000;
-  return m_returnAs.value_or(static_cast<WORD>(current & ~kBootFormBit));
-}
-
 std::vector<BYTE> DfuFunction::Image() const {
   Guard guard;
   return m_image;

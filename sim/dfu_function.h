@@ -65,7 +65,7 @@ class DfuFunction {
   void StoreImage(std::vector<BYTE> image);
   bool HasImage() const { return m_hasImage; }
   void CompleteManifest(UsbDevice& device);
-  WORD ProductIdAfterManifest(WORD current) const;
+  std::optional<WORD> ProductIdAfterManifest() const { return m_returnAs; }
 
  private:
   PsKeyStore m_ps;

@@ -6,18 +6,14 @@
 
 namespace sim {
 
-namespace {
-
-constexpr BYTE kLoaderCommand = 14;
-
-}  // namespace
-
 struct DfuLoaderHelmet::State {
   DfuLoaderHelmetParams params;
   std::array<BYTE, 4> version;
 };
 
 namespace {
+
+constexpr BYTE kLoaderCommand = 14;
 
 class DfuLoaderHelmetPersonality final : public Personality {
  public:

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/dialogs/message_box.h"
-#include "firmware/dfu_detection.h"
 #include "sim/dfu_function.h"
 #include "sim/dfu_loader_helmet.h"
 #include "sim/firmware_container.h"
@@ -16,9 +15,6 @@ namespace {
 
 class LoaderDfuRouteTest : public FirmwareRouteTest {
  protected:
-  std::vector<BYTE> ImageFor(int productId) {
-    return sim::BuildDfuImage(DfuImageIdentification(productId, productId).ToUtf8(), static_cast<WORD>(productId));
-  }
   // The helmet at 4.2, taken as recognised there; an update brings it to 4.3.
   sim::DfuLoaderHelmet PlugHelmet(WORD productId, WORD loaderId, bool switches = true) {
     sim::DfuLoaderHelmet helmet({.productId = productId,
@@ -37,7 +33,7 @@ TEST_F(LoaderDfuRouteTest, TheHelmetSwitchesToItsLoaderWhichTakesTheImage) {
   for (const auto& [productId, loaderId] : products) {
     SCOPED_TRACE(productId);
     const sim::DfuLoaderHelmet helmet = PlugHelmet(productId, loaderId);
-    const std::vector<BYTE> image = ImageFor(productId);
+    const std::vector<BYTE> image = DfuImageFor(productId);
     const std::size_t recognitions = recognitionsAfterJob.size();
     ASSERT_TRUE(Update(WriteContainer(image)));
     EXPECT_EQ(recognitionsAfterJob.size(), recognitions + 1) << English().ToUtf8();
@@ -73,7 +69,7 @@ TEST_F(LoaderDfuRouteTest, AHelmetThatIsNotTheOneRecognisedOrNeverSwitchesIsNotW
       box = dynamic_cast<CDialogMessageBox&>(modal.Dialog()).m_text;
       modal.Click(IDOK);
     });
-    ASSERT_TRUE(Update(WriteContainer(ImageFor(0x6020))));
+    ASSERT_TRUE(Update(WriteContainer(DfuImageFor(0x6020))));
     if (c.status != nullptr) {
       EXPECT_STREQ(English(), c.status);
       EXPECT_TRUE(box.IsEmpty());
@@ -94,7 +90,7 @@ TEST_F(LoaderDfuRouteTest, TheLoaderRouteFailsCleanlyWhereverTheDeviceFails) {
                .setUp =
                    [&] {
                      bus->Plug(sim::DfuLoaderHelmet({.versionAfterUpdate = std::array<BYTE, 4>{4, 3, 0, 0}}).Device());
-                     return WriteContainer(ImageFor(0x6020));
+                     return WriteContainer(DfuImageFor(0x6020));
                    },
                .major = 4,
                .minor = 2});

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "firmware/crc16.h"
+#include "firmware/dfu_detection.h"
 #include "sim/backends.h"
 #include "sim/drives.h"
 #include "sim/firmware_container.h"
@@ -45,6 +46,11 @@ class FirmwareRouteTest : public StartedWizardTest {
   CString WriteContainer(int productId, std::vector<ContainerImageSpec> images, const char* name = "fw.img") {
     return WriteContainer(sim::BuildContainer({.productId = static_cast<std::uint32_t>(productId), .images = images}),
                           name);
+  }
+
+  // A DFU image that names the product as its own.
+  static std::vector<BYTE> DfuImageFor(int productId) {
+    return sim::BuildDfuImage(DfuImageIdentification(productId, productId).ToUtf8(), static_cast<WORD>(productId));
   }
 
   // FIRMWARE UPDATE for a device the wizard takes as recognised, its server check over.
