@@ -14,9 +14,18 @@ packages=(
   clang libclang-rt-dev
 )
 
+# A package whose files are in place counts as present, also while its
+# triggers wait for another installation to run them.
+present() {
+  case "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" in
+    "install ok installed" | "install ok triggers-pending" | "install ok triggers-awaited") return 0 ;;
+    *) return 1 ;;
+  esac
+}
+
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  present "$p" || missing+=("$p")
 done
 # The build draws the program's pictures with Python 3 (standard library only).
 command -v python3 >/dev/null 2>&1 || missing+=(python3)

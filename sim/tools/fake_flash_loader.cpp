@@ -8,6 +8,8 @@
 //   arguments: written to the file named by VARLO_FAKE_LOADER_ARGS, else to
 //              "<argv[0]>.args": every argv entry, argv[0] first, one per line,
 //              before anything is played.
+//   process id: written to "<argv[0]>.pid" after the arguments, so a test can
+//              tell whether the loader still runs.
 //
 // Script lines (blank lines and lines starting with '#' are skipped):
 //   out TEXT       TEXT and CR LF on standard output
@@ -164,6 +166,7 @@ int main(int argc, char** argv) {
     std::ofstream record(SideFile("VARLO_FAKE_LOADER_ARGS", self, ".args"), std::ios::trunc);
     for (const std::string& arg : args) record << arg << '\n';
   }
+  std::ofstream(self + ".pid", std::ios::trunc) << ::getpid() << '\n';
   std::string script = "play auto\n";
   if (std::ifstream in(SideFile("VARLO_FAKE_LOADER_SCRIPT", self, ".script")); in) {
     std::ostringstream text;

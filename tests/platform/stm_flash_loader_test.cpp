@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/tools/process_state.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -180,25 +182,13 @@ TEST_F(StmFlashLoader, Stm32flashEndsWithTheLoader) {
   std::ofstream(Hex()) << ":00000001FF\n";
   std::ofstream(m_dir + "dev/ttyUSB0");
   const pid_t loader = Start(RouteArgs("0", kDevice, "8000000"), {"FAKE_STM32FLASH_PID=" + m_dir + "pid"});
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  pid_t fake = 0;
-  while (fake <= 0 && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::ifstream(m_dir + "pid") >> fake;
-  }
+  const pid_t fake = test_tools::WaitForPidFile(m_dir + "pid", std::chrono::seconds(10));
   ASSERT_GT(fake, 0);
   ASSERT_EQ(kill(loader, SIGKILL), 0);
   Finish(loader);
-  // Gone, or a zombie that is not ours to collect.
-  auto running = [&] {
-    std::string stat = Read("/proc/" + std::to_string(fake) + "/stat");
-    const std::size_t close = stat.rfind(')');
-    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
-  };
-  while (running() && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_FALSE(running());
-  if (running()) kill(fake, SIGKILL);
+  const bool ended = test_tools::WaitForProcessEnd(fake, std::chrono::seconds(10));
+  EXPECT_TRUE(ended);
+  if (!ended) kill(fake, SIGKILL);
 }
 
 }  // namespace

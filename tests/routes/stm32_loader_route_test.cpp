@@ -9,18 +9,22 @@
 #include <optional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "firmware/process_runner.h"
 #include "firmware/stm32_loader_route.h"
+#include "platform/ui/window_data.h"
 #include "sim/serial_adapters.h"
 #include "sim/two_unit_device.h"
 #include "tests/system/firmware_route_fixture.h"
+#include "tests/tools/process_state.h"
 
 namespace wizard_test {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 class Stm32RouteTest : public FirmwareRouteTest {
  protected:
@@ -188,10 +192,20 @@ TEST_F(Stm32RouteTest, AJobFailedForStallingStopsTheLoaderAndTheRouteSendsNothin
   Page().m_editImageFile.SetWindowText(Container());
   wizard->RefreshControls();
   Click(IDC_ACTION);
-  // The loader runs; the job watch finds it stalled.
-  ASSERT_TRUE(driver.RunUntil([&] { return fs::exists(programFolder / "STMFlashLoader.args"); }, kJobLimitMs));
-  Page().FailStalledUpdate();
-  ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, kJobLimitMs));
+  // The loader runs in real time and the route waits for it outside the
+  // test's clock, so the job watch's verdict comes from another thread once
+  // the loader is there; the loader must then be gone within a bound.
+  bool loaderEnded = false;
+  std::thread watch([&] {
+    const pid_t loader = test_tools::WaitForPidFile((programFolder / "STMFlashLoader.pid").string(), 30s);
+    if (loader <= 0) return;
+    platform::ui::RunOnOwnerThread(Page().GetSafeHwnd(), [&] { Page().FailStalledUpdate(); });
+    loaderEnded = test_tools::WaitForProcessEnd(loader, 5s);
+  });
+  const bool ended = driver.RunUntil([&] { return !wizard->m_busy; }, kJobLimitMs);
+  watch.join();
+  ASSERT_TRUE(ended);
+  EXPECT_TRUE(loaderEnded);
   EXPECT_STREQ(English(), Failure(L"[26]"));
   // The route ends before the job of a new UPDATE could start.
   Page().StopRouteWorker();

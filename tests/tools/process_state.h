@@ -1,0 +1,42 @@
+// Whether a process of the tests' own still runs, and a bounded real-time
+// wait for it to end: the loaders the tests start run in real time whatever
+// clock the test keeps.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+namespace test_tools {
+
+// Running: neither gone nor a zombie waiting to be collected.
+inline bool ProcessRunning(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  const std::string stat{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::size_t close = stat.rfind(')');
+  return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+}
+
+inline bool WaitForProcessEnd(pid_t pid, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (ProcessRunning(pid) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return !ProcessRunning(pid);
+}
+
+// The number a program wrote to a file, once it is there (0 when it never is).
+inline pid_t WaitForPidFile(const std::string& path, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  pid_t pid = 0;
+  while (pid <= 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream(path) >> pid;
+  }
+  return pid;
+}
+
+}  // namespace test_tools
