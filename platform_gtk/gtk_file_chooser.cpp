@@ -33,6 +33,9 @@ void AddFilters(GtkFileChooser* chooser, const platform::ui::FileDialogRequest& 
   }
 }
 
+// Longer than the chooser's own name-field timer (150 ms).
+constexpr guint kSettleMs = 300;
+
 struct Answer {
   bool done = false;
   int response = GTK_RESPONSE_CANCEL;
@@ -111,7 +114,14 @@ bool RunFileChooser(GtkWindow* parent, const platform::ui::FileDialogRequest& re
       chosen = true;
     }
   }
-  gtk_widget_destroy(dialog);
+  // GTK 3's chooser leaves a timer of 150 ms running after a change of its
+  // name field, and that timer reaches into the chooser's parts: destroyed at
+  // once, the chooser would meet it gone. Hidden now, destroyed once it ran.
+  gtk_widget_hide(dialog);
+  g_timeout_add(kSettleMs, +[](gpointer widget) -> gboolean {
+    gtk_widget_destroy(GTK_WIDGET(widget));
+    return G_SOURCE_REMOVE;
+  }, dialog);
   return chosen;
 }
 
