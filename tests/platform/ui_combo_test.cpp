@@ -8,6 +8,7 @@
 
 namespace {
 
+using fixture::Centre;
 using fixture::UiTest;
 using Log = std::vector<std::string>;
 using platform::testing::Driver;
@@ -73,8 +74,6 @@ class ComboDialog : public CDialog {
     return CDialog::OnCtlColor(dc, wnd, kind);
   }
 };
-
-CPoint Centre(const RECT& r) { return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
 
 int FontHeight(CWnd& window) {
   CDC dc;

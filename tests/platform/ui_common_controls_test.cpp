@@ -9,7 +9,7 @@
 #include "platform/ui/common_controls.h"
 #include "tests/platform/ui_fixture.h"
 
-namespace {
+namespace common_controls_test {
 
 using fixture::UiTest;
 using Log = std::vector<std::string>;
@@ -672,4 +672,4 @@ TEST_F(CommonControls, ABitmapButtonSizesItselfToItsBitmapAndDrawsItForEachState
   EXPECT_FALSE(dlg.bitmapButton.LoadBitmaps(9399));  // unknown bitmap
 }
 
-}  // namespace
+}  // namespace common_controls_test

@@ -46,6 +46,9 @@ inline const platform::ui::DialogItemTemplate kSampleItems[] = {
 inline const platform::ui::DialogTemplate kSampleTemplateData{
     kSampleTemplate, WS_POPUP | WS_BORDER | DS_MODALFRAME, 0, 0, 210, 100, L"Arial", 10, L"Sample", kSampleItems};
 
+// The middle of a rectangle.
+inline CPoint Centre(const RECT& r) { return CRect(r).CenterPoint(); }
+
 inline void RegisterSample() { platform::ui::RegisterDialogTemplate(kSampleTemplateData); }
 
 // A dialog that records the messages and notifications it sees.

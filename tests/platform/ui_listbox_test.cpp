@@ -5,8 +5,9 @@
 #include "platform/ui/list_controls.h"
 #include "tests/platform/ui_fixture.h"
 
-namespace {
+namespace listbox_test {
 
+using fixture::Centre;
 using fixture::UiTest;
 using Log = std::vector<std::string>;
 using platform::testing::Driver;
@@ -64,8 +65,6 @@ class ListDialog : public CDialog {
     return CDialog::OnCtlColor(dc, wnd, kind);
   }
 };
-
-CPoint Centre(const RECT& r) { return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
 
 class ListTest : public UiTest {
  protected:
@@ -306,4 +305,4 @@ TEST_F(ListTest, ItemsPaintWithTheParentsBrushAndTheSelectionHighlighted) {
   EXPECT_TRUE(driver.SavePng(dlg.m_hWnd, path));
 }
 
-}  // namespace
+}  // namespace listbox_test

@@ -10,6 +10,7 @@
 
 namespace {
 
+using fixture::Centre;
 using platform::testing::TrackedMenu;
 using platform::ui::MenuItemTemplate;
 
@@ -92,8 +93,6 @@ std::vector<HWND> MenuWindows(HWND anyTopLevel) {
   }
   return found;
 }
-
-POINT Centre(const RECT& r) { return CRect(r).CenterPoint(); }
 
 class MenuTest : public fixture::UiTest {
  protected:

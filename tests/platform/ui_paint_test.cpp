@@ -7,7 +7,7 @@
 #include "platform/gdi/surface.h"
 #include "tests/platform/ui_fixture.h"
 
-namespace {
+namespace paint_test {
 
 using fixture::RecordingDialog;
 using fixture::UiTest;
@@ -85,4 +85,4 @@ TEST_F(UiTest, RedrawOffKeepsTheOldPixelsUntilItIsTurnedBackOn) {
   EXPECT_EQ(RGB(1, 2, 3), driver.PixelAt(button->m_hWnd, r.CenterPoint()));
 }
 
-}  // namespace
+}  // namespace paint_test

@@ -13,8 +13,6 @@
 namespace wizard_test {
 namespace {
 
-constexpr DWORD kNeverMs = 3600000;
-
 class LoaderSwitchRouteTest : public FirmwareRouteTest {
  protected:
   CString Failure(const wchar_t* tag) const { return CString(L"Failed to update firmware. Cannot get status") + tag; }
@@ -43,8 +41,6 @@ class LoaderSwitchRouteTest : public FirmwareRouteTest {
   const Bytes secondMain = sim::PatternBytes(30, 2);
   const Bytes loaderImage = sim::PatternBytes(100, 3);
 };
-
-const auto kNoFault = [](sim::LoaderSwitchDevice&) {};
 
 // ---- dual-chip: image 1 through the 0x3220 loader, image 0 on the device ----
 

@@ -16,8 +16,6 @@
 namespace wizard_test {
 namespace {
 
-constexpr DWORD kNeverMs = 3600000;
-
 class MultiPassRouteTest : public FirmwareRouteTest {
  protected:
   void TearDown() override {
@@ -65,8 +63,6 @@ class MultiPassRouteTest : public FirmwareRouteTest {
   const Bytes mainImage = sim::PatternBytes(1020, 2);
   const Bytes secondImage = sim::PatternBytes(1019, 3);
 };
-
-const auto kNoFault = [](auto&) {};
 
 TEST_F(MultiPassRouteTest, TheMainPassWritesImage0OnItsOwnHandleAndAsksAfterTheRestart) {
   Device device = Plug({.productId = 0x5590});

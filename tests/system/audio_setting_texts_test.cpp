@@ -1,3 +1,4 @@
+#include "tests/system/help_text_checks.h"
 #include "text/audio_setting_texts.h"
 
 #include <algorithm>
@@ -13,8 +14,6 @@
 
 namespace {
 
-std::string Utf8(const CString& text) { return text.ToUtf8(); }
-
 const NamedTextTable& Table(const std::string& name) {
   static const std::vector<NamedTextTable> tables = AudioSettingTextTables();
   const auto it = std::find_if(tables.begin(), tables.end(), [&](const NamedTextTable& t) { return name == t.name; });
@@ -23,19 +22,6 @@ const NamedTextTable& Table(const std::string& name) {
 }
 
 // The conversion characters of a text's % placeholders, in order ("%%" is none).
-std::wstring Placeholders(const CString& text) {
-  std::wstring kinds;
-  const std::wstring& s = text.str();
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != L'%') continue;
-    std::size_t j = i + 1;
-    while (j < s.size() && (std::wcschr(L"-+ #0.*", s[j]) || std::iswdigit(s[j]) || std::wcschr(L"hlLI", s[j]))) ++j;
-    if (j < s.size() && s[j] != L'%') kinds += s[j];
-    i = j;
-  }
-  return kinds;
-}
-
 // The English texts readers and files rely on, choice 0 first.
 struct EnglishTexts {
   const char* table;
@@ -142,10 +128,11 @@ TEST(AudioSettingTextsTest, EveryTableHasItsChoicesInEveryLanguageWithTheEnglish
     for (int language = 0; language < kUiLanguageCount; ++language) {
       for (int choice = 0; choice < t.choices; ++choice) {
         const CString& text = (*t.table)[language * t.choices + choice];
-        SCOPED_TRACE(testing::Message() << "language " << language << " choice " << choice << ": " << Utf8(text));
+        SCOPED_TRACE(testing::Message() << "language " << language << " choice " << choice << ": " << text.ToUtf8());
         EXPECT_FALSE(text.IsEmpty());
         EXPECT_EQ(text.GetLength(), CString(text).Trim().GetLength()) << "stray blanks";
-        EXPECT_EQ(Placeholders(text), Placeholders(t.table->At(kLanguageEnglish, choice)));
+        EXPECT_EQ(help_checks::ConversionKinds(text.str()),
+                  help_checks::ConversionKinds(t.table->At(kLanguageEnglish, choice).str()));
       }
     }
   }
@@ -173,7 +160,7 @@ TEST(AudioSettingTextsTest, TextsEqualEnglishExactlyWhereFixedOrSpelledAlike) {
         const bool same = t.table->At(language, choice) == t.table->At(kLanguageEnglish, choice);
         EXPECT_EQ(same, expected.count({t.name, {choice, language}}) == 1)
             << t.name << " choice " << choice << " language " << language << ": "
-            << Utf8(t.table->At(language, choice));
+            << t.table->At(language, choice).ToUtf8();
       }
     }
   }
@@ -190,7 +177,7 @@ TEST(AudioSettingTextsTest, OnlyTheNamedTextsAreStoredShortened) {
         const auto it = std::find_if(kShortened.begin(), kShortened.end(), [&](const Shortened& s) {
           return t.name == std::string(s.table) && s.language == language;
         });
-        SCOPED_TRACE(testing::Message() << t.name << " language " << language << ": " << Utf8(text));
+        SCOPED_TRACE(testing::Message() << t.name << " language " << language << ": " << text.ToUtf8());
         if (it == kShortened.end()) {
           EXPECT_EQ(text.Find(L"..."), -1);
         } else {
@@ -228,10 +215,10 @@ TEST(AudioSettingTextsTest, PartnerEntriesNameTheBrandAndTheirModel) {
   for (const auto& p : kPartner) {
     for (int language = 0; language < kUiLanguageCount; ++language) {
       const CString& text = (*p.table)[language];
-      EXPECT_NE(text.Find(L"Sonavik"), -1) << Utf8(text);
+      EXPECT_NE(text.Find(L"Sonavik"), -1) << text.ToUtf8();
       if (p.model) {
-        EXPECT_EQ(text.Find(L"Sonavik - "), 0) << Utf8(text);
-        EXPECT_NE(text.Find(p.model), -1) << Utf8(text);
+        EXPECT_EQ(text.Find(L"Sonavik - "), 0) << text.ToUtf8();
+        EXPECT_NE(text.Find(p.model), -1) << text.ToUtf8();
       }
     }
   }

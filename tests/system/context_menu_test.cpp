@@ -12,6 +12,7 @@
 #include "app/dialogs/language_manager.h"
 #include "platform/ctime.h"
 #include "platform/device/usb_list.h"
+#include "tests/system/fixed_usb_list.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/ui/file_dialog.h"
 #include "tests/system/file_bytes.h"
@@ -29,12 +30,6 @@ using platform::ui::FileDialogRequest;
 
 constexpr POINT kClickPoint{300, 200};
 
-bool IsBold(HWND hwnd) {
-  CFont* font = CWnd::FromHandle(hwnd)->GetFont();
-  LOGFONTW logFont{};
-  return font != nullptr && font->GetLogFont(&logFont) != 0 && logFont.lfWeight == 700;
-}
-
 // The bytes a report text becomes in the file: 8-bit text, CR LF line ends.
 std::string FileBytes(const CString& text) {
   std::string bytes;
@@ -46,18 +41,6 @@ std::string FileBytes(const CString& text) {
 }
 
 std::wstring Wide(const fs::path& path) { return platform::DecodeUtf8(path.string()); }
-
-class FixedUsbList final : public platform::UsbDeviceListBackend {
- public:
-  explicit FixedUsbList(std::vector<platform::UsbDeviceRecord> devices) : m_devices(std::move(devices)) {}
-  bool List(std::vector<platform::UsbDeviceRecord>* devices) override {
-    *devices = m_devices;
-    return true;
-  }
-
- private:
-  std::vector<platform::UsbDeviceRecord> m_devices;
-};
 
 class ContextMenuTest : public WizardTest {
  protected:
@@ -264,7 +247,7 @@ class DiagnosticLogTest : public ContextMenuTest {
     mouse.vendorId = 0x046D;
     mouse.productId = 0xC077;
     mouse.revision = 0x7200;
-    platform::SetUsbDeviceListBackend(std::make_shared<FixedUsbList>(std::vector{headset, mouse}));
+    platform::SetUsbDeviceListBackend(std::make_shared<test_tools::FixedUsbList>(std::vector{headset, mouse}));
     fs::create_directories(programFolder / "reports");
   }
 

@@ -14,6 +14,7 @@
 
 #include "app/diagnostic_report.h"
 #include "platform/device/usb_list.h"
+#include "tests/system/fixed_usb_list.h"
 #include "platform/paths.h"
 #include "platform/system/os_info.h"
 #include "tests/system/file_bytes.h"
@@ -34,20 +35,6 @@ std::string GoldenWithCrLf(const char* name) {
 }
 
 // A device list of fixed records.
-class FixedUsbList final : public platform::UsbDeviceListBackend {
- public:
-  FixedUsbList(std::vector<platform::UsbDeviceRecord> devices, bool available)
-      : m_devices(std::move(devices)), m_available(available) {}
-  bool List(std::vector<platform::UsbDeviceRecord>* devices) override {
-    *devices = m_devices;
-    return m_available;
-  }
-
- private:
-  std::vector<platform::UsbDeviceRecord> m_devices;
-  bool m_available;
-};
-
 class DiagnosticReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -190,7 +177,7 @@ TEST_F(DiagnosticReportTest, UsbSectionListsTheFirstHardwareIdOfEachPresentDevic
   headset.productId = 0x4D10;
   headset.revision = 0x0100;
   headset.interfaces = {0, 1};
-  platform::SetUsbDeviceListBackend(std::make_shared<FixedUsbList>(std::vector{hub, headset}, true));
+  platform::SetUsbDeviceListBackend(std::make_shared<test_tools::FixedUsbList>(std::vector{hub, headset}, true));
 
   const auto ids = QueryUsbHardwareIds();
   ASSERT_TRUE(ids.has_value());
@@ -202,11 +189,11 @@ TEST_F(DiagnosticReportTest, UsbSectionListsTheFirstHardwareIdOfEachPresentDevic
             L"USB\\ROOT_HUB30&VID1D6B&PID0003&REV0605\nUSB\\VID_7C35&PID_4D10&REV_0100\n"
             L"USB\\VID_7C35&PID_4D10&REV_0100&MI_00\nUSB\\VID_7C35&PID_4D10&REV_0100&MI_01\n");
 
-  platform::SetUsbDeviceListBackend(std::make_shared<FixedUsbList>(std::vector<platform::UsbDeviceRecord>{}, true));
+  platform::SetUsbDeviceListBackend(std::make_shared<test_tools::FixedUsbList>(std::vector<platform::UsbDeviceRecord>{}, true));
   ASSERT_TRUE(QueryUsbHardwareIds().has_value());
   EXPECT_EQ(DiagnosticUsbPiece(QueryUsbHardwareIds()), L"");
 
-  platform::SetUsbDeviceListBackend(std::make_shared<FixedUsbList>(std::vector{headset}, false));
+  platform::SetUsbDeviceListBackend(std::make_shared<test_tools::FixedUsbList>(std::vector{headset}, false));
   EXPECT_FALSE(QueryUsbHardwareIds().has_value());
   EXPECT_EQ(DiagnosticUsbPiece(QueryUsbHardwareIds()), L"Failed to get information\n");
 }

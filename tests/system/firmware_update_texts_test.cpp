@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/system/help_text_checks.h"
 #include "text/common_words.h"
 #include "text/firmware_update_texts.h"
 
@@ -12,21 +13,7 @@ namespace {
 
 using Getter = CString (*)(int language);
 
-int CountOf(const std::wstring& text, const std::wstring& sub) {
-  int count = 0;
-  for (auto at = text.find(sub); at != std::wstring::npos; at = text.find(sub, at + sub.size())) ++count;
-  return count;
-}
-
-// The conversion letters of a text in order, "s" for "%s".
-std::wstring Conversions(const std::wstring& text) {
-  std::wstring letters;
-  for (std::size_t at = text.find(L'%'); at != std::wstring::npos && at + 1 < text.size();
-       at = text.find(L'%', at + 2)) {
-    letters += text[at + 1];
-  }
-  return letters;
-}
+using help_checks::CountOf;
 
 // The lines of a text; a closing line feed ends the last line.
 std::vector<std::wstring> Lines(const std::wstring& text) {
@@ -101,7 +88,7 @@ TEST(FirmwareUpdateTexts, EveryLanguageHasItsOwnTextWithTheEnglishPlaceholdersAn
       const std::wstring text = (*named.text)[static_cast<std::size_t>(language)];
       EXPECT_FALSE(text.empty()) << named.name << " in " << language;
       EXPECT_NE(english, text) << named.name << " in " << language;
-      EXPECT_EQ(Conversions(english), Conversions(text)) << named.name << " in " << language;
+      EXPECT_EQ(help_checks::ConversionLetters(english), help_checks::ConversionLetters(text)) << named.name << " in " << language;
       EXPECT_EQ(CountOf(english, L"%"), CountOf(text, L"%")) << named.name << " in " << language;
       // Product names are never translated.
       for (const wchar_t* name : {L"LUMAK", L"KJ2T", L"Bluetooth"}) {

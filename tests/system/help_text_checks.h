@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/cstring.h"
@@ -56,6 +57,29 @@ inline int CountOf(const std::wstring& text, const std::wstring& part) {
   int count = 0;
   for (auto at = text.find(part); at != std::wstring::npos; at = text.find(part, at + part.size())) ++count;
   return count;
+}
+
+// The letters that follow each % of a text, in order.
+inline std::wstring ConversionLetters(const std::wstring& text) {
+  std::wstring letters;
+  for (std::size_t at = text.find(L'%'); at != std::wstring::npos && at + 1 < text.size(); at = text.find(L'%', at + 2)) {
+    letters += text[at + 1];
+  }
+  return letters;
+}
+
+// The conversion of each % of a text, in order ("s" for "%-10s"), flags,
+// widths and sizes skipped; "%%" gives nothing.
+inline std::wstring ConversionKinds(const std::wstring& text) {
+  std::wstring kinds;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != L'%') continue;
+    std::size_t j = i + 1;
+    while (j < text.size() && std::wstring_view(L"-+ #0123456789.*hlLI").find(text[j]) != std::wstring_view::npos) ++j;
+    if (j < text.size() && text[j] != L'%') kinds += text[j];
+    i = j;
+  }
+  return kinds;
 }
 
 inline std::wstring FirstLine(const std::wstring& text) { return text.substr(0, text.find(L'\n')); }

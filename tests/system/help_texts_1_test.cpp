@@ -10,7 +10,7 @@
 #include "text/help_texts_1.h"
 #include "text/support_contact.h"
 
-namespace {
+namespace help_texts_1_test {
 
 using namespace help_checks;
 
@@ -178,4 +178,4 @@ TEST(HelpTexts1, SettingNamesFillTheLanguagesThatNameThem) {
   EXPECT_EQ(3, CountOf(russian.str(), L"VOX для интеркома"));  // the name line and both placeholders
 }
 
-}  // namespace
+}  // namespace help_texts_1_test

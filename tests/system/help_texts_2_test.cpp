@@ -16,7 +16,7 @@
 #include "text/label_texts.h"
 #include "text/radio_feature_texts.h"
 
-namespace {
+namespace help_texts_2_test {
 
 using namespace help_checks;
 
@@ -253,4 +253,4 @@ TEST(HelpTexts2, NoTwoTextsAreTheSameInEveryLanguage) {
   CheckNoTwoTextsAreTheSame(sources);
 }
 
-}  // namespace
+}  // namespace help_texts_2_test

@@ -15,7 +15,7 @@
 #include "text/radio_camera_texts.h"
 #include "text/radio_feature_texts.h"
 
-namespace {
+namespace help_texts_3_test {
 
 using namespace help_checks;
 
@@ -190,4 +190,4 @@ TEST(HelpTexts3, FormattingFillsBothNamesAndLeavesOtherTextsAlone) {
   }
 }
 
-}  // namespace
+}  // namespace help_texts_3_test

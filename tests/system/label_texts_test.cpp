@@ -1,3 +1,4 @@
+#include "tests/system/help_text_checks.h"
 #include "text/label_texts.h"
 
 #include <set>
@@ -15,21 +16,6 @@ const std::vector<int> kEnglishEssRows{kLanguageJapanese, kLanguageKorean,  kLan
                                        kLanguageFinnish,  kLanguageCzech, kLanguagePolish};
 
 // The conversion letters of a text's % placeholders, in order ("%%" is none).
-std::wstring Placeholders(const CString& text) {
-  std::wstring kinds;
-  const std::wstring& s = text.str();
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != L'%') continue;
-    std::size_t j = i + 1;
-    while (j < s.size() && std::wstring_view(L"-+ #0123456789.*lhI").find(s[j]) != std::wstring_view::npos) ++j;
-    if (j < s.size() && s[j] != L'%') kinds += s[j];
-    i = j;
-  }
-  return kinds;
-}
-
-std::string Utf8(const CString& text) { return text.ToUtf8(); }
-
 TEST(LabelTextsTest, EveryTableHoldsItsChoicesInEveryLanguage) {
   const std::vector<NamedTextTable> tables = LabelTextTables();
   ASSERT_EQ(tables.size(), 39u);
@@ -50,7 +36,7 @@ TEST(LabelTextsTest, EveryTableHoldsItsChoicesInEveryLanguage) {
         if (!english.IsEmpty()) {
           EXPECT_FALSE(text.IsEmpty());
         }
-        EXPECT_EQ(Placeholders(text), Placeholders(english)) << Utf8(text);
+        EXPECT_EQ(help_checks::ConversionKinds(text.str()), help_checks::ConversionKinds(english.str())) << text.ToUtf8();
       }
     }
   }
@@ -176,8 +162,8 @@ TEST(LabelTextsTest, TranslationsKeepTrademarksBracketsAndDigits) {
       const CString number = CString::Formatted(L"%d", level + 1);
       const CString digits = numberFirst ? text.SpanIncluding(L"0123456789")
                                          : CString(text).MakeReverse().SpanIncluding(L"0123456789").MakeReverse();
-      EXPECT_EQ(digits, number) << Utf8(text);
-      EXPECT_GT(text.GetLength(), digits.GetLength()) << Utf8(text);
+      EXPECT_EQ(digits, number) << text.ToUtf8();
+      EXPECT_GT(text.GetLength(), digits.GetLength()) << text.ToUtf8();
     }
   }
 }

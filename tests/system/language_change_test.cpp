@@ -22,12 +22,6 @@ constexpr UINT_PTR kUpdatePageCatalogueTimer = 201;
 constexpr UINT_PTR kRestorePanelCatalogueTimer = 202;
 
 // Whether a window's font is bold.
-bool IsBold(HWND hwnd) {
-  CFont* font = CWnd::FromHandle(hwnd)->GetFont();
-  LOGFONTW logFont{};
-  return font != nullptr && font->GetLogFont(&logFont) != 0 && logFont.lfWeight == 700;
-}
-
 class LanguageChangeTest : public WizardTest {
  protected:
   void SetUp() override {

@@ -10,6 +10,7 @@
 #include "device/recognition_page.h"
 #include "platform/device/dfu_engine.h"
 #include "platform/device/usb_list.h"
+#include "tests/system/fixed_usb_list.h"
 #include "platform/system/drives.h"
 #include "platform/system/shell.h"
 #include "sim/backends.h"
@@ -23,24 +24,6 @@ namespace {
 
 using sim::MakePsDevice;
 using sim::PsDeviceParams;
-
-class FixedUsbList final : public platform::UsbDeviceListBackend {
- public:
-  explicit FixedUsbList(std::vector<WORD> productIds) : m_productIds(std::move(productIds)) {}
-  bool List(std::vector<platform::UsbDeviceRecord>* devices) override {
-    devices->clear();
-    for (const WORD id : m_productIds) {
-      platform::UsbDeviceRecord record;
-      record.vendorId = 0x7C35;
-      record.productId = id;
-      devices->push_back(record);
-    }
-    return true;
-  }
-
- private:
-  std::vector<WORD> m_productIds;
-};
 
 class PsRecognitionTest : public WizardTest {
  public:
@@ -162,7 +145,10 @@ TEST_F(PsRecognitionTest, EveryResultFromAFixture) {
       {"a boot-form USB id that connects", 0x4D10,
        [](PsRecognitionTest& t) {
          t.Plug(sim::Family4D10());
-         platform::SetUsbDeviceListBackend(std::make_shared<FixedUsbList>(std::vector<WORD>{0xCD10}));
+         platform::UsbDeviceRecord bootForm;
+         bootForm.vendorId = 0x7C35;
+         bootForm.productId = 0xCD10;
+         platform::SetUsbDeviceListBackend(std::make_shared<test_tools::FixedUsbList>(std::vector{bootForm}));
        },
        RECOGNITION_ODD_INTERFACES, -1},
       {"camera without its card", 0x3020, [](PsRecognitionTest& t) { t.Plug(sim::CameraPs()); },

@@ -7,9 +7,10 @@
 #include <set>
 #include <string>
 
+#include "tests/system/help_text_checks.h"
 #include "text/radio_feature_texts.h"
 
-namespace {
+namespace radio_feature_texts_test {
 
 using Mask = unsigned;
 
@@ -120,18 +121,6 @@ bool EndsInDots(const std::wstring& text) {
 }
 
 // The conversions of a format text in order ("%s %d" gives "sd"); "%%" is none.
-std::wstring Conversions(const std::wstring& text) {
-  std::wstring kinds;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != L'%') continue;
-    std::size_t j = i + 1;
-    while (j < text.size() && std::wcschr(L"-+ #0123456789.lhI", text[j])) ++j;
-    if (j < text.size() && text[j] != L'%') kinds += text[j];
-    i = j;
-  }
-  return kinds;
-}
-
 TEST(RadioFeatureTexts, GroupListsEveryTableOnceWithOneChoice) {
   const std::vector<NamedTextTable> tables = RadioFeatureTextTables();
   EXPECT_EQ(tables.size(), std::size(kShapes));
@@ -164,7 +153,7 @@ TEST(RadioFeatureTexts, EveryRowKeepsItsShape) {
       }
       EXPECT_EQ(EndsInDots(text), Has(shape->endsInDots, language));
       EXPECT_EQ(text.rfind(L"▶ ", 0) == 0, shape->mark == Mark::kTriangle);
-      EXPECT_EQ(Conversions(text), Conversions(english));
+      EXPECT_EQ(help_checks::ConversionKinds(text), help_checks::ConversionKinds(english));
     }
   }
 }
@@ -188,4 +177,4 @@ TEST(RadioFeatureTexts, TradeMarkedNameIsOneTextEverywhere) {
   }
 }
 
-}  // namespace
+}  // namespace radio_feature_texts_test

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "text/common_captions.h"
+#include "tests/system/help_text_checks.h"
 #include "text/common_words.h"
 #include "text/recognition_texts.h"
 #include "text/support_contact.h"
@@ -100,30 +101,15 @@ TEST(RecognitionTexts, GivenTranslationsStandAsWritten) {
 }
 
 // The conversion letters of a text in order, "sd" for "%s ... %d".
-std::wstring Conversions(const std::wstring& text) {
-  std::wstring letters;
-  for (std::size_t at = text.find(L'%'); at != std::wstring::npos && at + 1 < text.size();
-       at = text.find(L'%', at + 2)) {
-    letters += text[at + 1];
-  }
-  return letters;
-}
-
-int CountOf(const std::wstring& text, const std::wstring& part) {
-  int count = 0;
-  for (auto at = text.find(part); at != std::wstring::npos; at = text.find(part, at + part.size())) ++count;
-  return count;
-}
-
 TEST(RecognitionTexts, EveryTranslationKeepsTheEnglishPlaceholdersAndLineBreaks) {
   for (const NamedTranslations& named : RecognitionTexts()) {
     const std::wstring english = (*named.text)[kLanguageEnglish];
     for (int language = 1; language < kUiLanguageCount; ++language) {
       const std::wstring text = (*named.text)[static_cast<std::size_t>(language)];
       EXPECT_FALSE(text.empty()) << named.name << " in " << language;
-      EXPECT_EQ(Conversions(english), Conversions(text)) << named.name << " in " << language;
-      EXPECT_EQ(CountOf(english, L"\n"), CountOf(text, L"\n")) << named.name << " in " << language;
-      EXPECT_EQ(CountOf(english, L"\r"), CountOf(text, L"\r")) << named.name << " in " << language;
+      EXPECT_EQ(help_checks::ConversionLetters(english), help_checks::ConversionLetters(text)) << named.name << " in " << language;
+      EXPECT_EQ(help_checks::CountOf(english, L"\n"), help_checks::CountOf(text, L"\n")) << named.name << " in " << language;
+      EXPECT_EQ(help_checks::CountOf(english, L"\r"), help_checks::CountOf(text, L"\r")) << named.name << " in " << language;
     }
   }
 }
@@ -135,11 +121,11 @@ TEST(RecognitionTexts, FilledTextsKeepTheirStructureInEveryLanguage) {
     for (int language = 0; language < kUiLanguageCount; ++language) {
       const std::wstring text = filled.getter(language).str();
       EXPECT_FALSE(text.empty()) << filled.name << " in " << language;
-      EXPECT_EQ(keepsModelName ? 1 : 0, CountOf(text, L"%")) << filled.name << " in " << language;
-      EXPECT_EQ(keepsModelName ? 1 : 0, CountOf(text, L"%s")) << filled.name << " in " << language;
-      EXPECT_EQ(CountOf(english, L"\n"), CountOf(text, L"\n")) << filled.name << " in " << language;
-      EXPECT_EQ(CountOf(english, L"\r\n"), CountOf(text, L"\r\n")) << filled.name << " in " << language;
-      EXPECT_EQ(CountOf(english, L"\n\n"), CountOf(text, L"\n\n")) << filled.name << " in " << language;
+      EXPECT_EQ(keepsModelName ? 1 : 0, help_checks::CountOf(text, L"%")) << filled.name << " in " << language;
+      EXPECT_EQ(keepsModelName ? 1 : 0, help_checks::CountOf(text, L"%s")) << filled.name << " in " << language;
+      EXPECT_EQ(help_checks::CountOf(english, L"\n"), help_checks::CountOf(text, L"\n")) << filled.name << " in " << language;
+      EXPECT_EQ(help_checks::CountOf(english, L"\r\n"), help_checks::CountOf(text, L"\r\n")) << filled.name << " in " << language;
+      EXPECT_EQ(help_checks::CountOf(english, L"\n\n"), help_checks::CountOf(text, L"\n\n")) << filled.name << " in " << language;
     }
   }
 }
@@ -170,8 +156,8 @@ TEST(RecognitionTexts, StepsAreNumberedAndNameTheNextCaption) {
       previous = at;
     }
     EXPECT_EQ(0u, steps.find(L"1. ")) << language;
-    EXPECT_EQ(2, CountOf(steps, L"VARLO")) << language;
-    EXPECT_EQ(1, CountOf(steps, L" \n    ")) << language;
+    EXPECT_EQ(2, help_checks::CountOf(steps, L"VARLO")) << language;
+    EXPECT_EQ(1, help_checks::CountOf(steps, L" \n    ")) << language;
     EXPECT_TRUE(steps.ends_with(TextPressNextStep(4, language).str())) << language;
     EXPECT_TRUE(MessageTextDeviceActivated(language).str().ends_with(L"\n\n" + steps)) << language;
   }
@@ -180,8 +166,8 @@ TEST(RecognitionTexts, StepsAreNumberedAndNameTheNextCaption) {
 TEST(RecognitionTexts, SupportRequestNamesTheAddressAndTheMenuAndEndsEveryProblemBox) {
   for (int language = 0; language < kUiLanguageCount; ++language) {
     const CString request = TextSupportRequest(language);
-    EXPECT_EQ(1, CountOf(request.str(), kSupportEmailAddress)) << language;
-    EXPECT_EQ(1, CountOf(request.str(), (L"[" + TextDiagnosticLog(language) + L"]").str())) << language;
+    EXPECT_EQ(1, help_checks::CountOf(request.str(), kSupportEmailAddress)) << language;
+    EXPECT_EQ(1, help_checks::CountOf(request.str(), (L"[" + TextDiagnosticLog(language) + L"]").str())) << language;
     EXPECT_GT(request.Find(L"[" + TextDiagnosticLog(language) + L"]"), request.Find(kSupportEmailAddress))
         << language;
     for (const CString& box : {MessageTextUsbInterfaceProblem(language), MessageTextUsbInterfaceCount(TRUE, 6, language),
@@ -215,7 +201,7 @@ TEST(RecognitionTexts, InterfaceCountSaysLessForFiveAndSevenAndMoreOtherwise) {
               WordOf("MessageTextUsbInterfaceCount/found", language));
     for (const Case& c : cases) {
       const std::wstring word = WordOf(c.word, language);
-      EXPECT_EQ(1, CountOf(TextUsbInterfaceCount(c.result, language).str(), word)) << c.result << " in " << language;
+      EXPECT_EQ(1, help_checks::CountOf(TextUsbInterfaceCount(c.result, language).str(), word)) << c.result << " in " << language;
       for (BOOL obtained : {TRUE, FALSE}) {
         const std::wstring box = MessageTextUsbInterfaceCount(obtained, c.result, language).str();
         const std::wstring firstLine = box.substr(0, box.find(L'\n'));

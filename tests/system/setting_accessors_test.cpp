@@ -6,7 +6,7 @@
 
 #include "model/device_settings.h"
 
-namespace {
+namespace setting_accessors_test {
 
 using Getter = int (CDeviceSettings::*)() const;
 using Setter = void (CDeviceSettings::*)(int);
@@ -401,4 +401,4 @@ TEST(SettingAccessorsTest, HasNoRecordingSource) {
   EXPECT_EQ(r.HasNoRecordingSource(), 1);
 }
 
-}  // namespace
+}  // namespace setting_accessors_test

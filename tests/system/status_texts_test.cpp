@@ -11,7 +11,7 @@
 #include "text/status_texts.h"
 #include "text/support_contact.h"
 
-namespace {
+namespace status_texts_test {
 
 std::vector<NamedTranslations> AllStatusTexts() {
   std::vector<NamedTranslations> all = StatusHeadingTexts();
@@ -315,4 +315,4 @@ TEST(MessageTexts, BackupFailurePointsToTheSupportSite) {
   }
 }
 
-}  // namespace
+}  // namespace status_texts_test

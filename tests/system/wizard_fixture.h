@@ -16,6 +16,7 @@
 #include "model/product_catalogue.h"
 #include "net/server_address.h"
 #include "platform/clock.h"
+#include "platform/gdi/gdi_classes.h"
 #include "platform/net/internet_session.h"
 #include "platform/paths.h"
 #include "platform/system/time_zone.h"
@@ -26,6 +27,13 @@
 #include "sim/firmware_server/firmware_server.h"
 
 namespace wizard_test {
+
+// Whether the window's font is bold.
+inline bool IsBold(HWND hwnd) {
+  CFont* font = CWnd::FromHandle(hwnd)->GetFont();
+  LOGFONTW logFont{};
+  return font != nullptr && font->GetLogFont(&logFont) != 0 && logFont.lfWeight == 700;
+}
 
 class WizardTest : public ::testing::Test {
  protected:
