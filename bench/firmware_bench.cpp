@@ -1,13 +1,9 @@
-// Speed of the firmware side: the container check of a 16 MB container
-// against `openssl dgst -md5` on the same file, and the HID image stage
-// against the bare block exchanges it is made of, on a simulated device.
+// Speed of the firmware side: the HID image stage against the bare block
+// exchanges it is made of, on a simulated device. (The container check is
+// timed as a whole process against openssl by scripts/bench.sh.)
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -22,51 +18,7 @@
 
 namespace {
 
-constexpr std::size_t kContainerImage = 4u << 20;  // four of them: 16 MB
 constexpr std::size_t kStageImage = 4u << 20;
-
-const std::string& ContainerFile() {
-  static const std::string path = [] {
-    const std::string file =
-        (std::filesystem::temp_directory_path() / ("varlo-container-bench-" + std::to_string(::getpid()))).string();
-    sim::ContainerSpec spec{.productId = 0x4310, .images = {}};
-    for (BYTE seed = 0; seed < 4; ++seed) spec.images.push_back({.data = sim::PatternBytes(kContainerImage, seed)});
-    const std::vector<BYTE> bytes = sim::BuildContainer(spec);
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
-    std::atexit([] { std::filesystem::remove(ContainerFile()); });
-    return file;
-  }();
-  return path;
-}
-
-void BM_ContainerCheck16MB(benchmark::State& state) {
-  const CString path(ContainerFile().c_str());
-  for (auto _ : state) {
-    FirmwareContainer container;
-    const int bytes = CountFileBytes(path);
-    if (!container.Load(path, bytes) || !IsProductAccepted(container, ContainerProductRule::MustMatch, 0x4310) ||
-        !AreImagesIntact(container, ImageTable::Long)) {
-      state.SkipWithError("the container failed its check");
-      break;
-    }
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(ContainerFile())));
-}
-BENCHMARK(BM_ContainerCheck16MB)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The yardstick: the same file's MD5 by the openssl program.
-void BM_OpensslDgstMd5_16MB(benchmark::State& state) {
-  const std::string command = "openssl dgst -md5 '" + ContainerFile() + "' > /dev/null";
-  for (auto _ : state) {
-    if (std::system(command.c_str()) != 0) {
-      state.SkipWithError("openssl failed");
-      break;
-    }
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(ContainerFile())));
-}
-BENCHMARK(BM_OpensslDgstMd5_16MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A simulated headset with its two interfaces open, fresh for every run.
 struct StageBench {

@@ -33,23 +33,21 @@ int CountFileBytes(const wchar_t* path) {
 }
 
 bool FirmwareContainer::Load(const CString& path, int expectedBytes) {
-  m_bytes.clear();
+  m_bytes = {};
   CFile file;
   if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary)) return false;
   if (static_cast<unsigned>(expectedBytes) < kContainerHeaderSize) return false;
+  // Read once into a block of its own: the routes send exactly the bytes
+  // that were checked, whatever happens to the file afterwards.
   try {
-    m_bytes.resize(static_cast<unsigned>(expectedBytes));
-    const UINT read = file.Read(m_bytes.data(), static_cast<UINT>(m_bytes.size()));
+    platform::ByteBuffer bytes(static_cast<unsigned>(expectedBytes));
+    const UINT read = file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
     file.Abort();
-    if (read != m_bytes.size()) {
-      m_bytes.clear();
-      return false;
-    }
+    if (read != bytes.size()) return false;
+    m_bytes = std::move(bytes);
   } catch (const std::bad_alloc&) {
-    m_bytes.clear();
     return false;
   } catch (const CFileException&) {
-    m_bytes.clear();
     return false;
   }
   return true;
@@ -57,8 +55,8 @@ bool FirmwareContainer::Load(const CString& path, int expectedBytes) {
 
 std::uint32_t FirmwareContainer::Word(std::size_t offset) const {
   if (offset + 4 > m_bytes.size()) return 0;
-  return static_cast<std::uint32_t>(m_bytes[offset]) | static_cast<std::uint32_t>(m_bytes[offset + 1]) << 8 |
-         static_cast<std::uint32_t>(m_bytes[offset + 2]) << 16 | static_cast<std::uint32_t>(m_bytes[offset + 3]) << 24;
+  return static_cast<std::uint32_t>(Bytes()[offset]) | static_cast<std::uint32_t>(Bytes()[offset + 1]) << 8 |
+         static_cast<std::uint32_t>(Bytes()[offset + 2]) << 16 | static_cast<std::uint32_t>(Bytes()[offset + 3]) << 24;
 }
 
 std::uint32_t FirmwareContainer::ProductId() const { return Word(kProductIdOffset); }
@@ -67,7 +65,7 @@ int FirmwareContainer::ImageCount() const { return std::max(0, static_cast<int>(
 
 bool FirmwareContainer::IsHeaderTextNulPadded() const {
   if (m_bytes.size() < kHeaderTextBytes) return false;
-  const auto text = m_bytes.begin();
+  const auto text = Bytes().begin();
   const auto end = text + kHeaderTextBytes;
   const auto terminator = std::find(text, end, BYTE{0});
   return std::all_of(terminator, end, [](BYTE b) { return b == 0; });
@@ -76,8 +74,8 @@ bool FirmwareContainer::IsHeaderTextNulPadded() const {
 CString FirmwareContainer::HeaderText(int maxChars) const {
   CString text;
   for (std::size_t i = 0; i < kHeaderTextBytes && i < m_bytes.size() && static_cast<int>(i) < maxChars; ++i) {
-    if (m_bytes[i] == 0) break;
-    text += static_cast<wchar_t>(m_bytes[i]);
+    if (Bytes()[i] == 0) break;
+    text += static_cast<wchar_t>(Bytes()[i]);
   }
   return text;
 }

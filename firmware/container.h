@@ -15,8 +15,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "platform/byte_buffer.h"
 #include "platform/cstring.h"
 #include "platform/md5.h"
 #include "platform/types.h"
@@ -47,10 +49,11 @@ class FirmwareContainer {
   // before); false when it cannot be opened, holds fewer than a header, or
   // reads short.
   bool Load(const CString& path, int expectedBytes);
+  FirmwareContainer() = default;
   // A container made of these bytes (tests and tools).
-  explicit FirmwareContainer(std::vector<BYTE> bytes = {}) : m_bytes(std::move(bytes)) {}
+  explicit FirmwareContainer(const std::vector<BYTE>& bytes) : m_bytes(bytes.data(), bytes.size()) {}
 
-  const std::vector<BYTE>& Bytes() const { return m_bytes; }
+  std::span<const BYTE> Bytes() const { return {m_bytes.data(), m_bytes.size()}; }
   std::uint32_t ProductId() const;
   // The image count; 0 for a count of 0 or below.
   int ImageCount() const;
@@ -70,7 +73,7 @@ class FirmwareContainer {
  private:
   std::uint32_t Word(std::size_t offset) const;
 
-  std::vector<BYTE> m_bytes;
+  platform::ByteBuffer m_bytes;
 };
 
 // How a route tests the header's product id against the connected product.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tests/tools/process_state.h"
+#include "tests/tools/test_environment.h"
 
 namespace fs = std::filesystem;
 
@@ -74,10 +75,10 @@ class StmFlashLoader : public ::testing::Test {
 
   // Starts the loader with the fake's settings added to the environment.
   pid_t Start(const std::vector<std::string>& args, const std::vector<std::string>& fake) {
-    std::vector<std::string> texts = {VARLO_STM_FLASH_LOADER};
+    std::vector<std::string> texts = {test_tools::TestEnvironment("VARLO_STM_FLASH_LOADER")};
     texts.insert(texts.end(), args.begin(), args.end());
     std::vector<std::string> env = {std::string("PATH=") + std::getenv("PATH"),
-                                    std::string("VARLO_STM32FLASH=") + VARLO_FAKE_STM32FLASH,
+                                    "VARLO_STM32FLASH=" + test_tools::SourcePath("tests/tools/fake-stm32flash.sh"),
                                     "VARLO_SERIAL_DEVICE_DIR=" + m_dir + "dev",
                                     "FAKE_STM32FLASH_ARGS=" + m_dir + "args"};
     env.insert(env.end(), fake.begin(), fake.end());

@@ -18,6 +18,7 @@
 #include "platform/paths.h"
 #include "platform/system/os_info.h"
 #include "tests/system/file_bytes.h"
+#include "tests/tools/test_environment.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 
 // A golden text (LF line ends) as the file must hold it: CR LF line ends.
 std::string GoldenWithCrLf(const char* name) {
-  const std::string text = ReadBytes(fs::path(__FILE__).parent_path() / "golden" / name);
+  const std::string text = ReadBytes(test_tools::SourcePath("tests/system/golden/" + std::string(name)));
   std::string withCrLf;
   for (char c : text) {
     if (c == '\n') withCrLf += '\r';
