@@ -3,6 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <iterator>
+#include <memory>
+#include <vector>
 
 #include "platform/gdi/bitmaps.h"
 #include "platform/gdi/dc.h"
@@ -96,6 +99,57 @@ void Setup() {
   for (int i = 0; i < image.w * image.h; ++i) image.argb[static_cast<std::size_t>(i)] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
   platform::RegisterBitmap(kPicture, image);
 }
+
+// A settings-like page: 400 labelled controls (20 rows of 20), each text
+// drawn anew at every repaint.
+constexpr UINT kLabelPage = 9102;
+constexpr int kLabelRows = 20;
+constexpr int kLabelColumns = 20;
+
+class LabelPage : public CDialog {
+ public:
+  LabelPage() : CDialog(kLabelPage) {}
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    static const wchar_t* const kWords[] = {L"Volume", L"Mic sensitivity", L"Voice prompt", L"Auto on",
+                                            L"Intercom", L"FM radio", L"Speed dial", L"Mesh",
+                                            L"Music sharing", L"Noise control"};
+    for (int row = 0; row < kLabelRows; ++row) {
+      for (int column = 0; column < kLabelColumns; ++column) {
+        const int index = row * kLabelColumns + column;
+        CString text = CString::Formatted(L"%s %d", kWords[index % std::size(kWords)], index);
+        auto* label = new CStatic;
+        label->Create(text, WS_CHILD | WS_VISIBLE | (column % 2 ? SS_RIGHT : SS_LEFT),
+                      CRect(4 + column * 41, 4 + row * 24, 4 + column * 41 + 40, 4 + row * 24 + 18), this,
+                      2000 + index);
+        label->SetFont(GetFont());
+        m_labels.emplace_back(label);
+      }
+    }
+    return TRUE;
+  }
+  std::vector<std::unique_ptr<CStatic>> m_labels;
+};
+
+const platform::ui::DialogTemplate kLabelPageTemplate{kLabelPage, WS_POPUP | WS_BORDER, 0, 0, 416, 242,
+                                                      L"Arial", 10, L"Labels", {}};
+
+void BM_RepaintOfAPageOf400Labels(benchmark::State& state) {
+  static const bool registered = [] {
+    platform::ui::RegisterDialogTemplate(kLabelPageTemplate);
+    return true;
+  }();
+  benchmark::DoNotOptimize(registered);
+  LabelPage page;
+  page.Create(kLabelPage);
+  page.ShowWindow(SW_SHOW);
+  platform::PumpPendingMessages();
+  for (auto _ : state) {
+    page.Invalidate();
+    platform::ui::PaintTopLevelNow(page.m_hWnd);
+  }
+}
+BENCHMARK(BM_RepaintOfAPageOf400Labels)->Unit(benchmark::kMillisecond);
 
 void BM_FullRepaintOfWizardSizedDialog(benchmark::State& state) {
   Setup();

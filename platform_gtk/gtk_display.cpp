@@ -6,6 +6,7 @@
 #include <climits>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/cstring.h"
@@ -28,6 +29,7 @@ using platform::ui::Find;
 
 class GtkDisplay;
 GtkDisplay* g_display = nullptr;
+void (*g_afterFirstPaint)() = nullptr;
 
 struct TopWindow {
   HWND hwnd = nullptr;
@@ -203,6 +205,12 @@ class GtkDisplay final : public platform::ui::Display {
     cairo_surface_flush(surface);
     cairo_set_source_surface(cr, surface, 0, 0);
     cairo_paint(cr);
+    if (void (*call)() = std::exchange(g_afterFirstPaint, nullptr)) {
+      g_idle_add(+[](gpointer call) -> gboolean {
+        reinterpret_cast<void (*)()>(call)();
+        return G_SOURCE_REMOVE;
+      }, reinterpret_cast<gpointer>(call));
+    }
     return TRUE;
   }
 
@@ -288,11 +296,21 @@ class GtkDisplay final : public platform::ui::Display {
 }  // namespace
 
 bool InstallGtkDisplay(int* argc, char*** argv) {
-  if (!gtk_init_check(argc, argv)) return false;
+  // Our windows show image surfaces only: GDK's OpenGL set-up at display
+  // open (loading the GL drivers) buys nothing. Asked for by environment, as
+  // GDK reads it while it opens the display; the user's own choice stands,
+  // and programs we start do not inherit ours.
+  const bool glChosen = g_getenv("GDK_GL") != nullptr;
+  if (!glChosen) g_setenv("GDK_GL", "disable", TRUE);
+  const bool opened = gtk_init_check(argc, argv);
+  if (!glChosen) g_unsetenv("GDK_GL");
+  if (!opened) return false;
   auto display = std::make_shared<GtkDisplay>();
   g_display = display.get();
   platform::ui::SetDisplay(display);
   return true;
 }
+
+void CallAfterFirstPaint(void (*call)()) { g_afterFirstPaint = call; }
 
 }  // namespace platform::gtk

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/diagnostics.h"
@@ -16,20 +17,81 @@
 namespace platform {
 namespace {
 
-// A registry entry: the image once made, and how to make it.
+// A registered image: made once, on first need, by its source. The size of a
+// PNG is known from its header before it is decoded.
 struct Entry {
-  std::shared_ptr<const BitmapImage> image;
   std::function<BitmapImage()> make;
+  int knownWidth = 0;  // 0: known only once made
+  int knownHeight = 0;
+  std::once_flag made;
+  std::shared_ptr<const BitmapImage> image;  // null when the source gave no valid image
+
+  std::shared_ptr<const BitmapImage> Image() {
+    std::call_once(made, [this] {
+      if (!make) return;
+      BitmapImage result = make();
+      make = nullptr;
+      if (result.w > 0 && result.h > 0 &&
+          result.argb.size() >= static_cast<std::size_t>(result.w) * static_cast<std::size_t>(result.h)) {
+        image = std::make_shared<const BitmapImage>(std::move(result));
+      }
+    });
+    return image;
+  }
 };
 
 struct Registry {
   std::mutex mutex;
-  std::map<UINT, Entry> entries;
+  std::map<UINT, std::shared_ptr<Entry>> entries;
 };
 
 Registry& TheRegistry() {
   static Registry* registry = new Registry;
   return *registry;
+}
+
+void Register(UINT id, std::shared_ptr<Entry> entry) {
+  Registry& registry = TheRegistry();
+  std::lock_guard lock(registry.mutex);
+  registry.entries[id] = std::move(entry);
+}
+
+std::shared_ptr<Entry> FindEntry(UINT id) {
+  Registry& registry = TheRegistry();
+  std::lock_guard lock(registry.mutex);
+  auto it = registry.entries.find(id);
+  return it == registry.entries.end() ? nullptr : it->second;
+}
+
+// The width and height a PNG's header gives (0 when it is not a PNG header).
+std::pair<int, int> PngSize(const unsigned char* data, std::size_t size) {
+  constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  constexpr std::size_t kHeaderEnd = 24;
+  constexpr std::uint32_t kLargest = 1u << 15;
+  if (!data || size < kHeaderEnd || std::memcmp(data, kSignature, sizeof kSignature) != 0 ||
+      std::memcmp(data + 12, "IHDR", 4) != 0) {
+    return {0, 0};
+  }
+  const auto word = [data](std::size_t at) {
+    return static_cast<std::uint32_t>(data[at]) << 24 | static_cast<std::uint32_t>(data[at + 1]) << 16 |
+           static_cast<std::uint32_t>(data[at + 2]) << 8 | data[at + 3];
+  };
+  const std::uint32_t w = word(16);
+  const std::uint32_t h = word(20);
+  if (w == 0 || h == 0 || w > kLargest || h > kLargest) return {0, 0};
+  return {static_cast<int>(w), static_cast<int>(h)};
+}
+
+// The image's pixels into a surface of its size (bitmaps are opaque).
+void CopyImage(const BitmapImage& image, Surface& surface) {
+  std::uint8_t* data = surface.MutableData();
+  const std::size_t width = static_cast<std::size_t>(image.w);
+  for (int y = 0; y < image.h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * surface.Stride());
+    const std::uint32_t* from = image.argb.data() + static_cast<std::size_t>(y) * width;
+    for (std::size_t x = 0; x < width; ++x) row[x] = from[x] & 0x00FFFFFF;
+  }
+  surface.MarkDirty();
 }
 
 struct PngReader {
@@ -57,25 +119,26 @@ std::uint32_t Unpremultiply(std::uint32_t p) {
 }  // namespace
 
 void RegisterBitmap(UINT id, BitmapImage image) {
-  auto shared = std::make_shared<const BitmapImage>(std::move(image));
-  Registry& registry = TheRegistry();
-  std::lock_guard lock(registry.mutex);
-  registry.entries[id] = Entry{std::move(shared), nullptr};
+  auto shared = std::make_shared<BitmapImage>(std::move(image));
+  RegisterBitmapSource(id, [shared] { return std::move(*shared); });  // made once
 }
 
 void RegisterBitmapSource(UINT id, std::function<BitmapImage()> make) {
-  Registry& registry = TheRegistry();
-  std::lock_guard lock(registry.mutex);
-  registry.entries[id] = Entry{nullptr, std::move(make)};
+  auto entry = std::make_shared<Entry>();
+  entry->make = std::move(make);
+  Register(id, std::move(entry));
 }
 
 void RegisterBitmapPng(UINT id, const unsigned char* data, std::size_t size) {
   auto bytes = std::make_shared<std::vector<unsigned char>>(data, data + size);
-  RegisterBitmapSource(id, [bytes] {
+  auto entry = std::make_shared<Entry>();
+  std::tie(entry->knownWidth, entry->knownHeight) = PngSize(data, size);
+  entry->make = [bytes] {
     BitmapImage image;
     DecodePng(bytes->data(), bytes->size(), &image);
     return image;
-  });
+  };
+  Register(id, std::move(entry));
 }
 
 void UnregisterBitmap(UINT id) {
@@ -84,26 +147,10 @@ void UnregisterBitmap(UINT id) {
   registry.entries.erase(id);
 }
 
+// Made outside the registry's lock: a source may itself look bitmaps up.
 std::shared_ptr<const BitmapImage> FindBitmap(UINT id) {
-  Registry& registry = TheRegistry();
-  std::function<BitmapImage()> make;
-  {
-    std::lock_guard lock(registry.mutex);
-    auto it = registry.entries.find(id);
-    if (it == registry.entries.end()) return nullptr;
-    if (it->second.image) return it->second.image;
-    make = it->second.make;
-  }
-  // Made outside the lock: a source may itself look bitmaps up.
-  auto image = std::make_shared<const BitmapImage>(make ? make() : BitmapImage{});
-  if (image->w <= 0 || image->h <= 0 ||
-      image->argb.size() < static_cast<std::size_t>(image->w) * static_cast<std::size_t>(image->h)) {
-    return nullptr;
-  }
-  std::lock_guard lock(registry.mutex);
-  auto it = registry.entries.find(id);
-  if (it != registry.entries.end() && !it->second.image) it->second.image = image;
-  return image;
+  std::shared_ptr<Entry> entry = FindEntry(id);
+  return entry ? entry->Image() : nullptr;
 }
 
 bool DecodePng(const unsigned char* data, std::size_t size, BitmapImage* out) {
@@ -139,9 +186,9 @@ HBITMAP CreateBitmapFromImage(const BitmapImage& image) {
       image.argb.size() < static_cast<std::size_t>(image.w) * static_cast<std::size_t>(image.h)) {
     return nullptr;
   }
-  std::vector<std::uint32_t> rows(image.argb.begin(), image.argb.begin() + static_cast<std::ptrdiff_t>(image.w) * image.h);
-  for (std::uint32_t& p : rows) p &= 0x00FFFFFF;
-  return CreateBitmap(image.w, image.h, 1, 32, rows.data());
+  HBITMAP bitmap = CreateCompatibleBitmap(nullptr, image.w, image.h);
+  if (auto object = gdi::Lookup<gdi::BitmapObject>(reinterpret_cast<HGDIOBJ>(bitmap))) CopyImage(image, object->Pixels());
+  return bitmap;
 }
 
 }  // namespace platform
@@ -167,25 +214,42 @@ HBITMAP ScaledCopy(const platform::BitmapImage& image, int cx, int cy) {
 }
 
 // A resource the program names must exist: an unknown id is its own fault.
-std::shared_ptr<const platform::BitmapImage> FindRegisteredBitmap(LPCWSTR name) {
+std::shared_ptr<platform::Entry> FindRegisteredEntry(LPCWSTR name) {
   const UINT id = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(name));
-  auto image = platform::FindBitmap(id);
-  VARLO_DEBUG_CHECK(image != nullptr, "unknown bitmap id " + std::to_string(id));
-  return image;
+  auto entry = platform::FindEntry(id);
+  VARLO_DEBUG_CHECK(entry != nullptr, "unknown bitmap id " + std::to_string(id));
+  return entry;
 }
 
 }  // namespace
 
+// A picture whose size is known before it is decoded is decoded when the
+// bitmap is first drawn: a page's pictures cost nothing until it shows.
 HBITMAP LoadBitmapW(HINSTANCE, LPCWSTR name) {
   if (!name || !IS_INTRESOURCE(name)) return nullptr;
-  auto image = FindRegisteredBitmap(name);
+  auto entry = FindRegisteredEntry(name);
+  if (!entry) return nullptr;
+  if (entry->knownWidth > 0 && entry->knownHeight > 0) {
+    const int w = entry->knownWidth;
+    const int h = entry->knownHeight;
+    return platform::gdi::CreateBitmapFilledOnFirstUse(w, h, [entry, w, h](platform::Surface& surface) {
+      auto image = entry->Image();
+      if (image && image->w == w && image->h == h) platform::CopyImage(*image, surface);
+    });
+  }
+  auto image = entry->Image();
+  VARLO_DEBUG_CHECK(image != nullptr, "bitmap " + std::to_string(reinterpret_cast<std::uintptr_t>(name)) + " has no image");
   return image ? platform::CreateBitmapFromImage(*image) : nullptr;
 }
 
 HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT) {
   if (type != kImageBitmap || !name || !IS_INTRESOURCE(name)) return nullptr;
-  auto image = FindRegisteredBitmap(name);
-  if (!image) return nullptr;
-  if (cx > 0 && cy > 0 && (cx != image->w || cy != image->h)) return ScaledCopy(*image, cx, cy);
+  auto entry = FindRegisteredEntry(name);
+  if (!entry) return nullptr;
+  if (cx > 0 && cy > 0) {
+    auto image = entry->Image();
+    if (!image) return nullptr;
+    if (cx != image->w || cy != image->h) return ScaledCopy(*image, cx, cy);
+  }
   return LoadBitmapW(instance, name);
 }

@@ -93,7 +93,7 @@ CDC::Impl::~Impl() {
 }
 
 platform::Surface* CDC::Impl::Target() const {
-  if (memory) return state.bitmap ? &state.bitmap->surface : nullptr;
+  if (memory) return state.bitmap ? &state.bitmap->Pixels() : nullptr;
   return attached;
 }
 

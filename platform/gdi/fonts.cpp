@@ -4,6 +4,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <atomic>
 #include <cmath>
 #include <cwctype>
 #include <map>
@@ -162,6 +163,11 @@ FontMetrics Measure(const FontObject& object) {
   return result;
 }
 
+std::uint64_t NextFontSerial() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 }  // namespace
 
 PangoContext* ThreadPangoContext() {
@@ -170,7 +176,11 @@ PangoContext* ThreadPangoContext() {
 }
 
 FontObject::FontObject(const LOGFONTW& lf)
-    : GdiObject(kKind), logFont(lf), family(ResolveFontFamily(lf)), emPixels(FontEmPixels(lf)) {
+    : GdiObject(kKind),
+      logFont(lf),
+      serial(NextFontSerial()),
+      family(ResolveFontFamily(lf)),
+      emPixels(FontEmPixels(lf)) {
   logFont.lfFaceName[LF_FACESIZE - 1] = L'\0';
   description = DescriptionFor(family, emPixels, lf);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -51,10 +52,25 @@ struct PenObject : GdiObject {
   COLORREF color = 0;
 };
 
+// A bitmap's pixels are made when something first draws with them or reads
+// them: a picture loaded for a page that never shows is never decoded.
 struct BitmapObject : GdiObject {
   static constexpr ObjectKind kKind = ObjectKind::Bitmap;
-  BitmapObject(int w, int h) : GdiObject(kKind), surface(w, h) {}
-  Surface surface;
+  // Black.
+  BitmapObject(int w, int h) : GdiObject(kKind), m_width(w), m_height(h) {}
+  // Black, then filled by fill on first use.
+  BitmapObject(int w, int h, std::function<void(Surface&)> fill)
+      : GdiObject(kKind), m_width(w), m_height(h), m_fill(std::move(fill)) {}
+  int Width() const { return m_width; }
+  int Height() const { return m_height; }
+  Surface& Pixels();
+
+ private:
+  const int m_width;
+  const int m_height;
+  std::function<void(Surface&)> m_fill;
+  std::once_flag m_made;
+  std::unique_ptr<Surface> m_surface;
 };
 
 // What the text engine measured once for a font.
@@ -69,6 +85,7 @@ struct FontObject : GdiObject {
   ~FontObject() override;
 
   LOGFONTW logFont;
+  const std::uint64_t serial;  // never the same for two fonts (keys of cached layouts)
   std::string family;  // the installed family the face name maps to
   int emPixels = 0;    // character height in pixels
   _PangoFontDescription* description = nullptr;
@@ -83,6 +100,8 @@ struct FontObject : GdiObject {
 
 // The handle table.
 HGDIOBJ RegisterObject(std::shared_ptr<GdiObject> object);
+// A bitmap whose pixels fill draws on first use.
+HBITMAP CreateBitmapFilledOnFirstUse(int width, int height, std::function<void(Surface&)> fill);
 std::shared_ptr<GdiObject> LookupObject(HGDIOBJ handle);
 bool IsLiveObject(HGDIOBJ handle);
 

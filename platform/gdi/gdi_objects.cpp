@@ -162,6 +162,22 @@ std::shared_ptr<GdiObject> StockObject(int index) {
 
 std::shared_ptr<BitmapObject> DefaultBitmap() { return Stock().defaultBitmap; }
 
+Surface& BitmapObject::Pixels() {
+  std::call_once(m_made, [this] {
+    m_surface = std::make_unique<Surface>(m_width, m_height);
+    if (m_fill) {
+      m_fill(*m_surface);
+      m_fill = nullptr;
+    }
+  });
+  return *m_surface;
+}
+
+HBITMAP CreateBitmapFilledOnFirstUse(int width, int height, std::function<void(Surface&)> fill) {
+  if (width < 0 || height < 0) return nullptr;
+  return ToBitmap(RegisterObject(std::make_shared<BitmapObject>(width, height, std::move(fill))));
+}
+
 }  // namespace platform::gdi
 
 using namespace platform::gdi;
@@ -170,9 +186,9 @@ HBRUSH CreateSolidBrush(COLORREF color) { return ToBrush(RegisterObject(MakeBrus
 
 HBRUSH CreatePatternBrush(HBITMAP bitmap) {
   auto source = Lookup<BitmapObject>(ToGdiObj(bitmap));
-  if (!source || source->surface.Width() == 0 || source->surface.Height() == 0) return nullptr;
+  if (!source || source->Width() == 0 || source->Height() == 0) return nullptr;
   auto brush = MakeBrush(BS_PATTERN, 0);
-  brush->pattern = std::make_shared<const platform::Surface>(source->surface.Clone());
+  brush->pattern = std::make_shared<const platform::Surface>(source->Pixels().Clone());
   return ToBrush(RegisterObject(std::move(brush)));
 }
 
@@ -210,7 +226,7 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
   if (width < 0 || height < 0 || planes != 1 || bitsPerPixel != 32) return nullptr;
   auto bitmap = std::make_shared<BitmapObject>(width, height);
   if (bits && width > 0 && height > 0) {
-    platform::Surface& s = bitmap->surface;
+    platform::Surface& s = bitmap->Pixels();
     std::uint8_t* data = s.MutableData();
     const auto* from = static_cast<const std::uint8_t*>(bits);
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
@@ -276,11 +292,11 @@ int GetObjectW(HGDIOBJ object, int bufferSize, void* buffer) {
     case ObjectKind::Font:
       return CopyRecord(static_cast<const FontObject&>(*found).logFont, bufferSize, buffer);
     case ObjectKind::Bitmap: {
-      const auto& surface = static_cast<const BitmapObject&>(*found).surface;
+      const auto& bitmap = static_cast<const BitmapObject&>(*found);
       BITMAP bm;
-      bm.bmWidth = surface.Width();
-      bm.bmHeight = surface.Height();
-      bm.bmWidthBytes = surface.Width() * 4;
+      bm.bmWidth = bitmap.Width();
+      bm.bmHeight = bitmap.Height();
+      bm.bmWidthBytes = bitmap.Width() * 4;
       bm.bmPlanes = 1;
       bm.bmBitsPixel = 32;
       return CopyRecord(bm, bufferSize, buffer);

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -126,6 +128,76 @@ std::vector<Line> CollectLines(PangoLayout* layout, const std::string& utf8) {
   return lines;
 }
 
+// A laid-out text and its lines (which point into the layout).
+struct LaidOut {
+  LayoutPtr layout;
+  std::vector<Line> lines;
+};
+
+// How a layout is shaped besides its font and text.
+struct Shape {
+  UINT format = 0;  // the bits MakeLayout and the wrapping read
+  int width = -1;   // pango width in pixels, -1 for none
+  int height = 0;   // pango height in lines (negative), 0 for none
+  bool ellipsize = false;
+};
+
+// Layouts of recent texts, per thread (as the pango context is): a repaint
+// draws the same texts again, and laying them out is most of its cost. The
+// least recently used layout goes once the cache is full.
+class LayoutCache {
+ public:
+  const LaidOut& Get(const FontObject& font, const PreparedText& text, const Shape& shape) {
+    std::string key = Key(font, text, shape);
+    if (auto it = m_index.find(key); it != m_index.end()) {
+      m_order.splice(m_order.begin(), m_order, it->second);
+      return it->second->second;
+    }
+    LaidOut laidOut{MakeLayout(font, text, shape.format), {}};
+    PangoLayout* layout = laidOut.layout.get();
+    if (shape.width >= 0) pango_layout_set_width(layout, shape.width * PANGO_SCALE);
+    if (shape.format & DT_WORDBREAK) pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    if (shape.ellipsize) {
+      pango_layout_set_ellipsize(layout, (shape.format & DT_PATH_ELLIPSIS) ? PANGO_ELLIPSIZE_MIDDLE : PANGO_ELLIPSIZE_END);
+      if (shape.height != 0) pango_layout_set_height(layout, shape.height);
+    }
+    laidOut.lines = CollectLines(layout, text.utf8);
+    m_order.emplace_front(key, std::move(laidOut));
+    m_index.emplace(std::move(key), m_order.begin());
+    if (m_order.size() > kCapacity) {
+      m_index.erase(m_order.back().first);
+      m_order.pop_back();
+    }
+    return m_order.front().second;
+  }
+
+ private:
+  static constexpr std::size_t kCapacity = 1024;
+  using Entry = std::pair<std::string, LaidOut>;
+
+  static std::string Key(const FontObject& font, const PreparedText& text, const Shape& shape) {
+    std::string key;
+    const auto add = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    add(font.serial);
+    add(shape.format);
+    add(shape.width);
+    add(shape.height);
+    add(shape.ellipsize);
+    add(text.underlined.size());
+    for (const auto& range : text.underlined) add(range);
+    key += text.utf8;
+    return key;
+  }
+
+  std::list<Entry> m_order;  // most recently used first
+  std::unordered_map<std::string, std::list<Entry>::iterator> m_index;
+};
+
+const LaidOut& LaidOutText(const FontObject& font, const PreparedText& text, const Shape& shape) {
+  thread_local LayoutCache cache;
+  return cache.Get(font, text, shape);
+}
+
 int Widest(const std::vector<Line>& lines) {
   int widest = 0;
   for (const Line& line : lines) widest = std::max(widest, line.width);
@@ -197,18 +269,16 @@ int CDC::DrawText(const wchar_t* text, int count, RECT* rect, UINT format) {
   const int rectHeight = rect->bottom - rect->top;
 
   const PreparedText prepared = Prepare(text, count, format);
-  LayoutPtr layout = MakeLayout(font, prepared, format);
-  if (wordBreak) {
-    pango_layout_set_width(layout.get(), std::max(rectWidth, 1) * PANGO_SCALE);
-    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-  }
+  Shape shape;
+  shape.format = format & (DT_SINGLELINE | DT_EXPANDTABS | DT_PATH_ELLIPSIS | (wordBreak ? DT_WORDBREAK : 0));
+  if (wordBreak) shape.width = std::max(rectWidth, 1);
   if (!calculate && (format & kEllipses)) {
-    pango_layout_set_width(layout.get(), std::max(rectWidth, 0) * PANGO_SCALE);
-    pango_layout_set_ellipsize(layout.get(), (format & DT_PATH_ELLIPSIS) ? PANGO_ELLIPSIZE_MIDDLE : PANGO_ELLIPSIZE_END);
+    shape.width = std::max(rectWidth, 0);
+    shape.ellipsize = true;
     // With word breaks, the last line that fits takes the ellipsis.
-    if (wordBreak) pango_layout_set_height(layout.get(), -std::max(1, rectHeight / std::max(lineHeight, 1)));
+    if (wordBreak) shape.height = -std::max(1, rectHeight / std::max(lineHeight, 1));
   }
-  const std::vector<Line> lines = CollectLines(layout.get(), prepared.utf8);
+  const std::vector<Line>& lines = LaidOutText(font, prepared, shape).lines;
   const int textHeight = static_cast<int>(lines.size()) * lineHeight;
 
   if (calculate) {
@@ -234,8 +304,7 @@ BOOL CDC::TextOut(int x, int y, const wchar_t* text, int count) {
   count = Length(text, count);
   Impl& d = *m_impl;
   const PreparedText prepared = Prepare(text, count, kPlainLine);
-  LayoutPtr layout = MakeLayout(*d.state.font, prepared, kPlainLine);
-  const std::vector<Line> lines = CollectLines(layout.get(), prepared.utf8);
+  const std::vector<Line>& lines = LaidOutText(*d.state.font, prepared, Shape{.format = kPlainLine}).lines;
   const RECT at{x, y, x, y};
   DrawLines(d, lines, at, y, kPlainLine | DT_NOCLIP);
   return TRUE;
@@ -247,9 +316,8 @@ CSize CDC::GetTextExtent(const wchar_t* text, int count) const {
   count = Length(text, count);
   const FontObject& font = *m_impl->state.font;
   const PreparedText prepared = Prepare(text, count, kPlainLine);
-  LayoutPtr layout = MakeLayout(font, prepared, kPlainLine);
   PangoRectangle logical;
-  pango_layout_get_pixel_extents(layout.get(), nullptr, &logical);
+  pango_layout_get_pixel_extents(LaidOutText(font, prepared, Shape{.format = kPlainLine}).layout.get(), nullptr, &logical);
   return CSize(logical.width, font.Metrics().tm.tmHeight);
 }
 

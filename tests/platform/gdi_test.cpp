@@ -577,6 +577,27 @@ TEST(GdiBitmaps, PngDataRoundTrips) {
   EXPECT_EQ(image->argb[0] & 0xFFFFFF, 0x0A141Eu);
   EXPECT_EQ(image->argb[19] & 0xFFFFFF, 0xC86432u);
 
+  // A loaded PNG knows its size at once and its pixels when first drawn,
+  // from the data registered when it was loaded.
+  HBITMAP loaded = LoadBitmapW(nullptr, MAKEINTRESOURCE(9010));
+  ASSERT_NE(loaded, nullptr);
+  platform::BitmapImage other;
+  other.w = 1;
+  other.h = 1;
+  other.argb = {0xFFFFFFFF};
+  platform::RegisterBitmap(9010, other);
+  BITMAP bm;
+  ASSERT_NE(GetObjectW(loaded, sizeof bm, &bm), 0);
+  EXPECT_EQ(bm.bmWidth, 5);
+  EXPECT_EQ(bm.bmHeight, 4);
+  CDC memory;
+  memory.CreateCompatibleDC(nullptr);
+  memory.SelectObject(CBitmap::FromHandle(loaded));
+  EXPECT_EQ(memory.GetSurface()->GetPixel(0, 0), RGB(10, 20, 30));
+  EXPECT_EQ(memory.GetSurface()->GetPixel(4, 3), RGB(200, 100, 50));
+  memory.DeleteDC();
+  DeleteObject(loaded);
+
   const unsigned char garbage[] = {1, 2, 3, 4};
   platform::RegisterBitmapPng(9011, garbage, sizeof garbage);
   EXPECT_EQ(platform::FindBitmap(9011), nullptr);

@@ -334,4 +334,38 @@ TEST_F(GdiText, TextIsClippedToTheRectUnlessNoClip) {
   EXPECT_GT(free.right, 30);
 }
 
+// Laid-out texts are kept for the next paint: drawing a text again, in
+// another width, with other prefixes or in another font must never give an
+// earlier layout back.
+TEST_F(GdiText, ATextDrawnAgainInAnotherShapeOrFontIsLaidOutAnew) {
+  const wchar_t* text = L"Connect the headset";
+  const TEXTMETRICW tm = Metrics();
+  const int allWidth = dc.GetTextExtent(text, -1).cx;
+  const auto lines = [&](int width) {
+    RECT calc{0, 0, width, 0};
+    return dc.DrawText(text, -1, &calc, DT_WORDBREAK | DT_CALCRECT) / tm.tmHeight;
+  };
+  EXPECT_EQ(lines(allWidth + 10), 1);
+  EXPECT_GT(lines(allWidth / 2), 1);
+  EXPECT_EQ(lines(allWidth + 10), 1);
+
+  const Ink first = Draw(text, RECT{10, 10, 290, 100}, DT_SINGLELINE);
+  const Ink again = Draw(text, RECT{10, 10, 290, 100}, DT_SINGLELINE);
+  EXPECT_EQ(again.pixels, first.pixels);
+  EXPECT_EQ(again.right, first.right);
+  // The same characters with a prefix underline one letter: more ink.
+  const Ink underlined = Draw(L"&Connect the headset", RECT{10, 10, 290, 100}, DT_SINGLELINE);
+  EXPECT_GT(underlined.pixels, first.pixels);
+  EXPECT_EQ(Draw(L"&Connect the headset", RECT{10, 10, 290, 100}, DT_SINGLELINE | DT_NOPREFIX).pixels,
+            Draw(L"&Connect the headset", RECT{10, 10, 290, 100}, DT_SINGLELINE | DT_NOPREFIX).pixels);
+
+  // A font made after another is gone (perhaps where it was) lays out anew.
+  UseFont(Font(-12, L"Arial"));
+  const int small = dc.GetTextExtent(text, -1).cx;
+  UseFont(Font(-24, L"Arial"));
+  EXPECT_GT(dc.GetTextExtent(text, -1).cx, small + small / 2);
+  UseFont(Font(-12, L"Arial"));
+  EXPECT_EQ(dc.GetTextExtent(text, -1).cx, small);
+}
+
 }  // namespace
