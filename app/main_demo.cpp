@@ -15,6 +15,7 @@
 #include "app/updater_app.h"
 #include "firmware/dfu_detection.h"
 #include "model/product_catalogue.h"
+#include "platform/clock.h"
 #include "platform/diagnostics.h"
 #include "platform_gtk/gtk_display.h"
 #include "sim/backends.h"
@@ -109,7 +110,10 @@ const DemoDevice kDemoDevices[] = {
 struct DemoChoice {
   const DemoDevice* device = &kDemoDevices[0];
   bool restore = false;
+  double timeScale = 1;  // --time-scale: the program's clock runs this many times faster
 };
+
+constexpr double kLargestTimeScale = 100;
 
 // What the command line asks for; nullopt after telling the choices when it
 // names none of them.
@@ -120,6 +124,9 @@ std::optional<DemoChoice> ParseCommandLine(int argc, char** argv) {
     const std::string_view arg(argv[i]);
     if (arg == "--restore") {
       choice.restore = true;
+    } else if (arg == "--time-scale" && i + 1 < argc) {
+      choice.timeScale = std::strtod(argv[++i], nullptr);
+      understood = choice.timeScale >= 1 && choice.timeScale <= kLargestTimeScale;
     } else if (arg == "--device" && i + 1 < argc) {
       const long id = std::strtol(argv[++i], nullptr, 16);
       choice.device = nullptr;
@@ -132,7 +139,10 @@ std::optional<DemoChoice> ParseCommandLine(int argc, char** argv) {
     }
   }
   if (understood && (!choice.restore || choice.device->makeUpdated != nullptr)) return choice;
-  std::fprintf(stderr, "usage: varlo-device-manager-demo [--device ID] [--restore]\nID is one of:\n");
+  std::fprintf(stderr,
+               "usage: varlo-device-manager-demo [--device ID] [--restore] [--time-scale N]\n"
+               "--time-scale N runs the program's clock N times faster (1 to 100), for the window tests.\n"
+               "ID is one of:\n");
   for (const DemoDevice& device : kDemoDevices) {
     std::fprintf(stderr, "  0x%04X  %s%s\n", device.productId, device.what,
                  device.makeUpdated != nullptr ? "; --restore restores its archived firmware" : "");
@@ -181,6 +191,7 @@ int main(int argc, char** argv) {
   const std::optional<DemoChoice> choice = ParseCommandLine(argc, argv);
   if (!choice) return 2;
   const DemoDevice& device = *choice->device;
+  if (choice->timeScale != 1) platform::SetClock(platform::MakeRealClock(choice->timeScale));
 
   platform::StartTraceFromEnvironment();
   auto bus = sim::UsbBus::Create();

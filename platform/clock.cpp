@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -22,9 +23,15 @@ namespace {
 
 class RealClock final : public Clock {
  public:
+  explicit RealClock(double rate) : m_rate(rate) {}
+
   std::uint64_t Now() override {
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - m_start).count());
+    const std::chrono::duration<double, std::milli> elapsed = Steady::now() - m_start;
+    return static_cast<std::uint64_t>(elapsed.count() * m_rate);
+  }
+
+  std::uint64_t RealMilliseconds(std::uint64_t clockMilliseconds) const override {
+    return m_rate == 1.0 ? clockMilliseconds : static_cast<std::uint64_t>(std::ceil(clockMilliseconds / m_rate));
   }
 
   bool WaitUntil(const std::function<bool()>& ready, std::uint64_t deadline) override {
@@ -36,7 +43,8 @@ class RealClock final : public Clock {
         continue;
       }
       if (Now() >= deadline) return ready ? ready() : false;
-      m_cv.wait_until(lock, m_start + std::chrono::milliseconds(deadline));
+      m_cv.wait_until(lock, m_start + std::chrono::duration_cast<Steady::duration>(
+                                          std::chrono::duration<double, std::milli>(deadline / m_rate)));
     }
   }
 
@@ -47,6 +55,7 @@ class RealClock final : public Clock {
 
  private:
   using Steady = std::chrono::steady_clock;
+  const double m_rate;
   Steady::time_point m_start = Steady::now();
   std::mutex m_mutex;
   std::condition_variable m_cv;
@@ -181,7 +190,7 @@ void SetClock(std::shared_ptr<Clock> clock) {
   g_clock.store(g_clockOwner.get(), std::memory_order_release);
 }
 
-std::shared_ptr<Clock> MakeRealClock() { return std::make_shared<RealClock>(); }
+std::shared_ptr<Clock> MakeRealClock(double rate) { return std::make_shared<RealClock>(rate); }
 std::shared_ptr<Clock> MakeVirtualClock() { return std::make_shared<VirtualClock>(); }
 
 VirtualClockScope::VirtualClockScope() { SetClock(MakeVirtualClock()); }

@@ -41,6 +41,8 @@ class Clock {
   virtual void BindCurrentThread(ClockThread*) {}
   virtual void UnregisterCurrentThread() {}
   virtual bool IsVirtual() const { return false; }
+  // How long a wait of this many clock milliseconds lasts in real time.
+  virtual std::uint64_t RealMilliseconds(std::uint64_t clockMilliseconds) const { return clockMilliseconds; }
 };
 
 // The clock in use. Defaults to the real clock.
@@ -49,7 +51,9 @@ Clock& GetClock();
 // Installs a clock (tests install a virtual one before any thread starts).
 void SetClock(std::shared_ptr<Clock> clock);
 
-std::shared_ptr<Clock> MakeRealClock();
+// The real clock; with a rate above 1 it runs that many times faster than
+// real time (a demonstration's waits shortened for the window tests).
+std::shared_ptr<Clock> MakeRealClock(double rate = 1.0);
 // A virtual clock; the calling thread is registered with it.
 std::shared_ptr<Clock> MakeVirtualClock();
 

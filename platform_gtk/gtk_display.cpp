@@ -149,7 +149,7 @@ class GtkDisplay final : public platform::ui::Display {
       if (now >= deadline) return ready ? ready() : false;
       guint timeout = 0;
       if (deadline != kForever) {
-        const auto wait = static_cast<guint>(std::min<std::uint64_t>(deadline - now, INT_MAX));
+        const auto wait = static_cast<guint>(std::min<std::uint64_t>(clock.RealMilliseconds(deadline - now), INT_MAX));
         timeout = g_timeout_add(wait, [](gpointer) -> gboolean { return G_SOURCE_REMOVE; }, nullptr);
       }
       g_main_context_iteration(nullptr, TRUE);

@@ -2,7 +2,9 @@
 # Builds optimised and runs the benchmarks: the in-process figures (Google
 # Benchmark; arguments go to it), then whole processes against their
 # yardsticks (hyperfine): the container check against `openssl dgst -md5` on
-# the same 1, 16 and 64 MB files.
+# the same 1, 16 and 64 MB files, and the program's start to its first
+# painted window against a minimal GTK 3 window (under a virtual screen when
+# there is no display).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -23,3 +25,14 @@ for megabytes in 1 16 64; do
   hyperfine -N --warmup 3 --min-runs 20 -n "container check, $megabytes MB" "$check $file 4310" \
     -n "openssl dgst -md5, $megabytes MB" "openssl dgst -md5 $file"
 done
+
+bench=build-bench/bench
+startup=(hyperfine -N --warmup 3 --min-runs 20
+  -n "program, start to first paint" "$bench/first-paint"
+  -n "minimal GTK 3 window" "$bench/minimal-gtk-window"
+  -n "minimal GTK 3 window without OpenGL set-up" "env GDK_GL=disable $bench/minimal-gtk-window")
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  "${startup[@]}"
+else
+  xvfb-run -a -s "-screen 0 1280x1024x24" "${startup[@]}"
+fi

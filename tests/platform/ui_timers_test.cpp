@@ -107,6 +107,22 @@ TEST_F(UiTest, AWorkerSleeping65SecondsFinishesAtOnceOnTheVirtualClock) {
   EXPECT_LT(std::chrono::steady_clock::now() - wallStart, std::chrono::seconds(1));
 }
 
+// A real clock that runs ten times faster: its time and its waits are a
+// tenth as long in real time.
+TEST(Clocks, AFasterRealClockShortensEveryWait) {
+  const auto clock = platform::MakeRealClock(10);
+  EXPECT_EQ(clock->RealMilliseconds(1000), 100u);
+  EXPECT_EQ(clock->RealMilliseconds(5), 1u);
+  EXPECT_EQ(platform::MakeRealClock()->RealMilliseconds(1000), 1000u);
+  const auto wallStart = std::chrono::steady_clock::now();
+  const std::uint64_t start = clock->Now();
+  clock->WaitUntil(nullptr, start + 2000);
+  const auto wall = std::chrono::steady_clock::now() - wallStart;
+  EXPECT_GE(clock->Now(), start + 2000);
+  EXPECT_GE(wall, std::chrono::milliseconds(190));
+  EXPECT_LT(wall, std::chrono::milliseconds(1500));
+}
+
 TEST(Threads, ShutdownEndsSleepingWorkersAndWaitsForThem) {
   std::atomic<bool> finished{false};
   platform::StartThread([&] {

@@ -36,4 +36,6 @@ if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
   SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 . "$(dirname "$0")/scratch_program.sh"
-run_traced --device 6042 --restore 2> >(grep -v "XGetInputFocus" >&2)
+# The program's clock runs four times faster: the restore's deliberate waits
+# take a quarter of the time, the windows and input stay real.
+run_traced --device 6042 --restore --time-scale 4 2> >(grep -v "XGetInputFocus" >&2)

@@ -100,4 +100,6 @@ if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
   SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 . "$(dirname "$0")/scratch_program.sh"
-run_traced 2> >(grep -v "XGetInputFocus" >&2)
+# The program's clock runs four times faster: the update's deliberate waits
+# take a quarter of the time, the windows and input stay real.
+run_traced --time-scale 4 2> >(grep -v "XGetInputFocus" >&2)
