@@ -332,7 +332,7 @@ void CDialogFirmwareUpdate::FailStalledUpdate() {
   job->m_finished.store(1, std::memory_order_release);
   m_autoUpdate = 0;
   // The route stops at its next step and sends nothing more.
-  if (m_routeCancel) *m_routeCancel = true;
+  CancelRoute();
 }
 
 // --- timer 205 -------------------------------------------------------------------------

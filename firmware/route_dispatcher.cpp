@@ -165,11 +165,19 @@ std::vector<BYTE> CDialogFirmwareUpdate::TakePreUpdateImage() {
   return image;
 }
 
+// Every wait of a worker asked to stop returns at once (its sleeps, its
+// device reads, its messages to this page), so it ends within a step; the
+// job record and the wizard it writes into stay until it has.
 void CDialogFirmwareUpdate::StopRouteWorker() {
   if (!m_routeThread) return;
-  if (m_routeCancel) *m_routeCancel = true;
-  platform::WaitForThread(m_routeThread, kOldRouteWaitMs);
+  CancelRoute();
+  platform::WaitForThread(m_routeThread, INFINITE);
   m_routeThread.reset();
+}
+
+void CDialogFirmwareUpdate::CancelRoute() {
+  if (m_routeCancel) *m_routeCancel = true;
+  platform::RequestThreadStop(m_routeThread);
 }
 
 // --- the HID steps before some routes --------------------------------------------------

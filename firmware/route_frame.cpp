@@ -20,7 +20,7 @@ constexpr DWORD kUserAnswerPollMs = 1000;
 }  // namespace
 
 bool RouteFrame::Cancelled() const {
-  return platform::ShutdownRequested() || (m_job.cancel != nullptr && m_job.cancel->load());
+  return platform::StopRequested() || (m_job.cancel != nullptr && m_job.cancel->load());
 }
 
 void RouteFrame::WriteInProgress(ReasonText step) {

@@ -113,6 +113,8 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   BOOL ArchiveDeviceSettings(CUpdaterDlg* wizard);
   // Asks a running route to stop and waits for it (bounded).
   void StopRouteWorker();
+  // Asks the route worker to stop between two steps; it may still be running.
+  void CancelRoute();
   // TRUE once the written device can be reached again (timer 205).
   BOOL ReopenUpdatedDevice();
   // Ends the running job as failed when its external loader never started.

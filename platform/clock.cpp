@@ -204,5 +204,5 @@ ULONGLONG GetTickCount64() { return platform::Now(); }
 void Sleep(DWORD milliseconds) {
   platform::Clock& clock = platform::GetClock();
   const std::uint64_t deadline = clock.Now() + milliseconds;
-  clock.WaitUntil([] { return platform::ShutdownRequested(); }, deadline);
+  clock.WaitUntil(platform::StopCondition(), deadline);
 }

@@ -12,6 +12,7 @@ namespace platform {
 class ThreadRecord {
  public:
   std::atomic<bool> running{true};
+  std::atomic<bool> stopRequested{false};
   std::atomic<DWORD> exitCode{0};
   std::thread thread;
   DWORD id = 0;
@@ -22,6 +23,7 @@ namespace {
 std::atomic<bool> g_shutdown{false};
 std::atomic<DWORD> g_nextThreadId{1};
 thread_local DWORD t_threadId = 0;
+thread_local const ThreadRecord* t_record = nullptr;
 
 std::mutex g_threadsMutex;
 std::vector<std::shared_ptr<ThreadRecord>>& Threads() {
@@ -58,6 +60,7 @@ std::shared_ptr<ThreadRecord> Start(std::function<DWORD()> fn) {
     Clock& c = GetClock();
     if (token) c.BindCurrentThread(token);
     t_threadId = record->id;
+    t_record = record.get();
     record->exitCode = fn();
     record->running = false;
     if (token) c.UnregisterCurrentThread();
@@ -117,6 +120,21 @@ bool ShutdownThreads(DWORD timeoutMs) {
 }
 
 bool ShutdownRequested() { return g_shutdown.load(std::memory_order_relaxed); }
+
+void RequestThreadStop(const std::shared_ptr<ThreadRecord>& thread) {
+  if (!thread) return;
+  thread->stopRequested = true;
+  GetClock().Notify();
+}
+
+bool StopRequested() {
+  return ShutdownRequested() || (t_record != nullptr && t_record->stopRequested.load(std::memory_order_relaxed));
+}
+
+std::function<bool()> StopCondition() {
+  const ThreadRecord* self = t_record;
+  return [self] { return ShutdownRequested() || (self != nullptr && self->stopRequested.load(std::memory_order_relaxed)); };
+}
 void ResetShutdown() { g_shutdown = false; }
 
 int RunningThreadCount() {

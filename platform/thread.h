@@ -28,6 +28,16 @@ bool IsThreadRunning(const std::shared_ptr<ThreadRecord>& thread);
 // detached; the program is about to end.
 bool ShutdownThreads(DWORD timeoutMs);
 bool ShutdownRequested();
+
+// Asks one tracked thread to stop: from then on its Sleep and the layer's
+// waits on it return at once, as at shutdown, so its owner can wait for it
+// to end between two steps instead of behind a long sleep.
+void RequestThreadStop(const std::shared_ptr<ThreadRecord>& thread);
+// True on a thread asked to stop, or once shutdown is requested.
+bool StopRequested();
+// The same as a wait's predicate, which the clock may call from any thread:
+// it answers for the thread that made it.
+std::function<bool()> StopCondition();
 // Clears the request again (tests that shut down and go on).
 void ResetShutdown();
 

@@ -85,6 +85,7 @@ class SimHidConnection final : public platform::HidConnection {
 
   bool Read(BYTE* report, std::size_t size, std::uint64_t deadline, const std::atomic<bool>& cancelled) override {
     platform::Clock& clock = platform::GetClock();
+    const std::function<bool()> stop = platform::StopCondition();
     for (;;) {
       std::uint64_t wake;
       {
@@ -97,12 +98,12 @@ class SimHidConnection final : public platform::HidConnection {
         if (failed) return false;
         wake = std::min(nextReady, m_bus->NextChange());
       }
-      if (cancelled || platform::ShutdownRequested()) return Fail(ERROR_OPERATION_ABORTED);
+      if (cancelled || platform::StopRequested()) return Fail(ERROR_OPERATION_ABORTED);
       if (clock.Now() >= deadline) return Fail(ERROR_TIMEOUT);
       // Wakes for a reply written meanwhile, a close, shutdown, or the next
       // change of the bus or of the reply queue.
       const std::uint64_t generation = Generation();
-      clock.WaitUntil([&] { return cancelled || platform::ShutdownRequested() || Generation() != generation; },
+      clock.WaitUntil([&] { return cancelled || stop() || Generation() != generation; },
                       std::min(deadline, wake));
     }
   }

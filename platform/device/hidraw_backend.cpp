@@ -94,7 +94,7 @@ class HidrawConnection final : public HidConnection {
     const std::size_t offset = m_collection.numberedReports ? 0 : 1;
     for (;;) {
       if (cancelled) return Fail(ERROR_OPERATION_ABORTED);
-      if (ShutdownRequested()) return Fail(ERROR_OPERATION_ABORTED);
+      if (StopRequested()) return Fail(ERROR_OPERATION_ABORTED);
       const std::uint64_t now = Now();
       if (now >= deadline) return Fail(ERROR_TIMEOUT);
       const int slice = static_cast<int>(std::min<std::uint64_t>(deadline - now, kReadSliceMs));

@@ -270,7 +270,7 @@ struct CHttpFile::Transfer {
         Finish(CURLE_OPERATION_TIMEDOUT);
         return;
       }
-      if (platform::ShutdownRequested()) {
+      if (platform::StopRequested()) {
         std::snprintf(errorText, sizeof errorText, "%s", "the program is shutting down");
         Finish(CURLE_ABORTED_BY_CALLBACK);
         return;

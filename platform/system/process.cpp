@@ -170,7 +170,7 @@ BOOL PipeEnd::Read(void* buffer, DWORD size, DWORD* done) {
   }
   if (size == 0) return TRUE;
   while (true) {
-    if (m_closed || ShutdownRequested()) {
+    if (m_closed || StopRequested()) {
       SetLastError(ERROR_OPERATION_ABORTED);
       return FALSE;
     }
@@ -202,7 +202,7 @@ DWORD ProcessHandle::Wait(DWORD milliseconds) {
   while (!m_child->Poll()) {
     const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - start);
     if (milliseconds != INFINITE && waited.count() >= milliseconds) return WAIT_TIMEOUT;
-    if (ShutdownRequested()) return WAIT_TIMEOUT;
+    if (StopRequested()) return WAIT_TIMEOUT;
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, kLongestPause);
   }

@@ -254,6 +254,9 @@ LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   CurrentDisplay().Wake();
   ThreadQueue* own = ThreadQueue::CurrentIfAny();
   platform::Clock& clock = platform::GetClock();
+  // A sender asked to stop withdraws its message, as at shutdown: the
+  // receiver may be waiting for the sender to end.
+  const std::function<bool()> stop = platform::StopCondition();
   for (;;) {
     clock.WaitUntil(
         [&] {
@@ -265,14 +268,14 @@ LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             std::lock_guard lock(own->mutex);
             if (!own->sent.empty()) return true;
           }
-          return platform::ShutdownRequested();
+          return stop();
         },
         platform::kForever);
     {
       std::lock_guard lock(target.mutex);
       if (sent.done) return sent.result;
-      if (platform::ShutdownRequested()) {
-        // The UI is going away: withdraw the message.
+      if (stop()) {
+        // The UI is going away, or the sender is to stop: withdraw the message.
         std::erase(target.sent, &sent);
         return 0;
       }

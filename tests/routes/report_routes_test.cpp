@@ -288,6 +288,31 @@ TEST_F(ReportRouteTest, TheRebootRouteChecksTheIdentityPollsUntilReadyAndFinishe
   EXPECT_EQ(recognitionsAfterJob, std::vector<int>{PAGE_FIRMWARE_UPDATE});
 }
 
+// The wizard closed while the route waits its 65 s for the device to
+// restart: the route stops at once, before the wizard and its job record are
+// gone (a worker left running would write into freed memory).
+TEST_F(ReportRouteTest, AWizardClosedWhileTheRouteWaitsForTheRestartOutlivesTheRoute) {
+  sim::HidImageDevice device({.productId = 0x5410, .version = {1, 2, 0, 0, 0}});
+  bus->Plug(device.Device());
+  EnterUpdatePage(0x5410, 1, 2);
+  const int threads = platform::RunningThreadCount();
+  Page().m_editImageFile.SetWindowText(WriteContainer(0x5410, {{.data = sim::PatternBytes(10), .type = 0}}));
+  wizard->RefreshControls();
+  Click(IDC_ACTION);
+  const auto finished = [&] {
+    const Bytes commands = Commands(*device.Collection(0));
+    return std::count(commands.begin(), commands.end(), BYTE{8}) == 1;
+  };
+  ASSERT_TRUE(driver.RunUntil(finished, 60000));
+  driver.RunFor(1000);
+  ASSERT_GT(platform::RunningThreadCount(), threads);
+  const std::uint64_t start = platform::Now();
+  wizard->DestroyWindow();
+  wizard.reset();
+  EXPECT_EQ(platform::RunningThreadCount(), threads);
+  EXPECT_LT(platform::Now() - start, 1000u);
+}
+
 TEST_F(ReportRouteTest, TheRebootRouteEndsEachFaultWithItsTag) {
   struct Case {
     const char* name;
