@@ -1,5 +1,6 @@
-// The wizard's two voice-prompt language writes, which firmware routes call
-// on the handle they have open; they use nothing of the wizard itself.
+// The wizard's two voice-prompt language writes. They use nothing of the
+// wizard: the routes, on their own threads, call the device functions they
+// stand for directly (device/voice_prompt_language.h).
 #include "app/updater_dlg.h"
 #include "device/voice_prompt_language.h"
 

@@ -6,6 +6,7 @@
 #include "model/product_catalogue.h"
 #include "platform/gdi/dc.h"
 #include "res/resource_ids.h"
+#include "text/settings_page_names.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "device/hid_channel.h"
+#include "device/hid_requests.h"
 #include "model/device_scan_rules.h"
 #include "platform/cstring.h"
 #include "platform/device/hid.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr BYTE kIdentityCommand = 1;
-constexpr BYTE kBlockReadCommand = 3;
 constexpr BYTE kUnitStartCommand = 48;
 constexpr BYTE kHardwareVariantBlock = 5;
 constexpr int kVersionTypeOfUnits = VERSION_TYPE_BUILD;
@@ -45,7 +44,7 @@ FirmwareVersion ReadUnitVersion(HANDLE* h, long productId) {
   FirmwareVersion version{1, 0, kVersionTypeOfUnits, 0, 0};
   if (productId == kTwoUnitBootForm) return version;
   BYTE reply[kBlockReplySize] = {};
-  if (HidBlockCommand(h, kIdentityCommand, 0, reply)) {
+  if (HidBlockCommand(h, kHidIdentityCommand, 0, reply)) {
     version = FirmwareVersion{reply[3], reply[4], kVersionTypeOfUnits, reply[5], reply[6]};
   }
   HidBlockCommand(h, kUnitStartCommand, 0, reply);
@@ -126,8 +125,8 @@ bool OpenTwoUnitInterfaces(HANDLE* first, HANDLE* second, CDeviceSettings& recor
 
 int ReadHidHardwareVariant(HANDLE* h) {
   BYTE reply[kBlockReplySize] = {};
-  if (!HidBlockCommand(h, kBlockReadCommand, kHardwareVariantBlock, reply) &&
-      !HidBlockCommand(h, kBlockReadCommand, kHardwareVariantBlock, reply)) {
+  if (!HidBlockCommand(h, kHidBlockReadCommand, kHardwareVariantBlock, reply) &&
+      !HidBlockCommand(h, kHidBlockReadCommand, kHardwareVariantBlock, reply)) {
     return 0;
   }
   SwapReplyWords(reply);

@@ -6,14 +6,12 @@
 #include <string_view>
 
 #include "device/hid_channel.h"
+#include "device/hid_requests.h"
 #include "model/product_catalogue.h"
 
 namespace {
 
-constexpr BYTE kIdentityCommand = 1;
 constexpr BYTE kAddressCommand = 2;
-constexpr BYTE kBlockRead = 3;
-constexpr BYTE kBlockWrite = 4;
 constexpr BYTE kDeviceStateCommand = 26;
 
 // Blocks of the block-channel product.
@@ -76,7 +74,7 @@ CString FallbackName(int productId) {
 
 CString ReadBlockProductName(HANDLE* h, int productId) {
   BYTE reply[kBlockReplySize] = {};
-  if (!HidBlockCommand(h, kBlockRead, kNameBlock, reply) || reply[4] == 0) return FallbackName(productId);
+  if (!HidBlockCommand(h, kHidBlockReadCommand, kNameBlock, reply) || reply[4] == 0) return FallbackName(productId);
   const int words = std::min<int>(reply[4], kBlockNameWords);
   SwapReplyWords(reply);
   // Word 0 is not part of the name; each further word gives one byte.
@@ -87,7 +85,7 @@ CString ReadBlockProductName(HANDLE* h, int productId) {
 
 CString ReadCommandProductName(HANDLE* h, int productId) {
   BYTE reply[kCommandReportSize] = {};
-  if (!HidCommandWith(h, kBlockRead, kNameCommandBlock, reply) || reply[4] == 0) return FallbackName(productId);
+  if (!HidCommandWith(h, kHidBlockReadCommand, kNameCommandBlock, reply) || reply[4] == 0) return FallbackName(productId);
   return DeviceNameOfBytes(reply + 4, kCommandDataBytes);
 }
 
@@ -99,7 +97,7 @@ struct Versions {
 Versions ReadBlockProductVersions(HANDLE* h) {
   Versions v;
   BYTE reply[kBlockReplySize] = {};
-  if (HidBlockCommand(h, kIdentityCommand, 0, reply)) {
+  if (HidBlockCommand(h, kHidIdentityCommand, 0, reply)) {
     v.firmware = FirmwareVersion{reply[3], reply[4], reply[5], reply[6], reply[7]};
     v.aux[0] = reply[8];
     v.aux[1] = reply[9];
@@ -111,10 +109,10 @@ Versions ReadBlockProductVersions(HANDLE* h) {
 Versions ReadCommandProductVersions(HANDLE* h) {
   Versions v;
   BYTE reply[kCommandReportSize] = {};
-  if (HidCommandWith(h, kIdentityCommand, 0, reply)) {
+  if (HidCommandWith(h, kHidIdentityCommand, 0, reply)) {
     v.firmware = FirmwareVersion{reply[4], reply[5], reply[6], reply[7], reply[8]};
   }
-  if (HidCommandWith(h, kIdentityCommand, 1, reply)) {
+  if (HidCommandWith(h, kHidIdentityCommand, 1, reply)) {
     v.aux[0] = reply[8];
     v.aux[1] = reply[4];
     v.aux[2] = reply[5];
@@ -127,7 +125,7 @@ Versions ReadCommandProductVersions(HANDLE* h) {
 void WriteBlock(HANDLE* h, BYTE block, const WORD* words, int count) {
   BYTE request[kBlockRequestSize] = {};
   request[0] = 1;
-  request[1] = kBlockWrite;
+  request[1] = kHidBlockWriteCommand;
   request[2] = block;
   request[3] = static_cast<BYTE>(count);
   for (int i = 0; i < count; ++i) {
@@ -143,7 +141,7 @@ void WriteBlock(HANDLE* h, BYTE block, const WORD* words, int count) {
 void WriteCommandBlock(HANDLE* h, BYTE block, const WORD* words, int count) {
   BYTE request[kCommandReportSize] = {};
   request[0] = 1;
-  request[2] = kBlockWrite;
+  request[2] = kHidBlockWriteCommand;
   request[3] = block;
   for (int i = 0; i < count && 5 + 2 * i < kCommandReportSize; ++i) {
     request[4 + 2 * i] = static_cast<BYTE>(words[i] & 0xFF);
@@ -182,7 +180,7 @@ void WriteCommandProductRecord(HANDLE* h, const CDeviceSettings& target) {
 // The block product's feature values, read or defaulted, into the record.
 void ReadBlockProductFeatures(HANDLE* h, CDeviceSettings& record) {
   BYTE reply[kBlockReplySize] = {};
-  const bool read = HidBlockCommand(h, kBlockRead, kFeatureBlock, reply) != FALSE;
+  const bool read = HidBlockCommand(h, kHidBlockReadCommand, kFeatureBlock, reply) != FALSE;
   if (read) SwapReplyWords(reply);
   const WORD word = read ? ReplyWord(reply, 0) : 0;
   for (const FeatureBit& feature : kFeatureBits) {
@@ -198,7 +196,7 @@ void ReadBlockProductFeatures(HANDLE* h, CDeviceSettings& record) {
 
 void ReadBlockProductFm(HANDLE* h, CDeviceSettings& record) {
   BYTE reply[kBlockReplySize] = {};
-  const bool read = HidBlockCommand(h, kBlockRead, kFmBlock, reply) != FALSE;
+  const bool read = HidBlockCommand(h, kHidBlockReadCommand, kFmBlock, reply) != FALSE;
   if (read) SwapReplyWords(reply);
   for (std::size_t i = 0; i < std::size(kFmWords); ++i) {
     record.m_words[kFmWords[i]] = read ? ReplyWord(reply, static_cast<int>(i)) : 0;
@@ -210,7 +208,7 @@ void ReadBlockProductSpeedDial(HANDLE* h, CDeviceSettings& record) {
   for (int i = 0; i < kSpeedDialCount; ++i) {
     BYTE reply[kBlockReplySize] = {};
     CString number;
-    if (HidBlockCommand(h, kBlockRead, kSpeedDialBlocks[i], reply)) {
+    if (HidBlockCommand(h, kHidBlockReadCommand, kSpeedDialBlocks[i], reply)) {
       SwapReplyWords(reply);
       WordsToString(number, reply + 5);
     }
@@ -220,7 +218,7 @@ void ReadBlockProductSpeedDial(HANDLE* h, CDeviceSettings& record) {
 
 void ReadCommandProductSettings(HANDLE* h, CDeviceSettings& record) {
   BYTE reply[kCommandReportSize] = {};
-  if (HidCommandWith(h, kBlockRead, kConfigurationBlock, reply)) {
+  if (HidCommandWith(h, kHidBlockReadCommand, kConfigurationBlock, reply)) {
     for (int i = 0; i < 4; ++i) record.m_words[i] = WordAt(reply + 4 + 2 * i);
   } else {
     record.m_words[0] = kDefaultConfigurationWord0;
@@ -231,7 +229,7 @@ void ReadCommandProductSettings(HANDLE* h, CDeviceSettings& record) {
   for (const int word : kFmWords) record.m_words[word] = 0;
   for (int i = 0; i < kSpeedDialCount; ++i) {
     CString number;
-    if (HidCommandWith(h, kBlockRead, kSpeedDialCommandBlocks[i], reply)) {
+    if (HidCommandWith(h, kHidBlockReadCommand, kSpeedDialCommandBlocks[i], reply)) {
       // 58 bytes of 8-bit characters; the number ends at the first zero.
       const auto* bytes = reinterpret_cast<const char*>(reply + 4);
       const std::size_t length = strnlen(bytes, kCommandDataBytes);

@@ -3,11 +3,10 @@
 #include <cstring>
 
 #include "device/hid_channel.h"
+#include "device/hid_requests.h"
 
 namespace {
 
-constexpr BYTE kBlockRead = 3;
-constexpr BYTE kBlockWrite = 4;
 constexpr BYTE kLanguageBlock = 4;
 constexpr int kReplyWordCount = 4;
 constexpr int kReplyLanguageByte = 12;
@@ -28,7 +27,7 @@ bool Accepted(int words, BlockForm form) {
 BOOL WriteLanguage(HANDLE* h, int languageCode, BlockForm form) {
   BYTE request[kBlockRequestSize] = {};
   request[0] = 1;
-  request[1] = kBlockRead;
+  request[1] = kHidBlockReadCommand;
   request[2] = kLanguageBlock;
   BYTE reply[kBlockReplySize] = {};
   if (!HidRequest(h, request, reply)) return FALSE;
@@ -40,7 +39,7 @@ BOOL WriteLanguage(HANDLE* h, int languageCode, BlockForm form) {
   // The block as read: block number, word count and words, from reply byte 3.
   std::memset(request, 0, sizeof request);
   request[0] = 1;
-  request[1] = kBlockWrite;
+  request[1] = kHidBlockWriteCommand;
   std::memcpy(request + 2, reply + 3, kBlockReplySize - 3);
   if (form == BlockForm::ShortOrLong && words == kShortFormWords) {
     request[kRequestWordCount] = kLongFormWords;

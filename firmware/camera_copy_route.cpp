@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "device/hid_channel.h"
+#include "device/hid_requests.h"
 #include "device/voice_prompt_language.h"
 #include "firmware/camera_drive.h"
 #include "firmware/camera_routes.h"
@@ -23,9 +24,6 @@
 namespace {
 
 constexpr int kCameraImage = 2;
-constexpr BYTE kDriveModeOn = 0x20;
-constexpr BYTE kDriveModeOff = 0x21;
-constexpr BYTE kDriveModeQuery = 0x22;
 constexpr BYTE kButtonPoll = 0x0D;
 // Image types 0 and 2 go to the first interface, 0 asking for the finish.
 constexpr std::uint32_t kFinishingType = 0;
@@ -62,10 +60,10 @@ struct ModePoll {
   bool removesImage;
 };
 constexpr ModePoll kDriveModeShown{true, std::nullopt, L"", L"", L"[4][1]", false};
-constexpr ModePoll kCurrentOff{true, kDriveModeOff, L"[3][2]", L"[3][2]", L"[4][2]", false};
-constexpr ModePoll kWrittenOff{true, kDriveModeOff, L"[3][2]", L"[0][0]", L"[4][2]", true};
-constexpr ModePoll kInstallOn{false, kDriveModeOn, L"[1][1]", L"[3][3]", L"[4][3]", true};
-constexpr ModePoll kConfirmedOff{true, kDriveModeOff, L"[3][2]", L"[3][4]", L"[4][4]", false};
+constexpr ModePoll kCurrentOff{true, kHidDriveModeOffCommand, L"[3][2]", L"[3][2]", L"[4][2]", false};
+constexpr ModePoll kWrittenOff{true, kHidDriveModeOffCommand, L"[3][2]", L"[0][0]", L"[4][2]", true};
+constexpr ModePoll kInstallOn{false, kHidDriveModeOnCommand, L"[1][1]", L"[3][3]", L"[4][3]", true};
+constexpr ModePoll kConfirmedOff{true, kHidDriveModeOffCommand, L"[3][2]", L"[3][4]", L"[4][4]", false};
 constexpr ModePoll kDriveModeGone{false, std::nullopt, L"", L"", L"[4][5]", false};
 
 // One longer wait of the camera that restarts twice: queries until reply
@@ -79,8 +77,8 @@ struct RestartWait {
   const wchar_t* timeoutTag;
 };
 constexpr RestartWait kRestartWaits[] = {
-    {30000, 100, 0, kDriveModeOff, L"[5][0]", L"[5][1]"},
-    {10000, 30, 5000, kDriveModeOn, L"[5][2]", L"[5][3]"},
+    {30000, 100, 0, kHidDriveModeOffCommand, L"[5][0]", L"[5][1]"},
+    {10000, 30, 5000, kHidDriveModeOnCommand, L"[5][2]", L"[5][3]"},
 };
 constexpr DWORD kAfterRestartWaitsMs = 10000;
 
@@ -131,7 +129,7 @@ class CameraCopyRoute {
     if (files == nullptr) return FailImage(L"");
     m_files = files;
     m_image = *m_frame.Container().Image(ImageTable::Long, kCameraImage);
-    if (!Request(Device(), kDriveModeOn)) return Fail(L"[1][0]");
+    if (!Request(Device(), kHidDriveModeOnCommand)) return Fail(L"[1][0]");
     Sleep(kAfterDriveModeOnMs);
     if (!Poll(kDriveModeShown)) return false;
     Sleep(kAfterDriveModeShownMs);
@@ -161,7 +159,7 @@ class CameraCopyRoute {
 
   bool Poll(const ModePoll& poll) {
     for (int query = 0; query < kPollQueries && !m_frame.Cancelled(); ++query) {
-      const bool answered = Request(Device(), kDriveModeQuery) != FALSE;
+      const bool answered = Request(Device(), kHidDriveModeQueryCommand) != FALSE;
       if (!answered && query != kSwitchedQuery) {
         Sleep(kRefusedQueryPauseMs);
         continue;
@@ -181,7 +179,7 @@ class CameraCopyRoute {
       Sleep(wait.waitBeforeMs);
       bool switched = false;
       for (int query = 0; query < wait.queries && !switched && !m_frame.Cancelled(); ++query) {
-        if (!Request(Device(), kDriveModeQuery) || m_stage.Reply()[3] != 0) {
+        if (!Request(Device(), kHidDriveModeQueryCommand) || m_stage.Reply()[3] != 0) {
           Sleep(kQueryPauseMs);
           continue;
         }

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "device/hid_channel.h"
+#include "device/hid_requests.h"
 #include "firmware/camera_drive.h"
 #include "firmware/camera_routes.h"
 #include "platform/clock.h"
@@ -9,9 +10,6 @@
 
 namespace {
 
-constexpr BYTE kDriveModeOn = 32;
-constexpr BYTE kDriveModeOff = 33;
-constexpr BYTE kDriveModeQuery = 34;
 
 constexpr int kFirstSearchPasses = 20;
 constexpr int kConfirmPasses = 120;
@@ -52,9 +50,9 @@ class CameraDriveStage {
       : m_frame(frame), m_device(device), m_files(files), m_image(image) {}
 
   bool Run() {
-    if (!Request(m_device, kDriveModeOn, m_reply)) return Fail(L"[50][C][0]", StatusTextCannotGetStatus);
+    if (!Request(m_device, kHidDriveModeOnCommand, m_reply)) return Fail(L"[50][C][0]", StatusTextCannotGetStatus);
     Sleep(kAfterDriveModeOnMs);
-    if (!Request(m_device, kDriveModeQuery, m_reply) || m_reply[3] == 0) {
+    if (!Request(m_device, kHidDriveModeQueryCommand, m_reply) || m_reply[3] == 0) {
       return Fail(L"[50][C][1]", StatusTextCannotGetStatus);
     }
     Sleep(kAfterQueryMs);
@@ -65,15 +63,15 @@ class CameraDriveStage {
     }
     Sleep(kAfterFirstSearchMs);
     if (*current) {
-      if (!Request(m_device, kDriveModeOff, m_reply)) return Fail(L"[50][c][2]", StatusTextCannotGetStatus);
+      if (!Request(m_device, kHidDriveModeOffCommand, m_reply)) return Fail(L"[50][c][2]", StatusTextCannotGetStatus);
       Sleep(kAfterCurrentOffMs);
       return true;
     }
     if (!WriteFile()) return false;
     Sleep(kBeforeOffMs);
-    if (!Request(m_device, kDriveModeOff, m_reply)) return FailRemovingFile(L"[50][c][8]");
+    if (!Request(m_device, kHidDriveModeOffCommand, m_reply)) return FailRemovingFile(L"[50][c][8]");
     Sleep(kBetweenOffAndOnMs);
-    if (!Request(m_device, kDriveModeOn, m_reply)) return FailRemovingFile(L"[50][c][9]");
+    if (!Request(m_device, kHidDriveModeOnCommand, m_reply)) return FailRemovingFile(L"[50][c][9]");
     Sleep(kBeforeConfirmMs);
     return Confirm();
   }
@@ -112,7 +110,7 @@ class CameraDriveStage {
         if (const std::optional<CameraVersion> version = ReadCameraVersionFile(*root + m_files.versionFile)) {
           if (!IsImageVersion(*version, m_image)) return Fail(L"[50][c][10]", StatusTextCameraFirmwareUpdateFailed);
           Sleep(kAfterConfirmMs);
-          if (!Request(m_device, kDriveModeOff, m_reply)) return Fail(L"[50][c][11]", StatusTextCannotGetStatus);
+          if (!Request(m_device, kHidDriveModeOffCommand, m_reply)) return Fail(L"[50][c][11]", StatusTextCannotGetStatus);
           return true;
         }
       }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "device/hid_channel.h"
+#include "device/hid_requests.h"
 #include "device/voice_prompt_language.h"
 #include "firmware/hid_image_routes.h"
 #include "firmware/hid_image_stage.h"
@@ -22,7 +23,6 @@ constexpr HidStageTags kMainTags{L"[0]", L"[1]", L"[2]", L"[3]"};
 constexpr DWORD kRestartMs = 65000;
 constexpr int kOpenAttempts = 100;
 constexpr DWORD kOpenPauseMs = 1000;
-constexpr BYTE kVersionCommand = 0x01;
 constexpr BYTE kPromptLanguageCommand = 0x59;
 constexpr int kBlockLanguageMajor = 2;
 constexpr int kBlockLanguageMinor = 1;
@@ -36,7 +36,7 @@ void RestoreLanguages(HANDLE* device, const RouteJob& job, BlockLanguage blockLa
     stage.Exchange(device, kPromptLanguageCommand, 0, true);
   }
   bool writeBlock = blockLanguage == BlockLanguage::Always;
-  if (blockLanguage == BlockLanguage::FromVersion2_1 && stage.Exchange(device, kVersionCommand, 0, true)) {
+  if (blockLanguage == BlockLanguage::FromVersion2_1 && stage.Exchange(device, kHidIdentityCommand, 0, true)) {
     writeBlock = stage.Reply()[3] >= kBlockLanguageMajor && stage.Reply()[4] >= kBlockLanguageMinor;
   }
   if (writeBlock) WriteVoicePromptLanguage(device, VoicePromptIndexFromName(job.firmwareLanguage));

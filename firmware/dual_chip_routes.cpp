@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "device/hid_channel.h"
+#include "device/hid_requests.h"
 #include "firmware/hid_image_routes.h"
 #include "firmware/loader_stages.h"
 #include "firmware/loader_switch_routes.h"
@@ -19,7 +20,6 @@ constexpr DWORD kOpenPauseMs = 1000;
 
 // The version request of the second main image: block read 62, the code in
 // reply byte 16.
-constexpr BYTE kVersionCommand = 3;
 constexpr BYTE kVersionBlock = 62;
 constexpr int kInstalledCodeByte = 16;
 
@@ -57,7 +57,7 @@ int InstalledVersionCode(HANDLE* h) {
   BYTE request[kBlockRequestSize] = {};
   BYTE reply[kBlockReplySize] = {};
   request[0] = 1;
-  request[1] = kVersionCommand;
+  request[1] = kHidBlockReadCommand;
   request[2] = kVersionBlock;
   return HidRequest(h, request, reply) ? reply[kInstalledCodeByte] : 0;
 }

@@ -10,16 +10,8 @@
 
 #include "firmware/container.h"
 #include "device/hid_channel.h"
+#include "device/hid_requests.h"
 #include "platform/types.h"
-
-// The request-channel commands of the stage and the routes around it.
-constexpr BYTE kHidBeginCommand = 5;
-constexpr BYTE kHidDataCommand = 6;
-constexpr BYTE kHidEndCommand = 7;
-constexpr BYTE kHidFinishCommand = 8;
-constexpr BYTE kHidStatusCommand = 10;
-constexpr BYTE kHidReadyCommand = 13;
-constexpr BYTE kHidLastDataCommand = 14;
 
 // Where a stage stopped.
 enum class HidStageStep { None, Begin, DataWrite, DataStatus, End, Cancelled };

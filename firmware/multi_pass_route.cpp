@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "device/hid_channel.h"
+#include "device/hid_requests.h"
 #include "firmware/hid_image_routes.h"
 #include "firmware/ready_poll.h"
 #include "firmware/restart_stage.h"
@@ -26,7 +27,6 @@ constexpr DWORD kControlPollPauseMs = 1000;
 constexpr int kOneControlVariant = 1;
 
 // The probe for the second image: two words of configuration block 24.
-constexpr BYTE kBlockReadCommand = 3;
 constexpr BYTE kProbeBlock = 24;
 constexpr BYTE kProbeWords = 4;
 constexpr int kProbeMinorByte = 5;
@@ -177,7 +177,7 @@ class MultiPassRoute {
   // True when the device reports the second image's version already: the
   // minor in the low byte of the block's first word, the major in the second.
   bool DeviceHolds(const ContainerImage& image) {
-    BYTE request[kBlockRequestSize] = {1, kBlockReadCommand, kProbeBlock, kProbeWords};
+    BYTE request[kBlockRequestSize] = {1, kHidBlockReadCommand, kProbeBlock, kProbeWords};
     BYTE reply[kBlockReplySize] = {};
     if (!HidRequest(m_own.Ptr(), request, reply)) return false;
     SwapReplyWords(reply);

@@ -7,6 +7,7 @@
 #include "app/updater_dlg.h"
 #include "device/device_scans.h"
 #include "device/hid_channel.h"
+#include "device/hid_requests.h"
 #include "firmware/camera_routes.h"
 #include "firmware/crc_loader_route.h"
 #include "firmware/stm32_loader_route.h"
@@ -29,7 +30,6 @@ CFirmwareJobContext* g_routeJob = nullptr;
 
 namespace {
 
-constexpr BYTE kVersionCommand = 1;
 constexpr BYTE kLoaderCommand = 14;
 constexpr DWORD kAfterLoaderCommandMs = 3000;
 constexpr DWORD kLoaderSwitchWaitsMs[] = {3000, 4000, 3000};
@@ -190,7 +190,7 @@ bool CDialogFirmwareUpdate::IsRecognisedUnitPresent() {
   if (!OpenProductInterfaces(wizard->m_productId, &wizard->m_hidHandle, &wizard->m_hidHandle2)) return false;
   BYTE reply[kBlockReplySize] = {};
   FirmwareVersion device{1, 0, 0, 0, 0};
-  if (HidBlockCommand(&wizard->m_hidHandle, kVersionCommand, 0, reply)) {
+  if (HidBlockCommand(&wizard->m_hidHandle, kHidIdentityCommand, 0, reply)) {
     device = FirmwareVersion{reply[3], reply[4], reply[5], reply[6], 0};
   }
   const FirmwareVersion& recorded = wizard->m_deviceSettings.m_firmware;

@@ -23,6 +23,7 @@
 #include "model/recognition_rules.h"
 #include "model/restore_panel_rows.h"
 #include "model/update_routes.h"
+#include "text/settings_page_names.h"
 
 namespace {
 

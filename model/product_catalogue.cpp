@@ -1,22 +1,12 @@
-// Sub-page names and the variant ids accepted for a chosen target product.
+// The variant ids accepted for a chosen target product.
 #include "model/product_catalogue.h"
 
 #include <iterator>
 
 #include "model/product_set.h"
 #include "model/product_tables.h"
-#include "text/radio_page_texts.h"
 
 namespace {
-
-// The name table of each sub-page kind, indexed by kind.
-const TextTable* const kSubPageNames[] = {
-    nullptr,            // SUBPAGE_NONE
-    &g_textBasic,       // SUBPAGE_BASIC
-    &g_textSpeedDial,   // SUBPAGE_SPEED_DIAL
-    &g_textFmRadio,     // SUBPAGE_SECOND
-};
-static_assert(std::size(kSubPageNames) == kMaxSubPages + 1);
 
 // Recognised ids that count as the target besides the target itself.
 struct TargetVariants {
@@ -41,14 +31,6 @@ ProductTableView TargetVariantsTable() {
   ProductTableView view{"target variants"};
   for (const TargetVariants& row : kTargetVariants) view.Add(row.target).Add(row.alsoAccepted);
   return view;
-}
-
-CString& GetSettingsPageName(CString& out, int kind, int language) {
-  out.Empty();
-  if (kind < SUBPAGE_BASIC || kind > SUBPAGE_SECOND) return out;
-  if (language < 0 || language >= kUiLanguageCount) return out;
-  out = kSubPageNames[kind]->At(language, 0);
-  return out;
 }
 
 BOOL IsTargetProductFor(int targetId, int recognizedId) {

@@ -68,10 +68,6 @@ void ClearSettingsPages(int* count, int kinds[kMaxSubPages], int* selected);
 void GetSettingsPages(int productId, int fwMajor, int fwMinor, int* count, int kinds[kMaxSubPages],
                       int* selected, int deviceState);
 
-// out = the name of a sub-page kind in an interface language (0..12); empty
-// for any other kind or language.
-CString& GetSettingsPageName(CString& out, int kind, int language);
-
 // --- target product ---------------------------------------------------------
 
 // TRUE when recognizedId is the target or one of the target's variant ids.

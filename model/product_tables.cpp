@@ -34,7 +34,7 @@ std::span<const ProductTableView> ProductRuleTables() {
       SettingsEntryTable(),
       HeaderRulesTable(),
       BackupFailureProductsTable(),
-      HoldButtonMessagesTable(),
+      HoldButtonRulesTable(),
       DeviceScanTable(),
       RecognitionRulesTable(),
       PsRulesTable(),

@@ -44,7 +44,7 @@ ProductTableView TargetVariantsTable();         // product_catalogue.cpp
 ProductTableView SettingsEntryTable();          // settings_entry.cpp
 ProductTableView HeaderRulesTable();            // header_rules.cpp
 ProductTableView BackupFailureProductsTable();  // backup_failure_products.cpp
-ProductTableView HoldButtonMessagesTable();     // text/status_messages.cpp
+ProductTableView HoldButtonRulesTable();        // hold_button_rules.cpp
 ProductTableView DeviceScanTable();             // device_scan_rules.cpp
 ProductTableView RecognitionRulesTable();       // recognition_rules.cpp
 ProductTableView PsRulesTable();                // ps_rules.cpp

@@ -1,7 +1,6 @@
 // Message-box texts of the firmware and settings jobs: the device-not-connected
 // notice, the hold-button requests by product and the backup-failure message.
-#include "model/product_set.h"
-#include "model/product_tables.h"
+#include "model/hold_button_rules.h"
 #include "text/common_words.h"
 #include "text/status_texts.h"
 #include "text/support_contact.h"
@@ -114,67 +113,28 @@ constexpr LanguagePage kLanguagePages[] = {
     {kLanguageSpanish, L"/es"},
 };
 
-// The device's controls that the hold-button messages name.
+// The name of each control the hold-button messages ask for.
 using ControlName = CString (*)(int language);
+struct ControlNameRow {
+  DeviceControl control;
+  ControlName name;
+};
+constexpr ControlNameRow kControlNames[] = {
+    {DeviceControl::JogDial, TextJogDial},         {DeviceControl::PhoneButton, TextPhoneButton},
+    {DeviceControl::CenterButton, TextCenterButton}, {DeviceControl::PlusButton, TextPlusButton},
+    {DeviceControl::MinusButton, TextMinusButton}, {DeviceControl::LButton, TextLButton},
+    {DeviceControl::RButton, TextRButton},         {DeviceControl::PttButton, TextPttButton},
+    {DeviceControl::PairingButton, TextPairingButton},
+};
 
-struct HoldButtonRow {
-  ProductSet<40> products;
-  ControlName control;
-};
-constexpr HoldButtonRow kHoldButtonRows[] = {
-    {{0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x2310, 0x3030, 0x3032, 0x3040, 0x3050, 0x3300, 0x4010,
-      0x4020, 0x4021, 0x4030, 0x5520, 0x5522, 0x5524, 0x5526, 0x5536, 0x5560, 0x5562, 0x5610, 0x5611,
-      0x5612, 0x5620, 0x5621, 0x5622, 0x5623, 0x5624, 0x5720, 0x5910, 0x5920, 0x6112, 0x6114, 0x6210},
-     TextMinusButton},
-    {{0x2020, 0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D20, 0x4D21, 0x4D50, 0x6000, 0x6110, 0x6111, 0x6120,
-      0x6121},
-     TextCenterButton},
-    {{0x4040}, TextLButton},
-    {{0x5210}, TextPairingButton},
-};
-constexpr ControlName kHoldButtonOther = TextPhoneButton;
-static_assert(HasUniqueProducts(kHoldButtonRows, &HoldButtonRow::products));
-
-struct HoldTwoButtonsRow {
-  ProductSet<40> products;
-  ControlName first;
-  ControlName second;
-};
-constexpr HoldTwoButtonsRow kHoldTwoButtonsRows[] = {
-    {{0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x2310, 0x3030, 0x3032, 0x3040, 0x3050, 0x4010, 0x4020,
-      0x4021, 0x4030, 0x5522, 0x5524, 0x5536, 0x5610, 0x5611, 0x5612, 0x5620, 0x5621, 0x5622, 0x5623,
-      0x5624, 0x6210},
-     TextPlusButton, TextMinusButton},
-    {{0x2020, 0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D20, 0x4D21, 0x4D50, 0x5526, 0x5720, 0x5910,
-      0x5920, 0x6000, 0x6110, 0x6111, 0x6112, 0x6114, 0x6120, 0x6121},
-     TextCenterButton, TextPlusButton},
-    {{0x4040}, TextLButton, TextRButton},
-    {{0x5210}, TextPttButton, TextPairingButton},
-};
-constexpr HoldTwoButtonsRow kHoldTwoButtonsOther = {{}, TextJogDial, TextPhoneButton};
-static_assert(HasUniqueProducts(kHoldTwoButtonsRows, &HoldTwoButtonsRow::products));
-
-ControlName HoldButtonControl(int productId) {
-  for (const HoldButtonRow& row : kHoldButtonRows) {
-    if (row.products.Contains(productId)) return row.control;
+CString ControlNameIn(DeviceControl control, int language) {
+  for (const ControlNameRow& row : kControlNames) {
+    if (row.control == control) return row.name(language);
   }
-  return kHoldButtonOther;
-}
-
-const HoldTwoButtonsRow& HoldTwoButtonsControls(int productId) {
-  for (const HoldTwoButtonsRow& row : kHoldTwoButtonsRows) {
-    if (row.products.Contains(productId)) return row;
-  }
-  return kHoldTwoButtonsOther;
+  return CString();
 }
 
 }  // namespace
-
-ProductTableView HoldButtonMessagesTable() {
-  return ProductTableView{"hold-button messages"}
-      .AddRows(kHoldButtonRows, &HoldButtonRow::products)
-      .AddRows(kHoldTwoButtonsRows, &HoldTwoButtonsRow::products);
-}
 
 CString SupportWebPage(int language) {
   CString page = kSupportWebAddress;
@@ -188,14 +148,14 @@ CString MessageTextDeviceNotConnected(int language) { return TextIn(kDeviceNotCo
 
 CString MessageTextHoldButton(int productId, int language) {
   CString text;
-  text.Format(TextIn(kHoldButton, language), HoldButtonControl(productId)(language));
+  text.Format(TextIn(kHoldButton, language), ControlNameIn(HoldButtonControl(productId), language));
   return text;
 }
 
 CString MessageTextHoldTwoButtons(int productId, int language) {
-  const HoldTwoButtonsRow& controls = HoldTwoButtonsControls(productId);
+  const auto [first, second] = HoldTwoButtonsControls(productId);
   CString text;
-  text.Format(TextIn(kHoldTwoButtons, language), controls.first(language), controls.second(language));
+  text.Format(TextIn(kHoldTwoButtons, language), ControlNameIn(first, language), ControlNameIn(second, language));
   return text;
 }
 

@@ -2,9 +2,8 @@
 // number of the serial port it shows, close it. Each call returns a status,
 // FT_OK (0) on success, with the numbers of the adapter maker's library.
 //
-// The original program imports these three functions by ordinal; the mapping
-// is ordinal 1 = SerialAdapterOpen, ordinal 80 = SerialAdapterGetComPortNumber,
-// ordinal 2 = SerialAdapterClose. Callers call them directly.
+// In the maker's library these are ordinals 1 (SerialAdapterOpen), 80
+// (SerialAdapterGetComPortNumber) and 2 (SerialAdapterClose).
 //
 // Which adapters exist comes from a backend chosen at start-up: the Linux one
 // unless the executable or a test installs another (the simulator's).

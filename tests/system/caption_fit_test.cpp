@@ -11,6 +11,7 @@
 #include "text/common_words.h"
 #include "text/label_texts.h"
 #include "text/radio_page_texts.h"
+#include "text/settings_page_names.h"
 
 namespace wizard_test {
 namespace {

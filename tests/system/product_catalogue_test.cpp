@@ -9,6 +9,7 @@
 #include "model/product_catalogue.h"
 #include "res/picture_ids.h"
 #include "text/radio_page_texts.h"
+#include "text/settings_page_names.h"
 
 namespace {
 
