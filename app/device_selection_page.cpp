@@ -1,6 +1,7 @@
 #include "app/device_selection_page.h"
 
 #include "app/updater_dlg.h"
+#include "model/product_ids.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/message_map.h"

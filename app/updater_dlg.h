@@ -41,7 +41,6 @@ enum WizardPage : int {
 // A device answering with this USB id or above is in its update (boot) mode.
 constexpr int kUsbStatusUpdateMode = 0x8000;
 // The target product that WELCOME and NEXT on page 1 choose.
-constexpr int kDefaultTargetProduct = 0x4D10;
 
 // The picture static of the device header: draws what lies under it, then the
 // picture with its top-left pixel's colour transparent.

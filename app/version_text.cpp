@@ -31,7 +31,7 @@ constexpr FormatRow kFormatRows[] = {
 
 bool Matches(ProductRule rule, int productId) {
   switch (rule) {
-    case ProductRule::TypeFirst: return productId == kProductTypeFirstVersion;
+    case ProductRule::TypeFirst: return productId == kFourPartVersionProduct;
     case ProductRule::BuildTyped: return HeaderVersionIsBuildTyped(productId);
     case ProductRule::NotBuildTyped: return !HeaderVersionIsBuildTyped(productId);
     case ProductRule::Any: break;

@@ -8,6 +8,7 @@
 #include "device/hid_channel.h"
 #include "device/hid_requests.h"
 #include "model/product_catalogue.h"
+#include "model/product_ids.h"
 
 namespace {
 

@@ -7,8 +7,6 @@
 #include "model/device_settings.h"
 #include "platform/types.h"
 
-constexpr int kHidBlockProduct = 0x6042;
-constexpr int kHidCommandProduct = 0x6838;
 
 // The wizard's device state values this path sets.
 struct HidDeviceState {

@@ -13,6 +13,7 @@
 #include "device/recognition_outcome.h"
 #include "model/device_scan_rules.h"
 #include "model/product_catalogue.h"
+#include "model/product_ids.h"
 #include "model/recognition_rules.h"
 #include "platform/diagnostics.h"
 #include "platform/file_find.h"
@@ -26,10 +27,6 @@ constexpr WORD kKeyName = 264;
 constexpr WORD kAddressBytes = 8;
 constexpr WORD kNameBytes = 256;
 
-constexpr int kUnconfiguredUsbId = 0x0001;
-constexpr int kErasedUsbId = 0xFFFF;
-constexpr int kCameraProduct = 0x3020;
-constexpr WORD kFallbackProductId = 0x4D10;
 constexpr const wchar_t* kFallbackName = L"DXQ40";
 
 // What one walk keeps between its entries.
@@ -76,7 +73,7 @@ Next ReadConnectedEntry(Walk& walk) {
     identityFromDevice = false;
     productIdUnread = true;
   }
-  if (state.productId == kUnconfiguredUsbId || state.productId == kErasedUsbId) state.productId = walk.psProductId;
+  if (state.productId == kUnconfiguredProductId || state.productId == kErasedProductId) state.productId = walk.psProductId;
 
   if (walk.psProductId == kCameraProduct && CameraCardRoot().IsEmpty()) {
     walk.result = RECOGNITION_NO_CAMERA_MARKER;
@@ -121,7 +118,7 @@ Next ReadConnectedEntry(Walk& walk) {
   }
   walk.result = RECOGNITION_OK;
 
-  if (walk.EntryUsbId() == kUnconfiguredUsbId && identityFromDevice) {
+  if (walk.EntryUsbId() == kUnconfiguredProductId && identityFromDevice) {
     WriteUsbIdentity(store, static_cast<WORD>(walk.psProductId));
     walk.result = RECOGNITION_STORE_FIXED;
     return Next::Stop;
@@ -152,7 +149,7 @@ Next TakeBootFormEntry(Walk& walk) {
   PsRecognitionState& state = walk.state;
   ++walk.bootCount;
   const int usbId = walk.EntryUsbId();
-  if (usbId != kErasedUsbId && !IsTargetProductFor(state.productId, usbId - kBootFormBit)) {
+  if (usbId != kErasedProductId && !IsTargetProductFor(state.productId, usbId - kBootFormBit)) {
     const bool oneUnitInBootForm = (walk.usbPids[0] == kTwoUnitDfuBootForm) != (walk.usbPids[1] == kTwoUnitDfuBootForm);
     if (!oneUnitInBootForm) {
       walk.result = RECOGNITION_UNSUPPORTED;
@@ -236,7 +233,7 @@ void WalkEntries(Walk& walk) {
     walk.settings = PsSettings{};
     walk.version.type = 0;
     walk.version.number = 0;
-    const bool connected = ids.product != kErasedUsbId && walk.engine.Connect(path);
+    const bool connected = ids.product != kErasedProductId && walk.engine.Connect(path);
     const Next next = connected ? ReadConnectedEntry(walk) : TakeBootFormEntry(walk);
     if (next == Next::Stop) return;
     if (next == Next::Record) RecordEntry(walk);

@@ -8,13 +8,12 @@
 #include "model/device_scan_rules.h"
 #include "model/dfu_rules.h"
 #include "model/product_catalogue.h"
+#include "model/product_ids.h"
 #include "model/ps_rules.h"
 #include "platform/file.h"
 
 namespace {
 
-constexpr int kErasedProductId = 0xFFFF;
-constexpr WORD kFallbackProductId = 0x4D10;
 constexpr WORD kKeyAddress = 1;
 constexpr WORD kKeyIntercomVox = 664;
 constexpr WORD kKeyHandsfreeVox = 665;
@@ -27,9 +26,6 @@ constexpr WORD kAddressBytes = 8;
 constexpr int kFixUpMajor = 3;
 constexpr int kFixUpMinor = 2;
 // The address batch of 0x5060 that is given the identity of 0x5011.
-constexpr int kBatchProduct = 0x5060;
-constexpr WORD kBatchIdentity = 0x5011;
-constexpr WORD kBatchDfuIdentity = 0xD011;
 constexpr int kUsbProductStringChars = 16;
 constexpr const wchar_t* kBlankNameModel = L"DXQ40";
 
@@ -82,15 +78,15 @@ bool ReidentifyBatchDevice(const CString& name) {
     if (!IsDfuCandidatePath(path)) continue;
     if (!run.Connect(path)) return false;
     const CString lap = ReadLap(run.Store());
-    if (lap.IsEmpty() || !IsLapInBatchRange5060(kBatchProduct, lap) ||
-        name != DfuImageIdentification(kBatchIdentity, kBatchIdentity)) {
+    if (lap.IsEmpty() || !IsLapInBatchRange5060(kAddressBatchProduct, lap) ||
+        name != DfuImageIdentification(kAddressBatchIdentity, kAddressBatchIdentity)) {
       return false;
     }
     PsStore& store = run.Store();
-    store.WriteWord(kKeyProductId, kBatchIdentity);
-    store.WriteWord(kKeyUsbProductId, kBatchIdentity);
-    store.WriteWord(kKeyDfuProductId, kBatchDfuIdentity);
-    store.WriteWords(kKeyUsbProductString, UsbProductString(kBatchIdentity));
+    store.WriteWord(kKeyProductId, kAddressBatchIdentity);
+    store.WriteWord(kKeyUsbProductId, kAddressBatchIdentity);
+    store.WriteWord(kKeyDfuProductId, kAddressBatchDfuIdentity);
+    store.WriteWords(kKeyUsbProductString, UsbProductString(kAddressBatchIdentity));
     return true;
   }
   return false;
@@ -171,10 +167,10 @@ bool DfuImageNamesDevice(const CString& path, const CDeviceSettings& record, int
   name.Trim();
   if (name == expected) return true;
   if (head[kDfuImageNameOffset] == ' ' && expected.Left(5) == kBlankNameModel) return true;
-  const bool reidentified = productId == kBatchProduct && ReidentifyBatchDevice(name);
+  const bool reidentified = productId == kAddressBatchProduct && ReidentifyBatchDevice(name);
   if (const int alternative = AlternativeImageProduct(recorded)) {
     if (name == DfuImageIdentification(recorded, alternative)) return true;
   }
-  if (TakesBatchImage(recorded) && name == DfuImageIdentification(recorded, kBatchProduct)) return true;
+  if (TakesBatchImage(recorded) && name == DfuImageIdentification(recorded, kAddressBatchProduct)) return true;
   return reidentified;
 }

@@ -12,13 +12,13 @@
 #include "firmware/file_checks.h"
 #include "firmware/update_page.h"
 #include "model/dfu_rules.h"
+#include "model/product_ids.h"
 #include "platform/device/dfu_engine.h"
 #include "platform/diagnostics.h"
 #include "text/status_texts.h"
 
 namespace {
 
-constexpr int kCameraProduct = 0x3020;
 constexpr int kCameraImages = 2;
 
 // One image into a file of its own; false when the file could not be
@@ -49,7 +49,7 @@ Extraction ExtractCameraImages(const CString& containerPath) {
   return Extraction::Done;
 }
 
-bool IsUnitOfTwoDeviceProduct(int id) { return id == kTwoDeviceDfuProduct || id == kTwoDeviceDfuBootForm; }
+bool IsUnitOfTwoDeviceProduct(int id) { return id == kTwoChipDfuProduct || id == kTwoChipDfuBootForm; }
 
 }  // namespace
 
@@ -66,7 +66,7 @@ void CDialogFirmwareUpdate::RunUsbDfuPath(CFirmwareJobContext& job, bool restart
   int ids[2] = {0, 0};
   const int loaderId = IsLoaderSwitchProduct(productId) ? LoaderUsbIdOf(productId) : 0;
   const int count = CountAttachedUsbDevices(ids, 2, loaderId);
-  if (productId == kTwoDeviceDfuProduct) {
+  if (productId == kTwoChipDfuProduct) {
     if (count < 2 || !IsUnitOfTwoDeviceProduct(ids[0]) || !IsUnitOfTwoDeviceProduct(ids[1])) {
       return notRecognised(L"[9][1]");
     }

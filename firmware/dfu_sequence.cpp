@@ -70,7 +70,7 @@ void CDialogFirmwareUpdate::RunDfuUpdate() {
 
   // A switched loader shows its own USB id: it counts as the DFU device.
   const int count = BindDfuEngines(loaderProduct ? wizard->m_usbStatus : 0);
-  const int expected = productId == kTwoDeviceDfuProduct ? 2 : 1;
+  const int expected = productId == kTwoChipDfuProduct ? 2 : 1;
   if (count != expected) return EndJobFailing(job, StatusTextUsbNotMatch, L"(%d)", count);
 
   if (!m_engine1.StartReconfigure(false, true, CStringX(job.m_dfuImagePath))) {
@@ -149,7 +149,7 @@ LRESULT CDialogFirmwareUpdate::OnDfuCallbackMessage(WPARAM, LPARAM) {
           }
           break;
         case DFUEngine::phaseDfuMode:
-          if (productId != kTwoDeviceDfuProduct) job.CloseProgressPopup();
+          if (productId != kTwoChipDfuProduct) job.CloseProgressPopup();
           break;
         case DFUEngine::phaseManifest:
           m_dfuManifestStarted = 1;
@@ -189,7 +189,7 @@ void CDialogFirmwareUpdate::RetryOnSecondEngine(CFirmwareJobContext& job) {
   CUpdaterDlg* wizard = GetMainDialog(this);
   WriteJobFailure(job, StatusTextCannotUpdateFirmware);
   job.m_failed = 1;
-  if (wizard->m_productId == kTwoDeviceDfuProduct || m_engineInUse == 2) {
+  if (wizard->m_productId == kTwoChipDfuProduct || m_engineInUse == 2) {
     job.m_finished.store(1, std::memory_order_release);
     m_autoUpdate = 0;
     return;

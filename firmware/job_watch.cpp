@@ -34,7 +34,6 @@ constexpr int kInformationSymbol = 0;
 constexpr int kSettleTicksToSucceed = 10;
 constexpr int kTwoChipHalf = 50;
 constexpr int kLastEstimatedPercent = 99;
-constexpr int kCameraProduct = 0x3020;
 constexpr const wchar_t* kCameraCardTarget = L"tepq7_100.bin";
 // How long timer 205 looks for a route's written device before the job ends
 // as a failure (the USB DFU path settles on its own instead).

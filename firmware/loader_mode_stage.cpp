@@ -7,12 +7,12 @@
 #include "firmware/crc16.h"
 #include "firmware/hid_image_stage.h"
 #include "model/firmware_version.h"
+#include "model/product_ids.h"
 #include "platform/clock.h"
 #include "text/status_texts.h"
 
 namespace {
 
-constexpr int kLoaderProductId = 0x3120;
 constexpr int kSearchAttempts = 100;
 constexpr DWORD kSearchPauseMs = 1000;
 constexpr DWORD kAfterLoaderModeMs = 3000;

@@ -2,6 +2,7 @@
 
 #include "firmware/hid_image_stage.h"
 #include "firmware/report_channel_stage.h"
+#include "model/product_ids.h"
 #include "platform/clock.h"
 #include "text/status_texts.h"
 

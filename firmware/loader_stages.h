@@ -5,7 +5,6 @@
 #include "firmware/route_frame.h"
 
 // The loader device on the report channel.
-constexpr int kReportLoaderProductId = 0x3220;
 
 // Loader mode on the device's interface: request 18 (its reply byte 3 must
 // be 0), request 15, then 2 s for the loader device to appear.

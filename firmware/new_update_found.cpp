@@ -87,7 +87,7 @@ CString CDialogNewUpdateFound::DeviceVersionText() const {
   const CUpdaterDlg* wizard = Wizard();
   if (wizard == nullptr) return CString();
   const FirmwareVersion& version = wizard->m_deviceSettings.m_firmware;
-  if (wizard->m_productId == kProductFourPartVersion) {
+  if (wizard->m_productId == kFourPartVersionProduct) {
     return CString::Formatted(L"%d.%d.%d.%d", version.secondaryType, version.secondary, version.major, version.minor);
   }
   switch (version.secondaryType) {
@@ -105,7 +105,7 @@ CString CDialogNewUpdateFound::OfferedVersionText() const {
   const CUpdaterDlg* wizard = Wizard();
   if (wizard == nullptr) return CString();
   const CFirmwareJobContext& offer = wizard->m_updatePage.m_job;
-  if (wizard->m_productId == kProductFourPartVersion) {
+  if (wizard->m_productId == kFourPartVersionProduct) {
     return CString::Formatted(L"%d.%d.%d.%d", offer.m_offeredType, offer.m_offeredNumber, offer.m_offeredMajor,
                               offer.m_offeredMinor);
   }

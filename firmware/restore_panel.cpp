@@ -238,11 +238,11 @@ void CDialogFirmwareRestore::FillVersionTexts(int language) {
   } else {
     m_versionLabel.ModifyStyle(SS_RIGHT, SS_CENTER);
     m_versionLabel.SetWindowText(
-        productId == kProductFourPartVersion
+        productId == kFourPartVersionProduct
             ? CString::Formatted(L"%s: v%d.%d.%d.%d", word, v.secondaryType, v.secondary, v.major, v.minor)
             : CString::Formatted(L"%s: v%d.%d", word, v.major, v.minor));
   }
-  if (productId == kProductFourPartVersion) {
+  if (productId == kFourPartVersionProduct) {
     m_versionValue.SetWindowText(CString::Formatted(L"v%d.%d.%d.%d", v.secondaryType, v.secondary, v.major, v.minor));
   } else if (HeaderVersionIsBuildTyped(productId)) {
     m_versionValue.SetWindowText(CString::Formatted(L"v%d.%d.%d", v.major, v.minor, v.secondary));

@@ -55,7 +55,7 @@ void CDialogFirmwareRestore::CheckCatalogue() {
       const std::string_view bytes(buffer, static_cast<std::size_t>(size));
       const CString text(platform::DecodeAnsi(bytes.substr(0, bytes.find('\0'))));
       const int selected = ScanRevisionsCatalogue(text, ModelFileName(wizard->m_productId),
-                                                  wizard->m_productId == kProductFourPartVersion, m_archivedSettings,
+                                                  wizard->m_productId == kFourPartVersionProduct, m_archivedSettings,
                                                   wizard->m_firmwareLanguage, m_job);
       FillLanguageCombo(selected);
       offered = m_job.m_restoreReady != 0;

@@ -98,7 +98,7 @@ CString CDialogFirmwareUpdate::OfferedVersionLine() {
   const int productId = GetMainDialog(this)->m_productId;
   const bool withPath = m_comboVoicePrompt.GetCount() < 2;
   const CString heading = TextLatestVersion();
-  if (productId == kProductFourPartVersion) {
+  if (productId == kFourPartVersionProduct) {
     const CString version = CString::Formatted(L"%s: v%d.%d.%d.%d", heading, m_job.m_offeredType,
                                                m_job.m_offeredNumber, m_job.m_offeredMajor, m_job.m_offeredMinor);
     return withPath ? CString::Formatted(L"%s (%s)", version, m_job.m_serverImagePath) : version;

@@ -6,25 +6,24 @@
 #include "model/device_scan_rules.h"
 #include "model/offer_rules.h"
 #include "model/product_catalogue.h"
+#include "model/product_ids.h"
 
 namespace {
 
 // The 0x5060 of an address batch is listed as 0x5011.
-constexpr int kBatchProduct = 0x5060;
-constexpr int kBatchListedAs = 0x5011;
 
-bool IsBatchLap(const CString& lap) { return !lap.IsEmpty() && IsLapInBatchRange5060(kBatchProduct, lap); }
+bool IsBatchLap(const CString& lap) { return !lap.IsEmpty() && IsLapInBatchRange5060(kAddressBatchProduct, lap); }
 
 }  // namespace
 
 CString CDialogFirmwareUpdate::CatalogueModelName() {
   const int productId = GetMainDialog(this)->m_productId;
   CString model;
-  if (productId != kBatchProduct) return GetModelName(model, productId, TRUE);
+  if (productId != kAddressBatchProduct) return GetModelName(model, productId, TRUE);
   // Without a device to ask, no line of the catalogue is the device's.
   const CString lap = ReadFirstDfuDeviceLap();
   if (lap.IsEmpty()) return CString();
-  return GetModelName(model, IsBatchLap(lap) ? kBatchListedAs : kBatchProduct, TRUE);
+  return GetModelName(model, IsBatchLap(lap) ? kAddressBatchIdentity : kAddressBatchProduct, TRUE);
 }
 
 BOOL CDialogFirmwareUpdate::IsOfferedFirmwareNewer() {

@@ -38,7 +38,7 @@ void CDialogFirmwareUpdate::OnServerCheckTimer() {
     m_job.m_offeredMajor = m_job.m_offeredMinor = m_job.m_offeredNumber = m_job.m_offeredType = 0;
   } else {
     const CString text(platform::DecodeAnsi(std::string_view(buffer, static_cast<std::size_t>(size))));
-    TakeCatalogueOffer(ParseFirmwareCatalogue(text, CatalogueModelName(), wizard->m_productId == kProductFourPartVersion,
+    TakeCatalogueOffer(ParseFirmwareCatalogue(text, CatalogueModelName(), wizard->m_productId == kFourPartVersionProduct,
                                               wizard->m_firmwareLanguage));
   }
   std::free(buffer);

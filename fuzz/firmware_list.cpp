@@ -12,6 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int productId = fuzz::ProductId(in);
   const CString language = fuzz::LanguageName(in);
   ParseFirmwareCatalogue(fuzz::Text(in.Rest()), fuzz::ModelFileName(productId),
-                         productId == kProductFourPartVersion, language);
+                         productId == kFourPartVersionProduct, language);
   return 0;
 }

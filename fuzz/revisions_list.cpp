@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes = in.Rest();
   CFirmwareJobContext job;
   ScanRevisionsCatalogue(fuzz::Text(bytes.substr(0, bytes.find('\0'))), fuzz::ModelFileName(productId),
-                         productId == kProductFourPartVersion, archived, language, job);
+                         productId == kFourPartVersionProduct, archived, language, job);
   return 0;
 }

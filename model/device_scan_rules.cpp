@@ -1,5 +1,6 @@
 #include "model/device_scan_rules.h"
 
+#include "model/product_ids.h"
 #include "model/product_set.h"
 #include "model/product_tables.h"
 
@@ -37,7 +38,6 @@ struct LapRange {
   const wchar_t* first;
   const wchar_t* last;
 };
-constexpr int kBatchProduct5060 = 0x5060;
 constexpr LapRange kLapRanges5060[] = {{L"3323F1", L"333584"}};
 constexpr int kBatchProduct4210 = 0x4210;
 constexpr LapRange kLapRanges4210[] = {{L"333D55", L"334B7D"}, {L"2E9057", L"2E90BA"}};
@@ -60,7 +60,7 @@ ProductTableView DeviceScanTable() {
       .Add(kHidFamilyProducts)
       .Add(kTwoUnitInterfaceIds)
       .AddRows(kLapThresholds, &LapThreshold::products)
-      .Add(kBatchProduct5060)
+      .Add(kAddressBatchProduct)
       .Add(kBatchProduct4210);
 }
 
@@ -95,7 +95,7 @@ bool IsLapAboveBatchThreshold(int productId, const CString& lap) {
 }
 
 bool IsLapInBatchRange5060(int productId, const CString& lap) {
-  return productId == kBatchProduct5060 && InAnyRange(kLapRanges5060, lap);
+  return productId == kAddressBatchProduct && InAnyRange(kLapRanges5060, lap);
 }
 
 bool IsLapInBatchRange4210(int productId, const CString& lap) {

@@ -22,5 +22,3 @@ int LoaderUsbIdOf(int usbStatus);
 bool ShowsNoDfuPopup(int productId);
 
 // The product of two DFU devices.
-constexpr int kTwoDeviceDfuProduct = 0x5310;
-constexpr int kTwoDeviceDfuBootForm = 0xD310;

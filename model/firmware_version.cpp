@@ -102,11 +102,11 @@ int CDeviceSettings::CompareFirmwareVersion4(int major, int minor, int secondary
                                              int secondary) const {
   return CompareFirmwareVersions(m_firmware.major, m_firmware.minor, m_firmware.secondaryType,
                                  m_firmware.secondary, major, minor, secondaryType, secondary,
-                                 m_recognizedId == kProductTypeFirstVersion);
+                                 m_recognizedId == kFourPartVersionProduct);
 }
 
 bool CDeviceSettings::IsFirmwareIn(const FirmwareRange& range) const {
-  return range.Contains(m_firmware, m_recognizedId == kProductTypeFirstVersion);
+  return range.Contains(m_firmware, m_recognizedId == kFourPartVersionProduct);
 }
 
 int CDeviceSettings::SetFirmwareVersionString(const CString& text) {

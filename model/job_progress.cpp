@@ -1,6 +1,7 @@
 #include "model/job_progress.h"
 
 #include "model/multi_pass_rules.h"
+#include "model/product_ids.h"
 #include "model/product_set.h"
 #include "model/product_tables.h"
 #include "model/update_routes.h"
@@ -44,8 +45,6 @@ constexpr RouteBudget kBudgetsByRoute[] = {
 };
 constexpr ProgressBudget kDefaultBudget{20, 420, 20};
 
-// The CRC loader products that write and restart like the camera copy route.
-constexpr ProductSet<5> kShortLoaderProducts{0x3500, 0x3540, 0x3550, 0x3560, 0x3570};
 // The camera copy products that need no one to hold a control.
 constexpr ProductSet<2> kUnattendedCameraCopyProducts{0x5320, 0x5330};
 // The external-loader device's two units.
@@ -54,11 +53,6 @@ constexpr ProductSet<2> kWithheldTickProducts{0x3010, 0x3020};
 
 bool IsHidImageRoute(UpdateRoute route) {
   return route == UpdateRoute::HidImageVersionGate || route == UpdateRoute::HidImage;
-}
-
-// Rows 4 to 12 of the route table.
-bool IsLongHidRoute(UpdateRoute route) {
-  return route >= UpdateRoute::HidMultiPass && route <= UpdateRoute::ReportAndHid;
 }
 
 struct BoxRow {
@@ -88,7 +82,7 @@ ProgressBudget ProgressBudgetFor(int productId) {
 WriteEstimate WriteEstimateFor(int productId) {
   const UpdateRoute route = UpdateRouteFor(productId);
   if (kLoaderCountProducts.Contains(productId)) return WriteEstimate::LoaderCount;
-  if (IsHidImageRoute(route) || route == UpdateRoute::HidImageWithReboot || kShortLoaderProducts.Contains(productId) ||
+  if (IsHidImageRoute(route) || route == UpdateRoute::HidImageWithReboot || kShortCrcLoaderProducts.Contains(productId) ||
       kUnattendedCameraCopyProducts.Contains(productId)) {
     return WriteEstimate::AdvanceTo77;
   }
@@ -102,7 +96,7 @@ RestartEstimate RestartEstimateFor(int productId) {
   const UpdateRoute route = UpdateRouteFor(productId);
   if (IsHidImageRoute(route)) return RestartEstimate::Settle;
   const bool longRoute = IsLongHidRoute(route) ||
-                         (route == UpdateRoute::HidCrcLoader && !kShortLoaderProducts.Contains(productId)) ||
+                         (route == UpdateRoute::HidCrcLoader && !kShortCrcLoaderProducts.Contains(productId)) ||
                          (route == UpdateRoute::CameraCopy && !kUnattendedCameraCopyProducts.Contains(productId));
   return longRoute ? RestartEstimate::SettleUnlessHolding : RestartEstimate::DfuRestart;
 }
@@ -122,7 +116,7 @@ ProductTableView JobProgressTable() {
   ProductTableView view{"job progress"};
   view.AddRows(kBudgetsById, &BudgetRow::products)
       .AddRows(kSuccessBoxes, &BoxRow::products)
-      .Add(kShortLoaderProducts)
+      .Add(kShortCrcLoaderProducts)
       .Add(kUnattendedCameraCopyProducts)
       .Add(kLoaderCountProducts)
       .Add(kWithheldTickProducts);

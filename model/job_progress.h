@@ -39,7 +39,6 @@ int CheckedImageProgress(int productId);
 bool WithholdsEstimateTicks(int productId);
 
 // The product of two DFU chips, whose bar shows each chip as one half.
-constexpr int kTwoChipDfuProduct = 0x5310;
 
 // The box that closes a successful update.
 enum class SuccessBox { None, PairAgain, PowerCycle, CameraReconnect };

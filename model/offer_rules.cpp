@@ -7,23 +7,19 @@
 
 namespace {
 
-constexpr int kFourPartProduct = 0x3020;
-constexpr int kBatchProduct = 0x5060;
-// The CRC loader products that follow the default rule.
-constexpr ProductSet<5> kShortLoaderProducts{0x3500, 0x3540, 0x3550, 0x3560, 0x3570};
 
-// Rows 4 to 12 of the route table, and row 13 but its short loader products.
+// The long HID routes, and the CRC loader route but its short products.
 bool IsOnHidList(int productId) {
   const UpdateRoute route = UpdateRouteFor(productId);
-  if (route == UpdateRoute::HidCrcLoader) return !kShortLoaderProducts.Contains(productId);
-  return route >= UpdateRoute::HidMultiPass && route <= UpdateRoute::ReportAndHid;
+  if (route == UpdateRoute::HidCrcLoader) return !kShortCrcLoaderProducts.Contains(productId);
+  return IsLongHidRoute(route);
 }
 
 }  // namespace
 
 OfferRule OfferRuleFor(int productId) {
-  if (productId == kFourPartProduct) return OfferRule::FourPart;
-  if (productId == kBatchProduct) return OfferRule::Batch5060;
+  if (productId == kFourPartVersionProduct) return OfferRule::FourPart;
+  if (productId == kAddressBatchProduct) return OfferRule::Batch5060;
   return IsOnHidList(productId) ? OfferRule::HidList : OfferRule::Default;
 }
 
@@ -31,7 +27,7 @@ bool IsOfferNewer(OfferRule rule, const FirmwareVersion& device, const OfferedVe
   if (rule == OfferRule::FourPart) {
     return CompareFirmwareVersions(device.major, device.minor, device.secondaryType, device.secondary, offered.major,
                                    offered.minor, offered.type, offered.number,
-                                   productId == kProductTypeFirstVersion) < 0;
+                                   productId == kFourPartVersionProduct) < 0;
   }
   const int c = CompareVersion(device.major, device.minor, offered.major, offered.minor);
   if (device.secondaryType == VERSION_TYPE_RC) return c <= 0;
@@ -43,6 +39,6 @@ bool IsOfferNewer(OfferRule rule, const FirmwareVersion& device, const OfferedVe
 
 ProductTableView OfferRulesTable() {
   ProductTableView view{"offer rules"};
-  view.Add(kFourPartProduct).Add(kBatchProduct).Add(kShortLoaderProducts);
+  view.Add(kFourPartVersionProduct).Add(kAddressBatchProduct);
   return view;
 }

@@ -4,18 +4,49 @@
 
 #include "model/product_set.h"
 
-// The product whose four-part version reads type.number.major.minor, so its
-// versions compare (type, number) first.
-inline constexpr int kProductTypeFirstVersion = 0x3020;
+// The product whose versions have four parts, type.number.major.minor:
+// they show so, compare (type, number) first and are offered whole.
+inline constexpr int kFourPartVersionProduct = 0x3020;
 
-// The product whose versions show in four parts, type.number.major.minor.
-inline constexpr int kProductFourPartVersion = 0x3020;
+// The camera updated through its card and the USB DFU engine: its marker
+// file, its DFU path, its reconnect box, and the update page's message box
+// that holds its OK for a while.
+inline constexpr int kCameraProduct = 0x3020;
+
+// The ids a DFU device answers with when it has no identity: erased, and
+// never configured.
+inline constexpr int kErasedProductId = 0xFFFF;
+inline constexpr int kUnconfiguredProductId = 0x0001;
+
+// The product a DFU device is taken for when it names none that is known.
+inline constexpr int kFallbackProductId = 0x4D10;
+
+// The wizard's target before the user chooses one.
+inline constexpr int kDefaultTargetProduct = 0x4D10;
+
+// The address batch of 0x5060 that is listed and updated as 0x5011 (its DFU
+// form 0xD011).
+inline constexpr int kAddressBatchProduct = 0x5060;
+inline constexpr int kAddressBatchIdentity = 0x5011;
+inline constexpr int kAddressBatchDfuIdentity = 0xD011;
+
+// The two HID families recognised by their vendor interface alone: the
+// block channel's 0x6042 and the command channel's 0x6838.
+inline constexpr int kHidBlockProduct = 0x6042;
+inline constexpr int kHidCommandProduct = 0x6838;
+
+// The loaders a route switches a device to: the HID loader of the loader
+// stages, and the report-channel loader.
+inline constexpr int kLoaderProductId = 0x3120;
+inline constexpr int kReportLoaderProductId = 0x3220;
+
+// The product of two DFU chips (its boot form 0xD310): the second chip
+// follows the first on its own engine, and the bar shows each as one half.
+inline constexpr int kTwoChipDfuProduct = 0x5310;
+inline constexpr int kTwoChipDfuBootForm = 0xD310;
 
 // The products whose versions always show their secondary number, 0 too.
 inline constexpr ProductSet<2> kZeroSecondaryVersionProducts{0x5345, 0x5346};
-
-// The product whose update page holds the next message box's OK for a while.
-inline constexpr int kProductUpdateOkDelay = 0x3020;
 
 // The product whose FM radio starts in region 1 (Americas) from firmware 1.1.
 inline constexpr int kProductFmRegionByFirmware = 0x4210;

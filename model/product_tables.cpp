@@ -6,10 +6,20 @@ namespace {
 
 ProductTableView NamedProductIdsTable() {
   ProductTableView view{"named product ids"};
-  view.Add(kProductTypeFirstVersion)
-      .Add(kProductFourPartVersion)
+  view.Add(kFourPartVersionProduct)
+      .Add(kCameraProduct)
+      .Add(kErasedProductId)
+      .Add(kUnconfiguredProductId)
+      .Add(kFallbackProductId)
+      .Add(kDefaultTargetProduct)
+      .Add(kAddressBatchProduct)
+      .Add(kAddressBatchIdentity)
+      .Add(kHidBlockProduct)
+      .Add(kHidCommandProduct)
+      .Add(kLoaderProductId)
+      .Add(kReportLoaderProductId)
+      .Add(kTwoChipDfuProduct)
       .Add(kZeroSecondaryVersionProducts)
-      .Add(kProductUpdateOkDelay)
       .Add(kProductFmRegionByFirmware)
       .Add(kProductAutoStartRecording)
       .Add(kPartnerEditionProduct)

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "model/product_ids.h"
 #include "model/product_set.h"
 #include "model/product_tables.h"
 
@@ -9,7 +10,6 @@ namespace {
 
 // --- firmware version -----------------------------------------------------------
 
-constexpr int kWholeVersionProduct = 0x3020;
 constexpr FirmwareVersion kWholeVersionFallback{1, 0, 1, 0};
 
 struct BaseVersionRow {
@@ -214,7 +214,7 @@ static_assert(kRestoreWrites[8].products.size() == 22);
 
 ProductTableView PsRulesTable() {
   ProductTableView view{"persistent-store rules"};
-  view.Add(kWholeVersionProduct);
+  view.Add(kFourPartVersionProduct);
   for (const BaseVersionRow& row : kBaseVersions) view.Add(row.productId);
   return view.AddRows(kTableVersions, &TableVersionRow::products)
       .AddRows(kForwardFixUps, &ForwardFixUpRow::products)
@@ -228,7 +228,7 @@ std::vector<BYTE> PsFixedWrite::Value() const {
   return {static_cast<BYTE>(word & 0xFF), static_cast<BYTE>(word >> 8)};
 }
 
-bool HasWholeVersionKey(int productId) { return productId == kWholeVersionProduct; }
+bool HasWholeVersionKey(int productId) { return productId == kFourPartVersionProduct; }
 FirmwareVersion WholeVersionFallback() { return kWholeVersionFallback; }
 
 namespace {

@@ -1,5 +1,8 @@
 #include "model/update_routes.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/product_tables.h"
 
 namespace {
@@ -62,4 +65,13 @@ ProductTableView UpdateRoutesTable() {
   ProductTableView view{"update routes"};
   view.AddRows(kRouteRows, &RouteRow::products);
   return view;
+}
+
+bool IsLongHidRoute(UpdateRoute route) {
+  constexpr UpdateRoute kLongHidRoutes[] = {
+      UpdateRoute::HidMultiPass,      UpdateRoute::HidImageReopen, UpdateRoute::TripleStage,
+      UpdateRoute::DualChipTwoImages, UpdateRoute::DualChip,       UpdateRoute::ReportChannelPolled,
+      UpdateRoute::ReportChannel,     UpdateRoute::CameraAndLoader, UpdateRoute::ReportAndHid,
+  };
+  return std::find(std::begin(kLongHidRoutes), std::end(kLongHidRoutes), route) != std::end(kLongHidRoutes);
 }

@@ -2,6 +2,8 @@
 // dispatcher tests them, and the progress the job watch shows for it.
 #pragma once
 
+#include "model/product_set.h"
+
 enum class UpdateRoute {
   HidImageVersionGate,   // 0x4210
   HidImage,              // two-interface headsets over the request channel
@@ -23,3 +25,11 @@ enum class UpdateRoute {
 };
 
 UpdateRoute UpdateRouteFor(int productId);
+
+// The routes of the longer HID writes, which the job's progress and the
+// offer of newer firmware treat alike.
+bool IsLongHidRoute(UpdateRoute route);
+
+// The CRC loader products that write and restart quickly (the job estimates
+// them as the short HID routes, and the offer rule is the default one).
+inline constexpr ProductSet<5> kShortCrcLoaderProducts{0x3500, 0x3540, 0x3550, 0x3560, 0x3570};

@@ -46,7 +46,7 @@ class CDialogMessageBox : public CDialog {
   // How long OK holds the box open when the update page asked for a delay.
   static constexpr DWORD kOkDelayMs = 10000;
   // The product whose update page asks for that delay.
-  static constexpr int kOkDelayProduct = kProductUpdateOkDelay;
+  static constexpr int kOkDelayProduct = kCameraProduct;
 
  private:
   // The wizard that owns the box, or null when the box has none.

@@ -10,6 +10,7 @@
 #include "device/hid_channel.h"
 #include "device/hid_recognition.h"
 #include "device/recognition_page.h"
+#include "model/product_ids.h"
 #include "sim/backends.h"
 #include "sim/block_family_device.h"
 #include "sim/command_family_device.h"

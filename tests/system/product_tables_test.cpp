@@ -145,6 +145,8 @@ const std::set<int> kOutsideTheCatalogue = {
     0x0001,  // a device without its USB identity yet, counted as attached
     0xFFFF,  // likewise, an erased USB identity
     0x5601,  // named by the recognition's state query only; not in the catalogue: reported
+    0x3120,  // the HID loader the loader stages switch a device to
+    0x3220,  // the report-channel loader of the 0x3210 family
     0x6021,  // the loaders 0x6020, 0x6022 and 0x6024 switch to before their DFU update
     0x6023,
     0x6025,
