@@ -35,7 +35,6 @@ class CameraAndLoaderRouteTest : public DriveRouteTest {
                                       {.data = loaderFirst, .type = 3},
                                       {.data = loaderSecond, .type = 4}});
   }
-  CString Failure(const wchar_t* tag) const { return CString(L"Failed to update firmware. Cannot get status") + tag; }
 
   const Bytes mainFirst = sim::PatternBytes(1020, 1);
   const Bytes mainSecond = sim::PatternBytes(30, 2);

@@ -25,7 +25,6 @@ class CrcLoaderRouteTest : public DriveRouteTest {
                            {.data = sim::PatternBytes(5, 9), .type = 0}},
                           name);
   }
-  CString Failure(const wchar_t* tag) const { return CString(L"Failed to update firmware. Cannot get status") + tag; }
 
   const Bytes first = sim::PatternBytes(1020, 1);
   const Bytes second = sim::PatternBytes(30, 2);

@@ -15,7 +15,6 @@ namespace {
 
 class LoaderSwitchRouteTest : public FirmwareRouteTest {
  protected:
-  CString Failure(const wchar_t* tag) const { return CString(L"Failed to update firmware. Cannot get status") + tag; }
 
   // One job on a fresh device; the fault is applied once it is plugged.
   void RunFaultCase(int productId, sim::LoaderSwitchDeviceParams params, const CString& file,

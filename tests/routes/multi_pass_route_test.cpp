@@ -36,7 +36,6 @@ class MultiPassRouteTest : public FirmwareRouteTest {
     bus->Plug(device.usb);
     return device;
   }
-  CString Failure(const wchar_t* tag) const { return CString(L"Failed to update firmware. Cannot get status") + tag; }
 
   // One job on a fresh device; the fault is applied once it is plugged.
   void RunFaultCase(const sim::MultiPassDeviceParams& params, int major, int minor, const CString& file,

@@ -33,9 +33,6 @@ class ReportRouteTest : public FirmwareRouteTest {
     bus->Plug(device.usb);
     return device;
   }
-  CString Failure(const wchar_t* tag) const {
-    return CString(L"Failed to update firmware. Cannot get status") + tag;
-  }
   std::vector<BYTE> Commands(const sim::HidFunction& collection) const {
     std::vector<BYTE> commands;
     for (const Bytes& report : collection.Requests()) commands.push_back(report[1]);

@@ -65,7 +65,6 @@ class Stm32RouteTest : public FirmwareRouteTest {
     for (const Bytes& report : collection.Requests()) commands.push_back(report[1]);
     return commands;
   }
-  CString Failure(const wchar_t* tag) const { return CString(L"Failed to update firmware. Cannot get status") + tag; }
 
   std::shared_ptr<sim::SimulatedSerialAdapters> adapters = std::make_shared<sim::SimulatedSerialAdapters>();
   const Bytes bluetooth = sim::PatternBytes(1020, 1);

@@ -178,6 +178,9 @@ class FirmwareRouteTest : public StartedWizardTest {
   static constexpr DWORD kQuietAfterJobMs = 30000;
   int sweptJobs = 0;
 
+  // "Failed to update firmware. Cannot get status" with a route's tag.
+  static CString Failure(const wchar_t* tag) { return CString(L"Failed to update firmware. Cannot get status") + tag; }
+
   CDialogFirmwareUpdate& Page() { return wizard->m_updatePage; }
   CFirmwareJobContext& Job() { return Page().m_job; }
   CString English() const { return wizard->m_statusText[kLanguageEnglish]; }
