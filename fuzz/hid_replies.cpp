@@ -17,6 +17,7 @@
 #include "device/hid_channel.h"
 #include "device/hid_recognition.h"
 #include "fuzz/fuzz_input.h"
+#include "model/product_ids.h"
 #include "platform/clock.h"
 #include "platform/device/hid_backend.h"
 #include "platform/device/hid_path.h"
