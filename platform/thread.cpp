@@ -127,13 +127,19 @@ void RequestThreadStop(const std::shared_ptr<ThreadRecord>& thread) {
   GetClock().Notify();
 }
 
-bool StopRequested() {
-  return ShutdownRequested() || (t_record != nullptr && t_record->stopRequested.load(std::memory_order_relaxed));
+namespace {
+
+bool StopRequestedFor(const ThreadRecord* thread) {
+  return ShutdownRequested() || (thread != nullptr && thread->stopRequested.load(std::memory_order_relaxed));
 }
+
+}  // namespace
+
+bool StopRequested() { return StopRequestedFor(t_record); }
 
 std::function<bool()> StopCondition() {
   const ThreadRecord* self = t_record;
-  return [self] { return ShutdownRequested() || (self != nullptr && self->stopRequested.load(std::memory_order_relaxed)); };
+  return [self] { return StopRequestedFor(self); };
 }
 void ResetShutdown() { g_shutdown = false; }
 
