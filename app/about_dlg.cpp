@@ -1,6 +1,6 @@
 #include "app/about_dlg.h"
 
-#include "app/dialogs/bold_font.h"
+#include "pages/bold_font.h"
 #include "app/updater_dlg.h"
 #include "platform/gdi/dc.h"
 #include "res/picture_ids.h"

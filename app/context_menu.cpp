@@ -1,7 +1,7 @@
 // The context menu, the about box and the diagnostic report.
 #include "app/about_dlg.h"
 #include "app/diagnostic_report.h"
-#include "app/file_dialog_folder.h"
+#include "pages/file_dialog_folder.h"
 #include "app/updater_dlg.h"
 #include "platform/ctime.h"
 #include "platform/paths.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/own_update_check.h"
-#include "app/wizard_page.h"
+#include "pages/wizard_page.h"
 #include "platform/thread.h"
 #include "platform/ui/common_controls.h"
 

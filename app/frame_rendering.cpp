@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/dialogs/bold_font.h"
+#include "pages/bold_font.h"
 #include "app/updater_dlg.h"
 #include "app/version_text.h"
 #include "model/product_catalogue.h"

@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "app/device_selection_page.h"
-#include "app/file_dialog_folder.h"
-#include "app/dialogs/message_box.h"
+#include "pages/file_dialog_folder.h"
+#include "pages/message_box.h"
 #include "app/updater_dlg.h"
 #include "model/firmware_version.h"
 #include "net/server_address.h"

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "app/dialogs/message_box.h"
+#include "pages/message_box.h"
 #include "app/updater_dlg.h"
 #include "model/product_catalogue.h"
 #include "model/settings_entry.h"

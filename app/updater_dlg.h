@@ -8,9 +8,9 @@
 #include <initializer_list>
 
 #include "app/device_selection_page.h"
-#include "device/recognition_page.h"
-#include "firmware/restore_panel.h"
-#include "firmware/update_page.h"
+#include "pages/recognition/recognition_page.h"
+#include "pages/restore/restore_panel.h"
+#include "pages/update/update_page.h"
 #include "model/device_settings.h"
 #include "platform/device/dfu_engine.h"
 #include "platform/gdi/gdi_classes.h"

@@ -1,6 +1,5 @@
 #include "firmware/job_context.h"
 
-#include "app/dialogs/message_box.h"
 #include "model/firmware_version.h"
 
 // --- the texts ----------------------------------------------------------------------
@@ -92,7 +91,5 @@ int CFirmwareJobContext::ParseVersion4(const CString& text) {
 }
 
 void CFirmwareJobContext::CloseProgressPopup() {
-  if (!m_progressPopup) return;
-  if (m_progressPopup->GetSafeHwnd() != nullptr) m_progressPopup->DestroyWindow();
   m_progressPopup.reset();
 }

@@ -20,6 +20,11 @@
 
 class CDialogMessageBox;
 
+// A modeless box as the record holds it: the page that opens it hands over
+// the closer too (it destroys the window and the object), so the record
+// neither knows the window nor shows one.
+using CProgressPopup = std::unique_ptr<CDialogMessageBox, void (*)(CDialogMessageBox*)>;
+
 // The values of m_state.
 enum CFirmwareJobState : int {
   JOB_IDLE = 0,
@@ -85,8 +90,8 @@ class CFirmwareJobContext {
   // 0 none, 1 failed, 2 the connected device is not the recognised one.
   std::atomic<int> m_failed{0};
   CJobMessages m_messages;
-  // The modeless box shown while the device needs the user; owned here.
-  std::unique_ptr<CDialogMessageBox> m_progressPopup;
+  // The modeless box shown while the device needs the user; closed with the record.
+  CProgressPopup m_progressPopup{nullptr, nullptr};
   std::atomic<int> m_userActionPending{0};
   // Which hold text the pop-up shows: 1 one control, otherwise two.
   std::atomic<int> m_actionVariant{0};

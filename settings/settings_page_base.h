@@ -3,7 +3,7 @@
 // the wizard drives them with.
 #pragma once
 
-#include "app/wizard_page.h"
+#include "pages/wizard_page.h"
 #include "model/device_settings.h"
 
 class CSettingsPageBase : public CWizardPage {

@@ -1,6 +1,6 @@
 #include "app/dialogs/language_manager.h"
 
-#include "app/dialogs/bold_font.h"
+#include "pages/bold_font.h"
 #include "app/updater_dlg.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/message_map.h"

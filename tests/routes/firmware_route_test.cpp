@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/dialogs/message_box.h"
+#include "pages/message_box.h"
 #include "device/hid_channel.h"
 #include "firmware/hid_image_routes.h"
 #include "sim/block_family_device.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "app/dialogs/message_box.h"
+#include "pages/message_box.h"
 #include "sim/dfu_function.h"
 #include "sim/dfu_loader_helmet.h"
 #include "sim/firmware_container.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/message_box.h"
-#include "firmware/update_page.h"
+#include "pages/message_box.h"
+#include "pages/update/update_page.h"
 #include "sim/multi_pass_device.h"
 #include "tests/system/firmware_route_fixture.h"
 #include "text/status_texts.h"

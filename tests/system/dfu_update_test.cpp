@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/dialogs/message_box.h"
+#include "pages/message_box.h"
 #include "firmware/dfu_detection.h"
 #include "platform/system/drives.h"
 #include "model/product_catalogue.h"

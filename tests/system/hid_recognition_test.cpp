@@ -9,7 +9,7 @@
 
 #include "device/hid_channel.h"
 #include "device/hid_recognition.h"
-#include "device/recognition_page.h"
+#include "pages/recognition/recognition_page.h"
 #include "model/product_ids.h"
 #include "sim/backends.h"
 #include "sim/block_family_device.h"

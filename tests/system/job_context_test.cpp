@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "app/dialogs/message_box.h"
+#include "pages/message_box.h"
 #include "firmware/job_context.h"
 #include "tests/system/wizard_fixture.h"
 
@@ -135,7 +135,7 @@ TEST_F(JobPopupTest, ClosingThePopupDestroysItOnceAndAResetClosesIt) {
   CreateWizard();
   CFirmwareJobContext& job = wizard->m_updatePage.m_job;
   const auto open = [&] {
-    job.m_progressPopup = std::make_unique<CDialogMessageBox>(nullptr);
+    job.m_progressPopup = NewModelessMessageBox();
     const SIZE size{400, 110};
     job.m_progressPopup->SetMessage(L"Hold", 1, nullptr, nullptr, &size);
     ASSERT_TRUE(job.m_progressPopup->Create(IDD_MESSAGE_BOX, wizard.get()));

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/dialogs/message_box.h"
+#include "pages/message_box.h"
 #include "tests/system/wizard_fixture.h"
 #include "text/common_words.h"
 #include "text/firmware_update_texts.h"

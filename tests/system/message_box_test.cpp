@@ -1,6 +1,6 @@
 // The message box: keys and captions, layout, colours, the OK delay for one
 // product and the decision after a failed settings backup.
-#include "app/dialogs/message_box.h"
+#include "pages/message_box.h"
 
 #include <atomic>
 #include <functional>

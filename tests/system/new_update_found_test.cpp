@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "firmware/new_update_found.h"
+#include "pages/update/new_update_found.h"
 #include "tests/system/wizard_fixture.h"
 #include "text/audio_setting_texts.h"
 #include "text/common_words.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/message_box.h"
+#include "pages/message_box.h"
 #include "app/own_update_check.h"
 #include "platform/system/shell.h"
 #include "platform/ui/file_dialog.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/message_box.h"
-#include "device/recognition_page.h"
+#include "pages/message_box.h"
+#include "pages/recognition/recognition_page.h"
 #include "platform/device/dfu_engine.h"
 #include "platform/device/usb_list.h"
 #include "tests/system/fixed_usb_list.h"

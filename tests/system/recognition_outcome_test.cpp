@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/message_box.h"
+#include "pages/message_box.h"
 #include "device/recognition_outcome.h"
-#include "device/recognition_page.h"
+#include "pages/recognition/recognition_page.h"
 #include "platform/system/shell.h"
 #include "text/common_words.h"
 #include "text/recognition_texts.h"

@@ -1,7 +1,7 @@
 // The DEVICE RECOGNITION page: its instructions in every language, in bold,
 // fitting the page, and the template's other controls kept out of sight.
 #include "app/dialogs/language_manager.h"
-#include "device/recognition_page.h"
+#include "pages/recognition/recognition_page.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/paint_dc.h"
 #include "tests/system/wizard_fixture.h"

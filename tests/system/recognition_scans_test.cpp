@@ -2,7 +2,7 @@
 // into the wizard's handles, target product and device record.
 #include <memory>
 
-#include "device/recognition_page.h"
+#include "pages/recognition/recognition_page.h"
 #include "platform/file_handle.h"
 #include "sim/backends.h"
 #include "sim/block_family_device.h"

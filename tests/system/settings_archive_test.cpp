@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "firmware/restore_panel.h"
+#include "pages/restore/restore_panel.h"
 #include "firmware/settings_archive.h"
 #include "firmware/settings_archive_reader.h"
 #include "model/settings_archive_keys.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/dialogs/message_box.h"
+#include "pages/message_box.h"
 #include "platform/gdi/dc.h"
 #include "platform/handles.h"
 #include "platform/thread.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/wizard_page.h"
+#include "pages/wizard_page.h"
 #include "device/recognition_outcome.h"
 #include "model/device_settings.h"
 #include "platform/gdi/gdi_classes.h"

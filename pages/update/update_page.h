@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/wizard_page.h"
+#include "pages/wizard_page.h"
 #include "firmware/job_context.h"
 #include "platform/device/dfu_engine.h"
 #include "platform/gdi/gdi_classes.h"

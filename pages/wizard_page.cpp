@@ -1,4 +1,4 @@
-#include "app/wizard_page.h"
+#include "pages/wizard_page.h"
 
 #include "app/updater_dlg.h"
 #include "platform/gdi/dc.h"

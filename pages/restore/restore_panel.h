@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "app/wizard_page.h"
+#include "pages/wizard_page.h"
 #include "firmware/job_context.h"
 #include "grid/config_list_ctrl.h"
 #include "model/device_settings.h"

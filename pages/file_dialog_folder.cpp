@@ -1,4 +1,4 @@
-#include "app/file_dialog_folder.h"
+#include "pages/file_dialog_folder.h"
 
 #include "platform/paths.h"
 

@@ -10,7 +10,7 @@
 #include "firmware/container.h"
 #include "firmware/dfu_detection.h"
 #include "firmware/file_checks.h"
-#include "firmware/update_page.h"
+#include "pages/update/update_page.h"
 #include "model/dfu_rules.h"
 #include "model/product_ids.h"
 #include "platform/device/dfu_engine.h"

@@ -1,8 +1,8 @@
-#include "firmware/new_update_found.h"
+#include "pages/update/new_update_found.h"
 
 #include <initializer_list>
 
-#include "app/dialogs/bold_font.h"
+#include "pages/bold_font.h"
 #include "app/updater_dlg.h"
 #include "model/firmware_version.h"
 #include "model/product_ids.h"

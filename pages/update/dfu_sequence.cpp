@@ -2,11 +2,11 @@
 // queued from the engine's thread and handled one per message on the UI
 // thread, and the activities started one after the other: reconfigure,
 // download, manifest.
-#include "app/dialogs/message_box.h"
+#include "pages/message_box.h"
 #include "app/updater_dlg.h"
 #include "device/hid_channel.h"
 #include "device/ps_store.h"
-#include "firmware/update_page.h"
+#include "pages/update/update_page.h"
 #include "model/dfu_rules.h"
 #include "platform/clock.h"
 #include "platform/diagnostics.h"

@@ -1,4 +1,4 @@
-#include "app/dialogs/bold_font.h"
+#include "pages/bold_font.h"
 
 namespace {
 constexpr LONG kBoldWeight = 700;

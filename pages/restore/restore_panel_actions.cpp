@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "app/updater_dlg.h"
-#include "firmware/restore_panel.h"
+#include "pages/restore/restore_panel.h"
 #include "firmware/revisions_catalogue.h"
-#include "firmware/update_page.h"
+#include "pages/update/update_page.h"
 #include "model/product_catalogue.h"
 #include "model/product_ids.h"
 #include "net/http_download.h"

@@ -1,6 +1,6 @@
-#include "device/recognition_page.h"
+#include "pages/recognition/recognition_page.h"
 
-#include "app/dialogs/bold_font.h"
+#include "pages/bold_font.h"
 #include "app/updater_dlg.h"
 #include "device/device_scans.h"
 #include "model/device_scan_rules.h"

@@ -4,13 +4,13 @@
 // waits for the device to come back after it was written.
 #include <algorithm>
 
-#include "app/dialogs/message_box.h"
+#include "pages/message_box.h"
 #include "app/updater_dlg.h"
 #include "device/device_scans.h"
 #include "device/hid_channel.h"
 #include "device/ps_recognition.h"
 #include "firmware/camera_files.h"
-#include "firmware/update_page.h"
+#include "pages/update/update_page.h"
 #include "model/job_progress.h"
 #include "model/update_routes.h"
 #include "platform/clock.h"
@@ -217,10 +217,10 @@ void CDialogFirmwareUpdate::EstimateRestart(CFirmwareJobContext& job, const Prog
 void CDialogFirmwareUpdate::ShowJobPopup(CFirmwareJobContext& job, const CString& text, bool withOk, SIZE size) {
   CUpdaterDlg* wizard = GetMainDialog(this);
   const CString ok = TextOk(wizard->m_language);
-  job.m_progressPopup = std::make_unique<CDialogMessageBox>(nullptr);
+  job.m_progressPopup = NewModelessMessageBox();
   job.m_progressPopup->SetMessage(text, kWarningSymbol, nullptr, withOk ? &ok : nullptr, &size);
   if (!job.m_progressPopup->Create(IDD_MESSAGE_BOX, wizard)) {
-    job.m_progressPopup.reset();
+    job.CloseProgressPopup();
     return;
   }
   CRect frame;

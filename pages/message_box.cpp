@@ -1,6 +1,6 @@
-#include "app/dialogs/message_box.h"
+#include "pages/message_box.h"
 
-#include "app/dialogs/bold_font.h"
+#include "pages/bold_font.h"
 #include "app/updater_dlg.h"
 #include "model/backup_failure_products.h"
 #include "platform/clock.h"
@@ -43,6 +43,13 @@ constexpr Span kTextHeightWithoutButtons{1, -40};
 }  // namespace
 
 CDialogMessageBox::CDialogMessageBox(CWnd* parent) : CDialog(IDD_MESSAGE_BOX, parent) {}
+
+CProgressPopup NewModelessMessageBox() {
+  return CProgressPopup(new CDialogMessageBox(nullptr), [](CDialogMessageBox* box) {
+    if (box->GetSafeHwnd() != nullptr) box->DestroyWindow();
+    delete box;
+  });
+}
 
 void CDialogMessageBox::SetMessage(const CString& text, int type, const CString* pCancel, const CString* pOk,
                                    const SIZE* pSize) {

@@ -1,12 +1,12 @@
 // The recognition routine's frame: set-up, the first HID probes that choose
 // the path, the paths, and the outcome the user sees.
-#include "app/dialogs/message_box.h"
+#include "pages/message_box.h"
 #include "app/updater_dlg.h"
 #include "device/device_scans.h"
 #include "device/hid_channel.h"
 #include "device/hid_recognition.h"
 #include "device/ps_recognition.h"
-#include "device/recognition_page.h"
+#include "pages/recognition/recognition_page.h"
 #include "model/product_catalogue.h"
 #include "model/recognition_rules.h"
 #include "platform/diagnostics.h"

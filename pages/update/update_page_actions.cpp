@@ -1,10 +1,10 @@
 // The FIRMWARE UPDATE page's actions: Browse, Download and UPDATE.
 #include <cstdlib>
 
-#include "app/file_dialog_folder.h"
+#include "pages/file_dialog_folder.h"
 #include "app/updater_dlg.h"
 #include "firmware/settings_archive.h"
-#include "firmware/update_page.h"
+#include "pages/update/update_page.h"
 #include "model/pre_update_images.h"
 #include "net/http_download.h"
 #include "net/server_address.h"

@@ -1,9 +1,9 @@
 // The FIRMWARE UPDATE page: its controls, texts and how it shows an offer.
-#include "firmware/update_page.h"
+#include "pages/update/update_page.h"
 
 #include <cstdlib>
 
-#include "app/dialogs/bold_font.h"
+#include "pages/bold_font.h"
 #include "app/updater_dlg.h"
 #include "model/firmware_version.h"
 #include "model/product_ids.h"

@@ -15,7 +15,7 @@
 #include "firmware/loader_switch_routes.h"
 #include "firmware/multi_pass_route.h"
 #include "firmware/report_channel_routes.h"
-#include "firmware/update_page.h"
+#include "pages/update/update_page.h"
 #include "model/dfu_rules.h"
 #include "model/firmware_version.h"
 #include "model/update_routes.h"

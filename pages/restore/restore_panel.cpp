@@ -1,9 +1,9 @@
-#include "firmware/restore_panel.h"
+#include "pages/restore/restore_panel.h"
 
 #include <ctime>
 #include <vector>
 
-#include "app/dialogs/bold_font.h"
+#include "pages/bold_font.h"
 #include "app/updater_dlg.h"
 #include "firmware/settings_archive.h"
 #include "firmware/settings_archive_reader.h"

@@ -2,7 +2,7 @@
 // lists it under, and whether the offer is newer than the device's firmware.
 #include "app/updater_dlg.h"
 #include "firmware/dfu_detection.h"
-#include "firmware/update_page.h"
+#include "pages/update/update_page.h"
 #include "model/device_scan_rules.h"
 #include "model/offer_rules.h"
 #include "model/product_catalogue.h"

@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "firmware/job_context.h"
 #include "model/product_ids.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/ui/controls.h"
@@ -60,3 +61,7 @@ class CDialogMessageBox : public CDialog {
   // The owner window taken as the wizard, found once the box exists.
   HWND m_wizardWindow = nullptr;
 };
+
+// A new modeless box whose holder destroys its window when it lets it go.
+CProgressPopup NewModelessMessageBox();
+

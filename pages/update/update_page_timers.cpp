@@ -5,8 +5,8 @@
 
 #include "app/updater_dlg.h"
 #include "firmware/firmware_catalogue.h"
-#include "firmware/new_update_found.h"
-#include "firmware/update_page.h"
+#include "pages/update/new_update_found.h"
+#include "pages/update/update_page.h"
 #include "model/product_catalogue.h"
 #include "model/product_ids.h"
 #include "net/http_download.h"
