@@ -93,3 +93,8 @@ int CFirmwareJobContext::ParseVersion4(const CString& text) {
 void CFirmwareJobContext::CloseProgressPopup() {
   m_progressPopup.reset();
 }
+
+void CFirmwareJobContext::SetProduct(int productId) {
+  m_productId = productId;
+  m_route = UpdateRouteFor(productId);
+}

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <vector>
 
+#include "model/update_routes.h"
 #include "platform/cstring.h"
 #include "text/text_scheme.h"
 
@@ -67,6 +68,10 @@ class CFirmwareJobContext {
   CFirmwareJobContext& operator=(const CFirmwareJobContext&) = delete;
 
   std::atomic<int> m_state{JOB_IDLE};
+  // The product the job writes and its route, set on the UI thread when the
+  // job is dispatched; what the job watch reads while the job runs.
+  int m_productId = 0;
+  UpdateRoute m_route = UpdateRoute::UsbDfu;
   // Server path of the offered image (of the chosen edition when there are several).
   CString m_serverImagePath;
   // The offered editions: entry i of both lists describes edition i; the
@@ -112,4 +117,6 @@ class CFirmwareJobContext {
   // "type.number.major.minor" into the offered version; 1, or 0 with all four 0.
   int ParseVersion4(const CString& text);
   void CloseProgressPopup();
+  // The product the job is for, and the route that serves it.
+  void SetProduct(int productId);
 };

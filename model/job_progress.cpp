@@ -28,32 +28,11 @@ constexpr BudgetRow kBudgetsById[] = {
 };
 static_assert(HasUniqueProducts(kBudgetsById, &BudgetRow::products));
 
-struct RouteBudget {
-  UpdateRoute route;
-  ProgressBudget budget;
-};
-
-constexpr RouteBudget kBudgetsByRoute[] = {
-    {UpdateRoute::HidImageVersionGate, {5, 245, 40}}, {UpdateRoute::HidImage, {5, 245, 40}},
-    {UpdateRoute::HidMultiPass, {5, 700, 65}},        {UpdateRoute::HidImageReopen, {5, 700, 65}},
-    {UpdateRoute::TripleStage, {5, 700, 65}},         {UpdateRoute::DualChipTwoImages, {5, 700, 65}},
-    {UpdateRoute::DualChip, {5, 700, 65}},            {UpdateRoute::ReportChannelPolled, {5, 700, 65}},
-    {UpdateRoute::ReportChannel, {5, 700, 65}},       {UpdateRoute::CameraAndLoader, {5, 700, 65}},
-    {UpdateRoute::ReportAndHid, {5, 700, 65}},        {UpdateRoute::HidCrcLoader, {5, 700, 65}},
-    {UpdateRoute::CameraCopy, {5, 240, 10}},          {UpdateRoute::HidImageWithReboot, {5, 250, 10}},
-    {UpdateRoute::LoaderSwitchThenDfu, {5, 400, 10}},
-};
-constexpr ProgressBudget kDefaultBudget{20, 420, 20};
-
 // The camera copy products that need no one to hold a control.
 constexpr ProductSet<2> kUnattendedCameraCopyProducts{0x5320, 0x5330};
 // The external-loader device's two units.
 constexpr ProductSet<2> kLoaderCountProducts{0x5345, 0x5346};
 constexpr ProductSet<2> kWithheldTickProducts{0x3010, 0x3020};
-
-bool IsHidImageRoute(UpdateRoute route) {
-  return route == UpdateRoute::HidImageVersionGate || route == UpdateRoute::HidImage;
-}
 
 struct BoxRow {
   ProductSet<9> products;
@@ -72,36 +51,29 @@ ProgressBudget ProgressBudgetFor(int productId) {
   for (const BudgetRow& row : kBudgetsById) {
     if (row.products.Contains(productId)) return row.budget;
   }
-  const UpdateRoute route = UpdateRouteFor(productId);
-  for (const RouteBudget& row : kBudgetsByRoute) {
-    if (row.route == route) return row.budget;
-  }
-  return kDefaultBudget;
+  return RouteFactsOf(UpdateRouteFor(productId)).budget;
 }
 
+// The products that differ from their route come first.
 WriteEstimate WriteEstimateFor(int productId) {
-  const UpdateRoute route = UpdateRouteFor(productId);
+  const WriteEstimate byRoute = RouteFactsOf(UpdateRouteFor(productId)).write;
   if (kLoaderCountProducts.Contains(productId)) return WriteEstimate::LoaderCount;
-  if (IsHidImageRoute(route) || route == UpdateRoute::HidImageWithReboot || kShortCrcLoaderProducts.Contains(productId) ||
+  if (byRoute == WriteEstimate::AdvanceTo77 || kShortCrcLoaderProducts.Contains(productId) ||
       kUnattendedCameraCopyProducts.Contains(productId)) {
     return WriteEstimate::AdvanceTo77;
   }
   if (AsksToHoldControls(productId)) return WriteEstimate::HoldByVariant;
-  if (IsLongHidRoute(route) || route == UpdateRoute::HidCrcLoader) return WriteEstimate::AdvanceTo97;
-  if (route == UpdateRoute::CameraCopy) return WriteEstimate::HoldOneButton;
-  return WriteEstimate::DfuTransfer;
+  return byRoute;
 }
 
 RestartEstimate RestartEstimateFor(int productId) {
-  const UpdateRoute route = UpdateRouteFor(productId);
-  if (IsHidImageRoute(route)) return RestartEstimate::Settle;
-  const bool longRoute = IsLongHidRoute(route) ||
-                         (route == UpdateRoute::HidCrcLoader && !kShortCrcLoaderProducts.Contains(productId)) ||
-                         (route == UpdateRoute::CameraCopy && !kUnattendedCameraCopyProducts.Contains(productId));
-  return longRoute ? RestartEstimate::SettleUnlessHolding : RestartEstimate::DfuRestart;
+  if (kShortCrcLoaderProducts.Contains(productId) || kUnattendedCameraCopyProducts.Contains(productId)) {
+    return RestartEstimate::DfuRestart;
+  }
+  return RouteFactsOf(UpdateRouteFor(productId)).restart;
 }
 
-int CheckedImageProgress(int productId) { return IsHidImageRoute(UpdateRouteFor(productId)) ? 2 : 5; }
+int CheckedImageProgress(int productId) { return RouteFactsOf(UpdateRouteFor(productId)).checkedImageProgress; }
 
 bool WithholdsEstimateTicks(int productId) { return kWithheldTickProducts.Contains(productId); }
 

@@ -1,6 +1,6 @@
 #include "model/update_routes.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 #include "model/product_tables.h"
@@ -67,11 +67,56 @@ ProductTableView UpdateRoutesTable() {
   return view;
 }
 
-bool IsLongHidRoute(UpdateRoute route) {
-  constexpr UpdateRoute kLongHidRoutes[] = {
-      UpdateRoute::HidMultiPass,      UpdateRoute::HidImageReopen, UpdateRoute::TripleStage,
-      UpdateRoute::DualChipTwoImages, UpdateRoute::DualChip,       UpdateRoute::ReportChannelPolled,
-      UpdateRoute::ReportChannel,     UpdateRoute::CameraAndLoader, UpdateRoute::ReportAndHid,
-  };
-  return std::find(std::begin(kLongHidRoutes), std::end(kLongHidRoutes), route) != std::end(kLongHidRoutes);
+namespace {
+
+using enum UpdateRoute;
+using enum RouteSequence;
+using enum RoutePreStep;
+using enum DeviceBack;
+using enum WriteEstimate;
+using enum RestartEstimate;
+
+constexpr ProgressBudget kHidImageBudget{5, 245, 40};
+constexpr ProgressBudget kLongHidBudget{5, 700, 65};
+constexpr ProgressBudget kDefaultBudget{20, 420, 20};
+
+// In the order of UpdateRoute.
+constexpr RouteFacts kRouteFacts[] = {
+    {HidImageVersionGate, Worker, None, ProductInterface, kHidImageBudget, AdvanceTo77, Settle, 2, false},
+    {HidImage, Worker, None, ProductInterface, kHidImageBudget, AdvanceTo77, Settle, 2, false},
+    {Stm32Loader, Worker, None, TwoUnitChannels, kDefaultBudget, LoaderCount, DfuRestart, 5, false},
+    {HidMultiPass, Worker, None, ProductInterface, kLongHidBudget, AdvanceTo97, SettleUnlessHolding, 5, true},
+    {HidImageReopen, Worker, None, ProductInterface, kLongHidBudget, AdvanceTo97, SettleUnlessHolding, 5, true},
+    {TripleStage, Worker, None, ProductInterface, kLongHidBudget, AdvanceTo97, SettleUnlessHolding, 5, true},
+    {DualChipTwoImages, Worker, None, ProductInterface, kLongHidBudget, AdvanceTo97, SettleUnlessHolding, 5, true},
+    {DualChip, Worker, None, ProductInterface, kLongHidBudget, AdvanceTo97, SettleUnlessHolding, 5, true},
+    {ReportChannelPolled, Worker, None, ProductInterface, kLongHidBudget, AdvanceTo97, SettleUnlessHolding, 5, true},
+    {ReportChannel, Worker, None, ProductInterface, kLongHidBudget, AdvanceTo97, SettleUnlessHolding, 5, true},
+    {CameraAndLoader, Worker, None, ProductInterface, kLongHidBudget, AdvanceTo97, SettleUnlessHolding, 5, true},
+    {ReportAndHid, Worker, None, ProductInterface, kLongHidBudget, AdvanceTo97, SettleUnlessHolding, 5, true},
+    {HidCrcLoader, Worker, None, ProductInterface, kLongHidBudget, AdvanceTo97, SettleUnlessHolding, 5, false},
+    {CameraCopy, Worker, None, ProductInterface, {5, 240, 10}, HoldOneButton, SettleUnlessHolding, 5, false},
+    {HidImageWithReboot, Worker, LoaderCommandThenIdentity, ProductInterface, {5, 250, 10}, AdvanceTo77, DfuRestart, 5,
+     false},
+    {LoaderSwitchThenDfu, DfuPath, LoaderSwitch, UsbList, {5, 400, 10}, DfuTransfer, DfuRestart, 5, false},
+    {UsbDfu, DfuPath, None, UsbList, kDefaultBudget, DfuTransfer, DfuRestart, 5, false},
+};
+
+constexpr bool FactsFollowTheRoutes() {
+  for (std::size_t i = 0; i < std::size(kRouteFacts); ++i) {
+    if (static_cast<std::size_t>(kRouteFacts[i].route) != i) return false;
+  }
+  return std::size(kRouteFacts) == static_cast<std::size_t>(UsbDfu) + 1;
 }
+static_assert(FactsFollowTheRoutes());
+
+}  // namespace
+
+const RouteFacts& RouteFactsOf(UpdateRoute route) { return kRouteFacts[static_cast<std::size_t>(route)]; }
+
+const RouteFacts* RouteFactsRows(int* count) {
+  *count = static_cast<int>(std::size(kRouteFacts));
+  return kRouteFacts;
+}
+
+bool IsLongHidRoute(UpdateRoute route) { return RouteFactsOf(route).longHid; }

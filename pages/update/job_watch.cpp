@@ -50,17 +50,7 @@ constexpr ResultBox kResultBoxes[] = {
     {SuccessBox::CameraReconnect, kWarningSymbol, {550, 180}},
 };
 
-// The routes that reach the device over HID, and find it there again.
-bool IsHidRoute(UpdateRoute route) {
-  return route != UpdateRoute::Stm32Loader && route != UpdateRoute::LoaderSwitchThenDfu && route != UpdateRoute::UsbDfu;
-}
-
 bool IsNormalUsbId(int id) { return id >= 1 && id <= 0x7FFF; }
-
-// The routes whose worker hands the job to timer 205 once the device is written.
-bool IsWorkerRoute(UpdateRoute route) {
-  return route != UpdateRoute::LoaderSwitchThenDfu && route != UpdateRoute::UsbDfu;
-}
 
 }  // namespace
 
@@ -76,7 +66,7 @@ void CDialogFirmwareUpdate::OnJobWatchTimer(UINT_PTR id) {
     EndJob(id);
   } else if (job.m_progress >= 0) {
     EstimateProgress(job, id);
-    const int productId = wizard->m_productId;
+    const int productId = job.m_productId;
     int shown = job.m_progress;
     if (productId == kTwoChipDfuProduct) shown = shown / 2 + (m_engineInUse == 2 ? kTwoChipHalf : 0);
     wizard->m_progress = shown;
@@ -85,7 +75,7 @@ void CDialogFirmwareUpdate::OnJobWatchTimer(UINT_PTR id) {
 }
 
 void CDialogFirmwareUpdate::EstimateProgress(CFirmwareJobContext& job, UINT_PTR timer) {
-  const int productId = GetMainDialog(this)->m_productId;
+  const int productId = job.m_productId;
   const ProgressBudget budget = ProgressBudgetFor(productId);
   switch (job.m_state.load()) {
     case JOB_IDLE:
@@ -116,8 +106,7 @@ void CDialogFirmwareUpdate::EstimateProgress(CFirmwareJobContext& job, UINT_PTR 
 }
 
 void CDialogFirmwareUpdate::EstimateWriting(CFirmwareJobContext& job, const ProgressBudget& budget, UINT_PTR timer) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
-  const int productId = wizard->m_productId;
+  const int productId = job.m_productId;
   const auto advance = [&] {
     job.m_ticks = std::min(job.m_ticks + 1, budget.main);
     job.m_progress = job.m_ticks * 100 / (budget.main + budget.post) + 2;
@@ -166,7 +155,7 @@ void CDialogFirmwareUpdate::EstimateWriting(CFirmwareJobContext& job, const Prog
 
 void CDialogFirmwareUpdate::EstimateRestart(CFirmwareJobContext& job, const ProgressBudget& budget) {
   CUpdaterDlg* wizard = GetMainDialog(this);
-  const int productId = wizard->m_productId;
+  const int productId = job.m_productId;
   const auto settle = [&] {
     job.m_ticks = std::clamp(job.m_ticks + 1, budget.main, budget.main + budget.post);
     job.m_progress = std::min(job.m_ticks * 100 / (budget.main + budget.post) + 2, 98);
@@ -232,14 +221,14 @@ void CDialogFirmwareUpdate::ShowJobPopup(CFirmwareJobContext& job, const CString
 
 void CDialogFirmwareUpdate::ShowHoldPopup(CFirmwareJobContext& job, bool oneButton) {
   const CUpdaterDlg* wizard = GetMainDialog(this);
-  const CString text = oneButton ? MessageTextHoldButton(wizard->m_productId, wizard->m_language)
-                                 : MessageTextHoldTwoButtons(wizard->m_productId, wizard->m_language);
+  const CString text = oneButton ? MessageTextHoldButton(job.m_productId, wizard->m_language)
+                                 : MessageTextHoldTwoButtons(job.m_productId, wizard->m_language);
   ShowJobPopup(job, text, false, kHoldPopupSize);
 }
 
-void CDialogFirmwareUpdate::ShowResultBox(const CString& successText) {
+void CDialogFirmwareUpdate::ShowResultBox(const CFirmwareJobContext& job, const CString& successText) {
   CUpdaterDlg* wizard = GetMainDialog(this);
-  const SuccessBox kind = SuccessBoxFor(wizard->m_productId);
+  const SuccessBox kind = SuccessBoxFor(job.m_productId);
   const ResultBox* box = nullptr;
   for (const ResultBox& row : kResultBoxes) {
     if (row.box == kind) box = &row;
@@ -295,7 +284,7 @@ void CDialogFirmwareUpdate::EndJob(UINT_PTR timer) {
     const int usbStatus = wizard->m_usbStatus;
     job.m_messages.SetAll([&](int language) { return StatusTextSucceeded(page, usbStatus, language); });
     wizard->m_progress = 100;
-    ShowResultBox(job.m_messages.Get(wizard->m_language));
+    ShowResultBox(job, job.m_messages.Get(wizard->m_language));
     CDeviceSettings* record = page == PAGE_FIRMWARE_UPDATE ? nullptr : &wizard->m_restorePage.m_archivedSettings;
     wizard->EnterDeviceRecognitionPage(FALSE, record, page);
   } else if (job.m_failed == 2) {
@@ -338,18 +327,21 @@ void CDialogFirmwareUpdate::FailStalledUpdate() {
 
 BOOL CDialogFirmwareUpdate::ReopenUpdatedDevice() {
   CUpdaterDlg* wizard = GetMainDialog(this);
-  const int productId = wizard->m_productId;
-  if (UpdateRouteFor(productId) == UpdateRoute::Stm32Loader) {
-    wizard->CloseDeviceHandles();
-    const BOOL open = wizard->m_recognitionPage.OpenHidChannels();
-    if (!open) wizard->CloseDeviceHandles();
-    return open;
-  }
-  if (IsHidRoute(UpdateRouteFor(productId))) {
-    // The updated product's own interface, whatever family it belongs to.
-    wizard->CloseDeviceHandles();
-    wizard->m_hidHandle = OpenHidDevice(productId);
-    return wizard->m_hidHandle != nullptr;
+  const CFirmwareJobContext& job = CurrentJob();
+  const int productId = job.m_productId;
+  switch (RouteFactsOf(job.m_route).deviceBack) {
+    case DeviceBack::TwoUnitChannels: {
+      wizard->CloseDeviceHandles();
+      const BOOL open = wizard->m_recognitionPage.OpenHidChannels();
+      if (!open) wizard->CloseDeviceHandles();
+      return open;
+    }
+    case DeviceBack::ProductInterface:
+      // The updated product's own interface, whatever family it belongs to.
+      wizard->CloseDeviceHandles();
+      wizard->m_hidHandle = OpenHidDevice(productId);
+      return wizard->m_hidHandle != nullptr;
+    case DeviceBack::UsbList: break;
   }
   int ids[2] = {0, 0};
   const int count = CountAttachedUsbDevices(ids, 2);
@@ -364,7 +356,7 @@ void CDialogFirmwareUpdate::OnDeviceBackTimer() {
   CFirmwareJobContext& job = CurrentJob();
   if (!ReopenUpdatedDevice()) {
     // A device gone for good after its route must not keep the job open.
-    if (!IsWorkerRoute(UpdateRouteFor(wizard->m_productId))) return;
+    if (RouteFactsOf(job.m_route).sequence != RouteSequence::Worker) return;
     if (!m_deviceMissingSince) m_deviceMissingSince = GetTickCount();
     if (GetTickCount() - *m_deviceMissingSince >= kDeviceBackLimitMs) {
       KillTimer(kDeviceBackTimer);
@@ -381,7 +373,7 @@ void CDialogFirmwareUpdate::OnDeviceBackTimer() {
   m_deviceMissingSince.reset();
   m_dfuManifestStarted = 0;
   job.CloseProgressPopup();
-  const int productId = wizard->m_productId;
+  const int productId = job.m_productId;
   if (productId == kTwoChipDfuProduct && m_engineInUse != 2) {
     StartSecondChip(job);
   } else if (productId != kCameraProduct || HandCameraFileOver(job)) {

@@ -8,13 +8,7 @@
 #include "device/device_scans.h"
 #include "device/hid_channel.h"
 #include "device/hid_requests.h"
-#include "firmware/camera_routes.h"
-#include "firmware/crc_loader_route.h"
-#include "firmware/stm32_loader_route.h"
-#include "firmware/hid_image_routes.h"
-#include "firmware/loader_switch_routes.h"
-#include "firmware/multi_pass_route.h"
-#include "firmware/report_channel_routes.h"
+#include "firmware/route_workers.h"
 #include "pages/update/update_page.h"
 #include "model/dfu_rules.h"
 #include "model/firmware_version.h"
@@ -35,39 +29,6 @@ constexpr DWORD kAfterLoaderCommandMs = 3000;
 constexpr DWORD kLoaderSwitchWaitsMs[] = {3000, 4000, 3000};
 constexpr DWORD kBeforeDfuPathMs = 1000;
 constexpr DWORD kOldRouteWaitMs = 15000;
-
-using RouteWorker = void (*)(RouteJob job);
-
-struct BuiltRoute {
-  UpdateRoute route;
-  RouteWorker worker;
-};
-
-// The route workers that exist; a route not among them ends its job at once.
-constexpr BuiltRoute kBuiltRoutes[] = {
-    {UpdateRoute::HidImageVersionGate, RunHidImageUpdateVersionGate},
-    {UpdateRoute::HidImage, RunHidImageUpdate},
-    {UpdateRoute::HidImageReopen, RunHidImageUpdateReopen},
-    {UpdateRoute::ReportChannelPolled, RunReportChannelUpdatePolled},
-    {UpdateRoute::ReportChannel, RunReportChannelUpdate},
-    {UpdateRoute::ReportAndHid, RunReportAndHidUpdate},
-    {UpdateRoute::HidImageWithReboot, RunHidImageUpdateWithReboot},
-    {UpdateRoute::HidMultiPass, RunHidMultiPassUpdate},
-    {UpdateRoute::TripleStage, RunTripleStageUpdate},
-    {UpdateRoute::DualChipTwoImages, RunDualChipUpdateTwoImages},
-    {UpdateRoute::DualChip, RunDualChipUpdate},
-    {UpdateRoute::CameraAndLoader, RunCameraAndLoaderUpdate},
-    {UpdateRoute::CameraCopy, RunCameraCopyUpdate},
-    {UpdateRoute::HidCrcLoader, RunHidCrcLoaderUpdate},
-    {UpdateRoute::Stm32Loader, RunStm32LoaderUpdate},
-};
-
-RouteWorker WorkerOf(UpdateRoute route) {
-  for (const BuiltRoute& built : kBuiltRoutes) {
-    if (built.route == route) return built.worker;
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -104,6 +65,7 @@ void CDialogFirmwareUpdate::PrepareDispatch(CFirmwareJobContext& job) {
   CUpdaterDlg* wizard = GetMainDialog(this);
   const int page = wizard->m_currentPage;
   const int usbStatus = wizard->m_usbStatus;
+  job.SetProduct(wizard->m_productId);
   job.m_failed = 0;
   job.m_messages.SetAll([&](int language) {
     return CString::Formatted(L"%s %s", StatusTextInProgress(page, usbStatus, language),
@@ -136,7 +98,7 @@ void CDialogFirmwareUpdate::StartRouteWorker(CFirmwareJobContext& job, void (*wo
   route.backupFailedPending = &wizard->m_backupFailedPending;
   route.currentPage = wizard->m_currentPage;
   route.usbStatus = wizard->m_usbStatus;
-  route.productId = wizard->m_productId;
+  route.productId = job.m_productId;
   route.hidHandle = wizard->m_hidHandle;
   route.hidHandle2 = wizard->m_hidHandle2;
   route.imagePath = job.m_dfuImagePath;
@@ -215,21 +177,21 @@ void CDialogFirmwareUpdate::StartUpdateRoute() {
   CUpdaterDlg* wizard = GetMainDialog(this);
   CFirmwareJobContext& job = CurrentJob();
   PrepareDispatch(job);
-  const UpdateRoute route = UpdateRouteFor(wizard->m_productId);
-  switch (route) {
-    case UpdateRoute::HidImageWithReboot:
+  const RouteFacts& facts = RouteFactsOf(job.m_route);
+  switch (facts.preStep) {
+    case RoutePreStep::LoaderCommandThenIdentity:
       SendLoaderCommand();
       wizard->ResetDeviceHandles();
       Sleep(kAfterLoaderCommandMs);
       if (!IsRecognisedUnitPresent()) return FailDispatch(job, StatusTextNotRecognizedDevice);
       break;
-    case UpdateRoute::LoaderSwitchThenDfu:
+    case RoutePreStep::LoaderSwitch:
       if (!SwitchToLoader()) return FailDispatch(job, StatusTextNotRecognizedDevice);
-      return RunUsbDfuPath(job);
-    case UpdateRoute::UsbDfu: return RunUsbDfuPath(job);
-    default: break;
+      break;
+    case RoutePreStep::None: break;
   }
-  if (RouteWorker worker = WorkerOf(route)) return StartRouteWorker(job, worker);
+  if (facts.sequence == RouteSequence::DfuPath) return RunUsbDfuPath(job);
+  if (RouteWorker worker = WorkerOf(job.m_route)) return StartRouteWorker(job, worker);
   FailDispatch(job, StatusTextCannotUpdateFirmware);
 }
 

@@ -176,7 +176,7 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   void EstimateRestart(CFirmwareJobContext& job, const ProgressBudget& budget);
   void ShowJobPopup(CFirmwareJobContext& job, const CString& text, bool withOk, SIZE size);
   void ShowHoldPopup(CFirmwareJobContext& job, bool oneButton);
-  void ShowResultBox(const CString& successText);
+  void ShowResultBox(const CFirmwareJobContext& job, const CString& successText);
   // The end of a job: the wizard idle again, then by result the box and the
   // page that follows.
   void EndJob(UINT_PTR timer);

@@ -21,6 +21,7 @@ class JobWatchTest : public StartedWizardTest {
     Recognize(productId);
     wizard->m_currentPage = PAGE_FIRMWARE_UPDATE;
     wizard->m_busy = 1;
+    Job().SetProduct(productId);
     Job().m_state = state;
     Job().m_ticks = ticks;
     Job().m_progress = progress;

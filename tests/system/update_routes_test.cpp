@@ -1,6 +1,8 @@
-// Which route serves a product: one id of every row, the first row winning.
+// Which route serves a product: one id of every row, the first row winning;
+// and every route that runs on a thread has its worker.
 #include <gtest/gtest.h>
 
+#include "firmware/route_workers.h"
 #include "model/update_routes.h"
 
 namespace {
@@ -23,6 +25,16 @@ TEST(UpdateRoutes, OneProductOfEveryRow) {
       {0x5346, UpdateRoute::UsbDfu},
   };
   for (const Case& c : cases) EXPECT_EQ(UpdateRouteFor(c.productId), c.route) << std::hex << c.productId;
+}
+
+TEST(UpdateRoutes, EveryThreadedRouteHasAWorkerAndNoOtherDoes) {
+  int count = 0;
+  const RouteFacts* rows = RouteFactsRows(&count);
+  ASSERT_EQ(count, static_cast<int>(UpdateRoute::UsbDfu) + 1);
+  for (int i = 0; i < count; ++i) {
+    EXPECT_EQ(WorkerOf(rows[i].route) != nullptr, rows[i].sequence == RouteSequence::Worker) << i;
+    EXPECT_EQ(&RouteFactsOf(rows[i].route), &rows[i]) << i;
+  }
 }
 
 }  // namespace
