@@ -12,6 +12,7 @@
 
 #include "firmware/camera_drive.h"
 #include "sim/camera_device.h"
+#include "tests/routes/loader_stage_faults.h"
 #include "tests/system/firmware_route_fixture.h"
 
 namespace wizard_test {
@@ -177,37 +178,16 @@ TEST_F(CameraAndLoaderRouteTest, TheCardStageEndsEachFaultWithItsTextAndLeavesNo
 }
 
 TEST_F(CameraAndLoaderRouteTest, TheLoaderStageChecksBlocksForNewerLoadersAndEndsEachFaultWithItsTag) {
-  struct Case {
-    const char* name;
-    sim::CameraDeviceParams params;
-    std::function<void(sim::CameraDevice&)> fault;
-    const wchar_t* tag;  // null: the job succeeds
-    int failed;
-  };
-  const auto none = [](auto&) {};
-  const Case cases[] = {
-      {"a block check refused: the block again", {.refusedBlockChecks = 1}, none, nullptr, 0},
-      {"five verifies refused", {.refusedVerifies = 5}, none, nullptr, 0},
-      {"loader mode refused", {}, [](auto& c) { c.Collection().RefuseNthUse(80, 1); }, L"[6][50]", 1},
-      {"no loader", {.loaderAppears = false}, none, L"[7][50]", 1},
-      {"begin refused", {}, [](auto& c) { c.LoaderCollection().RefuseNthUse(5, 1); }, L"[8][50]", 0},
-      {"a block not written", {}, [](auto& c) { c.LoaderCollection().FailAfter(sim::HidOp::Write, 2); }, L"[9][2][50]",
-       0},
-      {"a block's status refused", {}, [](auto& c) { c.LoaderCollection().RefuseNthUse(6, 1); }, L"[10][2][50]", 0},
+  const auto none = [](sim::CameraDevice&) {};
+  std::vector<LoaderRouteFault> cases = {
+      {"a block check refused: the block again", {.refusedBlockChecks = 1}, none, L"", 0},
+      {"five verifies refused", {.refusedVerifies = 5}, none, L"", 0},
       {"a block check never taken", {.refusedBlockChecks = 1000}, none, L"[10][2][50]", 0},
-      {"six verifies refused", {.refusedVerifies = 6}, none, L"[10][3][50]", 0},
-      {"end refused", {}, [](auto& c) { c.LoaderCollection().RefuseNthUse(7, 1); }, L"[11][50]", 0},
-      {"finish refused", {}, [](auto& c) { c.LoaderCollection().RefuseNthUse(8, 1); }, L"[12][50]", 1},
-      {"second loader mode refused", {}, [](auto& c) { c.Collection().RefuseNthUse(80, 2); }, L"[13][50]", 1},
       {"the second image never verified", {.refusedSecondVerifies = 6}, none, L"[10][5][50]", 0},
-      {"main begin refused", {}, [](auto& c) { c.Collection().RefuseNthUse(5, 1); }, L"[0][50]", 0},
-      {"a main block's status refused", {}, [](auto& c) { c.Collection().RefuseNthUse(6, 1); }, L"[2][50]", 0},
-      {"main end refused", {}, [](auto& c) { c.Collection().RefuseNthUse(7, 1); }, L"[3][50]", 0},
-      {"finish refused", {}, [](auto& c) { c.Collection().RefuseNthUse(8, 1); }, L"[4][50]", 1},
-      {"never back", {.restartReturnMs = 3600000}, none, L"[5][50]", 1},
   };
+  for (LoaderRouteFault& shared : LoaderRouteFaults(L"[50]")) cases.push_back(std::move(shared));
   const CString file = HeadsetContainer(0x3132);
-  for (const Case& c : cases) {
+  for (const LoaderRouteFault& c : cases) {
     SCOPED_TRACE(c.name);
     sim::CameraDeviceParams params = c.params;
     params.productId = 0x3132;
@@ -217,11 +197,11 @@ TEST_F(CameraAndLoaderRouteTest, TheLoaderStageChecksBlocksForNewerLoadersAndEnd
     EnterUpdatePage(0x3132);
     RecognizeAgainAs(0x3132, 1, 1);
     ASSERT_TRUE(Update(file));
-    if (c.tag == nullptr) {
+    if (c.tag.empty()) {
       EXPECT_EQ(Job().m_failed, 0);
       EXPECT_EQ(device.LoaderImages(), (std::vector<Bytes>{loaderFirst, loaderSecond}));
     } else {
-      EXPECT_STREQ(English(), Failure(c.tag));
+      EXPECT_STREQ(English(), Failure(c.tag.c_str()));
       EXPECT_EQ(Job().m_failed, c.failed);
     }
     for (const auto& usb : {device.Device(), device.Loader()}) {

@@ -9,6 +9,7 @@
 #include "firmware/hid_image_routes.h"
 #include "model/voice_prompt_numbers.h"
 #include "sim/camera_device.h"
+#include "tests/routes/loader_stage_faults.h"
 #include "tests/system/firmware_route_fixture.h"
 
 namespace wizard_test {
@@ -95,39 +96,16 @@ TEST_F(CrcLoaderRouteTest, TheBlockLanguageFollowsTheProductAndThe3110sVersion) 
 }
 
 TEST_F(CrcLoaderRouteTest, AFaultAtEveryStepEndsTheJobWithItsTag) {
-  struct Case {
-    const char* name;
-    sim::CameraDeviceParams params;
-    std::function<void(sim::CameraDevice&)> fault;
-    const wchar_t* tag;
-    int failed;
-  };
-  const auto none = [](auto&) {};
-  const Case cases[] = {
-      {"loader entry refused", {}, [](auto& d) { d.Collection().RefuseNthUse(0x50, 1); }, L"[6]", 1},
-      {"no loader", {.loaderAppears = false}, none, L"[7]", 1},
-      {"begin refused", {}, [](auto& d) { d.LoaderCollection().RefuseNthUse(5, 1); }, L"[8]", 0},
+  std::vector<LoaderRouteFault> cases = {
       {"old loader: a block not written", {.loaderVersion = {1, 0, 1, 9}},
        [](auto& d) { d.LoaderCollection().FailAfter(sim::HidOp::Write, 2); }, L"[9][1]", 0},
       {"old loader: a block's status refused", {.loaderVersion = {1, 0, 2, 0}},
        [](auto& d) { d.LoaderCollection().RefuseNthUse(6, 1); }, L"[10][1]", 0},
-      {"a checked block not written", {}, [](auto& d) { d.LoaderCollection().FailAfter(sim::HidOp::Write, 2); },
-       L"[9][2]", 0},
-      {"a checked block's status refused", {}, [](auto& d) { d.LoaderCollection().RefuseNthUse(6, 1); }, L"[10][2]",
-       0},
-      {"six image checks refused", {.refusedVerifies = 6}, none, L"[10][3]", 0},
-      {"end refused", {}, [](auto& d) { d.LoaderCollection().RefuseNthUse(7, 1); }, L"[11]", 0},
-      {"finish refused", {}, [](auto& d) { d.LoaderCollection().RefuseNthUse(8, 1); }, L"[12]", 1},
-      {"second loader entry refused", {}, [](auto& d) { d.Collection().RefuseNthUse(0x50, 2); }, L"[13]", 1},
-      {"main begin refused", {}, [](auto& d) { d.Collection().RefuseNthUse(5, 1); }, L"[0]", 0},
       {"a main block not written", {}, [](auto& d) { d.Collection().FailAfter(sim::HidOp::Write, 5); }, L"[1]", 0},
-      {"a main block's status refused", {}, [](auto& d) { d.Collection().RefuseNthUse(6, 1); }, L"[2]", 0},
-      {"main end refused", {}, [](auto& d) { d.Collection().RefuseNthUse(7, 1); }, L"[3]", 0},
-      {"finish refused", {}, [](auto& d) { d.Collection().RefuseNthUse(8, 1); }, L"[4]", 1},
-      {"never back", {.restartReturnMs = 3600000}, none, L"[5]", 1},
   };
+  for (LoaderRouteFault& shared : LoaderRouteFaults(L"")) cases.push_back(std::move(shared));
   const CString file = Container(0x3126);
-  for (const Case& c : cases) {
+  for (const LoaderRouteFault& c : cases) {
     SCOPED_TRACE(c.name);
     sim::CameraDeviceParams params = c.params;
     params.productId = 0x3126;
@@ -136,7 +114,7 @@ TEST_F(CrcLoaderRouteTest, AFaultAtEveryStepEndsTheJobWithItsTag) {
     c.fault(device);
     EnterUpdatePage(0x3126);
     ASSERT_TRUE(Update(file));
-    EXPECT_STREQ(English(), Failure(c.tag));
+    EXPECT_STREQ(English(), Failure(c.tag.c_str()));
     EXPECT_EQ(Job().m_failed, c.failed);
     for (const auto& usb : {device.Device(), device.Loader()}) {
       if (usb->Attached()) bus->Unplug(usb);

@@ -113,7 +113,7 @@ const std::vector<Shortened> kShortened = {
     {"g_textAudioChannelTimeout", kLanguageRussian, L"..."},
 };
 
-TEST(AudioSettingTextsTest, EveryTableHasItsChoicesInEveryLanguageWithTheEnglishPlaceholders) {
+TEST(AudioSettingTextsTest, EveryTableHasItsChoicesInEveryLanguage) {
   const std::vector<NamedTextTable> tables = AudioSettingTextTables();
   ASSERT_EQ(tables.size(), 40u);
   ASSERT_EQ(kEnglish.size(), tables.size());
@@ -131,8 +131,6 @@ TEST(AudioSettingTextsTest, EveryTableHasItsChoicesInEveryLanguageWithTheEnglish
         SCOPED_TRACE(testing::Message() << "language " << language << " choice " << choice << ": " << text.ToUtf8());
         EXPECT_FALSE(text.IsEmpty());
         EXPECT_EQ(text.GetLength(), CString(text).Trim().GetLength()) << "stray blanks";
-        EXPECT_EQ(help_checks::ConversionKinds(text.str()),
-                  help_checks::ConversionKinds(t.table->At(kLanguageEnglish, choice).str()));
       }
     }
   }

@@ -36,7 +36,6 @@ TEST(LabelTextsTest, EveryTableHoldsItsChoicesInEveryLanguage) {
         if (!english.IsEmpty()) {
           EXPECT_FALSE(text.IsEmpty());
         }
-        EXPECT_EQ(help_checks::ConversionKinds(text.str()), help_checks::ConversionKinds(english.str())) << text.ToUtf8();
       }
     }
   }

@@ -153,7 +153,6 @@ TEST(RadioFeatureTexts, EveryRowKeepsItsShape) {
       }
       EXPECT_EQ(EndsInDots(text), Has(shape->endsInDots, language));
       EXPECT_EQ(text.rfind(L"▶ ", 0) == 0, shape->mark == Mark::kTriangle);
-      EXPECT_EQ(help_checks::ConversionKinds(text), help_checks::ConversionKinds(english));
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/product_catalogue.h"
+#include "tests/system/text_placeholders.h"
 #include "text/common_words.h"
 #include "text/status_texts.h"
 #include "text/support_contact.h"
@@ -19,26 +20,11 @@ std::vector<NamedTranslations> AllStatusTexts() {
   return all;
 }
 
-// The format conversions of a text in order, e.g. "%%s %s" for a template
-// that keeps one placeholder for a second formatting step.
+// A text's placeholders, joined by blanks: "%%s %s".
 std::string Placeholders(const std::wstring& text) {
   std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != L'%') continue;
-    std::string token = "%";
-    if (i + 1 < text.size() && text[i + 1] == L'%') {
-      token = "%%";
-      ++i;
-      if (i + 1 < text.size() && text[i + 1] == L's') {
-        token = "%%s";
-        ++i;
-      }
-    } else {
-      while (++i < text.size() && std::wcschr(L"-+ #0123456789.lhI", text[i])) {
-      }
-      if (i < text.size()) token += static_cast<char>(text[i]);
-    }
-    out += out.empty() ? token : " " + token;
+  for (const std::wstring& placeholder : text_checks::Placeholders(text)) {
+    out += (out.empty() ? "" : " ") + CString(placeholder.c_str()).ToUtf8();
   }
   return out;
 }
@@ -58,19 +44,15 @@ const std::map<std::string, std::string> kExpectedPlaceholders = {
     {"MessageTextBackupFileFailed", "%s %s %s %s %s"},
 };
 
-TEST(StatusTexts, EveryTranslationKeepsTheEnglishPlaceholders) {
+// Translations keep these, as every text does (translations_test.cpp).
+TEST(StatusTexts, EnglishTextsHoldThePlaceholdersTheirCallersFill) {
   for (const NamedTranslations& named : AllStatusTexts()) {
     const auto expected = kExpectedPlaceholders.find(named.name);
     const std::string english = expected == kExpectedPlaceholders.end() ? "" : expected->second;
-    for (int language = 0; language < kUiLanguageCount; ++language) {
-      const std::wstring text = (*named.text)[static_cast<std::size_t>(language)];
-      EXPECT_FALSE(text.empty()) << named.name << " in " << language;
-      EXPECT_EQ(english, Placeholders(text)) << named.name << " in " << language;
-    }
+    EXPECT_EQ(english, Placeholders((*named.text)[kLanguageEnglish])) << named.name;
   }
 }
 
-// Structure that every language keeps.
 TEST(StatusTexts, TranslationsKeepTheirStructure) {
   struct Rule {
     const char* name;
