@@ -4,20 +4,17 @@
 #include <string>
 
 #include "device/hid_channel.h"
+#include "model/product_ids.h"
 #include "platform/device/hid.h"
 #include "platform/handles.h"
 
 namespace {
 
-constexpr USHORT kTwoUnitProducts[] = {0x5345, 0x5346};
-
 bool IsTwoUnitInterface(HANDLE h) {
   HIDD_ATTRIBUTES attributes{};
   attributes.Size = sizeof attributes;
   if (!HidD_GetAttributes(h, &attributes) || attributes.VendorID != kMakerVendorId) return false;
-  return std::find(std::begin(kTwoUnitProducts), std::end(kTwoUnitProducts), attributes.ProductID) !=
-             std::end(kTwoUnitProducts) &&
-         IsVendorCollection(h);
+  return kExternalLoaderUnits.Contains(attributes.ProductID) && IsVendorCollection(h);
 }
 
 void CopyPath(const std::wstring& path, wchar_t* buffer) {

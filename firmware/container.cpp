@@ -7,6 +7,7 @@
 
 #include "model/camera_route_rules.h"
 #include "model/multi_pass_rules.h"
+#include "model/product_ids.h"
 #include "platform/file.h"
 
 namespace {
@@ -18,9 +19,6 @@ constexpr int kHeaderVersionChars = 15;
 constexpr std::size_t kShortDigestOffset = 16;
 constexpr std::size_t kLongVersionOffset = 16;
 constexpr std::size_t kLongDigestOffset = 296;
-
-// The product ids a gated 0x4210 container may name.
-constexpr std::uint32_t kGateProducts[] = {0, 0x4210, 0x4220};
 
 }  // namespace
 
@@ -140,7 +138,7 @@ bool IsProductAccepted(const FirmwareContainer& container, ContainerProductRule 
              CameraAndLoaderTakesContainer(connectedProductId, product, HeaderTextVersion(container));
     case ContainerProductRule::VersionGate4210:
       return !container.IsHeaderTextNulPadded() ||
-             std::find(std::begin(kGateProducts), std::end(kGateProducts), product) != std::end(kGateProducts);
+             (product <= 0xFFFF && kVersionGateContainerProducts.Contains(static_cast<int>(product)));
   }
   return false;
 }

@@ -30,8 +30,6 @@ static_assert(HasUniqueProducts(kBudgetsById, &BudgetRow::products));
 
 // The camera copy products that need no one to hold a control.
 constexpr ProductSet<2> kUnattendedCameraCopyProducts{0x5320, 0x5330};
-// The external-loader device's two units.
-constexpr ProductSet<2> kLoaderCountProducts{0x5345, 0x5346};
 constexpr ProductSet<2> kWithheldTickProducts{0x3010, 0x3020};
 
 struct BoxRow {
@@ -57,7 +55,7 @@ ProgressBudget ProgressBudgetFor(int productId) {
 // The products that differ from their route come first.
 WriteEstimate WriteEstimateFor(int productId) {
   const WriteEstimate byRoute = RouteFactsOf(UpdateRouteFor(productId)).write;
-  if (kLoaderCountProducts.Contains(productId)) return WriteEstimate::LoaderCount;
+  if (kExternalLoaderUnits.Contains(productId)) return WriteEstimate::LoaderCount;
   if (byRoute == WriteEstimate::AdvanceTo77 || kShortCrcLoaderProducts.Contains(productId) ||
       kUnattendedCameraCopyProducts.Contains(productId)) {
     return WriteEstimate::AdvanceTo77;
@@ -90,7 +88,6 @@ ProductTableView JobProgressTable() {
       .AddRows(kSuccessBoxes, &BoxRow::products)
       .Add(kShortCrcLoaderProducts)
       .Add(kUnattendedCameraCopyProducts)
-      .Add(kLoaderCountProducts)
       .Add(kWithheldTickProducts);
   return view;
 }

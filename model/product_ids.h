@@ -45,6 +45,13 @@ inline constexpr int kReportLoaderProductId = 0x3220;
 inline constexpr int kTwoChipDfuProduct = 0x5310;
 inline constexpr int kTwoChipDfuBootForm = 0xD310;
 
+// The two units of the device written through the external flash loader
+// (each its own USB device, found by its vendor interface).
+inline constexpr ProductSet<2> kExternalLoaderUnits{0x5345, 0x5346};
+
+// The product ids a gated 0x4210 container may name (0: none).
+inline constexpr ProductSet<3> kVersionGateContainerProducts{0x0000, 0x4210, 0x4220};
+
 // The products whose versions always show their secondary number, 0 too.
 inline constexpr ProductSet<2> kZeroSecondaryVersionProducts{0x5345, 0x5346};
 

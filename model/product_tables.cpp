@@ -19,6 +19,8 @@ ProductTableView NamedProductIdsTable() {
       .Add(kLoaderProductId)
       .Add(kReportLoaderProductId)
       .Add(kTwoChipDfuProduct)
+      .Add(kExternalLoaderUnits)
+      .Add(kVersionGateContainerProducts)
       .Add(kZeroSecondaryVersionProducts)
       .Add(kProductFmRegionByFirmware)
       .Add(kProductAutoStartRecording)

@@ -150,6 +150,8 @@ const std::set<int> kOutsideTheCatalogue = {
     0x6021,  // the loaders 0x6020, 0x6022 and 0x6024 switch to before their DFU update
     0x6023,
     0x6025,
+    0x0000,  // a firmware container that names no product (the version gate of 0x4210 takes it)
+    0x4220,  // the other product id a gated 0x4210 container may name
     0x6829,  // named by the restore page's list group only; not in the catalogue: reported
     0x6830,
 };
