@@ -191,8 +191,22 @@ void CUpdaterDlg::SnapshotCurrentPage() {
   m_pageSnapshot.Attach(snapshot.Detach());
 }
 
+bool CUpdaterDlg::EnterWouldClose(HWND target) const {
+  if (target != m_hWnd && !::IsChild(m_hWnd, target)) return false;  // another window's Enter
+  const HWND focus = ::GetFocus();
+  if (focus == nullptr || focus == m_closeButton.GetSafeHwnd()) return true;
+  const UINT code = static_cast<UINT>(::SendMessageW(focus, WM_GETDLGCODE, VK_RETURN, 0));
+  if (code & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) return false;  // the control takes Enter itself
+  const bool pushButton = (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) ||
+                          ((code & DLGC_BUTTON) && (::GetWindowLongPtrW(focus, GWL_STYLE) & 0x0F) == BS_OWNERDRAW);
+  return !pushButton;
+}
+
 BOOL CUpdaterDlg::PreTranslateMessage(MSG* msg) {
   m_toolTip.RelayEvent(msg);
+  // Enter presses the focused button, never the default one: that is the
+  // "X", and Enter must not end the program.
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && EnterWouldClose(msg->hwnd)) return TRUE;
   if (msg->message == WM_LBUTTONDOWN) {
     // With the sub-page list open, a click anywhere else only closes it.
     if (m_subPageListOpen && msg->hwnd != m_subPageButton2.GetSafeHwnd() &&

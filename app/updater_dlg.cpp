@@ -98,6 +98,8 @@ BOOL CUpdaterDlg::OnInitDialog() {
   std::setlocale(LC_ALL, "");
   m_background.SetBitmap(LoadBitmapW(nullptr, MAKEINTRESOURCEW(IDB_BACKGROUND)));
 
+  // Tab goes through the shown page's controls as through the frame's.
+  m_pageFrame.ModifyStyleEx(0, WS_EX_CONTROLPARENT);
   m_welcomePage.Create(IDD_WELCOME_PAGE, &m_pageFrame);
   m_recognitionPage.Create(IDD_RECOGNITION_PAGE, &m_pageFrame);
   m_updatePage.Create(IDD_FIRMWARE_UPDATE_PAGE, &m_pageFrame);
@@ -140,6 +142,13 @@ void CUpdaterDlg::OnCancel() {}
 // turns it into Cancel, so the window stays.
 void CUpdaterDlg::OnClose() {
   if (SaveSettings()) CDialog::OnClose();
+}
+
+// The desktop's close (the title bar, Alt+F4, the taskbar) is the "X"
+// button's: it closes the program when idle and is refused while busy.
+void CUpdaterDlg::OnSysCommand(UINT id, LPARAM lParam) {
+  if ((id & 0xFFF0) == SC_CLOSE) return OnMenuClose();
+  CDialog::OnSysCommand(id, lParam);
 }
 
 void CUpdaterDlg::OnMenuClose() {

@@ -144,6 +144,9 @@ class CUpdaterDlg : public CDialog, public DFUEngine::Callback {
   void OnTimer(UINT_PTR id) override;
   void OnClose() override;
   void OnMenuClose();
+  void OnSysCommand(UINT id, LPARAM lParam) override;
+  // True when Enter in this window would reach the "X" button.
+  bool EnterWouldClose(HWND target) const;
   void CreateToolTip();
 
   // --- settings file -----------------------------------------------------------

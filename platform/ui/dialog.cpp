@@ -10,6 +10,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/fonts.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/controls/registration.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/thread_queue.h"
@@ -39,9 +40,12 @@ DialogState* StateOf(HWND hwnd) {
   return w ? dynamic_cast<DialogState*>(w->state.get()) : nullptr;
 }
 
+// A button that Enter presses when it has the focus: a push button, or an
+// owner-drawn one (which is drawn as the program likes, but pressed alike).
 bool IsPushButton(HWND hwnd) {
   const UINT code = static_cast<UINT>(SendMessageW(hwnd, WM_GETDLGCODE, 0, 0));
-  return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+  if (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) return true;
+  return (code & DLGC_BUTTON) && (GetWindowLongPtrW(hwnd, GWL_STYLE) & 0x0F) == BS_OWNERDRAW;
 }
 
 void SendCommand(HWND dialog, int id, HWND control) {
@@ -278,8 +282,23 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
   return group[previous ? (index + n - 1) % n : (index + 1) % n];
 }
 
+// A child dialog inside a control parent (a page in its frame) hands its
+// keys to the dialog around it, so Tab moves through both as one.
+static HWND KeyboardRoot(HWND dialog) {
+  for (;;) {
+    const LONG_PTR style = GetWindowLongPtrW(dialog, GWL_STYLE);
+    const HWND parent = GetParent(dialog);
+    if (!(style & WS_CHILD) || parent == nullptr) return dialog;
+    const bool nested = (GetWindowLongPtrW(dialog, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) ||
+                        (GetWindowLongPtrW(parent, GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
+    if (!nested) return dialog;
+    dialog = parent;
+  }
+}
+
 BOOL IsDialogMessageW(HWND dialog, MSG* msg) {
   if (!msg || !IsWindow(dialog) || (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd))) return FALSE;
+  dialog = KeyboardRoot(dialog);
   if (msg->message == WM_KEYDOWN) {
     const UINT code =
         static_cast<UINT>(SendMessageW(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg)));

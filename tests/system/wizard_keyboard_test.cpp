@@ -1,0 +1,82 @@
+// The wizard from the keyboard and the desktop: Enter presses the focused
+// button and never ends the program, Tab reaches the shown page's controls,
+// and the desktop's close is the "X" button's.
+#include <set>
+
+#include "tests/system/wizard_fixture.h"
+
+namespace wizard_keyboard_test {
+namespace {
+
+using wizard_test::WizardTest;
+
+class WizardKeyboardTest : public WizardTest {
+ protected:
+  void SetUp() override {
+    WizardTest::SetUp();
+    StartWizard();
+    wizard->m_recognitionPage.m_recognizeForTests = [this](CDeviceSettings*, BOOL) {
+      ++recognitions;
+      return RECOGNITION_NOTHING_FOUND;
+    };
+  }
+  bool Open() const { return ::IsWindowVisible(wizard->GetSafeHwnd()) != FALSE; }
+
+  int recognitions = 0;
+};
+
+TEST_F(WizardKeyboardTest, EnterPressesTheFocusedButtonAndNeverCloses) {
+  Click(IDC_NEXT);  // WELCOME -> DEVICE RECOGNITION, the focus stays on NEXT
+  ASSERT_EQ(wizard->m_currentPage, PAGE_RECOGNITION);
+  ASSERT_EQ(::GetFocus(), Control(IDC_NEXT));
+  driver.KeyPress(VK_RETURN);
+  driver.RunUntilIdle();
+  EXPECT_EQ(recognitions, 1) << "Enter on NEXT presses NEXT";
+  EXPECT_TRUE(Open());
+
+  wizard->m_closeButton.SetFocus();
+  driver.KeyPress(VK_RETURN);
+  driver.RunUntilIdle();
+  EXPECT_TRUE(Open()) << "Enter on the X button";
+
+  ::SetFocus(nullptr);
+  driver.KeyPress(VK_RETURN);
+  driver.RunUntilIdle();
+  EXPECT_TRUE(Open()) << "Enter with no button focused";
+}
+
+TEST_F(WizardKeyboardTest, TabAndShiftTabReachTheShownPagesControls) {
+  Recognize(0x6042);
+  wizard->GoToPage(PAGE_FIRMWARE_UPDATE);
+  driver.RunUntil([&] { return !wizard->m_busy; }, 20000);
+  const HWND browse = wizard->m_updatePage.m_buttonBrowse.GetSafeHwnd();
+  ASSERT_TRUE(::IsWindowVisible(browse) && ::IsWindowEnabled(browse));
+  for (const bool backwards : {false, true}) {
+    SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+    wizard->m_closeButton.SetFocus();
+    std::set<HWND> reached;
+    if (backwards) driver.KeyDown(VK_SHIFT);
+    for (int i = 0; i < 40; ++i) {
+      driver.KeyPress(VK_TAB);
+      reached.insert(::GetFocus());
+    }
+    if (backwards) driver.KeyUp(VK_SHIFT);
+    EXPECT_EQ(reached.count(browse), 1u);
+    EXPECT_EQ(reached.count(Control(IDC_NEXT)), 1u);
+    EXPECT_EQ(reached.count(wizard->m_welcomePage.GetSafeHwnd()), 0u);
+  }
+}
+
+TEST_F(WizardKeyboardTest, TheDesktopsCloseIsTheXButtons) {
+  wizard->m_busy = 1;
+  wizard->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+  driver.RunUntilIdle();
+  EXPECT_TRUE(Open()) << "refused while busy";
+  wizard->m_busy = 0;
+  wizard->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+  driver.RunUntilIdle();
+  EXPECT_FALSE(Open()) << "closes when idle";
+}
+
+}  // namespace
+}  // namespace wizard_keyboard_test
