@@ -21,7 +21,6 @@
 #include "net/server_address.h"
 #include "platform/diagnostics.h"
 #include "platform/paths.h"
-#include "platform/system/shell.h"
 #include "platform/ui/file_dialog.h"
 #include "text/common_words.h"
 #include "text/status_texts.h"
@@ -262,15 +261,14 @@ void CDialogDeviceSelection::FinishInstallerDownload(const InstallerDownload& do
     ShowStatusInAllLanguages(wizard,
                              result == HTTP_DOWNLOAD_CANNOT_CONNECT ? StatusCannotConnect : StatusCannotOpenFile, 1);
   } else {
+    // The file stays where the user saved it: the server offers a Windows
+    // installer, which this system neither opens nor runs, so the program
+    // stays open and says the file was downloaded.
     ShowStatusInAllLanguages(wizard, StatusTextUpdateDownloaded, 0);
-    // The desktop opens the installer as it opens any file of its kind; the
-    // path goes as one argument, so it needs no quotes.
-    ShellExecuteW(wizard->GetSafeHwnd(), L"open", download.path, nullptr, nullptr, SW_SHOWNORMAL);
+    platform::Trace("job", "the installer was saved, not opened: " + download.path.ToUtf8());
   }
   wizard->m_busy = 0;
   wizard->m_progress = -1;
   wizard->RefreshControls();
   Relayout();
-  // The program ends while the installer runs; the settings file is saved on the way.
-  if (result >= 0) wizard->OnOK();
 }

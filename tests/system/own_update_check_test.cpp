@@ -342,9 +342,10 @@ TEST_F(OwnUpdateCheckTest, CancelledSaveAsDownloadsNothing) {
   EXPECT_TRUE(opened.empty());
 }
 
-// YES, Save As, the download on its thread, and the installer handed to the
-// desktop's opener once complete; then the wizard closes.
-TEST_F(OwnUpdateCheckTest, DownloadedInstallerIsOpenedAndTheWizardCloses) {
+// YES, Save As and the download on its thread; the installer (a Windows
+// program) is saved where the user chose, never opened or run, and the
+// wizard stays open.
+TEST_F(OwnUpdateCheckTest, DownloadedInstallerIsSavedNeverOpenedAndTheWizardStays) {
   const std::string installer = Pattern(300 * 1024 + 17);
   ServeList("VARLOHelmetsDeviceManagerForWindows:v1.1:Setup 1.1.exe\r\nVARLOHelmetsDeviceManagerForWindows:3\r\n");
   server.AddFile("Setup 1.1.exe", installer);
@@ -368,22 +369,20 @@ TEST_F(OwnUpdateCheckTest, DownloadedInstallerIsOpenedAndTheWizardCloses) {
   EXPECT_STREQ(wizard->m_statusText[kLanguageGerman], StatusTextDownloadingUpdate(kLanguageGerman));
   EXPECT_FALSE(wizard->SaveSettings());
 
-  ASSERT_TRUE(driver.RunUntil([&] { return !opened.empty(); }, 10000));
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(fs::path(platform::NativePath(opened[0].target)), target);
-  ASSERT_EQ(opened[0].argv.size(), 2u);
-  EXPECT_EQ(fs::path(opened[0].argv[1]), target);
-  EXPECT_TRUE(openedBytes == installer);  // complete when the opener got it
-
-  EXPECT_TRUE(WizardClosed());
+  ASSERT_TRUE(driver.RunUntil([&] { return wizard->m_welcomePage.m_download == nullptr; }, 10000));
+  EXPECT_TRUE(ReadBytes(target) == installer);
+  driver.RunFor(1000);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_FALSE(WizardClosed());
   EXPECT_EQ(wizard->m_busy, 0);
   EXPECT_EQ(wizard->m_progress, -1);
   EXPECT_EQ(wizard->m_statusNormal, 1);
   EXPECT_STREQ(wizard->GetStatusText(), L"Successfully downloaded the update file.");
   EXPECT_STREQ(wizard->m_welcomePage.m_installerPath, CString(platform::DecodeUtf8(target.string())));
   // The name with its blank reached the server's folder; the settings file
-  // keeps the chosen folder.
+  // keeps the chosen folder once saved.
   EXPECT_EQ(server.RequestCount("Setup 1.1.exe"), 1);
+  ASSERT_TRUE(wizard->SaveSettings());
   const std::string folder = platform::EncodeAnsi(platform::DecodeUtf8((programFolder / "downloads").string())) + "/";
   EXPECT_NE(ReadBytes(SettingsFilePath()).find("keyCurrentPath=" + folder + "\r\n"), std::string::npos);
   EXPECT_TRUE(wizard->m_welcomePage.m_downloadThread == nullptr);
@@ -444,7 +443,7 @@ TEST_F(OwnUpdateCheckTest, FailedDownloadsReportInOrange) {
 
 // The progress timer shows the share written so far and ends the download
 // only on the thread's own report, however far the byte count has got: an
-// installer larger than the total that counts as 100 % is not opened early.
+// download larger than the total that counts as 100 % does not end early.
 TEST_F(OwnUpdateCheckTest, TheThreadsReportEndsTheDownloadNotThePercentage) {
   StartWizard();
   const fs::path target = programFolder / "Setup.exe";
@@ -474,9 +473,8 @@ TEST_F(OwnUpdateCheckTest, TheThreadsReportEndsTheDownloadNotThePercentage) {
   download->result = kDownloadProgressTotal + 4096 * 1024 + 100;
   download->finished = true;
   wizard->m_welcomePage.OnTimer(CDialogDeviceSelection::kDownloadTimer);
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(openedBytes, "installer");
-  EXPECT_TRUE(WizardClosed());
+  EXPECT_TRUE(opened.empty());
+  EXPECT_FALSE(WizardClosed());
   EXPECT_EQ(wizard->m_busy, 0);
   EXPECT_TRUE(wizard->m_welcomePage.m_download == nullptr);
 }
