@@ -3,8 +3,8 @@
 # Benchmark; arguments go to it), then whole processes against their
 # yardsticks (hyperfine): the container check against `openssl dgst -md5` on
 # the same 1, 16 and 64 MB files, and the program's start to its first
-# painted window against a minimal GTK 3 window (under a virtual screen when
-# there is no display).
+# painted window against a minimal GTK 3 window and against itself after
+# scripts/run.sh's checks (under a virtual screen when there is no display).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -29,6 +29,8 @@ done
 bench=build-bench/bench
 startup=(hyperfine -N --warmup 3 --min-runs 20
   -n "program, start to first paint" "$bench/first-paint"
+  -n "scripts/run.sh's checks (built already), then the same" \
+  "bash -c 'scripts/prepare.sh varlo-device-manager && $bench/first-paint'"
   -n "minimal GTK 3 window" "$bench/minimal-gtk-window"
   -n "minimal GTK 3 window without OpenGL set-up" "env GDK_GL=disable $bench/minimal-gtk-window")
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

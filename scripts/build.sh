@@ -12,7 +12,12 @@ while [ $# -gt 0 ]; do
     *) configure+=("$1"); shift ;;
   esac
 done
-cmake -S . -B "$build_dir" -G Ninja "${configure[@]}" >/dev/null
+# A configured build folder reconfigures itself when its inputs change
+# (Ninja runs CMake again), so CMake runs here only for a new folder or new
+# options.
+if [ ${#configure[@]} -gt 0 ] || [ ! -f "$build_dir/build.ninja" ]; then
+  cmake -S . -B "$build_dir" -G Ninja "${configure[@]}" >/dev/null
+fi
 if [ ${#targets[@]} -gt 0 ]; then
   cmake --build "$build_dir" --target "${targets[@]}"
 else

@@ -17,7 +17,5 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "over X forwarding (ssh -X) or a remote desktop. scripts/test.sh needs no display."
   exit 1
 fi
-scripts/deps.sh
-# Only the program and the demonstration; scripts/test.sh builds the tests.
-scripts/build.sh --target "$program_name"
+scripts/prepare.sh "$program_name"
 exec "${BUILD_DIR:-build}/$program_name" "$@"

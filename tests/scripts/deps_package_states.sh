@@ -6,11 +6,16 @@ root=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/bin"
-# dpkg-query answers every package with the state in $STATE; apt-get and sudo
-# only record that they were called.
+# dpkg-query answers every package asked for (after -W and the format) with
+# the state in $STATE, and nothing when it is empty (an unknown package);
+# apt-get and sudo only record that they were called.
 cat > "$scratch/bin/dpkg-query" <<'FAKE'
 #!/bin/sh
-printf '%s' "$STATE"
+shift 2
+for package in "$@"; do
+  [ -n "$STATE" ] && printf '%s %s\n' "$package" "$STATE"
+done
+exit 0
 FAKE
 for tool in apt-get sudo; do
   printf '#!/bin/sh\necho %s >> "%s/calls"\n' "$tool" "$scratch" > "$scratch/bin/$tool"
@@ -23,7 +28,8 @@ for case in "install ok installed:no" "install ok triggers-pending:no" "install 
   state=${case%:*}
   expected=${case##*:}
   rm -f "$scratch/calls"
-  STATE=$state PATH="$scratch/bin:$PATH" "$root/scripts/deps.sh" >/dev/null 2>&1
+  rm -rf "$scratch/build"
+  BUILD_DIR="$scratch/build" STATE=$state PATH="$scratch/bin:$PATH" "$root/scripts/deps.sh" >/dev/null 2>&1
   called=no
   grep -q apt-get "$scratch/calls" 2>/dev/null && called=yes
   if [ "$called" != "$expected" ]; then
