@@ -91,6 +91,7 @@ class GtkDisplay final : public platform::ui::Display {
     g_signal_connect(top.window, "delete-event", G_CALLBACK(OnDelete), key);
     g_signal_connect(top.window, "focus-in-event", G_CALLBACK(OnFocusIn), key);
     g_signal_connect(top.window, "configure-event", G_CALLBACK(OnConfigure), key);
+    g_signal_connect(top.window, "map-event", G_CALLBACK(OnMap), key);
     m_windows[hwnd] = top;
     Place(top, w->rect);
   }
@@ -279,13 +280,28 @@ class GtkDisplay final : public platform::ui::Display {
     return FALSE;
   }
 
+  // Where the window manager put the window's content, in screen
+  // coordinates: a window placed by it (or moved) reports it in a configure
+  // event, which may come before the window is mapped, so the position is
+  // read again once it is.
   static gboolean OnConfigure(GtkWidget* window, GdkEventConfigure*, gpointer key) {
     if (!g_display || g_display->m_placing) return FALSE;
+    NoteContentOrigin(window, static_cast<HWND>(key));
+    return FALSE;
+  }
+
+  static gboolean OnMap(GtkWidget* window, GdkEvent*, gpointer key) {
+    if (g_display) NoteContentOrigin(window, static_cast<HWND>(key));
+    return FALSE;
+  }
+
+  static void NoteContentOrigin(GtkWidget* window, HWND hwnd) {
+    GdkWindow* gdkWindow = gtk_widget_get_window(window);
+    if (gdkWindow == nullptr) return;
     int x = 0;
     int y = 0;
-    gtk_window_get_position(GTK_WINDOW(window), &x, &y);
-    platform::ui::NoteTopLevelMoved(static_cast<HWND>(key), POINT{x, y});
-    return FALSE;
+    gdk_window_get_origin(gdkWindow, &x, &y);
+    platform::ui::NoteTopLevelMoved(hwnd, POINT{x, y});
   }
 
   std::map<HWND, TopWindow> m_windows;

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libpango1.0-dev libgtk-3-dev
   fonts-liberation fonts-wqy-microhei fontconfig
-  xvfb xauth xdotool x11-apps
+  xvfb xauth xdotool x11-apps x11-utils openbox
   libhidapi-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl ca-certificates tzdata curl
   stm32flash
   clang libclang-rt-dev

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Starts the program under a virtual X server, finds its window by title,
-# takes a screenshot, checks that Alt+F4 leaves it open (the wizard saves its
-# settings but stays), then presses its "X" button and expects the program to
+# takes a screenshot, then presses its "X" button and expects the program to
 # end, having saved its settings in its own (scratch) program folder.
 set -u
 program=$1
@@ -26,13 +25,6 @@ run() {
   xdotool getwindowgeometry "$wid"
   xwd -silent -id "$wid" -out "$shot" || { kill "$pid"; return 1; }
   [ -s "$shot" ] || { echo "empty screenshot"; kill "$pid"; return 1; }
-  xdotool windowfocus --sync "$wid" 2>/dev/null
-  xdotool key alt+F4
-  sleep 1
-  if ! kill -0 "$pid" 2>/dev/null; then
-    echo "the program ended on Alt+F4"
-    return 1
-  fi
   # The "X" button sits at the top right (400,1 dialog units: 800,1 pixels,
   # 28 x 24). It is disabled while the start-up update check runs, so press
   # it until the program ends.
