@@ -24,6 +24,7 @@
 #include "platform/paths.h"
 #include "sim/example_device.h"
 #include "sim/firmware_container.h"
+#include "sim/image_version.h"
 #include "sim/ps_devices.h"
 #include "sim/firmware_server/firmware_server.h"
 #include "sim/usb_bus.h"
@@ -37,9 +38,10 @@ std::string DemoUpdateList() {
          "\nVARLOHelmetsDeviceManagerForWindows:3\n";
 }
 
-// New firmware for two of the headsets: the server's catalogue offers it (so
-// the prompt shows), and the one of the block channel also lies in IMG for
-// Browse. Each headset comes back with the new version after the update.
+// New firmware for every headset: the server's catalogue offers it (so the
+// prompt shows), and the block channel's also lies in IMG for Browse. A
+// headset takes its version from the image written to it, as a real one
+// does, so writing the same version again leaves it as it was.
 constexpr std::array<BYTE, 5> kKelvoVersion{1, 6, 0, 12, 0};
 constexpr std::array<BYTE, 5> kKelvoVersionAfterUpdate{1, 7, 0, 3, 0};
 constexpr const char* kKelvoFirmwareFile = "Kelvo-12-v1.7.img";
@@ -47,6 +49,8 @@ constexpr const char* kKelvoServerPath = "firmware/Kelvo-12-v1.7-en.img";
 constexpr int kHelmetCode = 42;             // v4.2
 constexpr int kHelmetCodeAfterUpdate = 43;  // v4.3
 constexpr const char* kHelmetServerPath = "firmware/Caldro-10-v4.3.img";
+constexpr std::array<BYTE, 5> kOndrelVersionAfterUpdate{2, 4, 0, 1, 1};
+constexpr const char* kOndrelServerPath = "firmware/Ondrel-38-v2.4.img";
 // The versions the headsets start with, kept by the server for FIRMWARE
 // RESTORE: an update archives the settings and version it replaces, and the
 // restore page offers that version back.
@@ -54,15 +58,30 @@ constexpr const char* kKelvoArchivedPaths[][2] = {{"English", "firmware/Kelvo-12
                                                   {"French", "firmware/Kelvo-12-v1.6-fr.img"}};
 constexpr const char* kHelmetArchivedPath = "firmware/Caldro-10-v4.2.img";
 
-std::vector<BYTE> KelvoFirmware() {
-  return sim::BuildContainer({.text = "Kelvo-12 v1.7",
-                              .productId = 0x6042,
-                              .images = {{.data = sim::PatternBytes(96 * 1024), .beginParameter = 1},
-                                         {.data = sim::PatternBytes(24 * 1024, 9), .beginParameter = 2}}});
+std::vector<BYTE> KelvoFirmware(const std::array<BYTE, 5>& version) {
+  const std::string text = "Kelvo-12 v" + std::to_string(version[0]) + "." + std::to_string(version[1]);
+  return sim::BuildContainer(
+      {.text = text,
+       .productId = 0x6042,
+       .images = {{.data = sim::WithImageVersion(sim::PatternBytes(96 * 1024), version), .beginParameter = 1},
+                  {.data = sim::PatternBytes(24 * 1024, 9), .beginParameter = 2}}});
 }
 
-std::vector<BYTE> HelmetFirmware() {
-  return sim::BuildDfuImage(DfuImageIdentification(0x4D10, 0x4D10).ToUtf8(), 0x4D10, 64 * 1024);
+std::vector<BYTE> OndrelFirmware() {
+  return sim::BuildContainer({.text = "Ondrel-38 v2.4",
+                              .productId = 0x6838,
+                              .images = {{.data = sim::WithImageVersion(sim::PatternBytes(48 * 1024, 3),
+                                                                        kOndrelVersionAfterUpdate),
+                                          .type = 0,
+                                          .beginParameter = 1,
+                                          .version = {2, 4, 0, 1, 1}}}});
+}
+
+std::vector<BYTE> HelmetFirmware(int versionCode) {
+  std::vector<BYTE> image = sim::BuildDfuImage(DfuImageIdentification(0x4D10, 0x4D10).ToUtf8(), 0x4D10, 64 * 1024);
+  // Behind the identification text, before the DFU suffix.
+  const std::array<BYTE, 4> version = sim::HelmetVersion(versionCode);
+  return sim::WithImageVersion(std::move(image), version, 1024);
 }
 
 std::string AsText(const std::vector<BYTE>& bytes) { return std::string(bytes.begin(), bytes.end()); }
@@ -87,24 +106,13 @@ struct DemoDevice {
 };
 const DemoDevice kDemoDevices[] = {
     {0x6042, "a headset answering over HID (block channel); offered firmware v1.7",
-     [] { return sim::MakeBlockFamilyDevice({.versionAfterUpdate = kKelvoVersionAfterUpdate}); },
-     [] {
-       return sim::MakeBlockFamilyDevice({.version = kKelvoVersionAfterUpdate, .versionAfterUpdate = kKelvoVersion});
-     },
-     1, 6},
-    {0x6838, "a headset answering over HID (command channel)", [] { return sim::MakeCommandFamilyDevice(); }, nullptr},
+     [] { return sim::MakeBlockFamilyDevice({.version = kKelvoVersion}); },
+     [] { return sim::MakeBlockFamilyDevice({.version = kKelvoVersionAfterUpdate}); }, 1, 6},
+    {0x6838, "a headset answering over HID (command channel); offered firmware v2.4",
+     [] { return sim::MakeCommandFamilyDevice(); }, nullptr},
     {0x4D10, "a headset reached through its persistent store; offered firmware v4.3 over USB DFU",
-     [] {
-       sim::PsDeviceParams params = sim::Family4D10();
-       params.versionAfterUpdate = sim::HelmetVersion(kHelmetCodeAfterUpdate);
-       return sim::MakePsDevice(params);
-     },
-     [] {
-       sim::PsDeviceParams params = sim::Family4D10(0x4D10, kHelmetCodeAfterUpdate);
-       params.versionAfterUpdate = sim::HelmetVersion(kHelmetCode);
-       return sim::MakePsDevice(params);
-     },
-     4, 2},
+     [] { return sim::MakePsDevice(sim::Family4D10()); },
+     [] { return sim::MakePsDevice(sim::Family4D10(0x4D10, kHelmetCodeAfterUpdate)); }, 4, 2},
 };
 
 struct DemoChoice {
@@ -159,19 +167,20 @@ std::string DemoInstaller() {
 // The server's catalogue and images, and the block channel's image in IMG
 // beside the program for Browse on FIRMWARE UPDATE.
 void OfferDemoFirmware(sim::FirmwareServer& server) {
-  const std::vector<BYTE> kelvo = KelvoFirmware();
-  const std::vector<BYTE> helmet = HelmetFirmware();
+  const std::vector<BYTE> kelvo = KelvoFirmware(kKelvoVersionAfterUpdate);
   server.AddFile("Firmware", ModelFileName(0x6042) + ":v1.7:" + kKelvoServerPath + "\n" + ModelFileName(0x4D10) +
-                                 ":v4.3:" + kHelmetServerPath + "\n");
+                                 ":v4.3:" + kHelmetServerPath + "\n" + ModelFileName(0x6838) + ":v2.4:" +
+                                 kOndrelServerPath + "\n");
   server.AddFile(kKelvoServerPath, AsText(kelvo));
-  server.AddFile(kHelmetServerPath, AsText(helmet));
+  server.AddFile(kHelmetServerPath, AsText(HelmetFirmware(kHelmetCodeAfterUpdate)));
+  server.AddFile(kOndrelServerPath, AsText(OndrelFirmware()));
   std::string revisions;
   for (const auto& [language, path] : kKelvoArchivedPaths) {
     revisions += ModelFileName(0x6042) + ":v1.6:" + language + ":" + path + "\n";
-    server.AddFile(path, AsText(kelvo));
+    server.AddFile(path, AsText(KelvoFirmware(kKelvoVersion)));
   }
   revisions += ModelFileName(0x4D10) + ":v4.2:" + kHelmetArchivedPath + "\n";
-  server.AddFile(kHelmetArchivedPath, AsText(helmet));
+  server.AddFile(kHelmetArchivedPath, AsText(HelmetFirmware(kHelmetCode)));
   server.AddFile("Revisions", revisions);
   const CString folder = platform::ProgramFolder();
   if (folder.IsEmpty()) return;

@@ -1,4 +1,5 @@
 #include "sim/block_family_device.h"
+#include "sim/image_version.h"
 
 namespace sim {
 
@@ -48,6 +49,21 @@ std::vector<ReceivedImage> BlockFamilyPersonality::Images() const {
   return m_receiver.Images();
 }
 
+namespace {
+
+// The version the last image carrying one gives, else the configured one,
+// else the current one.
+std::array<BYTE, 5> VersionAfterUpdate(const std::vector<ReceivedImage>& images,
+                                       const std::optional<std::array<BYTE, 5>>& configured,
+                                       const std::array<BYTE, 5>& current) {
+  for (auto it = images.rbegin(); it != images.rend(); ++it) {
+    if (auto carried = ImageVersionOf<5>(it->data)) return *carried;
+  }
+  return configured ? *configured : current;
+}
+
+}  // namespace
+
 int BlockFamilyPersonality::Finishes() const {
   Guard guard;
   return m_receiver.Finishes();
@@ -63,7 +79,7 @@ Reply BlockFamilyPersonality::Answer(const Request& request, DeviceControl& cont
   bool finished = false;
   if (auto reply = m_receiver.Answer(request, &finished)) {
     if (finished) {
-      if (m_params.versionAfterUpdate) m_version = *m_params.versionAfterUpdate;
+      m_version = VersionAfterUpdate(m_receiver.Images(), m_params.versionAfterUpdate, m_version);
       control.bus.Reenumerate(control.device, {m_params.restartLeaveMs, m_params.restartReturnMs, std::nullopt});
     }
     return *reply;

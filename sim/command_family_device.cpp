@@ -1,4 +1,5 @@
 #include "sim/command_family_device.h"
+#include "sim/image_version.h"
 
 #include <algorithm>
 
@@ -71,7 +72,12 @@ Reply CommandFamilyPersonality::Respond(const Request& request, DeviceControl& c
   bool ran = false;
   if (auto reply = m_loader.Answer(request, &ran)) {
     if (ran) {
-      if (m_params.versionAfterUpdate) m_unitVersions[0] = *m_params.versionAfterUpdate;
+      const auto& images = m_loader.Images();
+      if (auto carried = images.empty() ? std::nullopt : ImageVersionOf<5>(images.back())) {
+        m_unitVersions[0] = *carried;
+      } else if (m_params.versionAfterUpdate) {
+        m_unitVersions[0] = *m_params.versionAfterUpdate;
+      }
       control.bus.Reenumerate(control.device, {m_params.restartLeaveMs, m_params.restartReturnMs, std::nullopt});
     }
     return *reply;

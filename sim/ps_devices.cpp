@@ -1,4 +1,5 @@
 #include "sim/ps_devices.h"
+#include "sim/image_version.h"
 
 #include <stdlib.h>
 
@@ -133,12 +134,11 @@ std::shared_ptr<UsbDevice> MakePsDevice(const PsDeviceParams& params) {
   for (const auto& [key, value] : params.extraKeys) ps.Set(key, value);
   for (WORD key : params.unreadableKeys) ps.FailReads(key);
   dfu.RefuseConnections(params.refuseConnections);
-  if (params.versionAfterUpdate) {
-    const std::array<BYTE, 4> version = *params.versionAfterUpdate;
-    dfu.OnManifest([version](UsbDevice& updated, const std::vector<BYTE>&) {
-      updated.Dfu()->Ps().Set(pskey::kVersion, {version.begin(), version.end()});
-    });
-  }
+  // The version the written image carries, or else the one configured.
+  dfu.OnManifest([configured = params.versionAfterUpdate](UsbDevice& updated, const std::vector<BYTE>& image) {
+    const auto version = ImageVersionOf<4>(image) ? ImageVersionOf<4>(image) : configured;
+    if (version) updated.Dfu()->Ps().Set(pskey::kVersion, {version->begin(), version->end()});
+  });
   return device;
 }
 

@@ -11,6 +11,7 @@
 #include "firmware/hid_image_routes.h"
 #include "sim/block_family_device.h"
 #include "sim/hid_image_device.h"
+#include "sim/image_version.h"
 #include "tests/system/firmware_route_fixture.h"
 #include "text/status_texts.h"
 
@@ -210,6 +211,27 @@ TEST_F(FirmwareRouteTest, The6042IsUpdatedImageByImageAndRecognisedWithItsNewVer
   EXPECT_EQ(wizard->m_deviceSettings.m_firmware.minor, 7);
   EXPECT_NE(English().Find(StatusTextSucceeded(PAGE_FIRMWARE_UPDATE, 0x6042, kLanguageEnglish)), -1) << English().ToUtf8();
   EXPECT_EQ(driver.UnansweredModals(), 0);
+}
+
+// A simulated device runs what it was given: the version its image carries,
+// so writing the same firmware twice leaves it at that version.
+TEST_F(FirmwareRouteTest, ASimulatedDeviceTakesItsVersionFromTheImageWritten) {
+  auto personality = std::make_shared<sim::BlockFamilyPersonality>(sim::BlockFamilyParams{});
+  bus->Plug(sim::MakeFamilyDevice(personality));
+  wizard->m_productId = kDefaultTargetProduct;
+  wizard->GoToPage(PAGE_RECOGNITION);
+  ASSERT_EQ(wizard->m_recognitionPage.RecognizeDevice(nullptr, TRUE), 0);
+  ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 1000));
+  const std::array<BYTE, 5> carried{1, 9, 0, 2, 0};
+  const CString file = WriteContainer(
+      0x6042, {{.data = sim::WithImageVersion(sim::PatternBytes(1500, 3), carried), .beginParameter = 2},
+               {.data = sim::PatternBytes(300, 4)}});
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    ASSERT_TRUE(Update(file));
+    EXPECT_EQ(personality->Version(), carried);
+    EXPECT_EQ(wizard->m_deviceSettings.m_firmware.minor, 9);
+  }
 }
 
 TEST_F(FirmwareRouteTest, TheDispatcherChoosesTheRouteOfTheProduct) {
