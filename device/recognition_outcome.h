@@ -21,6 +21,9 @@ enum RecognitionResult : int {
   RECOGNITION_NO_CAMERA_MARKER = 10,
 };
 
+// The result's name, for the trace ("ok", "nothing found", ...).
+const char* RecognitionResultName(int result);
+
 // True for the results after which a quiet recognition asks for a second
 // run with messages (the wizard posts NEXT).
 bool IsRetriedRecognitionResult(int result);

@@ -2,6 +2,7 @@
 
 #include "model/product_catalogue.h"
 #include "model/settings_archive_keys.h"
+#include "platform/diagnostics.h"
 #include "platform/file.h"
 #include "platform/paths.h"
 #include "text/common_words.h"
@@ -72,7 +73,10 @@ BOOL WriteSettingsArchive(CDeviceSettings& record, int productId) {
   const CString path = SettingsArchivePath(productId);
   if (path.IsEmpty()) return FALSE;
   CStdioFile file;
-  if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText)) return FALSE;
+  if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
+    platform::Trace("job", "settings archive cannot be created: " + path.ToUtf8());
+    return FALSE;
+  }
   const CTime now = CTime::GetCurrentTime();
   record.m_archiveTime = now.GetTime();
   try {
@@ -80,7 +84,9 @@ BOOL WriteSettingsArchive(CDeviceSettings& record, int productId) {
     file.Close();
   } catch (const CFileException&) {
     file.Abort();
+    platform::Trace("job", "settings archive not written whole: " + path.ToUtf8());
     return FALSE;
   }
+  platform::Trace("job", "settings archive written: " + path.ToUtf8());
   return TRUE;
 }

@@ -3,6 +3,7 @@
 #include "pages/bold_font.h"
 #include "app/updater_dlg.h"
 #include "model/backup_failure_products.h"
+#include "platform/diagnostics.h"
 #include "platform/clock.h"
 #include "platform/gdi/bitmaps.h"
 #include "platform/gdi/dc.h"
@@ -79,6 +80,7 @@ void CDialogMessageBox::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDialogMessageBox::OnInitDialog() {
   CDialog::OnInitDialog();
+  platform::Trace("ui", "message box: " + m_text.Left(m_text.Find(L'\n') < 0 ? m_text.GetLength() : m_text.Find(L'\n')).ToUtf8());
 
   // The wizard owns the box: the dialog framework makes the top-level
   // ancestor of the caller's parent the owner. A box made without any owner

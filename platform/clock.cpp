@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/diagnostics.h"
 #include "platform/thread.h"
 
 namespace platform {
@@ -201,7 +202,14 @@ VirtualClockScope::~VirtualClockScope() { SetClock(MakeRealClock()); }
 DWORD GetTickCount() { return static_cast<DWORD>(platform::Now()); }
 ULONGLONG GetTickCount64() { return platform::Now(); }
 
+// Waits of this length or longer are traced.
+constexpr DWORD kTracedWaitMs = 1000;
+
 void Sleep(DWORD milliseconds) {
+  // Long waits show in the trace, so a slow step can be told from a hang.
+  if (milliseconds >= kTracedWaitMs && platform::TraceEnabled()) {
+    platform::Trace("wait", std::to_string(milliseconds) + " ms");
+  }
   platform::Clock& clock = platform::GetClock();
   const std::uint64_t deadline = clock.Now() + milliseconds;
   clock.WaitUntil(platform::StopCondition(), deadline);

@@ -3,7 +3,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 
@@ -81,7 +83,11 @@ DebugCheckHandler SetDebugCheckHandler(DebugCheckHandler handler) {
 }
 
 void StartTraceFromEnvironment() {
-  if (const char* path = std::getenv("VARLO_TRACE"); path && *path) StartTrace(path);
+  const char* path = std::getenv("VARLO_TRACE");
+  if (path && *path && !StartTrace(path)) {
+    std::fprintf(stderr, "VARLO_TRACE: cannot open %s for writing: %s; no trace is written\n", path,
+                 std::strerror(errno));
+  }
 }
 
 bool StartTrace(const std::string& path) {
@@ -111,17 +117,32 @@ void Trace(std::string_view channel, std::string_view line) {
   if (g_traceFile) WriteLineLocked(channel, line);
 }
 
+std::string HexId(int id) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(id) & 0xFFFFFFFFu);
+  return text;
+}
+
+// Trailing zeros shorter than this are written as they are.
+constexpr std::size_t kShownZeroPadding = 8;
+
 void TraceBytes(std::string_view channel, std::string_view what, const void* data, std::size_t size) {
   if (!TraceEnabled()) return;
   static constexpr char kHex[] = "0123456789abcdef";
   std::string line(what);
   line += " [" + std::to_string(size) + "]";
   const auto* bytes = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; bytes && i < size; ++i) {
+  // Reports are padded with zeros to their fixed length: the padding is
+  // counted, not written.
+  std::size_t shown = bytes ? size : 0;
+  while (shown > 0 && bytes[shown - 1] == 0) --shown;
+  if (size - shown < kShownZeroPadding) shown = bytes ? size : 0;
+  for (std::size_t i = 0; i < shown; ++i) {
     line += ' ';
     line += kHex[bytes[i] >> 4];
     line += kHex[bytes[i] & 0x0F];
   }
+  if (shown < size && bytes) line += " (+" + std::to_string(size - shown) + " zero bytes)";
   Trace(channel, line);
 }
 

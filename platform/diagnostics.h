@@ -41,7 +41,11 @@ bool TraceEnabled();
 
 // One line under a channel ("hid", "dfu", "job", ...). Cheap when off.
 void Trace(std::string_view channel, std::string_view line);
-// A line followed by the bytes in hexadecimal.
+// A product or vendor id as the trace writes every id: "0x6042".
+std::string HexId(int id);
+
+// A line followed by the bytes in hexadecimal; a run of 8 or more zeros at
+// the end (a report's padding) is given as its count.
 void TraceBytes(std::string_view channel, std::string_view what, const void* data, std::size_t size);
 
 }  // namespace platform

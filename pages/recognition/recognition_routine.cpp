@@ -48,7 +48,8 @@ int CDialogDeviceRecognition::RecognizeDevice(CDeviceSettings* target, BOOL show
   }
   // Every path leaves the wizard idle; make sure of it before anything shows.
   if (wizard->m_busy) EndBusy();
-  platform::Trace("job", "recognition ends with result " + std::to_string(result));
+  platform::Trace("job", "recognition ends: " + std::string(RecognitionResultName(result)) + " (" +
+                             std::to_string(result) + ")");
   return ShowRecognitionOutcome(result, showMessages);
 }
 

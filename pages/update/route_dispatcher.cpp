@@ -112,7 +112,7 @@ void CDialogFirmwareUpdate::StartRouteWorker(CFirmwareJobContext& job, void (*wo
   route.cancel = m_routeCancel;
   g_routeMainDialog = wizard;
   g_routeJob = &job;
-  platform::Trace("job", "route worker starts for " + std::to_string(route.productId));
+  platform::Trace("job", "route worker starts for " + platform::HexId(route.productId));
   m_routeThread = platform::StartThread([worker, route = std::move(route)]() mutable { worker(std::move(route)); });
 }
 

@@ -15,6 +15,24 @@ namespace platform {
 
 namespace {
 
+// The activity's name in the trace.
+const char* ActivityName(int activity) {
+  struct Named {
+    int activity;
+    const char* name;
+  };
+  static constexpr Named kNames[] = {
+      {DFUEngine::activityReconfigure, "reconfigure"},
+      {DFUEngine::activityReconfigureDfu, "reconfigure (already in DFU mode)"},
+      {DFUEngine::activityDownload, "download"},
+      {DFUEngine::activityManifest, "manifest"},
+  };
+  for (const Named& named : kNames) {
+    if (named.activity == activity) return named.name;
+  }
+  return "activity";
+}
+
 // How long Destroy waits for a running activity or slot to end.
 constexpr DWORD kStopWaitMs = 10000;
 
@@ -83,11 +101,11 @@ class DfuEngineCore final : public DfuActivityContext, public std::enable_shared
         request.swap(m_pending);
       }
       if (!request) continue;
-      if (TraceEnabled()) Trace("dfu", "activity " + std::to_string(request->activity) + " starts");
+      if (TraceEnabled()) Trace("dfu", std::string(ActivityName(request->activity)) + " starts");
       DFUEngine::Status final = m_session->Run(*request, *this);
       if (Stopping()) final.result = DFUEngine::Result::FromCode(DFUEngine::errorAborted);
       if (TraceEnabled()) {
-        Trace("dfu", "activity " + std::to_string(request->activity) + " ends with result " +
+        Trace("dfu", std::string(ActivityName(request->activity)) + " ends with result " +
                          std::to_string(final.result.GetCode()));
       }
       {

@@ -81,7 +81,7 @@ class HidInterfaceHandle final : public HandleObject {
   // "<product id> <what>", the prefix of every trace line of this handle.
   std::string Describe(const char* what) const {
     char line[96];
-    std::snprintf(line, sizeof line, "%04x/%04x %s", m_info.productId, m_info.caps.usagePage, what);
+    std::snprintf(line, sizeof line, "0x%04X/0x%04X %s", m_info.productId, m_info.caps.usagePage, what);
     return line;
   }
 

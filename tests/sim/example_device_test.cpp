@@ -99,9 +99,10 @@ TEST_F(SimExampleDevice, TheTraceRecordsEveryExchangeByteForByte) {
   std::ifstream file(path);
   const std::string trace((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   std::remove(path.c_str());
-  EXPECT_NE(trace.find("hid: 7e01/ff00 write [1023] 01 03 02 00 00"), std::string::npos) << trace;
-  EXPECT_NE(trace.find("hid: 7e01/ff00 read [67] 01 03 00 02"), std::string::npos) << trace;
-  EXPECT_NE(trace.find("hid: 7e01/ff00 closed"), std::string::npos) << trace;
+  // The request's zero padding is counted, not written.
+  EXPECT_NE(trace.find("hid: 0x7E01/0xFF00 write [1023] 01 03 02 (+1020 zero bytes)\n"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("hid: 0x7E01/0xFF00 read [67] 01 03 00 02"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("hid: 0x7E01/0xFF00 closed"), std::string::npos) << trace;
   EXPECT_EQ(trace.find("not written"), std::string::npos);
 }
 
