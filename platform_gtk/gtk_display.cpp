@@ -165,6 +165,15 @@ class GtkDisplay final : public platform::ui::Display {
     GetClock().Notify();
   }
 
+  // GTK draws from its main loop: let it run what is pending, bounded. Input
+  // it hands over only joins the layer's queue.
+  void ShowPainted() override {
+    for (int i = 0; i < kShowPaintedIterations && g_main_context_pending(nullptr); ++i) {
+      g_main_context_iteration(nullptr, FALSE);
+    }
+  }
+  static constexpr int kShowPaintedIterations = 64;
+
   bool ChooseFile(const platform::ui::FileDialogRequest& request, std::wstring* path) override {
     auto it = m_windows.find(request.owner ? platform::ui::TopLevelOf(request.owner) : nullptr);
     GtkWindow* parent = it == m_windows.end() ? nullptr : GTK_WINDOW(it->second.window);

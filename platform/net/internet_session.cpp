@@ -16,6 +16,7 @@
 #include "platform/last_error.h"
 #include "platform/thread.h"
 #include "platform/ui/app.h"
+#include "platform/ui/display.h"
 
 namespace {
 
@@ -275,6 +276,8 @@ struct CHttpFile::Transfer {
         Finish(CURLE_ABORTED_BY_CALLBACK);
         return;
       }
+      // A transfer on the UI thread keeps its windows painted.
+      platform::ui::PaintWaitingWindows();
       long waitMs = kPollSliceMs;
       curl_multi_timeout(multi, &waitMs);
       if (waitMs < 0 || waitMs > kPollSliceMs) waitMs = kPollSliceMs;

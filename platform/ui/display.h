@@ -39,6 +39,9 @@ class Display {
   virtual bool WaitForWork(const std::function<bool()>& ready, std::uint64_t deadline);
   // Wakes WaitForWork from any thread.
   virtual void Wake();
+  // Puts on the screen what the surfaces show now, while the UI thread is
+  // busy elsewhere (input arriving meanwhile stays queued).
+  virtual void ShowPainted() {}
 };
 
 // The headless display's answer to file dialogs (tests set it).
@@ -48,5 +51,10 @@ void SetFileDialogAnswerer(FileDialogAnswerer answerer);
 // The display in use; the headless one unless another was installed.
 Display& CurrentDisplay();
 void SetDisplay(std::shared_ptr<Display> display);
+
+// On a thread with windows: repaints those that wait for it and shows them,
+// taking no other message. For a call that blocks the UI thread (a download
+// the program makes there), so its windows do not freeze meanwhile.
+void PaintWaitingWindows();
 
 }  // namespace platform::ui

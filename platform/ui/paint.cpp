@@ -18,6 +18,9 @@ namespace platform::ui {
 
 namespace {
 
+// A bound on the windows painted by one PaintWaitingWindows.
+constexpr int kPaintPassesPerCall = 16;
+
 bool Intersect(const RECT& a, const RECT& b, RECT* out) {
   RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
   if (r.right <= r.left || r.bottom <= r.top) return false;
@@ -172,6 +175,18 @@ void PaintTopLevel(HWND top) {
   }
   PaintTree(top, *t->surface, POINT{0, 0}, dirty);
   CurrentDisplay().SurfaceUpdated(top, dirty);
+}
+
+void PaintWaitingWindows() {
+  ThreadQueue* q = ThreadQueue::CurrentIfAny();
+  if (q == nullptr) return;  // a worker: it has no windows
+  for (int i = 0; i < kPaintPassesPerCall; ++i) {
+    const HWND top = NextTopLevelToPaint(*q);
+    if (!top) break;
+    PaintTopLevel(top);
+  }
+  // Also what the screen asks to see again (a window uncovered).
+  CurrentDisplay().ShowPainted();
 }
 
 void PaintTopLevelNow(HWND top) { PaintTopLevel(top); }

@@ -14,6 +14,8 @@
 #include "net/http_download.h"
 #include "net/server_address.h"
 #include "platform/net/internet_session.h"
+#include "platform/ui/paint_dc.h"
+#include "platform/ui/wnd.h"
 #include "platform/system/time_zone.h"
 #include "sim/firmware_server/firmware_server.h"
 
@@ -240,6 +242,38 @@ TEST_F(HttpDownloadTest, StalledBodyGivesUpWithinTheTimeLimit) {
   const CString path = Target("Firmware");
   EXPECT_EQ(HttpDownload(Url(L"Firmware"), nullptr, &path, nullptr), -1);
   EXPECT_FALSE(fs::exists(folder / "Firmware"));
+}
+
+// A window of the calling thread that counts its paints while a flag is set.
+class PaintCounter : public CWnd {
+ public:
+  bool downloading = false;
+  int paintsDuringDownload = 0;
+  void OnPaint() override {
+    CPaintDC dc(this);
+    if (downloading) ++paintsDuringDownload;
+  }
+};
+
+// A download on the UI thread (the catalogues are fetched there) keeps that
+// thread's windows painted: what waited to be painted when it started is
+// painted while it runs, though no message is taken.
+TEST_F(HttpDownloadTest, ADownloadOnTheUiThreadKeepsItsWindowsPainted) {
+  PaintCounter window;
+  ASSERT_TRUE(window.CreateEx(0, L"Window", L"", WS_POPUP | WS_VISIBLE, CRect(0, 0, 120, 80), nullptr, 0));
+  sim::FirmwareServer::Answer slow;
+  slow.body = std::make_shared<const std::string>(Pattern(8192));
+  slow.slowStepBytes = 2048;
+  slow.slowDelay = std::chrono::milliseconds(150);
+  server.SetAnswer("Firmware", slow);
+  window.Invalidate();
+  window.downloading = true;
+  char* buffer = nullptr;
+  EXPECT_EQ(HttpDownload(Url(L"Firmware"), &buffer, nullptr, nullptr), 8192);
+  window.downloading = false;
+  std::free(buffer);
+  EXPECT_EQ(window.paintsDuringDownload, 1);
+  window.DestroyWindow();
 }
 
 TEST_F(HttpDownloadTest, MemoryModeRefusesAnOversizedBody) {
