@@ -20,9 +20,9 @@ const Translations kBack = {L"BACK",  L"RETOUR", L"ZURÜCK",   L"INDIETRO", L"�
 const Translations kNext = {L"NEXT",     L"SUIVANT", L"WEITER",   L"AVANTI", L"次へ", L"다음", L"SIGUIENTE",
                             L"VOLGENDE", L"ДАЛЕЕ",   L"下一步", L"SEURAAVA", L"DALŠÍ", L"DALEJ"};
 // Shortened where the word with its arrow would not fit the NEXT button.
-const Translations kNewDevice = {L"NEW DEVICE",     L"NOUV. APPAREIL", L"NEUES GERÄT",   L"NUOVO DISPOS.",
-                                 L"新しいデバイス", L"새 장치",        L"NUEVO DISPOS.", L"NIEUW TOESTEL",
-                                 L"НОВОЕ УСТР-ВО",  L"新设备",         L"UUSI LAITE",    L"NOVÉ ZAŘÍZENÍ",
+const Translations kNewDevice = {L"NEW DEVICE",     L"NOUVEAU", L"NEUES GERÄT",   L"NUOVO DISPOS.",
+                                 L"新しいデバイス", L"새 장치",        L"NUEVO DISPOS.", L"NIEUW DEVICE",
+                                 L"НОВОЕ УСТР.",  L"新设备",         L"UUSI LAITE",    L"NOVÉ ZAŘÍZENÍ",
                                  L"NOWE URZĄDZ."};
 const Translations kUpdate = {L"UPDATE",   L"METTRE À JOUR", L"AKTUALISIEREN", L"AGGIORNA", L"アップデート",
                               L"업데이트", L"ACTUALIZAR",    L"BIJWERKEN",     L"ОБНОВИТЬ", L"更新",
@@ -116,7 +116,7 @@ const Translations kTitleRecognition = {L"DEVICE RECOGNITION", L"RECONNAISSANCE"
                                         L"ROZPOZNAWANIE"};
 const Translations kTitleFirmwareUpdate = {L"FIRMWARE UPDATE",     L"MISE À JOUR FIRMWARE",       L"FIRMWARE-UPDATE",
                                           L"AGGIORNA FIRMWARE",   L"ファームウェアアップデート", L"펌웨어 업데이트",
-                                          L"ACTUALIZAR FIRMWARE", L"FIRMWARE-UPDATE",            L"ОБНОВЛЕНИЕ ПРОШИВКИ",
+                                          L"ACTUALIZAR FIRMWARE", L"FIRMWARE-UPDATE",            L"ОБНОВИТЬ ПРОШИВКУ",
                                           L"固件更新",            L"LAITEOHJELMAPÄIVITYS",       L"AKTUALIZACE FIRMWARU",
                                           L"AKTUALIZACJA"};
 const Translations kTitleFirmwareRestore = {L"FIRMWARE RESTORE",    L"RESTAURATION FIRMWARE", L"WIEDERHERSTELLUNG",
@@ -126,7 +126,7 @@ const Translations kTitleFirmwareRestore = {L"FIRMWARE RESTORE",    L"RESTAURATI
                                            L"PRZYWRACANIE"};
 const Translations kTitleDeviceSetting = {L"DEVICE SETTING",       L"RÉGLAGES APPAREIL",    L"GERÄTEEINSTELLUNGEN",
                                           L"IMPOSTAZIONI",         L"デバイス設定",         L"장치 설정",
-                                          L"CONFIGURACIÓN",        L"APPARAATINSTELLINGEN", L"НАСТРОЙКИ УСТРОЙСТВА",
+                                          L"CONFIGURACIÓN",        L"APPARAATINSTELLINGEN", L"НАСТРОЙКИ УСТР-ВА",
                                           L"设备设置",             L"LAITTEEN ASETUKSET",   L"NASTAVENÍ ZAŘÍZENÍ",
                                           L"USTAWIENIA URZĄDZENIA"};
 // Pages 1 to 7.

@@ -28,6 +28,9 @@ constexpr int kEdgeWidth = 2;
 constexpr int kPillMargin = 5;
 constexpr int kPillEllipseShrink = 3;
 constexpr int kTabFrameWidth = 2;
+// Room a caption keeps clear on its two sides together: a substituted font
+// a little wider must not clip it.
+constexpr int kFitMargin = 4;
 
 struct ControlRoom {
   int id;
@@ -208,7 +211,7 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsControl) {
       // The state shows the variant it is meant to show.
       ASSERT_EQ(caption, shown.expected(language)) << state.name << ", control " << shown.id;
       const int width = TextWidth(*control, caption);
-      const int room = RoomFor(*control, caption);
+      const int room = RoomFor(*control, caption) - kFitMargin;
       if (width > room) {
         overflows.push_back(std::string(kLanguageNames[language]) + ", control " + std::to_string(shown.id) +
                             " (" + state.name + "): \"" + caption.ToUtf8() + "\" needs " +

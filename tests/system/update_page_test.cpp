@@ -177,6 +177,7 @@ TEST_F(UpdatePageTest, ThePageSpeaksTheInterfaceLanguage) {
 // Measured in the controls' own bold font; a button keeps its 3D edge clear.
 TEST_F(UpdatePageTest, CaptionsFitTheirControlsInEveryLanguage) {
   constexpr int kButtonEdges = 2 * 3;
+  constexpr int kFitMargin = 4;  // kept clear, so a slightly wider substituted font does not clip
   EnterUpdatePage();
   FinishServerCheck();
   Offer(2, 1, 0, 0, L"fw/offer.img", {L"English", L"French"});
@@ -196,7 +197,7 @@ TEST_F(UpdatePageTest, CaptionsFitTheirControlsInEveryLanguage) {
       CRect client;
       control->GetClientRect(&client);
       const bool button = control == &Page().m_buttonBrowse || control == &Page().m_buttonDownload;
-      EXPECT_LE(width(*control), client.Width() - (button ? kButtonEdges : 0))
+      EXPECT_LE(width(*control), client.Width() - (button ? kButtonEdges : 0) - kFitMargin)
           << Driver::Text(control->GetSafeHwnd()).ToUtf8();
     }
   }
