@@ -119,9 +119,11 @@ struct DemoChoice {
   const DemoDevice* device = &kDemoDevices[0];
   bool restore = false;
   double timeScale = 1;  // --time-scale: the program's clock runs this many times faster
+  int slowCatalogueSeconds = 0;  // --slow-server: the firmware catalogue arrives over this many seconds
 };
 
 constexpr double kLargestTimeScale = 100;
+constexpr int kLongestSlowServerSeconds = 60;
 
 // What the command line asks for; nullopt after telling the choices when it
 // names none of them.
@@ -135,6 +137,9 @@ std::optional<DemoChoice> ParseCommandLine(int argc, char** argv) {
     } else if (arg == "--time-scale" && i + 1 < argc) {
       choice.timeScale = std::strtod(argv[++i], nullptr);
       understood = choice.timeScale >= 1 && choice.timeScale <= kLargestTimeScale;
+    } else if (arg == "--slow-server" && i + 1 < argc) {
+      choice.slowCatalogueSeconds = std::atoi(argv[++i]);
+      understood = choice.slowCatalogueSeconds >= 1 && choice.slowCatalogueSeconds <= kLongestSlowServerSeconds;
     } else if (arg == "--device" && i + 1 < argc) {
       const long id = std::strtol(argv[++i], nullptr, 16);
       choice.device = nullptr;
@@ -148,8 +153,9 @@ std::optional<DemoChoice> ParseCommandLine(int argc, char** argv) {
   }
   if (understood && (!choice.restore || choice.device->makeUpdated != nullptr)) return choice;
   std::fprintf(stderr,
-               "usage: varlo-device-manager-demo [--device ID] [--restore] [--time-scale N]\n"
+               "usage: varlo-device-manager-demo [--device ID] [--restore] [--time-scale N] [--slow-server S]\n"
                "--time-scale N runs the program's clock N times faster (1 to 100), for the window tests.\n"
+               "--slow-server S makes the firmware catalogue take S seconds (1 to 60) to arrive.\n"
                "ID is one of:\n");
   for (const DemoDevice& device : kDemoDevices) {
     std::fprintf(stderr, "  0x%04X  %s%s\n", device.productId, device.what,
@@ -166,11 +172,23 @@ std::string DemoInstaller() {
 
 // The server's catalogue and images, and the block channel's image in IMG
 // beside the program for Browse on FIRMWARE UPDATE.
-void OfferDemoFirmware(sim::FirmwareServer& server) {
+void OfferDemoFirmware(sim::FirmwareServer& server, int slowCatalogueSeconds) {
   const std::vector<BYTE> kelvo = KelvoFirmware(kKelvoVersionAfterUpdate);
-  server.AddFile("Firmware", ModelFileName(0x6042) + ":v1.7:" + kKelvoServerPath + "\n" + ModelFileName(0x4D10) +
-                                 ":v4.3:" + kHelmetServerPath + "\n" + ModelFileName(0x6838) + ":v2.4:" +
-                                 kOndrelServerPath + "\n");
+  const std::string catalogue = ModelFileName(0x6042) + ":v1.7:" + kKelvoServerPath + "\n" + ModelFileName(0x4D10) +
+                                ":v4.3:" + kHelmetServerPath + "\n" + ModelFileName(0x6838) + ":v2.4:" +
+                                kOndrelServerPath + "\n";
+  if (slowCatalogueSeconds > 0) {
+    // In ten pieces over the time asked for: the program fetches it on its
+    // UI thread, as it always does.
+    constexpr int kPieces = 10;
+    sim::FirmwareServer::Answer slow;
+    slow.body = std::make_shared<const std::string>(catalogue);
+    slow.slowStepBytes = catalogue.size() / kPieces + 1;
+    slow.slowDelay = std::chrono::milliseconds(slowCatalogueSeconds * 1000 / kPieces);
+    server.SetAnswer("Firmware", slow);
+  } else {
+    server.AddFile("Firmware", catalogue);
+  }
   server.AddFile(kKelvoServerPath, AsText(kelvo));
   server.AddFile(kHelmetServerPath, AsText(HelmetFirmware(kHelmetCodeAfterUpdate)));
   server.AddFile(kOndrelServerPath, AsText(OndrelFirmware()));
@@ -211,7 +229,7 @@ int main(int argc, char** argv) {
   sim::FirmwareServer server({.hostNames = {"firmware.varlo-helmets.example", "firmware-cn.varlo-helmets.example"}});
   server.AddFile("x64/Software", DemoUpdateList());
   server.AddFile(kInstallerName, DemoInstaller());
-  OfferDemoFirmware(server);
+  OfferDemoFirmware(server, choice->slowCatalogueSeconds);
   if (!server.Start()) {
     std::fprintf(stderr, "varlo-device-manager-demo: the local firmware server could not start\n");
     return 1;
