@@ -16,7 +16,8 @@ constexpr UINT kStoppedExitCode = 0xDEAD;
 
 }  // namespace
 
-ProcessRun RunProcessCaptureOutput(const CString& commandLine, DWORD timeLimitMs, const std::function<bool()>& stop) {
+ProcessRun RunProcessCaptureOutput(const CString& commandLine, DWORD timeLimitMs, const std::function<bool()>& stop,
+                                   const CString& marker) {
   ProcessRun run;
   SECURITY_ATTRIBUTES attributes{12, nullptr, TRUE};
   HANDLE readEnd = nullptr;
@@ -31,7 +32,8 @@ ProcessRun RunProcessCaptureOutput(const CString& commandLine, DWORD timeLimitMs
   std::wstring line = commandLine.str();
   run.started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW | NORMAL_PRIORITY_CLASS,
                                nullptr, nullptr, &startup, &process) != FALSE;
-  run.output = CString::Formatted(L"[%s]\r\n", run.started ? L"SUCCESS" : L"FAIL");
+  const CString head = CString::Formatted(L"[%s]\r\n", run.started ? L"SUCCESS" : L"FAIL");
+  std::wstring tail;  // the output's last characters
   if (writeEnd != nullptr) CloseHandle(writeEnd);
 
   // A watch ends the program once it is out of time or asked to stop; the
@@ -56,8 +58,21 @@ ProcessRun RunProcessCaptureOutput(const CString& commandLine, DWORD timeLimitMs
     std::memset(buffer, 0, sizeof buffer);
     DWORD read = 0;
     if (readEnd == nullptr || !ReadFile(readEnd, buffer, kReadChunk, &read, nullptr)) break;
-    run.output += CString(platform::DecodeAnsi(std::string_view(buffer, strnlen(buffer, read))));
+    // The marker may straddle two chunks: it is looked for with the tail's end.
+    const std::size_t before = tail.size();
+    tail += platform::DecodeAnsi(std::string_view(buffer, strnlen(buffer, read)));
+    if (!marker.IsEmpty() && !run.markerSeen) {
+      const std::size_t from = before >= marker.str().size() ? before - marker.str().size() + 1 : 0;
+      run.markerSeen = tail.find(marker.str(), from) != std::wstring::npos;
+    }
+    if (tail.size() > 2 * static_cast<std::size_t>(ProcessRun::kOutputTailChars)) {
+      tail.erase(0, tail.size() - ProcessRun::kOutputTailChars);
+    }
   }
+  if (tail.size() > static_cast<std::size_t>(ProcessRun::kOutputTailChars)) {
+    tail.erase(0, tail.size() - ProcessRun::kOutputTailChars);
+  }
+  run.output = head + CString(tail.c_str());
   outputEnded = true;
   if (watch) platform::WaitForThread(watch, INFINITE);
   if (readEnd != nullptr) CloseHandle(readEnd);

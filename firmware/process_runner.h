@@ -10,8 +10,12 @@
 
 struct ProcessRun {
   // "[SUCCESS]\r\n" when the program started, else "[FAIL]\r\n", then its
-  // output in the order it came (each chunk up to its first NUL byte).
+  // output in the order it came (each chunk up to its first NUL byte), of
+  // which only the last kOutputTailChars characters are kept.
   CString output;
+  static constexpr int kOutputTailChars = 64 * 1024;
+  // The marker the caller looks for appeared somewhere in the output.
+  bool markerSeen = false;
   bool started = false;
   bool exited = false;  // it ended on its own, its exit code read
   DWORD exitCode = 0;
@@ -19,6 +23,8 @@ struct ProcessRun {
 };
 
 // Runs the command line (program path first) and reads its output until the
-// output ends. A program still running timeLimitMs (real time) after its
-// start, or once stop() says so, is killed.
-ProcessRun RunProcessCaptureOutput(const CString& commandLine, DWORD timeLimitMs, const std::function<bool()>& stop);
+// output ends, looking for the marker as it arrives. A program still running
+// timeLimitMs (real time) after its start, or once stop() says so, is killed
+// with every process it started.
+ProcessRun RunProcessCaptureOutput(const CString& commandLine, DWORD timeLimitMs, const std::function<bool()>& stop,
+                                   const CString& marker = CString());

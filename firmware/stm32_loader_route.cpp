@@ -160,7 +160,7 @@ class Stm32LoaderRoute {
     record.m_loaderProgressSeen = 0;
     const ProcessRun run = RunProcessCaptureOutput(Stm32LoaderCommandLine(folder, port),
                                                    m_frame.Job().loaderTimeLimitMs,
-                                                   [this] { return m_frame.Cancelled(); });
+                                                   [this] { return m_frame.Cancelled(); }, kLoaderMarker);
     platform::Trace("job", "flash loader output: " + run.output.ToUtf8());
     record.m_progress = kProgressAfterLoader;
     if (m_frame.Cancelled()) return Abandon();
@@ -280,7 +280,7 @@ CString Stm32LoaderCommandLine(const CString& folder, LONG comPort) {
 }
 
 bool IsLoaderRunSuccessful(const ProcessRun& run) {
-  return run.output.Find(kLoaderMarker) >= 0 && run.exited && run.exitCode == 0;
+  return run.markerSeen && run.exited && run.exitCode == 0;
 }
 
 void RunStm32LoaderUpdate(RouteJob job) { Stm32LoaderRoute(std::move(job)).Run(); }

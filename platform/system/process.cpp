@@ -134,7 +134,10 @@ int Spawn(const std::string& program, std::vector<std::string> argv, const Stand
   posix_spawnattr_setsigmask(&attributes, &signals);
   for (int signal : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGCHLD}) sigaddset(&signals, signal);
   posix_spawnattr_setsigdefault(&attributes, &signals);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  // Each child leads a process group of its own, so ending it ends what it
+  // started too (a grandchild holding the output pipe open, for one).
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
   std::vector<char*> args = Pointers(argv);
   std::vector<char*> env = environment ? Pointers(*environment) : std::vector<char*>{};
@@ -223,6 +226,9 @@ int AboveStandardStreams(int fd) {
 
 }  // namespace
 
+// How many 1 ms polls a killed child gets to be collected at once.
+constexpr int kReapPolls = 1000;
+
 bool ChildProcess::Poll() {
   std::lock_guard lock(m_mutex);
   return PollLocked();
@@ -253,11 +259,15 @@ DWORD ChildProcess::ExitCode() {
   return m_exitCode;
 }
 
+// Ends the child's whole process group and collects the child at once, so
+// it does not linger as a zombie until a later start sweeps it.
 bool ChildProcess::Terminate(UINT exitCode) {
   std::lock_guard lock(m_mutex);
   if (PollLocked()) return false;  // ended already
-  if (::kill(m_pid, SIGKILL) != 0) return false;
+  if (::kill(-m_pid, SIGKILL) != 0 && ::kill(m_pid, SIGKILL) != 0) return false;
   m_terminatedWith = exitCode;
+  // SIGKILL cannot be refused; the wait for its delivery is still bounded.
+  for (int i = 0; i < kReapPolls && !PollLocked(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return true;
 }
 

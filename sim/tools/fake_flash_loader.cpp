@@ -18,6 +18,7 @@
 //   fill N C       N copies of the character C on standard output, in one write
 //   nul            one NUL byte on standard output
 //   sleep MS       pause
+//   child MS       start a process that holds the output open for MS, then ends
 //   close          close standard output and error (the program runs on)
 //   exit CODE      end with CODE (the end of the script ends with 0)
 //   play NAME      the lines of a built-in play (below)
@@ -144,6 +145,12 @@ int Run(const std::string& script, const std::vector<std::string>& args, int dep
       WriteAll(STDOUT_FILENO, std::string_view("\0", 1));
     } else if (command == "sleep") {
       std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(text.c_str())));
+    } else if (command == "child") {
+      // A process of its own that keeps the output open for MS and then ends.
+      if (::fork() == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(text.c_str())));
+        ::_exit(0);
+      }
     } else if (command == "close") {
       ::close(STDOUT_FILENO);
       ::close(STDERR_FILENO);

@@ -2,11 +2,29 @@
 // lists must be usable, and paths it does not know are refused.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "platform/device/hid_path.h"
 #include "platform/device/hidraw_backend.h"
 #include "platform/last_error.h"
+#include "tests/tools/test_environment.h"
 
 namespace {
+
+// The udev rule opens the maker's hidraw nodes to the seat's user and
+// nothing else: the program reaches its devices through hidraw only.
+TEST(DeviceHidraw, TheUdevRuleGrantsTheHidrawNodesOnly) {
+  std::ifstream rules(test_tools::SourcePath("packaging/udev/70-varlo-helmets.rules"));
+  ASSERT_TRUE(rules.is_open());
+  int ruleLines = 0;
+  for (std::string line; std::getline(rules, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    ++ruleLines;
+    EXPECT_EQ(line.rfind("SUBSYSTEM==\"hidraw\", ATTRS{idVendor}==\"7c35\"", 0), 0u) << line;
+  }
+  EXPECT_EQ(ruleLines, 1);
+}
 
 TEST(DeviceHidraw, ListsUsablePathsAndRefusesUnknownOnes) {
   auto backend = platform::MakeHidrawBackend();

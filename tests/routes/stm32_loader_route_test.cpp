@@ -238,26 +238,22 @@ TEST(Stm32Loader, TheCommandLineAndTheJudgementOfARun) {
                L"\"C:\\Program Files\\VARLO\\STMFlashLoader.exe\" -c --pn -1 --br 115200 -i "
                L"STM32F1_Med-density_128K -e --all -d --a 8000000 --fn "
                L"\"C:\\Program Files\\VARLO\\__druv_can_fw__.hex\"");
+  // The marker (case and all) is found by the runner as the output arrives.
   struct Case {
-    const wchar_t* output;
+    bool markerSeen;
     bool exited;
     DWORD code;
     bool success;
   };
   const Case cases[] = {
-      {L"[SUCCESS]\r\nDOWNLOADING [OK]\r\n", true, 0, true},
-      {L"[SUCCESS]\r\nERROR\r\nDOWNLOADING\r\n", true, 0, true},
-      {L"[SUCCESS]\r\ndownloading\r\n", true, 0, false},
-      {L"[SUCCESS]\r\nDOWNLOADING\r\n", true, 1, false},
-      {L"[SUCCESS]\r\nDOWNLOADING\r\n", false, 0, false},
-      {L"[FAIL]\r\n", false, 0, false},
+      {true, true, 0, true}, {false, true, 0, false}, {true, true, 1, false}, {true, false, 0, false},
   };
   for (const Case& c : cases) {
     ProcessRun run;
-    run.output = c.output;
+    run.markerSeen = c.markerSeen;
     run.exited = c.exited;
     run.exitCode = c.code;
-    EXPECT_EQ(IsLoaderRunSuccessful(run), c.success) << CString(c.output).ToUtf8();
+    EXPECT_EQ(IsLoaderRunSuccessful(run), c.success) << c.markerSeen << c.exited << c.code;
   }
 }
 

@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "firmware/process_runner.h"
 #include "platform/handles.h"
 #include "platform/last_error.h"
 #include "platform/paths.h"
@@ -274,6 +276,61 @@ TEST_F(SimProcessRunner, AnEnvironmentBlockReachesTheChild) {
   ASSERT_TRUE(run.started);
   EXPECT_EQ(run.output, "from elsewhere\r\n");
   EXPECT_EQ(ExitCodeAfterWait(run.process), 5u);
+}
+
+// --- the firmware side's runner -------------------------------------------------
+
+// How many children of this process are zombies (ended, not collected).
+int ZombieChildren() {
+  int zombies = 0;
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(line.substr(close + 2));
+    char state = 0;
+    int parent = 0;
+    rest >> state >> parent;
+    zombies += state == 'Z' && parent == ::getpid();
+  }
+  return zombies;
+}
+
+// A flood of output is kept as its last part only, and the marker is found
+// wherever it came, across two reads too.
+TEST_F(SimProcessRunner, TheRunnerKeepsATailAndFindsTheMarkerAsItArrives) {
+  Script("fill 10237 x\nwrite DOWNLOADING\nfill 300000 y\nexit 0\n");
+  const ProcessRun run = RunProcessCaptureOutput(Loader(), 10000, [] { return false; }, L"DOWNLOADING");
+  EXPECT_TRUE(run.started && run.exited);
+  EXPECT_EQ(run.exitCode, 0u);
+  EXPECT_TRUE(run.markerSeen);
+  EXPECT_EQ(run.output.GetLength(), 11 + ProcessRun::kOutputTailChars);
+  EXPECT_EQ(run.output.Left(11), L"[SUCCESS]\r\n");
+  EXPECT_EQ(run.output.Right(3), L"yyy");
+
+  Script("out downloading\nexit 0\n");
+  EXPECT_FALSE(RunProcessCaptureOutput(Loader(), 10000, [] { return false; }, L"DOWNLOADING").markerSeen);
+}
+
+// The time limit and a stop request end the loader and whatever it started
+// (a child holding the output open would keep the read going), and the
+// loader is collected at once.
+TEST_F(SimProcessRunner, TheLimitEndsTheLoaderWithItsChildrenAndLeavesNoZombie) {
+  Script("out DOWNLOADING\nchild 20000\nsleep 20000\n");
+  for (const bool byStop : {false, true}) {
+    SCOPED_TRACE(byStop ? "stop request" : "time limit");
+    const auto start = std::chrono::steady_clock::now();
+    const auto stopAt = start + std::chrono::milliseconds(400);
+    const ProcessRun run = RunProcessCaptureOutput(Loader(), byStop ? 60000 : 400, [&] {
+      return byStop && std::chrono::steady_clock::now() >= stopAt;
+    });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(run.stopped);
+    EXPECT_FALSE(run.exited);
+    EXPECT_EQ(ZombieChildren(), 0);
+  }
 }
 
 }  // namespace
