@@ -20,6 +20,7 @@
 #include "model/firmware_version.h"
 #include "net/server_address.h"
 #include "platform/diagnostics.h"
+#include "platform/file_api.h"
 #include "platform/paths.h"
 #include "platform/ui/file_dialog.h"
 #include "text/common_words.h"
@@ -103,11 +104,47 @@ BOOL IsNewerManagerVersion(int major, int minor, int build) {
   return build > kRunningBuild;
 }
 
+namespace {
+
+// Characters a file name shown to the user must not hide: invisible ones
+// (zero-width, direction overrides, line separators) and look-alikes of the
+// path separators.
+struct CharacterRange {
+  wchar_t first;
+  wchar_t last;
+};
+constexpr CharacterRange kMisleadingCharacters[] = {
+    {0x00AD, 0x00AD},  // soft hyphen
+    {0x061C, 0x061C},  // Arabic letter mark
+    {0x200B, 0x200F},  // zero-width space, joiners, direction marks
+    {0x2028, 0x202E},  // line and paragraph separators, direction embeddings and overrides
+    {0x2044, 0x2044},  // fraction slash
+    {0x2060, 0x2069},  // word joiner, invisible operators, direction isolates
+    {0x2215, 0x2216},  // division slash, set minus
+    {0x29F5, 0x29F5},  // reverse solidus operator
+    {0x29F8, 0x29F9},  // big solidus, big reverse solidus
+    {0xFE68, 0xFE68},  // small reverse solidus
+    {0xFEFF, 0xFEFF},  // zero-width no-break space
+    {0xFF0F, 0xFF0F},  // fullwidth solidus
+    {0xFF3C, 0xFF3C},  // fullwidth reverse solidus
+};
+
+bool IsMisleadingCharacter(wchar_t c) {
+  for (const CharacterRange& range : kMisleadingCharacters) {
+    if (c >= range.first && c <= range.last) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool IsAcceptableInstallerName(const CString& name) {
   if (name.IsEmpty() || name.Find(L"..") >= 0) return false;
   if (name.SpanIncluding(L".") == name) return false;
   for (int i = 0; i < name.GetLength(); ++i) {
-    if (platform::IsPathSeparator(name[i]) || IsControlCharacter(name[i])) return false;
+    if (platform::IsPathSeparator(name[i]) || IsControlCharacter(name[i]) || IsMisleadingCharacter(name[i])) {
+      return false;
+    }
   }
   return true;
 }
@@ -140,6 +177,11 @@ void DownloadUpdateThread(InstallerDownload& download) {
   try {
     result = HttpDownload(download.url, nullptr, &download.path, &download.progress);
   } catch (const std::exception&) {  // nothing may leave the thread
+    result = HTTP_DOWNLOAD_CANNOT_CONNECT;
+  }
+  // An empty answer is no installer: nothing is left where the user chose.
+  if (result == 0) {
+    DeleteFileW(download.path);
     result = HTTP_DOWNLOAD_CANNOT_CONNECT;
   }
   if (result < 0) download.progress.m_done = result;

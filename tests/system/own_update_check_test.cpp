@@ -89,6 +89,18 @@ TEST(ManagerUpdateList, ListsGiveTheseOffers) {
       {"only a dot", L"VARLOHelmetsDeviceManagerForWindows:v1.1:.", 1, 1, 1, 0, L".", false},
       {"no name", L"VARLOHelmetsDeviceManagerForWindows:v1.1:", 1, 1, 1, 0, L"", false},
       {"control character", L"VARLOHelmetsDeviceManagerForWindows:v1.1:x\x01y.exe", 1, 1, 1, 0, L"x\x01y.exe", false},
+      {"right-to-left override", L"VARLOHelmetsDeviceManagerForWindows:v1.1:Setup\u202Eexe.txt", 1, 1, 1, 0,
+       L"Setup\u202Eexe.txt", false},
+      {"zero-width space", L"VARLOHelmetsDeviceManagerForWindows:v1.1:Set\u200Bup.exe", 1, 1, 1, 0, L"Set\u200Bup.exe",
+       false},
+      {"line separator", L"VARLOHelmetsDeviceManagerForWindows:v1.1:Set\u2028up.exe", 1, 1, 1, 0, L"Set\u2028up.exe",
+       false},
+      {"look-alike slash", L"VARLOHelmetsDeviceManagerForWindows:v1.1:bin\u2215x.exe", 1, 1, 1, 0, L"bin\u2215x.exe",
+       false},
+      {"fullwidth backslash", L"VARLOHelmetsDeviceManagerForWindows:v1.1:bin\uFF3Cx.exe", 1, 1, 1, 0,
+       L"bin\uFF3Cx.exe", false},
+      {"letters of another script", L"VARLOHelmetsDeviceManagerForWindows:v1.1:Установка.exe", 1, 1, 1, 0,
+       L"Установка.exe", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -399,6 +411,7 @@ TEST_F(OwnUpdateCheckTest, FailedDownloadsReportInOrange) {
   };
   const Case cases[] = {
       {"installer missing on the server", false, false, StatusTextCannotConnectToServer},
+      {"an empty installer", true, false, StatusTextCannotConnectToServer},
       {"server unreachable", true, false, StatusTextCannotConnectToServer},
       {"file cannot be created", true, true, StatusTextCannotOpenFile},
   };
@@ -406,7 +419,7 @@ TEST_F(OwnUpdateCheckTest, FailedDownloadsReportInOrange) {
     SCOPED_TRACE(c.name);
     ServeList("VARLOHelmetsDeviceManagerForWindows:v1.1:Setup.exe\n");
     if (c.served)
-      server.AddFile("Setup.exe", Pattern(5000));
+      server.AddFile("Setup.exe", std::string(c.name) == "an empty installer" ? std::string() : Pattern(5000));
     else
       server.Remove("Setup.exe");
     const fs::path target = programFolder / (c.inMissingFolder ? "missing" : "") / "Setup.exe";
