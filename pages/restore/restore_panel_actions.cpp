@@ -78,7 +78,10 @@ void CDialogFirmwareRestore::CheckCatalogue() {
   GetSettingsPages(m_archivedSettings.m_recognizedId, m_archivedSettings.m_firmware.major,
                    m_archivedSettings.m_firmware.minor, &m_subPageCount, m_subPageKinds, &m_subPageIndex,
                    wizard->m_deviceState);
-  wizard->ShowStatus(wizard->GetStatusText(), !offered);
+  // A status this check did not replace keeps its colour: a failure that
+  // came before (a restore whose settings write was refused) stays orange.
+  const bool replaced = !offered || m_updateStatus;
+  wizard->ShowStatus(wizard->GetStatusText(), replaced ? !offered : !wizard->m_statusNormal);
   wizard->m_busy = 0;
   wizard->RefreshControls();
   RefreshPanel();

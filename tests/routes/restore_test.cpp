@@ -99,6 +99,24 @@ TEST_F(RestoreTest, TheArchivedVersionIsOfferedDownloadedAndWrittenToTheDevice) 
   EXPECT_TRUE(fs::exists(downloaded));
 }
 
+// The check that follows a restore leaves the status it found (the page was
+// entered to show the job's result): a failure stays a failure, in orange.
+TEST_F(RestoreTest, AnEarlierFailureKeepsItsTextAndColourThroughTheCheck) {
+  bus->Plug(sim::MakeFamilyDevice(std::make_shared<sim::BlockFamilyPersonality>(sim::BlockFamilyParams{})));
+  WriteArchive("keyDeviceRecognized=24642\r\nkeyDeviceVersion=1.6\r\nkeyDateArchived=03/07/2025 14:05:09\r\n");
+  server.AddFile("Revisions", model + ":v1.6:English:fw/en.img\n");
+  Recognize(0x6042, 1, 6);
+  RecognizeAgainAs(0x6042, 1, 6);
+  const CString failure = Failure(StatusTextTryAgain);
+  for (int language = 0; language < kUiLanguageCount; ++language) wizard->SetStatusText(failure, language);
+  wizard->ShowStatus(failure, TRUE);
+  wizard->EnterFirmwareRestorePage(FALSE);
+  ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 5000));
+  EXPECT_EQ(Panel().m_job.m_restoreReady, 1) << "offered";
+  EXPECT_STREQ(wizard->GetStatusText(), failure);
+  EXPECT_EQ(wizard->m_statusNormal, 0);
+}
+
 TEST_F(RestoreTest, EachCheckThatFindsNothingSaysWhy) {
   struct Case {
     const char* name;
