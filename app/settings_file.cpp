@@ -99,22 +99,26 @@ CString CUpdaterDlg::SettingsFilePath() {
   return folder.IsEmpty() ? CString() : folder + kSettingsFileName;
 }
 
+// One pass over the text (a rest cut off line by line would copy it again
+// for every line).
 std::vector<CString> CUpdaterDlg::SplitSettingsLines(const CString& text) {
   std::vector<CString> lines;
-  CString rest = text;
-  while (!rest.IsEmpty()) {
-    const int lineFeed = rest.Find(L'\n');
-    if (lineFeed == 0) {
-      if (rest.GetLength() < 2) break;
-      rest = rest.Mid(1);
+  const std::wstring& all = text.str();
+  std::size_t at = 0;
+  while (at < all.size()) {
+    const std::size_t lineFeed = all.find(L'\n', at);
+    if (lineFeed == at) {
+      // A leading line feed is dropped, unless it is all that is left.
+      if (all.size() - at < 2) break;
+      ++at;
       continue;
     }
-    if (lineFeed < 0) {
-      lines.push_back(rest);
+    if (lineFeed == std::wstring::npos) {
+      lines.emplace_back(all.substr(at));
       break;
     }
-    lines.push_back(rest.Left(lineFeed));
-    rest = rest.Mid(lineFeed + 1);
+    lines.emplace_back(all.substr(at, lineFeed - at));
+    at = lineFeed + 1;
   }
   return lines;
 }

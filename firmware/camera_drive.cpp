@@ -40,17 +40,23 @@ std::optional<CString> FindCameraDrive(const wchar_t* versionFile) {
   return std::nullopt;
 }
 
+// The version file's first line is all a camera writes there; no more than
+// this much is read, whatever the card holds.
+constexpr UINT kVersionFileBytesRead = 4096;
+
 std::optional<CameraVersion> ReadCameraVersionFile(const CString& path) {
-  CStdioFile file;
-  if (!file.Open(path, CFile::modeRead | CFile::typeText)) return std::nullopt;
-  CString text;
+  CFile file;
+  if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary)) return std::nullopt;
+  std::string bytes(kVersionFileBytesRead, '\0');
   try {
-    CString line;
-    while (file.ReadString(line)) text += line;
+    bytes.resize(file.Read(bytes.data(), kVersionFileBytesRead));
   } catch (const CFileException&) {
     return std::nullopt;
   }
-  file.Close();
+  file.Abort();
+  bytes = bytes.substr(0, bytes.find('\n'));
+  if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+  const CString text(platform::DecodeAnsi(bytes));
   return CameraVersion{_wtoi(Field(text, 0)), _wtoi(Field(text, 1))};
 }
 

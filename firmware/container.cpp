@@ -30,25 +30,28 @@ int CountFileBytes(const wchar_t* path) {
   return length > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(length);
 }
 
-bool FirmwareContainer::Load(const CString& path, int expectedBytes) {
+ContainerLoad FirmwareContainer::LoadFile(const CString& path, int expectedBytes) {
   m_bytes = {};
   CFile file;
-  if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary)) return false;
-  if (static_cast<unsigned>(expectedBytes) < kContainerHeaderSize) return false;
+  if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary)) return ContainerLoad::CannotOpen;
+  if (expectedBytes < 0 || static_cast<unsigned>(expectedBytes) < kContainerHeaderSize) return ContainerLoad::TooSmall;
+  if (static_cast<unsigned>(expectedBytes) > kLargestContainerBytes || file.GetLength() > kLargestContainerBytes) {
+    return ContainerLoad::TooLarge;
+  }
   // Read once into a block of its own: the routes send exactly the bytes
   // that were checked, whatever happens to the file afterwards.
   try {
     platform::ByteBuffer bytes(static_cast<unsigned>(expectedBytes));
     const UINT read = file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
     file.Abort();
-    if (read != bytes.size()) return false;
+    if (read != bytes.size()) return ContainerLoad::CannotRead;
     m_bytes = std::move(bytes);
   } catch (const std::bad_alloc&) {
-    return false;
+    return ContainerLoad::NoMemory;
   } catch (const CFileException&) {
-    return false;
+    return ContainerLoad::CannotRead;
   }
-  return true;
+  return ContainerLoad::Loaded;
 }
 
 std::uint32_t FirmwareContainer::Word(std::size_t offset) const {

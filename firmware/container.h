@@ -43,12 +43,27 @@ struct ContainerImage {
 // cannot be opened.
 int CountFileBytes(const wchar_t* path);
 
+// No firmware comes near this size: a larger file is refused from its size,
+// before any of it is read.
+inline constexpr unsigned kLargestContainerBytes = 64u << 20;
+
+// How loading a container went.
+enum class ContainerLoad {
+  Loaded,
+  CannotOpen,
+  TooSmall,  // fewer bytes than a header
+  TooLarge,  // larger than any firmware (kLargestContainerBytes)
+  NoMemory,
+  CannotRead,  // read short or failed
+};
+
 class FirmwareContainer {
  public:
   // The whole file, which must hold exactly expectedBytes bytes (as counted
-  // before); false when it cannot be opened, holds fewer than a header, or
-  // reads short.
-  bool Load(const CString& path, int expectedBytes);
+  // before); false when it cannot be opened, holds fewer than a header, is
+  // larger than any firmware, or reads short.
+  bool Load(const CString& path, int expectedBytes) { return LoadFile(path, expectedBytes) == ContainerLoad::Loaded; }
+  ContainerLoad LoadFile(const CString& path, int expectedBytes);
   FirmwareContainer() = default;
   // A container made of these bytes (tests and tools).
   explicit FirmwareContainer(const std::vector<BYTE>& bytes) : m_bytes(bytes.data(), bytes.size()) {}

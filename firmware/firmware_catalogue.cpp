@@ -87,6 +87,8 @@ CatalogueOffer ParseFirmwareCatalogue(const CString& text, const CString& model,
           break;
         }
         if (FindEdition(offer, language) >= 0) break;  // listed already
+        // No firmware comes in more editions than there are languages.
+        if (offer.editions.size() >= static_cast<std::size_t>(kLanguageIdCount)) break;
         if (!languageFound) {
           languageFound = true;
           ReadVersion(offer, fields[1], fourPart);

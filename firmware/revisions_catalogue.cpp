@@ -1,6 +1,7 @@
 #include "firmware/revisions_catalogue.h"
 
 #include "model/firmware_version.h"
+#include "text/language_names.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ int ScanRevisionsCatalogue(const CString& text, const CString& model, bool fourP
         if (matched) break;
         continue;
       }
-      if (job.FindLanguageCode(line.language) >= 0) continue;
+      // No firmware comes in more editions than there are languages.
+      if (job.m_choiceCount >= kLanguageIdCount || job.FindLanguageCode(line.language) >= 0) continue;
       job.AddFileChoice(line.path, line.language);
       if (!matched) {
         matched = true;

@@ -131,7 +131,9 @@ void RouteFrame::SucceedAfter(DWORD waitMs) {
   ArmDeviceBackTimer();
 }
 
-bool RouteFrame::LoadContainer() { return m_container.Load(m_job.imagePath, CountFileBytes(m_job.imagePath)); }
+ContainerLoad RouteFrame::LoadContainer() {
+  return m_container.LoadFile(m_job.imagePath, CountFileBytes(m_job.imagePath));
+}
 
 void RouteFrame::ArmDeviceBackTimer() {
   UINT_PTR none = 0;

@@ -128,7 +128,7 @@ class RouteFrame {
   // Timer 205 unless it is armed already; the container released.
   void ArmDeviceBackTimer();
   // The container read whole, nothing checked; the job state stays.
-  bool LoadContainer();
+  ContainerLoad LoadContainer();
 
   // True once the page or the program asks the route to stop; the route
   // then ends as a failure between two steps.

@@ -41,13 +41,14 @@ constexpr int kProgressAtEnd = 88;
 std::atomic<int> g_loaderControlInterface{0};
 
 // The container's faults, each with its own tag.
-enum class ContainerFault { None, Open, Small, Read, Product, Bounds, Digest };
+enum class ContainerFault { None, Open, Small, Memory, Read, Product, Bounds, Digest };
 struct FaultTag {
   ContainerFault fault;
   const wchar_t* tag;
 };
 constexpr FaultTag kContainerTags[] = {
-    {ContainerFault::Open, L"[2]"},    {ContainerFault::Small, L"[3]"},  {ContainerFault::Read, L"[5]"},
+    {ContainerFault::Open, L"[2]"},    {ContainerFault::Small, L"[3]"},  {ContainerFault::Memory, L"[4]"},
+    {ContainerFault::Read, L"[5]"},
     {ContainerFault::Product, L"[6]"}, {ContainerFault::Bounds, L"[7]"}, {ContainerFault::Digest, L"[8]"},
 };
 
@@ -94,7 +95,15 @@ class Stm32LoaderRoute {
     const int bytes = CountFileBytes(path);
     if (bytes < 0) return ContainerFault::Open;
     if (bytes < static_cast<int>(kContainerHeaderSize)) return ContainerFault::Small;
-    if (!m_frame.LoadContainer()) return ContainerFault::Read;
+    switch (m_frame.LoadContainer()) {
+      case ContainerLoad::Loaded: break;
+      // A file larger than any firmware is not given the memory it asks for.
+      case ContainerLoad::NoMemory:
+      case ContainerLoad::TooLarge: return ContainerFault::Memory;
+      case ContainerLoad::CannotOpen:
+      case ContainerLoad::TooSmall:
+      case ContainerLoad::CannotRead: return ContainerFault::Read;
+    }
     m_frame.Record().m_state = JOB_IMAGE_READ;
     const FirmwareContainer& container = m_frame.Container();
     if (!IsProductAccepted(container, ContainerProductRule::MustMatch, m_frame.Job().productId)) {
@@ -114,23 +123,25 @@ class Stm32LoaderRoute {
     const FirmwareContainer& container = m_frame.Container();
     for (int pass = 0; pass < kImagesNeeded; ++pass) {
       const CString folder = platform::ProgramFolder();
-      if (folder.IsEmpty()) return Fail(L"[10]");
+      if (folder.IsEmpty()) return FailScratch(L"[10]");
       const CString path = folder + kScratchFiles[pass];
       const ContainerImage image = *container.Image(ImageTable::Long, pass);
-      if (WriteWholeFile(path, container.ImageData(image), image.dataSize) != FileWrite::Written) return Fail(L"[11]");
+      if (WriteWholeFile(path, container.ImageData(image), image.dataSize) != FileWrite::Written) {
+        return FailScratch(L"[11]");
+      }
       const std::optional<Md5Digest> digest = DigestOfFile(path);
-      if (!digest) return Fail(L"[12]");
+      if (!digest) return FailScratch(L"[12]");
       if (*digest != image.digest) {
         DeleteFileW(path);
-        return Fail(L"[13]");
+        return FailScratch(L"[13]");
       }
       const std::optional<DWORD> size = SizeOfFile(path);
       if (!size || *size != image.dataSize) {
         DeleteFileW(path);
-        return Fail(L"[14]");
+        return FailScratch(L"[14]");
       }
     }
-    if (platform::ProgramFolder().IsEmpty()) return Fail(L"[15]");
+    if (platform::ProgramFolder().IsEmpty()) return FailScratch(L"[15]");
     return true;
   }
 
@@ -251,6 +262,12 @@ class Stm32LoaderRoute {
   bool Fail(const wchar_t* tag, bool setFailed = true) {
     if (m_frame.Cancelled()) return Abandon();
     m_frame.FailTagged(StatusTextCannotGetStatus, tag, 0, setFailed);
+    return false;
+  }
+  // The scratch files' steps fail as a corrupted firmware, as the container's do.
+  bool FailScratch(const wchar_t* tag) {
+    if (m_frame.Cancelled()) return Abandon();
+    m_frame.FailTagged(StatusTextFirmwareCorrupted, tag);
     return false;
   }
   bool FailDeleting(const wchar_t* tag) {

@@ -1,5 +1,6 @@
 #include "net/http_download.h"
 
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +17,12 @@ namespace {
 constexpr const wchar_t* kUserAgent = L"VARLO Helmets Device Manager";
 constexpr UINT kChunkSize = 1024;
 constexpr std::size_t kMemoryStep = 10240;         // memory mode sizes its buffer in these steps
-constexpr std::size_t kMemoryLimit = 64u << 20;    // catalogues and lists are far smaller
+constexpr std::size_t kMemoryLimit = 4u << 20;     // catalogues and lists are far smaller
+constexpr long long kFileLimit = 256ll << 20;      // no firmware image or installer comes near it
+// However the server trickles, a transfer ends by then: lists are fetched on
+// the UI thread and are small; files may be large on a slow line.
+constexpr std::chrono::seconds kMemoryDeadline{120};
+constexpr std::chrono::seconds kFileDeadline{30 * 60};
 constexpr std::size_t kFileBufferSize = 256 * 1024;
 constexpr int kChunksPerProgressUpdate = 100;      // m_done changes on every 102nd chunk
 
@@ -28,9 +34,11 @@ bool IsSuccessStatus(DWORD status) { return status >= 200 && status <= 299; }
 int ReadToMemory(CHttpFile& file, char** ppBuffer) {
   std::vector<char> body;
   char chunk[kChunkSize];
+  const auto deadline = std::chrono::steady_clock::now() + kMemoryDeadline;
   try {
     while (const UINT n = file.Read(chunk, kChunkSize)) {
       if (body.size() + n > kMemoryLimit) return HTTP_DOWNLOAD_CANNOT_CONNECT;
+      if (std::chrono::steady_clock::now() > deadline) return HTTP_DOWNLOAD_CANNOT_CONNECT;
       body.insert(body.end(), chunk, chunk + n);
     }
   } catch (const std::exception&) {  // the transfer failed, or memory ran out
@@ -69,11 +77,12 @@ int ReadToFile(CHttpFile& file, const CString& path, CDownloadProgress* pProgres
   long long count = 0;
   int chunksSinceUpdate = 0;
   char chunk[kChunkSize];
+  const auto deadline = std::chrono::steady_clock::now() + kFileDeadline;
   try {
     while (const UINT n = file.Read(chunk, kChunkSize)) {
       if (std::fwrite(chunk, 1, n, out) != n) return fail(HTTP_DOWNLOAD_CANNOT_WRITE);
       count += n;
-      if (count > INT_MAX) return fail(HTTP_DOWNLOAD_CANNOT_CONNECT);
+      if (count > kFileLimit || std::chrono::steady_clock::now() > deadline) return fail(HTTP_DOWNLOAD_CANNOT_CONNECT);
       if (pProgress) {
         if (chunksSinceUpdate <= kChunksPerProgressUpdate) {
           ++chunksSinceUpdate;

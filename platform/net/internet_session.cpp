@@ -181,6 +181,7 @@ struct CHttpFile::Transfer {
   char errorText[CURL_ERROR_SIZE] = {};
   // Real time, not the layer's clock: the network does not run on a virtual one.
   std::chrono::steady_clock::duration stallLimit{};
+  std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
   std::chrono::steady_clock::time_point lastArrival = std::chrono::steady_clock::now();
 
   Transfer() = default;
@@ -268,6 +269,11 @@ struct CHttpFile::Transfer {
       if (done || ready()) return;
       if (std::chrono::steady_clock::now() - std::max(lastArrival, waitStart) > stallLimit) {
         std::snprintf(errorText, sizeof errorText, "%s", "nothing arrived from the server in time");
+        Finish(CURLE_OPERATION_TIMEDOUT);
+        return;
+      }
+      if (std::chrono::steady_clock::now() > deadline) {
+        std::snprintf(errorText, sizeof errorText, "%s", "the transfer took longer than it may");
         Finish(CURLE_OPERATION_TIMEDOUT);
         return;
       }
@@ -380,6 +386,7 @@ std::unique_ptr<CHttpFile> CInternetSession::OpenURL(const wchar_t* url, DWORD_P
   auto t = std::make_unique<CHttpFile::Transfer>();
   t->url = RequestUrl(url);
   t->stallLimit = std::chrono::seconds(hooks.timeouts.stallSeconds);
+  t->deadline = std::chrono::steady_clock::now() + std::chrono::seconds(hooks.timeouts.totalSeconds);
   t->easy = curl_easy_init();
   t->multi = curl_multi_init();
   if (!t->easy || !t->multi) throw CInternetException(ERROR_NOT_ENOUGH_MEMORY, context);

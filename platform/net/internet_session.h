@@ -139,6 +139,9 @@ namespace platform {
 struct InternetTimeouts {
   long connectMs = 30000;
   long stallSeconds = 60;
+  // The whole transfer, from its opening: however the server trickles, it
+  // ends by then.
+  long totalSeconds = 30 * 60;
 };
 InternetTimeouts GetInternetTimeouts();
 // Tests shorten them; the values apply to transfers opened afterwards.

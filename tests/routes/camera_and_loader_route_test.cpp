@@ -2,6 +2,7 @@
 // drive mode, two images through the 0x3120 loader with their CRC checks,
 // the main images, the restart and the language back; byte for byte, and a
 // fault at every step with its tag.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -297,6 +298,33 @@ TEST(CameraCardWrite, EveryFileStepIsCheckedAndNothingUnverifiedStays) {
     EXPECT_EQ(fs::exists(card / "final.bin"), c.finalLeft);
     fs::remove_all(card);
   }
+}
+
+// The version file's first line is read, and no more of it, however large
+// the file on the card.
+TEST(CameraVersionFile, OnlyTheFirstLineIsReadOfAnyFile) {
+  const fs::path file = fs::temp_directory_path() / ("varlo-version-" + std::to_string(::getpid()) + ".conf");
+  const CString path(platform::DecodeUtf8(file.string()));
+  struct Case {
+    const char* text;
+    int major, minor;
+  };
+  for (const Case& c : {Case{"1.7\r\n", 1, 7}, Case{"2.3\n9.9\n", 2, 3}, Case{"4.5", 4, 5}}) {
+    std::ofstream(file, std::ios::binary) << c.text;
+    const std::optional<CameraVersion> version = ReadCameraVersionFile(path);
+    ASSERT_TRUE(version.has_value()) << c.text;
+    EXPECT_EQ(version->major, c.major) << c.text;
+    EXPECT_EQ(version->minor, c.minor) << c.text;
+  }
+  std::ofstream(file, std::ios::binary) << "3.1\n";
+  fs::resize_file(file, std::uintmax_t{1} << 30);  // sparse: 1 GiB of nothing after the line
+  const auto start = std::chrono::steady_clock::now();
+  const std::optional<CameraVersion> version = ReadCameraVersionFile(path);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  ASSERT_TRUE(version.has_value());
+  EXPECT_EQ(version->minor, 1);
+  fs::remove(file);
+  EXPECT_FALSE(ReadCameraVersionFile(path).has_value());
 }
 
 TEST(ContainerHeaderVersion, TheHeaderTextGivesTheVersionAndA3233TakesNewer3232Containers) {

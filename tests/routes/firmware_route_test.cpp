@@ -122,6 +122,19 @@ TEST_F(FirmwareRouteTest, ABrokenContainerIsRefusedBeforeTheDeviceOrTheArchive) 
 
 // The archive cannot be written: the job waits in state 11 behind the box
 // until OK, then writes the firmware all the same.
+// A file larger than any firmware is refused from its size, before any of it
+// is read.
+TEST_F(FirmwareRouteTest, AFileLargerThanAnyFirmwareIsRefusedFromItsSize) {
+  auto personality = std::make_shared<sim::BlockFamilyPersonality>(sim::BlockFamilyParams{});
+  bus->Plug(sim::MakeFamilyDevice(personality));
+  EnterUpdatePage(0x6042);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Update(LargerThanAnyFirmware(0x6042)));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_NE(English().Find(L"Firmware corrupted"), -1) << English().ToUtf8();
+  EXPECT_TRUE(personality->Images().empty());
+}
+
 TEST_F(FirmwareRouteTest, AFailedArchiveWaitsForTheUsersOk) {
   sim::HidImageDevice device({.productId = 0x4310});
   bus->Plug(device.Device());

@@ -223,6 +223,7 @@ TEST_F(Stm32RouteTest, TheContainerFaultsCarryTheirTags) {
       {WriteContainer(Bytes(35, 0), "short.img"), L"[3]"},
       {WriteContainer(0x5346, {{.data = bluetooth}, {.data = can}}, "other.img"), L"[6]"},
       {WriteContainer(0x5345, {{.data = bluetooth}}, "single.img"), L"[7]"},
+      {LargerThanAnyFirmware(), L"[4]"},
   };
   for (const auto& [file, tag] : cases) {
     SCOPED_TRACE(file.ToUtf8());
@@ -231,6 +232,20 @@ TEST_F(Stm32RouteTest, TheContainerFaultsCarryTheirTags) {
     EXPECT_STREQ(English(), CString(L"Failed to update firmware. Firmware corrupted") + tag);
   }
   EXPECT_TRUE(device.units[0]->VendorFunction()->Requests().empty());
+}
+
+// A scratch file that cannot be written fails as a corrupted firmware, as
+// the container's own faults do (a folder in its place stops even root).
+TEST_F(Stm32RouteTest, AScratchFileThatCannotBeWrittenFailsAsCorruptedFirmware) {
+  sim::TwoUnitDevice device = PlugDevice();
+  adapters->Plug();
+  const fs::path blocked = programFolder / "__druv_bluetooth_fw__.dfu";
+  fs::create_directories(blocked / "inside");
+  EnterUpdatePage(0x5345);
+  ASSERT_TRUE(Update(WriteContainer(0x5345, {{.data = bluetooth}, {.data = can}}, "good.img")));
+  EXPECT_STREQ(English(), L"Failed to update firmware. Firmware corrupted[11]");
+  EXPECT_TRUE(device.units[0]->VendorFunction()->Requests().empty());
+  fs::remove_all(blocked);
 }
 
 TEST(Stm32Loader, TheCommandLineAndTheJudgementOfARun) {

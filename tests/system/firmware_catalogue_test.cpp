@@ -2,9 +2,12 @@
 // an offer is newer than a device's firmware.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <string>
 #include <vector>
 
+#include "text/language_names.h"
 #include "firmware/firmware_catalogue.h"
 #include "model/offer_rules.h"
 
@@ -69,6 +72,18 @@ TEST(FirmwareCatalogue, TheCameraReadsFourParts) {
   EXPECT_EQ(offer.major, 1);
   EXPECT_EQ(offer.minor, 2);
   EXPECT_TRUE(ParseFirmwareCatalogue(L"M:v1.0:x.img\n", L"", false, L"").serverPath.IsEmpty());
+}
+
+// A catalogue of 65,536 editions is read in one pass and offers no more
+// editions than there are languages.
+TEST(FirmwareCatalogue, EditionsStopAtTheLanguagesThatExist) {
+  std::wstring text;
+  for (int i = 0; i < 65536; ++i) text += L"M:v2.1:lang" + std::to_wstring(i) + L":fw/" + std::to_wstring(i) + L".img\n";
+  const auto start = std::chrono::steady_clock::now();
+  const CatalogueOffer offer = ParseFirmwareCatalogue(CString(text), L"M", false, L"English");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_EQ(offer.editions.size(), static_cast<std::size_t>(kLanguageIdCount));
+  EXPECT_STREQ(offer.editions.front().path, L"fw/0.img");
 }
 
 TEST(OfferRules, NewerByTheRuleOfTheProduct) {

@@ -52,6 +52,14 @@ class FirmwareRouteTest : public StartedWizardTest {
                           name);
   }
 
+  // A 3 GiB file (sparse: it takes no room) that starts as a container of
+  // the product would; no route may read it whole.
+  CString LargerThanAnyFirmware(int productId = 0x5345) {
+    const CString path = WriteContainer(productId, {{.data = sim::PatternBytes(64)}}, "huge.img");
+    fs::resize_file(platform::NativePath(path), std::uintmax_t{3} << 30);
+    return path;
+  }
+
   // A DFU image that names the product as its own.
   static std::vector<BYTE> DfuImageFor(int productId) {
     return sim::BuildDfuImage(DfuImageIdentification(productId, productId).ToUtf8(), static_cast<WORD>(productId));

@@ -276,8 +276,24 @@ TEST_F(HttpDownloadTest, ADownloadOnTheUiThreadKeepsItsWindowsPainted) {
   window.DestroyWindow();
 }
 
+// A server that trickles just fast enough never to stall still gives up
+// the line at the transfer's overall deadline.
+TEST_F(HttpDownloadTest, ATricklingServerIsGivenUpAtTheOverallDeadline) {
+  platform::SetInternetTimeouts({.connectMs = 5000, .stallSeconds = 2, .totalSeconds = 1});
+  sim::FirmwareServer::Answer trickle;
+  trickle.body = std::make_shared<const std::string>(Pattern(8192));
+  trickle.slowStepBytes = 512;
+  trickle.slowDelay = std::chrono::milliseconds(250);
+  server.SetAnswer("Firmware", trickle);
+  const auto start = std::chrono::steady_clock::now();
+  char* buffer = nullptr;
+  EXPECT_EQ(HttpDownload(Url(L"Firmware"), &buffer, nullptr, nullptr), -1);
+  EXPECT_EQ(buffer, nullptr);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
+}
+
 TEST_F(HttpDownloadTest, MemoryModeRefusesAnOversizedBody) {
-  server.AddFile("Firmware", std::string((64u << 20) + 1, 'x'));
+  server.AddFile("Firmware", std::string((4u << 20) + 1, 'x'));
   char* buffer = nullptr;
   EXPECT_EQ(HttpDownload(Url(L"Firmware"), &buffer, nullptr, nullptr), -1);
   EXPECT_EQ(buffer, nullptr);

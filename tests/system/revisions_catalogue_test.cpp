@@ -2,9 +2,12 @@
 // and the offer of the archived version by the first line that matches it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <string>
 #include <vector>
 
+#include "text/language_names.h"
 #include "firmware/revisions_catalogue.h"
 
 namespace {
@@ -62,6 +65,17 @@ Scan RunScan(const CString& text, const CString& firmwareLanguage = L"", int maj
   scan.path = job.m_serverImagePath.str();
   for (int i = 0; i < job.m_choiceCount; ++i) scan.languages.push_back(job.m_choiceLanguages[i].str());
   return scan;
+}
+
+// The same for the archived version's editions.
+TEST(RevisionsCatalogue, EditionsStopAtTheLanguagesThatExist) {
+  std::wstring text;
+  for (int i = 0; i < 65536; ++i) text += L"DXQ40:v4.2:lang" + std::to_wstring(i) + L":fw/" + std::to_wstring(i) + L".img\n";
+  const auto start = std::chrono::steady_clock::now();
+  const Scan scan = RunScan(CString(text));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_TRUE(scan.offered);
+  EXPECT_EQ(scan.languages.size(), static_cast<std::size_t>(kLanguageIdCount));
 }
 
 TEST(RevisionsCatalogue, TheFirstLineOfTheArchivedVersionDecides) {

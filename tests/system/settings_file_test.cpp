@@ -119,6 +119,20 @@ TEST(SettingsFileText, LanguageNamesStayWithinTheInterfaceLanguages) {
   }
 }
 
+// A megabyte of short lines is split in one pass (the update list and the
+// settings file share the splitter), each line kept, the leading line feeds
+// dropped as before.
+TEST(SettingsFileText, LinesAreSplitInOnePass) {
+  EXPECT_EQ(CUpdaterDlg::SplitSettingsLines(L"\n\na\nb\n\nc"), (std::vector<CString>{L"a", L"b", L"c"}));
+  EXPECT_EQ(CUpdaterDlg::SplitSettingsLines(L"a\n\n"), (std::vector<CString>{L"a"}));
+  EXPECT_EQ(CUpdaterDlg::SplitSettingsLines(L"\n"), std::vector<CString>{});
+  std::wstring text;
+  for (int i = 0; i < (1 << 20) / 4; ++i) text += L"k=v\n";
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(CUpdaterDlg::SplitSettingsLines(CString(text)).size(), std::size_t{1} << 18);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
 TEST(SettingsFileText, ComposedTextReadsBackUnchanged) {
   const Settings written{.managerVersion = L"v1.0",
                          .language = kLanguageChinese,
