@@ -42,8 +42,8 @@ constexpr DWORD kTimedPollPauseMs = 5;
 constexpr int kTimedBusyPolls = 20000;  // 100 s at 5 ms a poll
 constexpr int kCommandPolls = 10000;
 
-// How long a device may go on answering busy: kHidBusyReadLimit replies in a
-// row or kHidBusyTimeLimitMs, whichever comes first.
+// How long a device may go on answering busy: kHidBusyTimeLimitMs, or
+// kHidBusyReadLimit replies in a row should the clock not move.
 class BusyBound {
  public:
   BusyBound() : m_start(platform::Now()) {}

@@ -45,10 +45,13 @@ constexpr BYTE kHidStatusDone = 0;
 constexpr BYTE kHidStatusBusy = 1;
 constexpr BYTE kHidStatusNone = 0xFF;  // preset: nothing was delivered
 
-// The bound on busy replies, in a row and in time (ms on the layer's clock):
-// well above the 100 s the command channel allows a busy device.
-constexpr int kHidBusyReadLimit = 20000;
-constexpr std::uint64_t kHidBusyTimeLimitMs = 120000;
+// How long a device may answer busy (ms on the layer's clock): well above
+// the 100 s the command channel allows a busy device, whatever its reply
+// rate. The count of busy replies in a row is only a guard against a clock
+// that stands still, far above what that time allows at one reply a
+// millisecond.
+constexpr std::uint64_t kHidBusyTimeLimitMs = 150000;
+constexpr int kHidBusyReadLimit = 2000000;
 
 // What callers pass: the busy limit of HidRequestWithRetry, the polls of
 // HidReadCommandReply, the time-outs of HidCommandTimed.

@@ -16,9 +16,10 @@ constexpr BYTE kBlockReplyId = 1;
 constexpr BYTE kChunkReportId = 2;
 constexpr std::size_t kMaxChunk = 60;
 constexpr BYTE kBusy = 1;
-// A device that stays busy sends its busy replies at this pace, as hardware
-// does; instant ones would let a host read millions of them.
-constexpr std::uint64_t kBusyPaceMs = 1;
+// A device that stays busy (the fault plan's) sends its busy replies at this
+// pace; instant ones would let a host read millions of them. Scripted busy
+// replies may take another pace (ScriptBusy).
+constexpr std::uint64_t kBusyPaceMs = 10;
 
 struct ChannelLengths {
   Channel channel;
@@ -74,9 +75,9 @@ platform::HidCapabilities HidFunction::Capabilities() const {
   return caps;
 }
 
-void HidFunction::ScriptBusy(BYTE command, int replies) {
+void HidFunction::ScriptBusy(BYTE command, int replies, std::uint64_t paceMs) {
   Guard guard;
-  m_busy[command] = replies;
+  m_busy[command] = {replies, paceMs};
 }
 
 void HidFunction::FailNext(HidOp op, int count) {
@@ -221,12 +222,13 @@ bool HidFunction::HostSend(HidOp op, const BYTE* report, std::size_t size, UsbBu
   pending.reply = std::move(reply);
   pending.readyAt = platform::Now() + pending.reply.delayMs;
   if (auto it = m_busy.find(request.command); it != m_busy.end()) {
-    pending.busyLeft = it->second;
+    pending.busyLeft = it->second.replies;
+    pending.paceMs = it->second.paceMs;
     m_busy.erase(it);
   }
   if (fault == RequestFault::BusyForever) {
     pending.busyLeft = std::numeric_limits<int>::max();
-    pending.paced = true;
+    pending.paceMs = kBusyPaceMs;
   }
   auto& queue = request.channel == Channel::Command ? m_commandReplies : m_blockReplies;
   // A request sent again while the last one is still busy takes its place:
@@ -268,7 +270,7 @@ bool HidFunction::HostRead(BYTE* report, std::size_t size, std::uint64_t* nextRe
   if (head.busyLeft > 0) {
     --head.busyLeft;
     bytes = BlockReport(head.command, kBusy, {});
-    if (head.paced) head.readyAt = platform::Now() + kBusyPaceMs;
+    if (head.paceMs) head.readyAt = platform::Now() + head.paceMs;
   } else {
     bytes = BlockReport(head.command, head.reply.status, head.reply.data);
     m_blockReplies.pop_front();
@@ -303,7 +305,7 @@ bool HidFunction::HostGetInputReport(BYTE* report, std::size_t size) {
         // As long as the real reply, so a host that gathers the reply's
         // length before it looks at the status sees the busy status.
         --head.busyLeft;
-        if (head.paced) head.readyAt = platform::Now() + kBusyPaceMs;
+        if (head.paceMs) head.readyAt = platform::Now() + head.paceMs;
         QueueChunks(head.command, kBusy, std::vector<BYTE>(head.reply.data.size(), 0));
       } else {
         QueueChunks(head.command, head.reply.status, head.reply.data);

@@ -62,8 +62,9 @@ class HidFunction {
   platform::HidCapabilities Capabilities() const;
 
   // Scripting; each is thread-safe and takes effect from the next request.
-  // The next request with this command answers busy `replies` times first.
-  void ScriptBusy(BYTE command, int replies);
+  // The next request with this command answers busy `replies` times first;
+  // with paceMs, one busy reply per paceMs (a device busy for a while).
+  void ScriptBusy(BYTE command, int replies, std::uint64_t paceMs = 0);
   // The next `count` calls of op fail (-1: every call until cleared with 0).
   void FailNext(HidOp op, int count = 1);
   // The call of op after the next `skip` calls fails, once.
@@ -112,7 +113,7 @@ class HidFunction {
     Reply reply;
     int busyLeft = 0;
     std::uint64_t readyAt = 0;
-    bool paced = false;  // busy replies come one per kBusyPaceMs (a device that stays busy)
+    std::uint64_t paceMs = 0;  // busy replies come one per paceMs (a device that stays busy); 0: at once
   };
 
   bool Fault(HidOp op);
@@ -125,7 +126,11 @@ class HidFunction {
   std::deque<Pending> m_blockReplies;
   std::deque<Pending> m_commandReplies;
   std::deque<std::vector<BYTE>> m_chunks;
-  std::map<BYTE, int> m_busy;
+  struct ScriptedBusy {
+    int replies = 0;
+    std::uint64_t paceMs = 0;
+  };
+  std::map<BYTE, ScriptedBusy> m_busy;
   std::map<HidOp, int> m_faults;
   std::map<HidOp, int> m_delayedFaults;  // op → calls left before it fails
   std::map<BYTE, int> m_silenced;

@@ -27,7 +27,7 @@ namespace wizard_test {
 namespace fs = std::filesystem;
 using sim::ContainerImageSpec;
 
-inline constexpr DWORD kJobLimitMs = 600000;
+inline constexpr DWORD kJobLimitMs = 3600000;
 // A device's return delay that means it never comes back.
 inline constexpr DWORD kNeverMs = 3600000;
 // A fault plan that leaves the device as it is.

@@ -3,6 +3,8 @@
 // every failing branch (write, read, silence, busy for ever, unplugged).
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -147,9 +149,46 @@ TEST_F(HidChannelTest, ABlockRequestSucceedsOnlyWithStatusDone) {
   }
 }
 
+// A device answers busy once a millisecond, as hardware may: a minute of it
+// (a flash erase) is waited out, a device busy for ever is given up once
+// the time bound has passed, whatever the number of replies.
+TEST_F(HidChannelTest, BlockBusyRepliesAreBoundedByTimeNotByTheirNumber) {
+  constexpr int kForever = std::numeric_limits<int>::max();
+  constexpr int kMinuteOfReplies = 60000;
+  Plug(Channel::Block);
+  auto block = Block({3, 1});
+  BYTE blockReply[kBlockReplySize] = {};
+  vendor->ScriptBusy(3, kMinuteOfReplies, 1);
+  EXPECT_TRUE(HidRequest(&handle, block.data(), blockReply));
+  vendor->ScriptBusy(3, kForever, 1);
+  std::uint64_t start = platform::Now();
+  EXPECT_FALSE(HidRequest(&handle, block.data(), blockReply));
+  EXPECT_GE(platform::Now() - start, kHidBusyTimeLimitMs);
+  EXPECT_LE(platform::Now() - start, kHidBusyTimeLimitMs + 1000);
+}
+
+TEST_F(HidChannelTest, CommandBusyRepliesAreBoundedByTimeNotByTheirNumber) {
+  constexpr int kForever = std::numeric_limits<int>::max();
+  constexpr int kBusyFor110Seconds = 110000 / 5;
+  Plug(Channel::Command);
+  auto command = Command(1);
+  BYTE commandReply[kCommandReportSize] = {};
+  // The host asks for the next chunk every 5 ms while the device is busy:
+  // 110 s of busy replies is waited out.
+  commandReply[1] = 7;
+  vendor->ScriptBusy(1, kBusyFor110Seconds, 1);
+  EXPECT_EQ(HidCommandTimed(&handle, command.data(), commandReply, kHidQuickTimeoutMs), 0);
+  vendor->ScriptBusy(1, kForever, 1);
+  commandReply[1] = 7;
+  const std::uint64_t start = platform::Now();
+  EXPECT_EQ(HidCommandTimed(&handle, command.data(), commandReply, kHidQuickTimeoutMs), -1);
+  EXPECT_GE(platform::Now() - start, kHidBusyTimeLimitMs);
+  EXPECT_LE(platform::Now() - start, kHidBusyTimeLimitMs + 1000);
+}
+
 TEST_F(HidChannelTest, ADeviceBusyForEverFailsTheRequestInsteadOfHangingIt) {
   Plug(Channel::Block);
-  vendor->ScriptBusy(3, 1000000);
+  vendor->ScriptBusy(3, std::numeric_limits<int>::max(), 1);
   auto request = Block({3, 1});
   BYTE reply[kBlockReplySize] = {};
   EXPECT_FALSE(HidRequest(&handle, request.data(), reply));
@@ -302,7 +341,7 @@ TEST_F(HidChannelTest, ATimedCommandWaitsOutBusyRepliesWithoutSendingAgain) {
   EXPECT_EQ(reply[4], 2);
 
   // Busy for ever: the gathering restarts, but not without end.
-  vendor->ScriptBusy(1, 1000000);
+  vendor->ScriptBusy(1, std::numeric_limits<int>::max(), 1);
   reply[1] = 7;
   EXPECT_EQ(HidCommandTimed(&handle, request.data(), reply, kHidQuickTimeoutMs), -1);
 }
