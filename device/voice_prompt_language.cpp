@@ -4,11 +4,15 @@
 
 #include "device/hid_channel.h"
 #include "device/hid_requests.h"
+#include "platform/diagnostics.h"
 
 namespace {
 
 constexpr BYTE kLanguageBlock = 4;
+constexpr int kReplyEcho = 1;
+constexpr int kReplyBlock = 3;
 constexpr int kReplyWordCount = 4;
+constexpr int kReplyFirstWord = 5;
 constexpr int kReplyLanguageByte = 12;
 constexpr int kRequestWordCount = 3;
 constexpr int kRequestLanguageByte = 11;
@@ -33,6 +37,13 @@ BOOL WriteLanguage(HANDLE* h, int languageCode, BlockForm form) {
   if (!HidRequest(h, request, reply)) return FALSE;
   const int words = reply[kReplyWordCount];
   if (!Accepted(words, form)) return FALSE;
+  // The block goes back as it was read: a reply that is not block 4's, or
+  // whose word count does not fit the report, must not be written anywhere.
+  if (reply[kReplyEcho] != kHidBlockReadCommand || reply[kReplyBlock] != kLanguageBlock ||
+      kReplyFirstWord + 2 * words > kBlockReplySize) {
+    platform::Trace("hid", "block 4 read back damaged: the language is not written");
+    return FALSE;
+  }
   reply[kReplyLanguageByte] = static_cast<BYTE>((reply[kReplyLanguageByte] & ~kLanguageCodeBits) |
                                                 (languageCode & kLanguageCodeBits));
 

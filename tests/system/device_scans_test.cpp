@@ -3,11 +3,14 @@
 // hardware variant probe, against the simulator.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
 #include "device/device_scans.h"
 #include "device/hid_channel.h"
+#include "device/hid_requests.h"
 #include "device/voice_prompt_language.h"
 #include "model/device_scan_rules.h"
 #include "platform/clock.h"
@@ -245,6 +248,53 @@ TEST_F(DeviceScansTest, TheVoicePromptLanguageIsWrittenIntoBlock4ByItsForm) {
     EXPECT_EQ(c.v5 ? WriteVoicePromptLanguageV5(&h, c.code) : WriteVoicePromptLanguage(&h, c.code), c.result);
     EXPECT_EQ(personality->Block(4), c.written);
     EXPECT_EQ(device->VendorFunction()->Requests().size(), c.result ? 2u : 1u);
+    CloseHandle(h);
+    bus->Unplug(device);
+  }
+}
+
+// Block 4 as a damaged reply gives it back: another block's number, a word
+// count beyond the report, or another command's echo. Nothing is written.
+class DamagedBlockRead : public sim::Personality {
+ public:
+  DamagedBlockRead(std::shared_ptr<sim::BlockFamilyPersonality> inner, std::function<void(sim::Reply&)> damage)
+      : m_inner(std::move(inner)), m_damage(std::move(damage)) {}
+  sim::Reply Answer(const sim::Request& request, sim::DeviceControl& control) override {
+    sim::Reply reply = m_inner->Answer(request, control);
+    if (request.command == kHidBlockReadCommand && reply.data.size() > 1) m_damage(reply);
+    return reply;
+  }
+
+ private:
+  std::shared_ptr<sim::BlockFamilyPersonality> m_inner;
+  std::function<void(sim::Reply&)> m_damage;
+};
+
+TEST_F(DeviceScansTest, ADamagedReadOfBlock4IsNeverWrittenBack) {
+  struct Case {
+    const char* name;
+    std::function<void(sim::Reply&)> damage;
+    BYTE echo;  // 0: the right one
+  };
+  const Case cases[] = {
+      {"another block's number", [](sim::Reply& r) { r.data[0] = 11; }, 0},
+      {"a word count beyond the report", [](sim::Reply& r) { r.data[1] = 200; }, 0},
+      {"another command's echo", [](sim::Reply&) {}, kHidIdentityCommand},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim::BlockFamilyParams params;
+    params.blocks[4] = {0x1111, 0x2222, 0x3333, 0x4421};
+    auto inner = std::make_shared<sim::BlockFamilyPersonality>(params);
+    auto device = sim::MakeVendorDevice(0x6042, sim::BlockFamilyPersonality::kChannel,
+                                        std::make_shared<DamagedBlockRead>(inner, c.damage), false);
+    bus->Plug(device);
+    if (c.echo != 0) device->VendorFunction()->ScriptEcho(kHidBlockReadCommand, c.echo);
+    HANDLE h = OpenHidDevice(0x6042);
+    ASSERT_NE(h, nullptr);
+    EXPECT_FALSE(WriteVoicePromptLanguage(&h, 5));
+    EXPECT_EQ(device->VendorFunction()->Requests().size(), 1u) << "only the read";
+    EXPECT_EQ(inner->Block(4), (std::vector<WORD>{0x1111, 0x2222, 0x3333, 0x4421}));
     CloseHandle(h);
     bus->Unplug(device);
   }
