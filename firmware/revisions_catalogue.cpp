@@ -90,6 +90,8 @@ int ScanRevisionsCatalogue(const CString& text, const CString& model, bool fourP
     } else if (line.fields == 3) {
       if (matched) break;
       if (line.model != model) continue;
+      // All four parts of a four-part version, as on four-field lines: a
+      // build of another type or number is not the archived firmware.
       if (IsArchivedVersion(line, fourPartVersions, archived, &version)) {
         Offer(job, version, line.path);
         return -1;

@@ -78,6 +78,40 @@ TEST(RevisionsCatalogue, EditionsStopAtTheLanguagesThatExist) {
   EXPECT_EQ(scan.languages.size(), static_cast<std::size_t>(kLanguageIdCount));
 }
 
+// The camera's four-part versions: a line is the archived firmware when all
+// four parts agree, on a three-field line as on a four-field one (the type
+// and number tell one build of a major.minor from another).
+TEST(RevisionsCatalogue, FourPartVersionsMatchOnAllFourParts) {
+  CDeviceSettings archived;
+  archived.m_firmware = FirmwareVersion{3, 4, 1, 2, 0};  // type 1, number 2, version 3.4
+  struct Case {
+    const char* name;
+    const wchar_t* text;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"three fields, all four parts", L"LUMAK:v1.2.3.4:cam.img\n", true},
+      {"three fields, another type", L"LUMAK:v9.2.3.4:cam.img\n", false},
+      {"three fields, another number", L"LUMAK:v1.9.3.4:cam.img\n", false},
+      {"four fields, all four parts", L"LUMAK:v1.2.3.4:English:cam.img\n", true},
+      {"four fields, another number", L"LUMAK:v1.9.3.4:English:cam.img\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CFirmwareJobContext job;
+    job.Reset(4);
+    job.m_restoreReady = 0;
+    ScanRevisionsCatalogue(c.text, L"LUMAK", true, archived, L"English", job);
+    EXPECT_EQ(job.m_restoreReady == 1, c.offered);
+    if (c.offered) {
+      EXPECT_EQ(job.m_offeredType, 1);
+      EXPECT_EQ(job.m_offeredNumber, 2);
+      EXPECT_EQ(job.m_offeredMajor, 3);
+      EXPECT_EQ(job.m_offeredMinor, 4);
+    }
+  }
+}
+
 TEST(RevisionsCatalogue, TheFirstLineOfTheArchivedVersionDecides) {
   struct Case {
     const char* name;
