@@ -63,6 +63,8 @@ Next ReadConnectedEntry(Walk& walk) {
   PsRecognitionState& state = walk.state;
   PsStore& store = walk.engine.Store();
   ++walk.connectedCount;
+  // What this unit's store gave: each unit of a two-unit device is judged by
+  // its own keys, not by what the unit before it lacked.
   bool identityFromDevice = true;
   bool productIdUnread = false;
   WORD productId = 0;

@@ -231,6 +231,22 @@ TEST_F(PsRecognitionTest, TheTwoUnitsAreComparedAndJoined) {
   EXPECT_EQ(wizard->m_usbStatus, 0xD310);
 }
 
+// What a unit's store gives decides that unit only: the first unit of
+// 0x5310 without a readable name does not keep the second, unconfigured one
+// from receiving its identity.
+TEST_F(PsRecognitionTest, EachUnitsIdentityRestsOnItsOwnStore) {
+  auto units = sim::TwoUnitPs();
+  units[0].unreadableKeys = {264};   // the first unit's name
+  units[1].usbProductId = 0x0001;    // the second unit not configured yet
+  const sim::PsTwoUnitDevice device = sim::MakePsTwoUnitDevice(units);
+  device.Plug(*bus);
+  EXPECT_EQ(Recognize(0x5310), RECOGNITION_STORE_FIXED);
+  int identityWrites = 0;
+  for (const auto& w : device.units[1]->Dfu()->Ps().Writes()) identityWrites += w.key == 702;
+  EXPECT_EQ(identityWrites, 1);
+  for (const auto& w : device.units[0]->Dfu()->Ps().Writes()) EXPECT_NE(w.key, 702);
+}
+
 TEST_F(PsRecognitionTest, AForwardFixUpIsSkippedWhenTheAddressIsUnreadable) {
   PsDeviceParams above = sim::Family4D10();
   above.address = {0x00, 0x1A, 0x7D, 0x2C, 0x9B, 0xD2};  // one above the 0x4D10 threshold
