@@ -9,6 +9,8 @@
 #include "device/hid_requests.h"
 #include "model/product_catalogue.h"
 #include "model/product_ids.h"
+#include "model/device_scan_rules.h"
+#include "platform/diagnostics.h"
 
 namespace {
 
@@ -286,6 +288,17 @@ void ReadHidAddress(HANDLE* h, int productId, CDeviceSettings& record) {
   const BYTE* b = reply + (block ? 3 : 4);
   record.m_deviceAddress = CString::Formatted(L"%02X%02X%02X%02X%02X%02X", b[0], b[1], b[2], b[3], b[4], b[5]);
   record.m_identityText = CString::Formatted(L"%02X%02X%02X[%02X%02X%02X]", b[0], b[1], b[2], b[3], b[4], b[5]);
+}
+
+bool IsOtherHidUnit(HANDLE* h, int productId, const CDeviceSettings& recognised) {
+  if (!IsHidFamilyProduct(productId) || recognised.m_deviceAddress.IsEmpty()) return false;
+  CDeviceSettings now;
+  ReadHidAddress(h, productId, now);
+  if (now.m_identityText.IsEmpty()) return false;
+  if (now.m_deviceAddress == recognised.m_deviceAddress) return false;
+  platform::Trace("hid", "another unit answers: " + now.m_deviceAddress.ToUtf8() + " in place of " +
+                             recognised.m_deviceAddress.ToUtf8());
+  return true;
 }
 
 void WriteRestoredRecordOverHid(HANDLE* h, int productId, const CDeviceSettings& target) {

@@ -27,6 +27,12 @@ void ReadHidIdentity(HANDLE* h, int productId, CDeviceSettings& record, HidDevic
 // digits stay.
 void ReadHidAddress(HANDLE* h, int productId, CDeviceSettings& record);
 
+// True when the device on h is a unit other than the one recognised: a
+// product of the HID families whose address, read again, differs from the
+// record's. A device whose address cannot be read, or a record without one,
+// proves nothing and is taken as the same unit.
+bool IsOtherHidUnit(HANDLE* h, int productId, const CDeviceSettings& recognised);
+
 // Writes an archived record into the device after a restore (feature word,
 // FM block and speed dial of 0x6042; configuration block and speed dial of
 // 0x6838), in order; results are not tested, as the reads that follow show

@@ -1,5 +1,7 @@
 #include "firmware/route_frame.h"
 
+#include "device/hid_recognition.h"
+
 #include "device/hid_channel.h"
 #include "firmware/settings_archive.h"
 #include "platform/clock.h"
@@ -41,13 +43,14 @@ void RouteFrame::WriteFailure(ReasonText reason, const CString& tag) {
 }
 
 void RouteFrame::Fail(ReasonText reason, const CString& tag, bool setFailed) {
-  if (setFailed) Record().m_failed = 1;
-  WriteFailure(reason, tag);
+  if (setFailed || m_otherUnit) Record().m_failed = 1;
+  WriteFailure(m_otherUnit ? StatusTextNotRecognizedDevice : reason, tag);
   FailureExit();
 }
 
 void RouteFrame::FailTryAgain(ReasonText reason, const wchar_t* tag, bool setFailed) {
-  if (setFailed) Record().m_failed = 1;
+  if (setFailed || m_otherUnit) Record().m_failed = 1;
+  if (m_otherUnit) reason = StatusTextNotRecognizedDevice;
   const int page = m_job.currentPage;
   const int usbStatus = m_job.usbStatus;
   Record().m_messages.SetAll([&](int language) {
@@ -146,9 +149,14 @@ void RouteFrame::ArmDeviceBackTimer() {
   platform::Trace("job", "route written; waiting for the device");
 }
 
-HANDLE RouteFrame::WaitForDevice(int productId, int attempts, DWORD pauseMs) const {
+HANDLE RouteFrame::WaitForDevice(int productId, int attempts, DWORD pauseMs) {
   for (int attempt = 0; attempt < attempts && !Cancelled(); ++attempt) {
-    if (HANDLE h = OpenHidDevice(productId)) return h;
+    if (HANDLE h = OpenHidDevice(productId)) {
+      if (!IsOtherHidUnit(&h, productId, m_job.record)) return h;
+      CloseHandle(h);
+      m_otherUnit = true;
+      return nullptr;
+    }
     Sleep(pauseMs);
   }
   return nullptr;

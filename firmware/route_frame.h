@@ -135,11 +135,15 @@ class RouteFrame {
   bool Cancelled() const;
   // Tries up to attempts times, pauseMs apart, to open the product's vendor
   // interface; null when it never appears or the route is cancelled.
-  HANDLE WaitForDevice(int productId, int attempts, DWORD pauseMs) const;
+  // A device of the HID families that answers with another unit's address
+  // is closed and not taken: the route then fails with "Not the recognized
+  // device" (every failure after that says so).
+  HANDLE WaitForDevice(int productId, int attempts, DWORD pauseMs);
 
  private:
   void WriteInProgress(ReasonText step);
 
   RouteJob m_job;
   FirmwareContainer m_container;
+  bool m_otherUnit = false;
 };

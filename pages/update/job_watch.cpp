@@ -6,6 +6,7 @@
 
 #include "pages/message_box.h"
 #include "app/updater_dlg.h"
+#include "device/hid_recognition.h"
 #include "device/device_scans.h"
 #include "device/hid_channel.h"
 #include "device/ps_recognition.h"
@@ -337,9 +338,15 @@ BOOL CDialogFirmwareUpdate::ReopenUpdatedDevice() {
       return open;
     }
     case DeviceBack::ProductInterface:
-      // The updated product's own interface, whatever family it belongs to.
+      // The updated product's own interface, whatever family it belongs to,
+      // and of the unit that was recognised.
       wizard->CloseDeviceHandles();
       wizard->m_hidHandle = OpenHidDevice(productId);
+      if (wizard->m_hidHandle != nullptr && IsOtherHidUnit(&wizard->m_hidHandle, productId, wizard->m_deviceSettings)) {
+        wizard->CloseDeviceHandles();
+        m_otherUnitBack = true;
+        return FALSE;
+      }
       return wizard->m_hidHandle != nullptr;
     case DeviceBack::UsbList: break;
   }
@@ -355,6 +362,16 @@ void CDialogFirmwareUpdate::OnDeviceBackTimer() {
   CUpdaterDlg* wizard = GetMainDialog(this);
   CFirmwareJobContext& job = CurrentJob();
   if (!ReopenUpdatedDevice()) {
+    // Another unit of the product came back: the recognised one was not written.
+    if (m_otherUnitBack) {
+      m_otherUnitBack = false;
+      KillTimer(kDeviceBackTimer);
+      m_progressTimerId = 0;
+      m_deviceMissingSince.reset();
+      job.CloseProgressPopup();
+      EndJobFailing(job, StatusTextNotRecognizedDevice);
+      return;
+    }
     // A device gone for good after its route must not keep the job open.
     if (RouteFactsOf(job.m_route).sequence != RouteSequence::Worker) return;
     if (!m_deviceMissingSince) m_deviceMissingSince = GetTickCount();

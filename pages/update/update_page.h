@@ -83,6 +83,8 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   int m_settleTicks = 0;
   // Since when timer 205 has missed a route's written device (none: it has not).
   std::optional<DWORD> m_deviceMissingSince;
+  // Timer 205 found another unit of the product in place of the recognised one.
+  bool m_otherUnitBack = false;
   BOOL m_dfuManifestStarted = 0;
   CString m_processOutput;
   // How long the external flash loader may run (real time).

@@ -247,6 +247,68 @@ TEST_F(FirmwareRouteTest, ASimulatedDeviceTakesItsVersionFromTheImageWritten) {
   }
 }
 
+// After its restart the recognised unit is gone and another unit of the
+// product (another address) appears: it gets nothing, and the job fails as
+// not the recognised device, by the route's reopen as by timer 205.
+TEST_F(FirmwareRouteTest, AnotherUnitAfterTheRestartIsNeverWritten) {
+  struct Case {
+    const char* name;
+    int images;  // 2: the route reopens the device for image 2; 1: timer 205 looks for it
+  };
+  for (const Case& c : {Case{"reopened by the route", 2}, Case{"found by timer 205", 1}}) {
+    SCOPED_TRACE(c.name);
+    bus = sim::UsbBus::Create();
+    sim::BackendScope scope(bus);
+    auto recognised = std::make_shared<sim::BlockFamilyPersonality>(
+        sim::BlockFamilyParams{.restartReturnMs = kNeverMs});
+    auto other = std::make_shared<sim::BlockFamilyPersonality>(
+        sim::BlockFamilyParams{.address = {0x00, 0x1A, 0x7D, 0x44, 0x55, 0x66}});
+    bus->Plug(sim::MakeFamilyDevice(recognised));
+    wizard->m_productId = kDefaultTargetProduct;
+    wizard->GoToPage(PAGE_RECOGNITION);
+    ASSERT_EQ(wizard->m_recognitionPage.RecognizeDevice(nullptr, TRUE), 0);
+    ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 1000));
+    ASSERT_FALSE(wizard->m_deviceSettings.m_deviceAddress.IsEmpty());
+    bus->Plug(sim::MakeFamilyDevice(other), 60000);  // long after the first restart
+    std::vector<ContainerImageSpec> images = {{.data = sim::PatternBytes(900, 3), .beginParameter = 2}};
+    if (c.images == 2) images.push_back({.data = sim::PatternBytes(300, 4)});
+    ASSERT_TRUE(Update(WriteContainer(0x6042, images)));
+    EXPECT_EQ(recognised->Images().size(), 1u);
+    EXPECT_TRUE(other->Images().empty());
+    EXPECT_NE(English().Find(StatusTextNotRecognizedDevice(kLanguageEnglish)), -1) << English().ToUtf8();
+    EXPECT_EQ(Job().m_failed, 1);
+    Page().StopRouteWorker();
+    wizard->CloseDeviceHandles();
+  }
+}
+
+// Timer 205 looks for the written device by its product and takes it only
+// when it is the unit that was recognised.
+TEST_F(FirmwareRouteTest, TimerTwoOFiveTakesOnlyTheRecognisedUnit) {
+  auto recognised = std::make_shared<sim::BlockFamilyPersonality>(sim::BlockFamilyParams{});
+  auto device = sim::MakeFamilyDevice(recognised);
+  bus->Plug(device);
+  wizard->m_productId = kDefaultTargetProduct;
+  wizard->GoToPage(PAGE_RECOGNITION);
+  ASSERT_EQ(wizard->m_recognitionPage.RecognizeDevice(nullptr, TRUE), 0);
+  ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 1000));
+  wizard->CloseDeviceHandles();
+  bus->Unplug(device);
+  bus->Plug(sim::MakeFamilyDevice(std::make_shared<sim::BlockFamilyPersonality>(
+      sim::BlockFamilyParams{.address = {0x00, 0x1A, 0x7D, 0x44, 0x55, 0x66}})));
+  driver.RunFor(10);
+  Job().SetProduct(0x6042);
+  Job().m_state = JOB_WRITTEN;
+  Job().m_finished = 0;
+  wizard->m_busy = 1;
+  Page().OnTimer(CDialogFirmwareUpdate::kDeviceBackTimer);
+  EXPECT_EQ(Job().m_finished, 1);
+  EXPECT_EQ(Job().m_failed, 1);
+  EXPECT_NE(Job().m_messages.Get(kLanguageEnglish).Find(StatusTextNotRecognizedDevice(kLanguageEnglish)), -1)
+      << Job().m_messages.Get(kLanguageEnglish).ToUtf8();
+  EXPECT_EQ(wizard->m_hidHandle, nullptr);
+}
+
 TEST_F(FirmwareRouteTest, TheDispatcherChoosesTheRouteOfTheProduct) {
   struct Case {
     const char* name;
