@@ -200,10 +200,7 @@ TEST_F(FirmwareRouteTest, The6042IsUpdatedImageByImageAndRecognisedWithItsNewVer
       sim::BlockFamilyParams{.versionAfterUpdate = std::array<BYTE, 5>{1, 7, 0, 3, 0}});
   auto device = sim::MakeFamilyDevice(personality);
   bus->Plug(device);
-  wizard->m_productId = kDefaultTargetProduct;
-  wizard->GoToPage(PAGE_RECOGNITION);
-  ASSERT_EQ(wizard->m_recognitionPage.RecognizeDevice(nullptr, TRUE), 0);
-  ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 1000));
+  ASSERT_NO_FATAL_FAILURE(RecognizeByTheRoutine());
   ASSERT_EQ(wizard->m_currentPage, PAGE_FIRMWARE_UPDATE);
   EXPECT_EQ(wizard->m_deviceSettings.m_firmware.minor, 6);
 
@@ -231,10 +228,7 @@ TEST_F(FirmwareRouteTest, The6042IsUpdatedImageByImageAndRecognisedWithItsNewVer
 TEST_F(FirmwareRouteTest, ASimulatedDeviceTakesItsVersionFromTheImageWritten) {
   auto personality = std::make_shared<sim::BlockFamilyPersonality>(sim::BlockFamilyParams{});
   bus->Plug(sim::MakeFamilyDevice(personality));
-  wizard->m_productId = kDefaultTargetProduct;
-  wizard->GoToPage(PAGE_RECOGNITION);
-  ASSERT_EQ(wizard->m_recognitionPage.RecognizeDevice(nullptr, TRUE), 0);
-  ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 1000));
+  ASSERT_NO_FATAL_FAILURE(RecognizeByTheRoutine());
   const std::array<BYTE, 5> carried{1, 9, 0, 2, 0};
   const CString file = WriteContainer(
       0x6042, {{.data = sim::WithImageVersion(sim::PatternBytes(1500, 3), carried), .beginParameter = 2},
@@ -264,10 +258,7 @@ TEST_F(FirmwareRouteTest, AnotherUnitAfterTheRestartIsNeverWritten) {
     auto other = std::make_shared<sim::BlockFamilyPersonality>(
         sim::BlockFamilyParams{.address = {0x00, 0x1A, 0x7D, 0x44, 0x55, 0x66}});
     bus->Plug(sim::MakeFamilyDevice(recognised));
-    wizard->m_productId = kDefaultTargetProduct;
-    wizard->GoToPage(PAGE_RECOGNITION);
-    ASSERT_EQ(wizard->m_recognitionPage.RecognizeDevice(nullptr, TRUE), 0);
-    ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 1000));
+    ASSERT_NO_FATAL_FAILURE(RecognizeByTheRoutine());
     ASSERT_FALSE(wizard->m_deviceSettings.m_deviceAddress.IsEmpty());
     bus->Plug(sim::MakeFamilyDevice(other), 60000);  // long after the first restart
     std::vector<ContainerImageSpec> images = {{.data = sim::PatternBytes(900, 3), .beginParameter = 2}};
@@ -288,10 +279,7 @@ TEST_F(FirmwareRouteTest, TimerTwoOFiveTakesOnlyTheRecognisedUnit) {
   auto recognised = std::make_shared<sim::BlockFamilyPersonality>(sim::BlockFamilyParams{});
   auto device = sim::MakeFamilyDevice(recognised);
   bus->Plug(device);
-  wizard->m_productId = kDefaultTargetProduct;
-  wizard->GoToPage(PAGE_RECOGNITION);
-  ASSERT_EQ(wizard->m_recognitionPage.RecognizeDevice(nullptr, TRUE), 0);
-  ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 1000));
+  ASSERT_NO_FATAL_FAILURE(RecognizeByTheRoutine());
   wizard->CloseDeviceHandles();
   bus->Unplug(device);
   bus->Plug(sim::MakeFamilyDevice(std::make_shared<sim::BlockFamilyPersonality>(

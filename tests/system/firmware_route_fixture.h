@@ -17,6 +17,7 @@
 #include "sim/drives.h"
 #include "sim/firmware_container.h"
 #include "sim/hid_function.h"
+#include "model/product_ids.h"
 #include "sim/usb_bus.h"
 #include "text/status_texts.h"
 #include "tests/system/fault_sweep.h"
@@ -50,6 +51,14 @@ class FirmwareRouteTest : public StartedWizardTest {
   CString WriteContainer(int productId, std::vector<ContainerImageSpec> images, const char* name = "fw.img") {
     return WriteContainer(sim::BuildContainer({.productId = static_cast<std::uint32_t>(productId), .images = images}),
                           name);
+  }
+
+  // The plugged device recognised as NEXT recognises it, from the default target.
+  void RecognizeByTheRoutine() {
+    wizard->m_productId = kDefaultTargetProduct;
+    wizard->GoToPage(PAGE_RECOGNITION);
+    ASSERT_EQ(wizard->m_recognitionPage.RecognizeDevice(nullptr, TRUE), 0);
+    ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 1000));
   }
 
   // A 3 GiB file (sparse: it takes no room) that starts as a container of
