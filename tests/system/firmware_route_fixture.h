@@ -13,11 +13,11 @@
 
 #include "firmware/crc16.h"
 #include "firmware/dfu_detection.h"
+#include "model/product_ids.h"
 #include "sim/backends.h"
 #include "sim/drives.h"
 #include "sim/firmware_container.h"
 #include "sim/hid_function.h"
-#include "model/product_ids.h"
 #include "sim/usb_bus.h"
 #include "text/status_texts.h"
 #include "tests/system/fault_sweep.h"
