@@ -67,13 +67,6 @@ const SettingKey kSettingKeys[] = {
      }},
 };
 
-const SettingKey* FindSettingKey(const CString& key) {
-  for (const SettingKey& entry : kSettingKeys) {
-    if (key == entry.key) return &entry;
-  }
-  return nullptr;
-}
-
 // The whole file as text; false when it cannot be opened or read.
 bool ReadSettingsFile(const CString& path, CString* text) {
   CFile file;
@@ -99,41 +92,54 @@ CString CUpdaterDlg::SettingsFilePath() {
   return folder.IsEmpty() ? CString() : folder + kSettingsFileName;
 }
 
-// One pass over the text (a rest cut off line by line would copy it again
-// for every line).
-std::vector<CString> CUpdaterDlg::SplitSettingsLines(const CString& text) {
-  std::vector<CString> lines;
-  const std::wstring& all = text.str();
+namespace {
+
+// Calls take(line) for every line of the text in one pass (a rest cut off
+// line by line would copy it again for every line): lines end at LF; a
+// leading line feed is dropped, unless it is all that is left.
+template <class Take>
+void ForEachSettingsLine(std::wstring_view all, Take take) {
   std::size_t at = 0;
   while (at < all.size()) {
     const std::size_t lineFeed = all.find(L'\n', at);
     if (lineFeed == at) {
-      // A leading line feed is dropped, unless it is all that is left.
       if (all.size() - at < 2) break;
       ++at;
       continue;
     }
-    if (lineFeed == std::wstring::npos) {
-      lines.emplace_back(all.substr(at));
+    if (lineFeed == std::wstring_view::npos) {
+      take(all.substr(at));
       break;
     }
-    lines.emplace_back(all.substr(at, lineFeed - at));
+    take(all.substr(at, lineFeed - at));
     at = lineFeed + 1;
   }
+}
+
+std::wstring_view TrimmedBlanks(std::wstring_view text) {
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::wstring_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+}  // namespace
+
+std::vector<CString> CUpdaterDlg::SplitSettingsLines(const CString& text) {
+  std::vector<CString> lines;
+  ForEachSettingsLine(text.str(), [&](std::wstring_view line) { lines.emplace_back(line); });
   return lines;
 }
 
 CUpdaterDlg::StoredSettings CUpdaterDlg::ParseSettingsText(const CString& text, StoredSettings start) {
   StoredSettings settings = std::move(start);
-  for (const CString& line : SplitSettingsLines(text)) {
-    const int equals = line.Find(L'=');
-    if (equals <= 0) continue;
-    CString key = line.Left(equals);
-    CString value = line.Mid(equals + 1);
-    key.Trim(kBlanks);
-    value.Trim(kBlanks);
-    if (const SettingKey* entry = FindSettingKey(key)) entry->read(settings, value);
-  }
+  ForEachSettingsLine(text.str(), [&](std::wstring_view line) {
+    const std::size_t equals = line.find(L'=');
+    if (equals == 0 || equals == std::wstring_view::npos) return;
+    const std::wstring_view key = TrimmedBlanks(line.substr(0, equals));
+    for (const SettingKey& entry : kSettingKeys) {
+      if (key == entry.key) return entry.read(settings, CString(TrimmedBlanks(line.substr(equals + 1))));
+    }
+  });
   return settings;
 }
 
