@@ -1,6 +1,10 @@
 #include "platform/ui/wnd.h"
 
+#include <cwchar>
+#include <iterator>
 #include <mutex>
+#include <set>
+#include <string>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
@@ -411,3 +415,24 @@ BOOL WalkPreTranslateTree(HWND top, MSG* msg) {
 
 CWnd* AfxGetMainWnd() { return g_mainWnd; }
 void AfxSetMainWnd(CWnd* wnd) { g_mainWnd = wnd; }
+
+const wchar_t* AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, HICON icon) {
+  static std::mutex mutex;
+  static std::set<std::wstring>* names = new std::set<std::wstring>;
+  wchar_t name[96];
+  std::swprintf(name, std::size(name), L"Afx:%x:%p:%p:%p", classStyle, static_cast<void*>(cursor),
+                static_cast<void*>(background), static_cast<void*>(icon));
+  std::lock_guard lock(mutex);
+  const auto [it, added] = names->insert(name);
+  if (added) {
+    WNDCLASSW wc;
+    wc.style = classStyle;
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hCursor = cursor;
+    wc.hbrBackground = background;
+    wc.hIcon = icon;
+    wc.lpszClassName = it->c_str();
+    RegisterClassW(&wc);
+  }
+  return it->c_str();
+}

@@ -185,3 +185,9 @@ BOOL WalkPreTranslateTree(HWND top, MSG* msg);
 // CWnd wrappers for owned windows created by the layer.
 CWnd* AfxGetMainWnd();
 void AfxSetMainWnd(CWnd* wnd);
+
+// A window class of these properties, registered once under a name made of
+// them ("Afx:..."), with the default window procedure; its name, valid for
+// the program's life.
+const wchar_t* AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr, HBRUSH background = nullptr,
+                                   HICON icon = nullptr);

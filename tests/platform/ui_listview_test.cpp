@@ -330,6 +330,29 @@ TEST_F(ListViewTest, DrawItemReachesTheDerivedClassOncePerVisibleRow) {
   }
 }
 
+// A repaint draws the rows its update region touches and no other.
+TEST_F(ListViewTest, ARepaintDrawsOnlyTheRowsItsRegionTouches) {
+  MakeList(kNoHeader, 10, RECT{10, 10, 210, 120});
+  Repaint();
+  RECT row;
+  ASSERT_TRUE(list.GetItemRect(2, &row, LVIR_BOUNDS));
+  list.drawn.clear();
+  list.InvalidateRect(&row, FALSE);
+  driver.RunUntilIdle();
+  ASSERT_EQ(list.drawn.size(), 1u);
+  EXPECT_EQ(list.drawn[0].id, 2u);
+
+  // Straddling two rows draws both.
+  RECT across{row.left, row.bottom - 2, row.right, row.bottom + 2};
+  list.drawn.clear();
+  list.InvalidateRect(&across, FALSE);
+  driver.RunUntilIdle();
+  ASSERT_EQ(list.drawn.size(), 2u);
+  EXPECT_EQ(list.drawn[0].id, 2u);
+  EXPECT_EQ(list.drawn[1].id, 3u);
+  list.DestroyWindow();
+}
+
 TEST_F(ListViewTest, AClickSelectsAndFocusesTheRowFocusesTheListAndNotifiesTheParent) {
   MakeList(kNoHeader);
   driver.ClickAt(list.m_hWnd, POINT{60, 2 * kRow + 5});

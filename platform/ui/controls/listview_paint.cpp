@@ -106,14 +106,19 @@ void DrawGridLines(HWND hwnd, WindowData& w, CDC& dc) {
 void Paint(HWND hwnd, WindowData& w, CDC& dc) {
   RECT client;
   GetClientRect(hwnd, &client);
-  if (StateOf(w).bkColor != CLR_NONE) dc.FillSolidRect(&client, StateOf(w).bkColor);
+  // Only what the update region touches is drawn: rows above or below it
+  // are skipped, so repainting one cell costs one row.
+  RECT clip = client;
+  if (dc.GetClipBox(&clip) == NULLREGION) return;
+  if (StateOf(w).bkColor != CLR_NONE) dc.FillSolidRect(&clip, StateOf(w).bkColor);
   CFont* old = SelectControlFont(dc, w);
   const bool ownerDraw = (w.style & LVS_OWNERDRAWFIXED) != 0;
   // The parent may change the list while it draws a row: everything is
   // looked up again for each row.
   for (int index = StateOf(w).top; index < static_cast<int>(StateOf(w).items.size()) && IsWindow(hwnd); ++index) {
     const RECT bounds = RowBounds(w, index);
-    if (bounds.top >= client.bottom) break;
+    if (bounds.top >= client.bottom || bounds.top >= clip.bottom) break;
+    if (bounds.bottom <= clip.top) continue;
     if (ownerDraw) {
       DrawOwnerRow(hwnd, w, dc, index, bounds);
     } else {
