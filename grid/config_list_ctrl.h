@@ -1,10 +1,113 @@
-// The settings grid: a list control whose cells are live controls.
+// The settings grid: a report-view list whose subitems may each hold a live
+// cell. It owns its cells (keyed by row and column, row-major, which is also
+// the Tab order), paints every subitem through its cell or a default
+// painter, forwards the window's messages to the one active cell, moves the
+// active cell with Tab and Shift+Tab over the enabled cells, and activates a
+// cell on a left click. It knows nothing of products: what a click means for
+// the settings is its owner's (OnCellClicked).
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "grid/cell_ctrl.h"
 #include "platform/ui/list_view.h"
 
 class CConfigListCtrl : public CListCtrl {
  public:
+  CConfigListCtrl() = default;
+  ~CConfigListCtrl() override;
+
+  // A cell key: (row << 16) | column.
+  static DWORD KeyOf(int row, int col) { return (static_cast<DWORD>(row) << 16) | (static_cast<DWORD>(col) & 0xFFFF); }
+  static int RowOf(DWORD key) { return static_cast<int>(key >> 16); }
+  static int ColumnOf(DWORD key) { return static_cast<int>(key & 0xFFFF); }
+
+  // The cell table. A cell handed over belongs to the grid, which deletes it
+  // when it is replaced or removed and when the grid goes.
+  int AddCell(int row, int col, CCellCtrl* cell, LPCWSTR text);
+  void SetCell(int row, int col, CCellCtrl* cell);
+  BOOL LookupCell(int row, int col, CCellCtrl*& cell) const;
+  CCellCtrl* GetCell(int row, int col) const;
+  void RemoveCell(int row, int col);
+  void RemoveStoredCell(DWORD key, CCellCtrl* cell);
+  void RemoveAllCells();
+  BOOL DisableCell(int row, int col, BOOL disable);
+  // The subitem becomes plain text (its cell removed).
+  BOOL SetItem(int row, int col, UINT mask, LPCWSTR text, int image, UINT state, UINT stateMask, LPARAM lParam);
+  void SetSubItemText(int row, int col, LPCWSTR text);
+  void UpdateCellTexts(CCellCtrl* cell, LPCWSTR text);
+  int InsertRow(int row, LPCWSTR text);
+  void RemoveAllRows();
+  void ShiftCellsForInsertedRow(int row);
+  void ShiftCellsForInsertedColumn(int col);
+  int OnColumnInserted(int col);
+
+  void ActivateCell(DWORD key);
+  void ClearActiveCell();
   // Closes the active cell (an open drop-down list included); no cell stays active.
-  void DeactivateActiveCell();
+  void DeactivateActiveCell() { ClearActiveCell(); }
+  void RefreshActiveCell();
+  void AutoFitColumn(int col);
+  void LayoutCells();
+
+  // Key walks: -1 where there is none.
+  DWORD FirstCellKey() const;
+  DWORD LastCellKey() const;
+  DWORD NextCellKey(DWORD key) const;
+  DWORD PrevCellKey(DWORD key) const;
+  DWORD SkipDisabledForward(DWORD key) const;
+  DWORD SkipDisabledBackward(DWORD key) const;
+
+  // The default painter draws column 0 right-aligned (the restore panel's
+  // names) when this is set; every other column and grid draws left-aligned.
+  BOOL m_firstColumnRight = FALSE;
+  // What the owner does after the grid's own click activation: the hit row
+  // and column, and the cell there (null when none; possibly a disabled one).
+  std::function<void(int row, int col, CCellCtrl* cell)> m_onCellClicked;
+
+  BOOL m_rowHeightRequested = FALSE;
+  BOOL m_hasCaret = FALSE;
+  BOOL m_tabStarted = FALSE;
+  BOOL m_tabKeyReleased = FALSE;
+  BOOL m_enabled = TRUE;
+  int m_activeRow = -1;
+  int m_activeCol = -1;
+  CCellCtrl* m_activeCell = nullptr;
+
+  // Window behaviour.
+  void PreSubclassWindow() override;
+  void DrawItem(LPDRAWITEMSTRUCT dis) override;
+  void MeasureItem(LPMEASUREITEMSTRUCT mis) override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnLButtonUp(UINT flags, CPoint point) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  void OnRButtonDown(UINT flags, CPoint point) override;
+  void OnTimer(UINT_PTR id) override;
+  void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+  void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
+  void OnChar(UINT ch, UINT repeat, UINT flags) override;
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+  void OnVScroll(UINT code, UINT pos, CWnd* scrollBar) override;
+  void OnHScroll(UINT code, UINT pos, CWnd* scrollBar) override;
+  void OnSetFocus(CWnd* oldWnd) override;
+  void OnKillFocus(CWnd* newWnd) override;
+  void OnEnable(BOOL enable) override;
+
+ private:
+  bool HasActiveCell() const { return m_activeRow != -1 && m_activeCol != -1; }
+  bool IsDisabledCell(DWORD key) const;
+  void DrawDefaultCell(CDC* dc, int row, int col, const RECT* rect);
+  void RequestRowHeight();
+  void CreateFocusCaret();
+  void DestroyFocusCaret();
+  RECT LabelRect(int row, int col) const;
+  void CopyActiveText();
+
+  std::map<DWORD, CCellCtrl*> m_cells;
+  std::set<DWORD> m_cellKeys;  // exactly the keys of m_cells, ascending: row-major, the Tab order
 };

@@ -79,6 +79,7 @@ BOOL CWnd::SubclassWindow(HWND hwnd) {
   if (!w || w->object) return FALSE;
   w->object = this;
   m_hWnd = hwnd;
+  PreSubclassWindow();
   return TRUE;
 }
 

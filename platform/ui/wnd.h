@@ -48,6 +48,9 @@ class CWnd {
   // Default processing of the message being handled.
   LRESULT Default();
   virtual BOOL PreTranslateMessage(MSG* msg);
+  // Called once a window of the layer becomes this object's (SubclassWindow,
+  // DDX_Control), before any of its messages reach it.
+  virtual void PreSubclassWindow() {}
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
   // A message a child sent to this (its parent) window, offered to the child

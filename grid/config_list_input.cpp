@@ -1,0 +1,238 @@
+// The grid as a window: painting through the cells, the row height, the
+// click that activates a cell, the messages the active cell takes, Tab over
+// the enabled cells, and the focus.
+#include <vector>
+
+#include "grid/config_list_ctrl.h"
+#include "platform/gdi/sys_colors.h"
+#include "platform/ui/caret.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+constexpr DWORD kNoKey = static_cast<DWORD>(-1);
+
+}  // namespace
+
+void CConfigListCtrl::PreSubclassWindow() { m_enabled = IsWindowEnabled(); }
+
+// --- painting ---------------------------------------------------------------------------
+
+void CConfigListCtrl::DrawItem(LPDRAWITEMSTRUCT dis) {
+  CDC* dc = CDC::FromHandle(dis->hDC);
+  const int saved = dc->SaveDC();
+  if (!m_rowHeightRequested) {
+    RequestRowHeight();
+    m_rowHeightRequested = TRUE;
+  }
+  CHeaderCtrl* header = GetHeaderCtrl();
+  const int columns = header != nullptr ? header->GetItemCount() : 0;
+  const int row = static_cast<int>(dis->itemID);
+  for (int col = 0; col < columns; ++col) {
+    RECT rect = LabelRect(row, col);
+    if (CCellCtrl* cell = GetCell(row, col)) {
+      cell->Draw(dc, &rect, dis->itemState);
+    } else {
+      DrawDefaultCell(dc, row, col, &rect);
+    }
+  }
+  dc->RestoreDC(saved);
+}
+
+// The list asks for the row height again once it sees its position change.
+void CConfigListCtrl::RequestRowHeight() {
+  RECT window;
+  GetWindowRect(&window);
+  WINDOWPOS pos{m_hWnd, nullptr, 0, 0, window.right - window.left, window.bottom - window.top,
+                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER};
+  SendMessage(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+}
+
+void CConfigListCtrl::MeasureItem(LPMEASUREITEMSTRUCT mis) {
+  mis->itemHeight = static_cast<UINT>(GetSystemMetrics(SM_CYVTHUMB) + 5 * GetSystemMetrics(SM_CYEDGE));
+}
+
+void CConfigListCtrl::DrawDefaultCell(CDC* dc, int row, int col, const RECT* rect) {
+  dc->FillSolidRect(rect, GetSysColor(IsWindowEnabled() ? COLOR_WINDOW : COLOR_BTNFACE));
+  dc->SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+  dc->SetBkMode(TRANSPARENT);
+  RECT text = *rect;
+  text.top += GetSystemMetrics(SM_CYDLGFRAME);
+  UINT format = DT_END_ELLIPSIS | DT_BOTTOM;
+  if (m_firstColumnRight && col == 0) format |= DT_RIGHT;
+  dc->DrawText(GetItemText(row, col), &text, format);
+}
+
+// --- the click ---------------------------------------------------------------------------
+
+void CConfigListCtrl::OnLButtonDown(UINT flags, CPoint point) {
+  const bool hadFocus = m_hasCaret != FALSE;
+  BOOL defaultProcessing = TRUE;
+  HWND focusAfter = nullptr;
+  LVHITTESTINFO hit;
+  hit.pt = point;
+  SubItemHitTest(&hit);
+  CCellCtrl* cell = hit.iItem >= 0 ? GetCell(hit.iItem, hit.iSubItem) : nullptr;
+  if (cell != nullptr && !(cell->GetStyle() & CCellCtrl::kStyleDisabled)) {
+    m_activeRow = hit.iItem;
+    m_activeCol = hit.iSubItem;
+    if (m_activeCell != nullptr && m_activeCell != cell) m_activeCell->Deactivate();
+    m_activeCell = cell;
+    const RECT rect = LabelRect(hit.iItem, hit.iSubItem);
+    cell->SetActiveRect(&rect);
+    SetFocus();
+    defaultProcessing = cell->OnLButtonDown(flags, point.x, point.y);
+    focusAfter = ::GetFocus();
+    CopyActiveText();
+    if (m_hasCaret) cell->AfterActivate(flags, point.x, point.y);
+  } else {
+    ClearActiveCell();
+  }
+  if (defaultProcessing) CListCtrl::OnLButtonDown(flags, point);
+  if (cell != nullptr && !hadFocus) cell->AfterActivate(flags, point.x, point.y);
+  // A pop-up the cell opened keeps the focus after the list's own processing.
+  if (focusAfter != nullptr) ::SetFocus(focusAfter);
+  if (m_onCellClicked) m_onCellClicked(hit.iItem, hit.iSubItem, cell);
+}
+
+// --- messages for the active cell ------------------------------------------------------
+
+void CConfigListCtrl::OnLButtonUp(UINT flags, CPoint point) {
+  if (!HasActiveCell() || m_activeCell->OnLButtonUp(flags, point.x, point.y)) CListCtrl::OnLButtonUp(flags, point);
+}
+
+void CConfigListCtrl::OnMouseMove(UINT flags, CPoint point) {
+  if (!HasActiveCell() || m_activeCell->OnMouseMove(flags, point.x, point.y)) CListCtrl::OnMouseMove(flags, point);
+}
+
+void CConfigListCtrl::OnRButtonDown(UINT flags, CPoint point) {
+  if (!HasActiveCell() || m_activeCell->OnRButtonDown(flags, point.x, point.y)) {
+    CListCtrl::OnRButtonDown(flags, point);
+  }
+}
+
+void CConfigListCtrl::OnTimer(UINT_PTR id) {
+  if (!HasActiveCell() || m_activeCell->OnTimer(id)) CListCtrl::OnTimer(id);
+}
+
+void CConfigListCtrl::OnKeyUp(UINT key, UINT repeat, UINT flags) {
+  if (!HasActiveCell() || m_activeCell->OnKeyUp(key, repeat, flags)) CListCtrl::OnKeyUp(key, repeat, flags);
+}
+
+void CConfigListCtrl::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+  if (!HasActiveCell()) return CListCtrl::OnKeyDown(key, repeat, flags);
+  m_activeCell->OnKeyDown(key, repeat, flags);
+  RefreshActiveCell();
+}
+
+void CConfigListCtrl::OnChar(UINT ch, UINT repeat, UINT flags) {
+  if (!HasActiveCell()) return;
+  m_activeCell->OnChar(ch, repeat, flags);
+  RefreshActiveCell();
+  CopyActiveText();
+}
+
+BOOL CConfigListCtrl::OnMouseWheel(UINT flags, short delta, CPoint point) {
+  const BOOL pass = HasActiveCell() ? m_activeCell->OnMouseWheel(flags, delta, point.x, point.y) : TRUE;
+  Invalidate(TRUE);
+  return pass ? CListCtrl::OnMouseWheel(flags, delta, point) : TRUE;
+}
+
+void CConfigListCtrl::OnVScroll(UINT code, UINT pos, CWnd* scrollBar) {
+  const BOOL pass = HasActiveCell() ? m_activeCell->OnVScroll(code, pos, nullptr) : TRUE;
+  if (pass) CListCtrl::OnVScroll(code, pos, scrollBar);
+  Invalidate(TRUE);
+}
+
+void CConfigListCtrl::OnHScroll(UINT code, UINT pos, CWnd* scrollBar) {
+  if (HasActiveCell()) m_activeCell->OnHScroll(code, pos, nullptr);
+  CListCtrl::OnHScroll(code, pos, scrollBar);
+}
+
+BOOL CConfigListCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const BOOL pass = HasActiveCell() ? m_activeCell->OnCommand(wParam, lParam) : TRUE;
+  return pass ? CListCtrl::OnCommand(wParam, lParam) : TRUE;
+}
+
+void CConfigListCtrl::OnEnable(BOOL enable) {
+  CListCtrl::OnEnable(enable);
+  m_enabled = IsWindowEnabled();
+}
+
+// --- focus --------------------------------------------------------------------------------
+
+void CConfigListCtrl::OnSetFocus(CWnd* oldWnd) {
+  CListCtrl::OnSetFocus(oldWnd);
+  CreateFocusCaret();
+  if (m_activeCell != nullptr) m_activeCell->OnSetFocus(oldWnd);
+}
+
+void CConfigListCtrl::OnKillFocus(CWnd* newWnd) {
+  CListCtrl::OnKillFocus(newWnd);
+  if (m_activeCell != nullptr) {
+    m_activeCell->Deactivate();
+    m_activeCell->OnKillFocus(newWnd);
+    RefreshActiveCell();
+    m_activeRow = -1;
+    m_activeCol = -1;
+    m_activeCell = nullptr;
+  }
+  DestroyFocusCaret();
+}
+
+// The caret is never shown: it records that the grid holds the focus.
+void CConfigListCtrl::CreateFocusCaret() {
+  if (m_hasCaret) return;
+  const int height =
+      GetSystemMetrics(SM_CYVTHUMB) + 2 * GetSystemMetrics(SM_CYEDGE) - 2 * GetSystemMetrics(SM_CYDLGFRAME);
+  m_hasCaret = ::CreateCaret(m_hWnd, nullptr, 1, height);
+}
+
+void CConfigListCtrl::DestroyFocusCaret() {
+  if (m_hasCaret && platform::ui::CaretWindow() == m_hWnd) ::DestroyCaret();
+  m_hasCaret = FALSE;
+}
+
+// --- Tab -----------------------------------------------------------------------------------
+
+BOOL CConfigListCtrl::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_KEYUP) {
+    m_tabKeyReleased = TRUE;
+    return CListCtrl::PreTranslateMessage(msg);
+  }
+  if (msg->message != WM_KEYDOWN || msg->wParam != VK_TAB || m_cellKeys.empty()) {
+    return CListCtrl::PreTranslateMessage(msg);
+  }
+  if (!m_tabKeyReleased) {
+    // A repeated Tab (or the very first): the cycle counts as started.
+    m_tabKeyReleased = TRUE;
+    m_tabStarted = TRUE;
+    return PreTranslateMessage(msg);
+  }
+  m_tabKeyReleased = FALSE;
+  const bool backward = GetKeyState(VK_SHIFT) < 0;
+  if (!m_tabStarted) {
+    m_tabStarted = TRUE;
+    const DWORD target = backward ? SkipDisabledBackward(LastCellKey()) : SkipDisabledForward(FirstCellKey());
+    if (!IsDisabledCell(target)) {
+      ActivateCell(target);
+      return TRUE;
+    }
+    m_tabStarted = FALSE;
+    return CListCtrl::PreTranslateMessage(msg);
+  }
+  const DWORD active = HasActiveCell() ? KeyOf(m_activeRow, m_activeCol) : kNoKey;
+  const DWORD end = backward ? FirstCellKey() : LastCellKey();
+  if (m_activeCell != nullptr && active != end) {
+    const DWORD target = backward ? SkipDisabledBackward(PrevCellKey(active)) : SkipDisabledForward(NextCellKey(active));
+    if (IsDisabledCell(target)) {
+      m_tabStarted = FALSE;
+      return CListCtrl::PreTranslateMessage(msg);
+    }
+    m_activeCell->Deactivate();
+    ActivateCell(target);
+    return TRUE;
+  }
+  m_tabStarted = FALSE;
+  return CListCtrl::PreTranslateMessage(msg);
+}

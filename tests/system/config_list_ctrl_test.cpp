@@ -1,0 +1,228 @@
+// The settings grid with live cells: the cell table and its keys, a click
+// that activates a cell (and toggles a check box where its rules allow),
+// Tab over the enabled cells, and how cells draw.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "grid/cell_buttons.h"
+#include "grid/config_list_ctrl.h"
+#include "platform/clock.h"
+#include "platform/gdi/sys_colors.h"
+#include "platform/testing/driver.h"
+#include "platform/ui/caret.h"
+#include "platform/ui/window.h"
+#include "platform/ui/wnd.h"
+#include "res/pictures.h"
+
+namespace config_list_test {
+namespace {
+
+constexpr int kRows = 4;
+constexpr int kLabelWidth = 150;
+constexpr int kValueWidth = 200;
+
+// A check box that counts the cells deleted.
+class CountedCheckBox : public CCellCheckBox {
+ public:
+  explicit CountedCheckBox(int* deleted) : m_deleted(deleted) {}
+  ~CountedCheckBox() override { ++*m_deleted; }
+
+ private:
+  int* m_deleted;
+};
+
+class GridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    res::RegisterPictures();
+    ASSERT_TRUE(parent.CreateEx(0, L"Window", L"", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 200), nullptr, 0));
+    const HWND list = ::CreateWindowExW(
+        0, L"SysListView32", L"",
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_NOCOLUMNHEADER | LVS_SINGLESEL |
+            LVS_SHOWSELALWAYS,
+        0, 0, 380, 180, parent.GetSafeHwnd(), reinterpret_cast<HMENU>(std::uintptr_t{1201}), nullptr, nullptr);
+    ASSERT_TRUE(grid.SubclassWindow(list));
+    grid.InsertColumn(0, L"", LVCFMT_LEFT, kLabelWidth);
+    grid.InsertColumn(1, L"", LVCFMT_LEFT, kValueWidth);
+    for (int row = 0; row < kRows; ++row) grid.InsertRow(row, L"label");
+    driver.RunUntilIdle();
+  }
+  void TearDown() override {
+    grid.RemoveAllRows();
+    parent.DestroyWindow();
+  }
+
+  CCellCheckBox* AddCheckBox(int row, const wchar_t* text, bool disabled = false) {
+    auto* cell = new CCellCheckBox;
+    grid.AddCell(row, 1, cell, text);
+    if (disabled) grid.DisableCell(row, 1, TRUE);
+    return cell;
+  }
+  // A click inside the cell's clickable area (the grid has drawn it).
+  void ClickButtonOf(CCellCtrl* cell) {
+    driver.RunUntilIdle();
+    const RECT* r = cell->GetButtonRect();
+    driver.ClickAt(grid.GetSafeHwnd(), POINT{(r->left + r->right) / 2, (r->top + r->bottom) / 2});
+  }
+  void ClickCell(int row, int col) {
+    CRect rect;
+    ASSERT_TRUE(grid.GetSubItemRect(row, col, LVIR_LABEL, rect));
+    driver.ClickAt(grid.GetSafeHwnd(), rect.CenterPoint());
+  }
+
+  platform::VirtualClockScope clock;
+  platform::testing::Driver driver;
+  CWnd parent;
+  CConfigListCtrl grid;
+};
+
+TEST_F(GridTest, CellsAreKeyedRowMajorReplacedAndShiftedSafely) {
+  int deleted = 0;
+  grid.AddCell(1, 1, new CountedCheckBox(&deleted), L"1on");
+  EXPECT_EQ(grid.GetItemText(1, 1), L"1on") << "the subitem carries the value";
+  grid.ActivateCell(CConfigListCtrl::KeyOf(1, 1));
+  ASSERT_NE(grid.m_activeCell, nullptr);
+
+  // Replacing the active cell deletes it and leaves no cell active.
+  grid.AddCell(1, 1, new CountedCheckBox(&deleted), L"0off");
+  EXPECT_EQ(deleted, 1);
+  EXPECT_EQ(grid.m_activeCell, nullptr);
+  EXPECT_EQ(grid.m_activeRow, -1);
+
+  // A row inserted at 1 moves the cells of rows 1 and below one down.
+  CCellCtrl* top = nullptr;
+  grid.AddCell(0, 1, top = new CountedCheckBox(&deleted), L"0");
+  CCellCtrl* moved = grid.GetCell(1, 1);
+  grid.InsertRow(1, L"new");
+  EXPECT_EQ(grid.GetCell(0, 1), top);
+  EXPECT_EQ(grid.GetCell(1, 1), nullptr);
+  EXPECT_EQ(grid.GetCell(2, 1), moved);
+  EXPECT_EQ(grid.FirstCellKey(), CConfigListCtrl::KeyOf(0, 1));
+  EXPECT_EQ(grid.NextCellKey(grid.FirstCellKey()), CConfigListCtrl::KeyOf(2, 1));
+  EXPECT_EQ(grid.NextCellKey(CConfigListCtrl::KeyOf(2, 1)), static_cast<DWORD>(-1));
+  EXPECT_EQ(grid.PrevCellKey(CConfigListCtrl::KeyOf(9, 9)), grid.LastCellKey()) << "a key not in the set";
+
+  // Plain text in a cell's place removes the cell; removing all rows all cells.
+  grid.SetItem(0, 1, LVIF_TEXT, L"plain", 0, 0, 0, 0);
+  EXPECT_EQ(grid.GetCell(0, 1), nullptr);
+  EXPECT_EQ(deleted, 2);
+  grid.RemoveAllRows();
+  EXPECT_EQ(deleted, 3);
+  EXPECT_EQ(grid.GetItemCount(), 0);
+  EXPECT_EQ(grid.FirstCellKey(), static_cast<DWORD>(-1));
+}
+
+TEST_F(GridTest, ACheckBoxValueAndItsTwoOptionHalfRule) {
+  struct Case {
+    const char* name;
+    const wchar_t* text;
+    const wchar_t* value;
+  };
+  for (const Case& c : {Case{"a label only", L"Beep", L"0Beep"}, Case{"nothing", L"", L"0"},
+                        Case{"checked", L"1Beep", L"1Beep"}}) {
+    auto* cell = AddCheckBox(0, c.text);
+    EXPECT_EQ(cell->GetText(), c.value) << c.name;
+  }
+  // Two options, checked: only the left (unchecked) half is clickable, and
+  // a click there unchecks it; the right half then becomes the clickable one.
+  auto* cell = AddCheckBox(1, L"1");
+  cell->SetUncheckedLabel(L"Off");
+  cell->SetCheckedLabel(L"On");
+  grid.Invalidate();
+  driver.RunUntilIdle();
+  const RECT* clickable = cell->GetButtonRect();
+  const RECT* whole = cell->GetCellRect();
+  EXPECT_EQ(clickable->left, whole->left);
+  EXPECT_LT(clickable->right, whole->right);
+  ClickButtonOf(cell);
+  EXPECT_FALSE(cell->GetCheck());
+  EXPECT_EQ(grid.GetItemText(1, 1), L"0");
+  driver.RunUntilIdle();
+  EXPECT_GT(cell->GetButtonRect()->left, whole->left);
+}
+
+TEST_F(GridTest, AClickActivatesAnEnabledCellOnlyAndTakesTheFocus) {
+  auto* enabled = AddCheckBox(0, L"0Beep");
+  auto* disabled = AddCheckBox(1, L"0Beep", true);
+  driver.RunUntilIdle();
+  ClickButtonOf(enabled);
+  EXPECT_EQ(grid.m_activeCell, enabled);
+  EXPECT_TRUE(enabled->GetCheck());
+  EXPECT_EQ(grid.GetItemText(0, 1), L"1Beep");
+  EXPECT_EQ(::GetFocus(), grid.GetSafeHwnd());
+  EXPECT_EQ(platform::ui::CaretWindow(), grid.GetSafeHwnd()) << "the focus caret";
+
+  std::vector<int> clickedRows;
+  grid.m_onCellClicked = [&](int row, int, CCellCtrl*) { clickedRows.push_back(row); };
+  ClickButtonOf(disabled);
+  EXPECT_EQ(grid.m_activeCell, nullptr);
+  EXPECT_FALSE(disabled->GetCheck());
+  EXPECT_EQ(clickedRows, std::vector<int>{1}) << "the owner still hears of the click";
+}
+
+TEST_F(GridTest, ACheckBoxTooNarrowForItsImageCannotBeToggled) {
+  grid.SetColumnWidth(1, 15);
+  auto* cell = AddCheckBox(0, L"0Beep");
+  grid.Invalidate();
+  driver.RunUntilIdle();
+  const RECT* clickable = cell->GetButtonRect();
+  EXPECT_EQ(clickable->right - clickable->left, 0);
+  ClickCell(0, 1);
+  EXPECT_FALSE(cell->GetCheck());
+}
+
+TEST_F(GridTest, TabMovesOverTheEnabledCellsAndLeavesAtTheEnds) {
+  auto* first = AddCheckBox(0, L"0");
+  AddCheckBox(1, L"0", true);
+  auto* third = AddCheckBox(2, L"0");
+  AddCheckBox(3, L"0", true);
+  // The focus arrives by Tab: its key-up reaches the grid.
+  grid.SetFocus();
+  driver.KeyUp(VK_TAB);
+  driver.KeyPress(VK_TAB);
+  EXPECT_EQ(grid.m_activeCell, first);
+  driver.KeyPress(VK_TAB);
+  EXPECT_EQ(grid.m_activeCell, third) << "the disabled cell is skipped";
+  EXPECT_TRUE(third->m_active);
+  EXPECT_FALSE(first->m_active);
+  driver.KeyPress(VK_TAB);
+  EXPECT_EQ(grid.m_activeCell, third) << "only a disabled cell follows: the Tab goes on to the dialog";
+  EXPECT_FALSE(grid.m_tabStarted);
+
+  // Shift+Tab starts from the last enabled cell.
+  grid.ClearActiveCell();
+  grid.m_tabStarted = FALSE;
+  driver.KeyDown(VK_SHIFT);
+  driver.KeyPress(VK_TAB);
+  driver.KeyUp(VK_SHIFT);
+  EXPECT_EQ(grid.m_activeCell, third);
+}
+
+// A class's style word is shared by all its cells and by no other class.
+TEST(CellStyle, TheClassWordIsSharedByTheCellsOfOneClass) {
+  CCellCheckBox one, two;
+  CCellPushButton button(nullptr, 0, 0, 0);
+  EXPECT_EQ(one.GetStyle(), CCellCtrl::kStyleCentre) << "check boxes start centred";
+  one.AddClassStyle(CCellCtrl::kStyleFrame);
+  EXPECT_TRUE(two.GetStyle() & CCellCtrl::kStyleFrame);
+  EXPECT_FALSE(button.GetStyle() & CCellCtrl::kStyleFrame);
+  two.AddStyle(CCellCtrl::kStyleDisabled);
+  EXPECT_FALSE(one.GetStyle() & CCellCtrl::kStyleDisabled) << "the instance word is the cell's own";
+  one.RemoveClassStyle(CCellCtrl::kStyleFrame);
+  EXPECT_FALSE(two.GetStyle() & CCellCtrl::kStyleFrame);
+  EXPECT_EQ(one.GetTextAlignment(), static_cast<UINT>(DT_CENTER));
+}
+
+TEST_F(GridTest, TheGridKnowsWhetherItIsEnabled) {
+  AddCheckBox(0, L"0Beep");
+  driver.RunUntilIdle();
+  EXPECT_TRUE(grid.m_enabled);
+  grid.EnableWindow(FALSE);
+  EXPECT_FALSE(grid.m_enabled);
+  grid.EnableWindow(TRUE);
+  EXPECT_TRUE(grid.m_enabled);
+}
+
+}  // namespace
+}  // namespace config_list_test
