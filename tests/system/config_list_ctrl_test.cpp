@@ -13,6 +13,7 @@
 #include "platform/ui/caret.h"
 #include "platform/ui/window.h"
 #include "platform/ui/wnd.h"
+#include "res/picture_ids.h"
 #include "res/pictures.h"
 
 namespace config_list_test {
@@ -200,6 +201,35 @@ TEST_F(GridTest, TabMovesOverTheEnabledCellsAndLeavesAtTheEnds) {
 }
 
 // A class's style word is shared by all its cells and by no other class.
+// The help button of a row: its bitmap while its caption is empty; and a
+// grid emptied while a cell is active keeps no active cell.
+TEST_F(GridTest, AHelpButtonDrawsItsBitmapAndClearingTheGridDropsTheActiveCell) {
+  grid.SetColumnWidth(0, 40);
+  auto* help = new CCellPushButton(nullptr, 0, 0, 0);
+  grid.AddCell(0, 0, help, L"");
+  help->SetBitmapId(IDB_HELP_BUTTON);
+  auto* captioned = new CCellPushButton(nullptr, 0, 0, 0);
+  grid.AddCell(1, 0, captioned, L"?");
+  grid.Invalidate();
+  driver.RunUntilIdle();
+  CRect cell;
+  ASSERT_TRUE(grid.GetSubItemRect(0, 0, LVIR_LABEL, cell));
+  int bitmapPixels = 0;
+  for (int x = cell.left + 3; x < cell.left + 23; ++x) {
+    bitmapPixels += driver.PixelAt(grid.GetSafeHwnd(), CPoint(x, cell.top + 12)) != GetSysColor(COLOR_BTNFACE) &&
+                    driver.PixelAt(grid.GetSafeHwnd(), CPoint(x, cell.top + 12)) != GetSysColor(COLOR_WINDOW);
+  }
+  EXPECT_GT(bitmapPixels, 0) << "the help bitmap";
+
+  grid.ActivateCell(CConfigListCtrl::KeyOf(1, 0));
+  ASSERT_EQ(grid.m_activeCell, captioned);
+  grid.RemoveAllRows();
+  EXPECT_EQ(grid.m_activeCell, nullptr);
+  EXPECT_EQ(grid.m_activeRow, -1);
+  EXPECT_EQ(grid.m_activeCol, -1);
+  EXPECT_EQ(grid.GetItemCount(), 0);
+}
+
 TEST(CellStyle, TheClassWordIsSharedByTheCellsOfOneClass) {
   CCellCheckBox one, two;
   CCellPushButton button(nullptr, 0, 0, 0);
