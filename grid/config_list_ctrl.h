@@ -15,6 +15,13 @@
 #include "grid/cell_ctrl.h"
 #include "platform/ui/list_view.h"
 
+// The grid's column header: a new layout lays the cells out again, and a
+// double click on a divider fits that column to its content.
+class CConfigHeaderCtrl : public CHeaderCtrl {
+ public:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
 class CConfigListCtrl : public CListCtrl {
  public:
   CConfigListCtrl() = default;
@@ -68,6 +75,7 @@ class CConfigListCtrl : public CListCtrl {
   // and column, and the cell there (null when none; possibly a disabled one).
   std::function<void(int row, int col, CCellCtrl* cell)> m_onCellClicked;
 
+  CConfigHeaderCtrl m_header;
   BOOL m_rowHeightRequested = FALSE;
   BOOL m_hasCaret = FALSE;
   BOOL m_tabStarted = FALSE;

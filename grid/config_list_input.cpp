@@ -14,7 +14,32 @@ constexpr DWORD kNoKey = static_cast<DWORD>(-1);
 
 }  // namespace
 
-void CConfigListCtrl::PreSubclassWindow() { m_enabled = IsWindowEnabled(); }
+void CConfigListCtrl::PreSubclassWindow() {
+  if (CHeaderCtrl* header = GetHeaderCtrl()) m_header.SubclassWindow(header->GetSafeHwnd());
+  m_enabled = IsWindowEnabled();
+}
+
+LRESULT CConfigHeaderCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* grid = dynamic_cast<CConfigListCtrl*>(GetParent());
+  if (grid != nullptr) {
+    switch (message) {
+      case HDM_LAYOUT: grid->LayoutCells(); break;
+      case WM_LBUTTONDBLCLK: {
+        HDHITTESTINFO hit{};
+        hit.pt = POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        SendMessage(HDM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+        if (hit.flags == HHT_ONDIVIDER || hit.flags == HHT_ONDIVOPEN) {
+          grid->AutoFitColumn(hit.iItem);
+          return 0;
+        }
+        break;
+      }
+      case WM_LBUTTONDOWN: grid->SetFocus(); break;
+      default: break;
+    }
+  }
+  return CHeaderCtrl::WindowProc(message, wParam, lParam);
+}
 
 // --- painting ---------------------------------------------------------------------------
 

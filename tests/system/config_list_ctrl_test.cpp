@@ -230,6 +230,37 @@ TEST_F(GridTest, AHelpButtonDrawsItsBitmapAndClearingTheGridDropsTheActiveCell) 
   EXPECT_EQ(grid.GetItemCount(), 0);
 }
 
+// A double click on a header divider fits that column to its widest
+// content; column 0 is one edge wider. (The settings grid has no visible
+// header; the restore page's list can have one.)
+TEST_F(GridTest, ADoubleClickOnADividerFitsTheColumn) {
+  CConfigListCtrl headed;
+  const HWND list = ::CreateWindowExW(0, L"SysListView32", L"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED,
+                                      0, 0, 380, 180, parent.GetSafeHwnd(),
+                                      reinterpret_cast<HMENU>(std::uintptr_t{1202}), nullptr, nullptr);
+  ASSERT_TRUE(headed.SubclassWindow(list));
+  headed.InsertColumn(0, L"", LVCFMT_LEFT, kLabelWidth);
+  headed.InsertColumn(1, L"", LVCFMT_LEFT, kValueWidth);
+  for (int row = 0; row < kRows; ++row) headed.InsertRow(row, L"label");
+  headed.SetItemText(2, 0, L"a much longer label than the others");
+  auto* box = new CCellCheckBox;
+  headed.AddCell(0, 1, box, L"0A label of some length");
+  CHeaderCtrl* header = headed.GetHeaderCtrl();
+  ASSERT_NE(header, nullptr);
+  const auto doubleClickDivider = [&](int column) {
+    RECT item;
+    ASSERT_TRUE(header->GetItemRect(column, &item));
+    headed.m_header.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(item.right, (item.top + item.bottom) / 2));
+  };
+  doubleClickDivider(1);
+  EXPECT_EQ(headed.GetColumnWidth(1), box->GetPreferredWidth());
+  doubleClickDivider(0);
+  EXPECT_EQ(headed.GetColumnWidth(0),
+            headed.GetStringWidth(L"a much longer label than the othersi") + GetSystemMetrics(SM_CXEDGE));
+  headed.RemoveAllRows();
+  headed.DestroyWindow();
+}
+
 TEST(CellStyle, TheClassWordIsSharedByTheCellsOfOneClass) {
   CCellCheckBox one, two;
   CCellPushButton button(nullptr, 0, 0, 0);
