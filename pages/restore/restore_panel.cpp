@@ -81,6 +81,8 @@ BOOL CDialogFirmwareRestore::OnInitDialog() {
     for (CWnd* control : bold) control->SetFont(&m_boldFont, TRUE);
   }
   m_archiveChecked = 0;
+  // The archived settings' names stand right-aligned against their values.
+  m_settingList.m_firstColumnRight = TRUE;
   for (int column = 0; column < 3; ++column) m_settingList.InsertColumn(column, L"", LVCFMT_LEFT, -1, -1);
   SetListColumnWidths();
   return TRUE;

@@ -261,6 +261,34 @@ TEST_F(GridTest, ADoubleClickOnADividerFitsTheColumn) {
   headed.DestroyWindow();
 }
 
+// Subitems without a cell: their text at the left, or column 0 at the
+// right where the owner asks for it (the restore page's names).
+TEST_F(GridTest, TheDefaultPainterAlignsColumnZeroAsItsOwnerAsks) {
+  grid.SetItemText(0, 0, L"WW");
+  const auto darkPixels = [&](int fromX, int toX) {
+    CRect cell;
+    grid.GetSubItemRect(0, 0, LVIR_LABEL, cell);
+    int dark = 0;
+    for (int x = cell.left + fromX; x < cell.left + toX; ++x) {
+      for (int y = cell.top; y < cell.bottom; ++y) {
+        const COLORREF c = driver.PixelAt(grid.GetSafeHwnd(), CPoint(x, y));
+        dark += GetRValue(c) + GetGValue(c) + GetBValue(c) < 300;
+      }
+    }
+    return dark;
+  };
+  for (const BOOL right : {FALSE, TRUE}) {
+    SCOPED_TRACE(right ? "right" : "left");
+    grid.m_firstColumnRight = right;
+    grid.Invalidate();
+    driver.RunUntilIdle();
+    const int leftEdge = darkPixels(0, 40);
+    const int rightEdge = darkPixels(kLabelWidth - 40, kLabelWidth);
+    EXPECT_EQ(leftEdge > 0, !right);
+    EXPECT_EQ(rightEdge > 0, right != FALSE);
+  }
+}
+
 TEST(CellStyle, TheClassWordIsSharedByTheCellsOfOneClass) {
   CCellCheckBox one, two;
   CCellPushButton button(nullptr, 0, 0, 0);
