@@ -9,26 +9,6 @@ program=$1
 shots=$2
 . "$(dirname "$0")/screen_checks.sh"
 
-# The share (percent) of pixels two root captures have alike in a rectangle.
-alike() {
-  python3 - "$@" <<'PY'
-import struct, sys
-a_path, b_path, x0, y0, w, h = sys.argv[1], sys.argv[2], *map(int, sys.argv[3:7])
-def load(path):
-    data = open(path, "rb").read()
-    head = struct.unpack(">25I", data[:100])
-    return data[head[0] + 12 * head[19]:], head[12], head[11] // 8
-(a, stride, step), (b, _, _) = load(a_path), load(b_path)
-total = same = 0
-for y in range(y0, y0 + h, 2):
-    for x in range(x0, x0 + w, 2):
-        at = y * stride + x * step
-        total += 1
-        same += a[at:at + step] == b[at:at + step]
-print(100 * same // total if total else 0)
-PY
-}
-
 check() {
   local pid=$1 main prompt X Y WIDTH HEIGHT logo percent
   main=$(await_main_window) || return 1

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A settings grid of live cells in a real window on a virtual X server: its
+# cells are drawn (help buttons, check boxes), a click on the free half of a
+# two-option check box moves its dot there, and a click on a disabled one
+# changes nothing.
+set -u
+program=$1
+shots=$2
+. "$(dirname "$0")/screen_checks.sh"
+title="Grid window test"
+
+capture() { xwd -silent -id "$1" -out "$shots/$2.xwd"; }
+
+check() {
+  local pid=$1 wid
+  wid=$(await_main_window) || return 1
+  sleep 0.5
+  capture "$wid" before || return 1
+  # The cells are drawn: the check boxes' images and labels.
+  local drawn
+  drawn=$(measure dark "$shots/before.xwd" 180 0 200 81)
+  [ "$drawn" -gt 0 ] || { echo "the check boxes are not drawn"; return 1; }
+
+  # Row 0, column 2 (x 180 to 380): "On" is chosen, "Off" (the left half) is free.
+  xdotool mousemove --window "$wid" 230 13 click 1
+  sleep 0.5
+  capture "$wid" clicked || return 1
+  local same
+  same=$(alike "$shots/before.xwd" "$shots/clicked.xwd" 180 0 200 27)
+  [ "$same" -lt 100 ] || { echo "the click on the free option changed nothing"; return 1; }
+
+  # Row 2 is disabled: a click there changes nothing in it.
+  xdotool mousemove --window "$wid" 230 67 click 1
+  sleep 0.5
+  capture "$wid" disabled || return 1
+  same=$(alike "$shots/clicked.xwd" "$shots/disabled.xwd" 180 54 200 27)
+  [ "$same" -eq 100 ] || { echo "a click changed the disabled check box ($same% alike)"; return 1; }
+}
+
+if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
+  SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+mkdir -p "$shots"
+"$program" 2> >(grep -v "XGetInputFocus" >&2) &
+pid=$!
+check "$pid"
+status=$?
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+exit $status
