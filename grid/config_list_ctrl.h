@@ -105,6 +105,7 @@ class CConfigListCtrl : public CListCtrl {
   void OnSetFocus(CWnd* oldWnd) override;
   void OnKillFocus(CWnd* newWnd) override;
   void OnEnable(BOOL enable) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   bool HasActiveCell() const { return m_activeRow != -1 && m_activeCol != -1; }

@@ -179,6 +179,13 @@ BOOL CConfigListCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
   return pass ? CListCtrl::OnCommand(wParam, lParam) : TRUE;
 }
 
+// A theme change reaches every cell.
+LRESULT CConfigListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_THEMECHANGED) return CListCtrl::WindowProc(message, wParam, lParam);
+  for (const auto& entry : m_cells) entry.second->OnThemeChanged();
+  return 1;
+}
+
 void CConfigListCtrl::OnEnable(BOOL enable) {
   CListCtrl::OnEnable(enable);
   m_enabled = IsWindowEnabled();

@@ -289,6 +289,24 @@ TEST_F(GridTest, TheDefaultPainterAlignsColumnZeroAsItsOwnerAsks) {
   }
 }
 
+// Every cell hears of a theme change.
+class ThemedCheckBox : public CCellCheckBox {
+ public:
+  explicit ThemedCheckBox(int* told) : m_told(told) {}
+  void OnThemeChanged() override { ++*m_told; }
+
+ private:
+  int* m_told;
+};
+
+TEST_F(GridTest, AThemeChangeReachesEveryCell) {
+  int told = 0;
+  grid.AddCell(0, 1, new ThemedCheckBox(&told), L"0");
+  grid.AddCell(2, 1, new ThemedCheckBox(&told), L"1");
+  EXPECT_EQ(grid.SendMessage(WM_THEMECHANGED), 1);
+  EXPECT_EQ(told, 2);
+}
+
 TEST(CellStyle, TheClassWordIsSharedByTheCellsOfOneClass) {
   CCellCheckBox one, two;
   CCellPushButton button(nullptr, 0, 0, 0);
