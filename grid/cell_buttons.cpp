@@ -1,6 +1,8 @@
 #include "grid/cell_buttons.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 #include "platform/gdi/sys_colors.h"
 #include "platform/ui/common_controls.h"
@@ -22,6 +24,19 @@ constexpr int kBitmapTop = 2;
 CImageList& CheckBoxImages() {
   static CImageList* images = new CImageList;
   return *images;
+}
+
+// A push button's bitmap, loaded once for every cell that shows it (cells
+// are painted on the UI thread only); null when it cannot be loaded.
+CBitmap* CellBitmap(UINT id) {
+  static auto* loaded = new std::map<UINT, std::unique_ptr<CBitmap>>;
+  auto it = loaded->find(id);
+  if (it == loaded->end()) {
+    auto bitmap = std::make_unique<CBitmap>();
+    if (!bitmap->LoadBitmap(id)) bitmap.reset();
+    it = loaded->emplace(id, std::move(bitmap)).first;
+  }
+  return it->second.get();
 }
 
 bool Contains(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
@@ -235,12 +250,12 @@ void CCellPushButton::Draw(CDC* dc, RECT* rect, UINT) {
     }
     dc->DrawText(m_text, &m_frameRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
   } else if (m_bitmapId != 0) {
-    CBitmap bitmap;
+    CBitmap* bitmap = CellBitmap(m_bitmapId);
     BITMAP info{};
-    if (bitmap.LoadBitmap(m_bitmapId) && bitmap.GetBitmap(&info) != 0) {
+    if (bitmap != nullptr && bitmap->GetBitmap(&info) != 0) {
       CDC memory;
       memory.CreateCompatibleDC(dc);
-      CBitmap* old = memory.SelectObject(&bitmap);
+      CBitmap* old = memory.SelectObject(bitmap);
       dc->TransparentBlt(cell.left + kBitmapLeft, cell.top + kBitmapTop, info.bmWidth, info.bmHeight, &memory, 0, 0,
                          info.bmWidth, info.bmHeight, RGB(255, 255, 255));
       memory.SelectObject(old);
