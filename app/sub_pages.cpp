@@ -197,9 +197,7 @@ bool CUpdaterDlg::EnterWouldClose(HWND target) const {
   if (focus == nullptr || focus == m_closeButton.GetSafeHwnd()) return true;
   const UINT code = static_cast<UINT>(::SendMessageW(focus, WM_GETDLGCODE, VK_RETURN, 0));
   if (code & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) return false;  // the control takes Enter itself
-  const bool pushButton = (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) ||
-                          ((code & DLGC_BUTTON) && (::GetWindowLongPtrW(focus, GWL_STYLE) & 0x0F) == BS_OWNERDRAW);
-  return !pushButton;
+  return !platform::ui::IsPressedByEnter(focus);
 }
 
 BOOL CUpdaterDlg::PreTranslateMessage(MSG* msg) {

@@ -8,12 +8,6 @@
 #include "platform/ui/caret.h"
 #include "platform/ui/window.h"
 
-namespace {
-
-constexpr DWORD kNoKey = static_cast<DWORD>(-1);
-
-}  // namespace
-
 CConfigListCtrl::~CConfigListCtrl() { RemoveAllCells(); }
 
 // --- the cell table -----------------------------------------------------------------
@@ -99,28 +93,27 @@ void CConfigListCtrl::RemoveAllRows() {
   DeleteAllItems();
 }
 
-// Keys at or after the insertion move by one: rebuilt from the ordered keys,
-// so no key overwrites one that has not moved yet.
-void CConfigListCtrl::ShiftCellsForInsertedRow(int row) {
-  std::map<DWORD, CCellCtrl*> shifted;
-  for (const auto& [key, cell] : m_cells) {
-    shifted[RowOf(key) >= (row & 0xFFFF) ? KeyOf(RowOf(key) + 1, ColumnOf(key)) : key] = cell;
-  }
-  m_cells = std::move(shifted);
+template <class Move>
+void CConfigListCtrl::RekeyCells(Move moved) {
+  std::map<DWORD, CCellCtrl*> rekeyed;
+  for (const auto& [key, cell] : m_cells) rekeyed[moved(key)] = cell;
+  m_cells = std::move(rekeyed);
   m_cellKeys.clear();
   for (const auto& entry : m_cells) m_cellKeys.insert(entry.first);
-  if (m_activeCell != nullptr && m_activeRow >= row) ++m_activeRow;
+  // The active cell's position follows its key.
+  if (m_activeCell != nullptr) {
+    const DWORD active = moved(KeyOf(m_activeRow, m_activeCol));
+    m_activeRow = RowOf(active);
+    m_activeCol = ColumnOf(active);
+  }
+}
+
+void CConfigListCtrl::ShiftCellsForInsertedRow(int row) {
+  RekeyCells([row](DWORD key) { return RowOf(key) >= (row & 0xFFFF) ? KeyOf(RowOf(key) + 1, ColumnOf(key)) : key; });
 }
 
 void CConfigListCtrl::ShiftCellsForInsertedColumn(int col) {
-  std::map<DWORD, CCellCtrl*> shifted;
-  for (const auto& [key, cell] : m_cells) {
-    shifted[ColumnOf(key) >= col ? KeyOf(RowOf(key), ColumnOf(key) + 1) : key] = cell;
-  }
-  m_cells = std::move(shifted);
-  m_cellKeys.clear();
-  for (const auto& entry : m_cells) m_cellKeys.insert(entry.first);
-  if (m_activeCell != nullptr && m_activeCol >= col) ++m_activeCol;
+  RekeyCells([col](DWORD key) { return ColumnOf(key) >= col ? KeyOf(RowOf(key), ColumnOf(key) + 1) : key; });
 }
 
 int CConfigListCtrl::OnColumnInserted(int col) {

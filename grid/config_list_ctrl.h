@@ -31,6 +31,8 @@ class CConfigListCtrl : public CListCtrl {
   static DWORD KeyOf(int row, int col) { return (static_cast<DWORD>(row) << 16) | (static_cast<DWORD>(col) & 0xFFFF); }
   static int RowOf(DWORD key) { return static_cast<int>(key >> 16); }
   static int ColumnOf(DWORD key) { return static_cast<int>(key & 0xFFFF); }
+  // What the key walks give where there is no key.
+  static constexpr DWORD kNoKey = static_cast<DWORD>(-1);
 
   // The cell table. A cell handed over belongs to the grid, which deletes it
   // when it is replaced or removed and when the grid goes.
@@ -116,6 +118,10 @@ class CConfigListCtrl : public CListCtrl {
   void DestroyFocusCaret();
   RECT LabelRect(int row, int col) const;
   void CopyActiveText();
+  // Every key moved by moved(key); the table and the key set rebuilt from the
+  // ordered keys, so no key overwrites one that has not moved yet.
+  template <class Move>
+  void RekeyCells(Move moved);
 
   std::map<DWORD, CCellCtrl*> m_cells;
   std::set<DWORD> m_cellKeys;  // exactly the keys of m_cells, ascending: row-major, the Tab order

@@ -8,12 +8,6 @@
 #include "platform/ui/caret.h"
 #include "platform/ui/window.h"
 
-namespace {
-
-constexpr DWORD kNoKey = static_cast<DWORD>(-1);
-
-}  // namespace
-
 void CConfigListCtrl::PreSubclassWindow() {
   if (CHeaderCtrl* header = GetHeaderCtrl()) m_header.SubclassWindow(header->GetSafeHwnd());
   m_enabled = IsWindowEnabled();

@@ -365,22 +365,13 @@ void CDialogFirmwareUpdate::OnDeviceBackTimer() {
     // Another unit of the product came back: the recognised one was not written.
     if (m_otherUnitBack) {
       m_otherUnitBack = false;
-      KillTimer(kDeviceBackTimer);
-      m_progressTimerId = 0;
-      m_deviceMissingSince.reset();
-      job.CloseProgressPopup();
-      EndJobFailing(job, StatusTextNotRecognizedDevice);
-      return;
+      return EndDeviceBackWait(job, StatusTextNotRecognizedDevice);
     }
     // A device gone for good after its route must not keep the job open.
     if (RouteFactsOf(job.m_route).sequence != RouteSequence::Worker) return;
     if (!m_deviceMissingSince) m_deviceMissingSince = GetTickCount();
     if (GetTickCount() - *m_deviceMissingSince >= kDeviceBackLimitMs) {
-      KillTimer(kDeviceBackTimer);
-      m_progressTimerId = 0;
-      m_deviceMissingSince.reset();
-      job.CloseProgressPopup();
-      EndJobFailing(job, StatusTextCannotGetDevice);
+      EndDeviceBackWait(job, StatusTextCannotGetDevice);
       platform::Trace("job", "the written device never came back");
     }
     return;
@@ -401,6 +392,15 @@ void CDialogFirmwareUpdate::OnDeviceBackTimer() {
   wizard->m_progress = job.m_progress;
   wizard->RefreshControls();
   platform::Trace("job", "the written device is back");
+}
+
+// Timer 205 stops looking for the written device, and the job fails.
+void CDialogFirmwareUpdate::EndDeviceBackWait(CFirmwareJobContext& job, CString (*reason)(int language)) {
+  KillTimer(kDeviceBackTimer);
+  m_progressTimerId = 0;
+  m_deviceMissingSince.reset();
+  job.CloseProgressPopup();
+  EndJobFailing(job, reason);
 }
 
 // The first chip of 0x5310 is written: the second follows on its engine.

@@ -170,6 +170,7 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   // The job watch (job_watch.cpp).
   void OnJobWatchTimer(UINT_PTR id);
   void OnDeviceBackTimer();
+  void EndDeviceBackWait(CFirmwareJobContext& job, CString (*reason)(int language));
   void StartSecondChip(CFirmwareJobContext& job);
   // The camera's card file onto its card; false (the job ended failing) when it did not get there.
   bool HandCameraFileOver(CFirmwareJobContext& job);

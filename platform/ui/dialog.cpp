@@ -40,14 +40,6 @@ DialogState* StateOf(HWND hwnd) {
   return w ? dynamic_cast<DialogState*>(w->state.get()) : nullptr;
 }
 
-// A button that Enter presses when it has the focus: a push button, or an
-// owner-drawn one (which is drawn as the program likes, but pressed alike).
-bool IsPushButton(HWND hwnd) {
-  const UINT code = static_cast<UINT>(SendMessageW(hwnd, WM_GETDLGCODE, 0, 0));
-  if (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) return true;
-  return (code & DLGC_BUTTON) && (GetWindowLongPtrW(hwnd, GWL_STYLE) & 0x0F) == BS_OWNERDRAW;
-}
-
 void SendCommand(HWND dialog, int id, HWND control) {
   SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0 /* BN_CLICKED */),
                reinterpret_cast<LPARAM>(control));
@@ -235,6 +227,14 @@ void EnsureDialogClass() {
   RegisterBuiltinClass(wc);
 }
 
+// A push button, or an owner-drawn one (drawn as the program likes, but
+// pressed alike).
+bool IsPressedByEnter(HWND hwnd) {
+  const UINT code = static_cast<UINT>(SendMessageW(hwnd, WM_GETDLGCODE, 0, 0));
+  if (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) return true;
+  return (code & DLGC_BUTTON) && (GetWindowLongPtrW(hwnd, GWL_STYLE) & 0x0F) == BS_OWNERDRAW;
+}
+
 }  // namespace platform::ui
 
 using namespace platform::ui;
@@ -313,7 +313,7 @@ BOOL IsDialogMessageW(HWND dialog, MSG* msg) {
         return TRUE;
       case VK_RETURN: {
         if (code & DLGC_WANTMESSAGE) break;
-        if (focus && IsChild(dialog, focus) && IsPushButton(focus)) {
+        if (focus && IsChild(dialog, focus) && platform::ui::IsPressedByEnter(focus)) {
           if (IsWindowEnabled(focus)) SendCommand(GetParent(focus), GetDlgCtrlID(focus), focus);
           return TRUE;
         }

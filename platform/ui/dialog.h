@@ -74,3 +74,9 @@ void PumpPendingMessages();
 using ModalHook = std::function<void(CDialog& dialog)>;
 void SetModalHook(ModalHook hook);
 }  // namespace platform
+
+namespace platform::ui {
+// True for a control that Enter presses when it has the focus, as the dialog
+// keys do: a push button, owner-drawn ones included.
+bool IsPressedByEnter(HWND hwnd);
+}  // namespace platform::ui
