@@ -8,7 +8,10 @@
 #include "platform/ui/caret.h"
 #include "platform/ui/window.h"
 
-CConfigListCtrl::~CConfigListCtrl() { RemoveAllCells(); }
+CConfigListCtrl::~CConfigListCtrl() {
+  RemoveAllCells();
+  DeleteRetiredCells();
+}
 
 // --- the cell table -----------------------------------------------------------------
 
@@ -45,8 +48,23 @@ void CConfigListCtrl::RemoveCell(int row, int col) {
 void CConfigListCtrl::RemoveStoredCell(DWORD key, CCellCtrl* cell) {
   m_cells.erase(key);
   if (cell == m_activeCell) ClearActiveCell();
-  delete cell;
+  DeleteCell(cell);
   m_cellKeys.erase(key);
+}
+
+void CConfigListCtrl::DeleteCell(CCellCtrl* cell) {
+  if (m_popupReportDepth == 0) {
+    delete cell;
+    return;
+  }
+  if (m_retiredCells.empty() && m_hWnd != nullptr) PostMessage(kDeleteRetiredCells, 0, 0);
+  m_retiredCells.push_back(cell);
+}
+
+void CConfigListCtrl::DeleteRetiredCells() {
+  std::vector<CCellCtrl*> retired;
+  retired.swap(m_retiredCells);
+  for (CCellCtrl* cell : retired) delete cell;
 }
 
 void CConfigListCtrl::RemoveAllCells() {

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "grid/cell_ctrl.h"
 #include "platform/ui/list_view.h"
@@ -76,6 +77,13 @@ class CConfigListCtrl : public CListCtrl {
   // What the owner does after the grid's own click activation: the hit row
   // and column, and the cell there (null when none; possibly a disabled one).
   std::function<void(int row, int col, CCellCtrl* cell)> m_onCellClicked;
+  // What the owner does after a pop-up's choice has been taken by the active
+  // cell: its row and column, and the cell. A cancel, or a pick that named no
+  // option, never comes here.
+  std::function<void(int row, int col, CCellCtrl* cell)> m_onCellPicked;
+  // The owner's flag that a drop-down list of this grid is open (kept by the
+  // drop-down cells), or null.
+  BOOL* m_popupOpenFlag = nullptr;
 
   CConfigHeaderCtrl m_header;
   BOOL m_rowHeightRequested = FALSE;
@@ -108,6 +116,8 @@ class CConfigListCtrl : public CListCtrl {
   void OnKillFocus(CWnd* newWnd) override;
   void OnEnable(BOOL enable) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // WM_CELLNOTIFY: a cell's pop-up reports a choice or a cancel.
+  LRESULT OnCellPopupResult(WPARAM code, LPARAM value);
 
  private:
   bool HasActiveCell() const { return m_activeRow != -1 && m_activeCol != -1; }
@@ -123,6 +133,15 @@ class CConfigListCtrl : public CListCtrl {
   template <class Move>
   void RekeyCells(Move moved);
 
+  // A cell removed while a pop-up's report is being handled (the owner may
+  // rebuild the grid from there) is deleted from a posted message, once the
+  // pop-up's own code has returned.
+  static constexpr UINT kDeleteRetiredCells = WM_USER + 0x1001;
+  void DeleteCell(CCellCtrl* cell);
+  void DeleteRetiredCells();
+
   std::map<DWORD, CCellCtrl*> m_cells;
+  std::vector<CCellCtrl*> m_retiredCells;
+  int m_popupReportDepth = 0;
   std::set<DWORD> m_cellKeys;  // exactly the keys of m_cells, ascending: row-major, the Tab order
 };

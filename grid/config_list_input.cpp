@@ -3,6 +3,8 @@
 // the enabled cells, and the focus.
 #include <vector>
 
+#include "grid/cell_drop_down.h"
+#include "grid/cell_popup.h"
 #include "grid/config_list_ctrl.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/ui/caret.h"
@@ -173,10 +175,31 @@ BOOL CConfigListCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
   return pass ? CListCtrl::OnCommand(wParam, lParam) : TRUE;
 }
 
-// A theme change reaches every cell.
 LRESULT CConfigListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != WM_THEMECHANGED) return CListCtrl::WindowProc(message, wParam, lParam);
-  for (const auto& entry : m_cells) entry.second->OnThemeChanged();
+  switch (message) {
+    case WM_THEMECHANGED:
+      for (const auto& entry : m_cells) entry.second->OnThemeChanged();
+      return 1;
+    case WM_CELLNOTIFY: return OnCellPopupResult(wParam, lParam);
+    case kDeleteRetiredCells: DeleteRetiredCells(); return 0;
+    default: return CListCtrl::WindowProc(message, wParam, lParam);
+  }
+}
+
+LRESULT CConfigListCtrl::OnCellPopupResult(WPARAM code, LPARAM value) {
+  if (!HasActiveCell()) return 1;
+  // The owner may rebuild the grid below: no cell is touched after it, and
+  // none is deleted before the pop-up that reported has returned.
+  ++m_popupReportDepth;
+  CCellCtrl* cell = m_activeCell;
+  const int row = m_activeRow;
+  const int col = m_activeCol;
+  cell->OnPopupResult(code, value);
+  CopyActiveText();
+  const auto* combo = dynamic_cast<CCellComboBox*>(cell);
+  const bool namedOption = combo != nullptr && value >= 0 && value < combo->GetOptionCount();
+  if (code == kCellPicked && namedOption && m_onCellPicked) m_onCellPicked(row, col, cell);
+  --m_popupReportDepth;
   return 1;
 }
 
@@ -195,7 +218,8 @@ void CConfigListCtrl::OnSetFocus(CWnd* oldWnd) {
 
 void CConfigListCtrl::OnKillFocus(CWnd* newWnd) {
   CListCtrl::OnKillFocus(newWnd);
-  if (m_activeCell != nullptr) {
+  // The active cell's own pop-up takes the focus: the cell stays active.
+  if (m_activeCell != nullptr && !IsCellPopup(newWnd)) {
     m_activeCell->Deactivate();
     m_activeCell->OnKillFocus(newWnd);
     RefreshActiveCell();

@@ -1,5 +1,6 @@
 // Focus, activation, mouse capture and the keyboard state of the UI thread.
 #include <array>
+#include <atomic>
 
 #include "platform/ui/input_state.h"
 #include "platform/clock.h"
@@ -20,6 +21,8 @@ struct InputState {
   POINT cursor;
 };
 thread_local InputState t_input;
+// The keys and buttons as the user holds them, for any thread to read.
+std::array<std::atomic<bool>, 256> g_physicallyDown{};
 
 }  // namespace
 
@@ -47,6 +50,7 @@ void SetKeyDown(UINT vk, bool down) {
   BYTE& k = t_input.keys[vk & 0xFF];
   if (down && !(k & 0x80)) k ^= 0x01;
   k = static_cast<BYTE>(down ? (k | 0x80) : (k & ~0x80));
+  g_physicallyDown[vk & 0xFF].store(down);
 }
 
 void TrackKeyState(UINT message, WPARAM wParam) {
@@ -210,7 +214,9 @@ SHORT GetKeyState(int virtualKey) {
   return static_cast<SHORT>(((k & 0x80) ? 0xFF80 : 0) | (k & 0x01));
 }
 
-SHORT GetAsyncKeyState(int virtualKey) { return GetKeyState(virtualKey) < 0 ? static_cast<SHORT>(0x8000) : 0; }
+SHORT GetAsyncKeyState(int virtualKey) {
+  return g_physicallyDown[static_cast<unsigned>(virtualKey) & 0xFF].load() ? static_cast<SHORT>(0x8000) : 0;
+}
 
 BOOL GetCursorPos(POINT* point) {
   if (!point) return FALSE;

@@ -108,6 +108,8 @@ HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture();
 HWND GetCapture();
 SHORT GetKeyState(int virtualKey);
+// The key or button as the input taken last (by any UI thread) left it,
+// readable from any thread; GetKeyState is the calling thread's own view.
 SHORT GetAsyncKeyState(int virtualKey);
 BOOL GetCursorPos(POINT* point);
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A settings grid of live cells in a real window on a virtual X server: its
 # cells are drawn (help buttons, check boxes), a click on the free half of a
-# two-option check box moves its dot there, and a click on a disabled one
-# changes nothing.
+# two-option check box moves its dot there, a click on a disabled one
+# changes nothing, and the combo box opens its list below it, takes a
+# choice from it by mouse and drops it with F4 and Escape.
 set -u
 program=$1
 shots=$2
@@ -35,6 +36,40 @@ check() {
   capture "$wid" disabled || return 1
   same=$(alike "$shots/clicked.xwd" "$shots/disabled.xwd" 180 54 200 27)
   [ "$same" -eq 100 ] || { echo "a click changed the disabled check box ($same% alike)"; return 1; }
+
+  # Row 3 holds the combo box (y 81 to 108); its list opens below it.
+  local list="180 110 200 40" cell="180 81 200 27"
+  xwd -silent -root -out "$shots/closed.xwd" || return 1
+  xdotool mousemove --window "$wid" 280 94 click 1
+  sleep 0.5
+  xwd -silent -root -out "$shots/open.xwd" || return 1
+  same=$(alike "$shots/closed.xwd" "$shots/open.xwd" $list)
+  [ "$same" -lt 100 ] || { echo "no list opened below the combo box"; return 1; }
+  drawn=$(measure dark "$shots/open.xwd" $list)
+  [ "$drawn" -gt 0 ] || { echo "the list shows no options"; return 1; }
+
+  # Its third row (High) is chosen with the mouse: the list goes, the cell changes.
+  xdotool mousemove --window "$wid" 280 142 sleep 0.2 click 1
+  sleep 0.5
+  xwd -silent -root -out "$shots/picked.xwd" || return 1
+  same=$(alike "$shots/closed.xwd" "$shots/picked.xwd" $list)
+  [ "$same" -eq 100 ] || { echo "the list stayed after a choice ($same% alike)"; return 1; }
+  same=$(alike "$shots/closed.xwd" "$shots/picked.xwd" $cell)
+  [ "$same" -lt 100 ] || { echo "the choice did not reach the cell"; return 1; }
+
+  # F4 opens it again from the keyboard; Escape closes it without a choice.
+  xdotool key F4
+  sleep 0.5
+  xwd -silent -root -out "$shots/reopened.xwd" || return 1
+  same=$(alike "$shots/picked.xwd" "$shots/reopened.xwd" $list)
+  [ "$same" -lt 100 ] || { echo "F4 did not open the list"; return 1; }
+  xdotool key Up Escape
+  sleep 0.5
+  xwd -silent -root -out "$shots/cancelled.xwd" || return 1
+  same=$(alike "$shots/picked.xwd" "$shots/cancelled.xwd" $list)
+  [ "$same" -eq 100 ] || { echo "Escape left the list open ($same% alike)"; return 1; }
+  same=$(alike "$shots/picked.xwd" "$shots/cancelled.xwd" $cell)
+  [ "$same" -eq 100 ] || { echo "Escape changed the cell ($same% alike)"; return 1; }
 }
 
 if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then

@@ -1,9 +1,11 @@
 // A window with a settings grid of live cells, for the window test: help
-// buttons, labels and check boxes (two-option, one-option, disabled).
+// buttons, labels, check boxes (two-option, one-option, disabled) and a
+// combo box.
 #include <cstdint>
 #include <cstdio>
 
 #include "grid/cell_buttons.h"
+#include "grid/cell_drop_down.h"
 #include "grid/config_list_ctrl.h"
 #include "platform/ui/app.h"
 #include "platform/ui/window.h"
@@ -35,13 +37,17 @@ class GridApp : public CWinApp {
     grid.InsertColumn(0, L"", LVCFMT_LEFT, 30);
     grid.InsertColumn(1, L"", LVCFMT_LEFT, 150);
     grid.InsertColumn(2, L"", LVCFMT_LEFT, 200);
-    const wchar_t* const labels[] = {L"Two options", L"One option", L"Disabled"};
-    for (int row = 0; row < 3; ++row) {
+    const wchar_t* const labels[] = {L"Two options", L"One option", L"Disabled", L"Choice"};
+    for (int row = 0; row < 4; ++row) {
       grid.InsertRow(row, L"");
       auto* help = new CCellPushButton(nullptr, 0, 0, 0);
       grid.AddCell(row, 0, help, L"");
       help->SetBitmapId(IDB_HELP_BUTTON);
       grid.SetItemText(row, 1, labels[row]);
+      if (row == 3) {
+        grid.AddCell(row, 2, new CCellComboBox, L"Medium\nLow\nMedium\nHigh");
+        continue;
+      }
       auto* box = new CCellCheckBox;
       grid.AddCell(row, 2, box, row == 1 ? L"0Beep" : L"1");
       if (row != 1) {
