@@ -117,6 +117,28 @@ TEST_F(ThreadRulesTest, StateCallsFromAWorkerRunOnTheWindowsThread) {
   }
 }
 
+// A worker has no input of its own: the held state is the user's, whereas
+// GetKeyState on the worker knows nothing of it.
+TEST_F(ThreadRulesTest, AWorkerSeesTheMouseButtonAsTheUserHoldsIt) {
+  const auto seenOnWorker = [&] {
+    SHORT async = 0;
+    SHORT own = 0;
+    OnWorker([&] {
+      async = GetAsyncKeyState(VK_LBUTTON);
+      own = GetKeyState(VK_LBUTTON);
+    });
+    EXPECT_EQ(own, 0);
+    return async < 0;
+  };
+  driver.PostMouse(WM_LBUTTONDOWN, POINT{50, 50}, MK_LBUTTON);
+  driver.RunUntilIdle();
+  EXPECT_LT(GetKeyState(VK_LBUTTON), 0);
+  EXPECT_TRUE(seenOnWorker());
+  driver.PostMouse(WM_LBUTTONUP, POINT{50, 50});
+  driver.RunUntilIdle();
+  EXPECT_FALSE(seenOnWorker());
+}
+
 TEST_F(ThreadRulesTest, AWorkerReadsWhatTheWindowsThreadSet) {
   MoveWindow(child, 5, 6, 70, 30, TRUE);
   RECT rect{};
