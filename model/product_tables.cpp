@@ -62,6 +62,10 @@ std::span<const ProductTableView> ProductRuleTables() {
       JobProgressTable(),
       OfferRulesTable(),
       DfuRulesTable(),
+      LegacyLayoutsTable(),
+      SettingsGridProductsTable(),
+      GridButtonBandsTable(),
+      LegacySwitchesTable(),
   };
   return tables;
 }

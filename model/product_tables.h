@@ -60,3 +60,7 @@ ProductTableView UpdateRoutesTable();           // update_routes.cpp
 ProductTableView JobProgressTable();            // job_progress.cpp
 ProductTableView OfferRulesTable();             // offer_rules.cpp
 ProductTableView DfuRulesTable();               // dfu_rules.cpp
+ProductTableView LegacyLayoutsTable();          // legacy_layouts.cpp
+ProductTableView SettingsGridProductsTable();   // legacy_layouts.cpp
+ProductTableView GridButtonBandsTable();        // legacy_layouts.cpp
+ProductTableView LegacySwitchesTable();         // legacy_switches.cpp

@@ -172,6 +172,12 @@ void CDialogMessageBox::OnCancel() {
 // focus on Cancel (which a dialog would otherwise press).
 BOOL CDialogMessageBox::PreTranslateMessage(MSG* msg) {
   if (!m_hasOk && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) return TRUE;
+  // Escape closes the box without pressing its second button, whose caption
+  // may ask for an action (SEND Email).
+  if (m_hasCancel && msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) {
+    EndDialog(kClosedByEscape);
+    return TRUE;
+  }
   return CDialog::PreTranslateMessage(msg);
 }
 

@@ -28,6 +28,10 @@ class CDialogMessageBox : public CDialog {
   CButton m_okButton;
   CButton m_cancelButton;
 
+  // What DoModal returns when Escape closed a box that has a second button
+  // (IDCANCEL is that button pressed).
+  static constexpr int kClosedByEscape = IDCLOSE;
+
   // A null caption removes its button and the key that stands for it.
   void SetMessage(const CString& text, int type, const CString* pCancel, const CString* pOk, const SIZE* pSize);
   void SetMessageEx(const CString& text, int type, const CString* pLink, const CString* pCancel,

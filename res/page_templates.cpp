@@ -1,4 +1,5 @@
 // The seven wizard pages: child dialogs shown one at a time in the page frame.
+#include "platform/ui/common_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/list_controls.h"
@@ -66,8 +67,90 @@ const DialogItemTemplate kRestoreItems[] = {
      4, 56, 307, 84},
 };
 
+// DEVICE SETTING: the grid, and the fixed rows of the older products, one
+// column of help buttons, labels and Enable/Disable pairs. The page moves
+// each product's rows one under the other; their places here overlap. The
+// gain and time-out rows stay where they are, in the second and third rows.
+constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON;
+constexpr DWORD kFirstRadio = kRadio | WS_GROUP | WS_TABSTOP;
+constexpr DWORD kHelp = WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW;
+constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
+constexpr DWORD kChoiceList = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
+
 const DialogItemTemplate kSettingItems[] = {
-    {L"SysListView32", IDC_SETTINGS_GRID, WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER, 0, 0, 315, 141},
+    {L"Button", IDC_SETTING_MORE, WS_TABSTOP, 4, 2, 80, 12, L"MORE SETTINGS"},
+    {L"Button", IDC_SETTING_DEFAULT, WS_VISIBLE | WS_TABSTOP, 172, 2, 66, 12, L"DEFAULT"},
+    {L"Button", IDC_SETTING_CANCEL, WS_VISIBLE | WS_TABSTOP, 242, 2, 66, 12, L"CANCEL"},
+    {L"Static", IDC_VOX_PHONE_LABEL, kLabel, 20, 24, 150, 10, L"VOX Phone"},
+    {L"Button", IDC_VOX_PHONE_ENABLE, kFirstRadio, 175, 24, 62, 10, L"Enable"},
+    {L"Button", IDC_VOX_PHONE_DISABLE, kRadio, 240, 24, 70, 10, L"Disable"},
+    {L"Static", IDC_VOX_INTERCOM_LABEL, kLabel, 20, 41, 150, 10, L"VOX Intercom"},
+    {L"Button", IDC_VOX_INTERCOM_ENABLE, kFirstRadio, 175, 41, 62, 10, L"Enable"},
+    {L"Button", IDC_VOX_INTERCOM_DISABLE, kRadio, 240, 41, 70, 10, L"Disable"},
+    {L"Static", IDC_EDR_LABEL, kLabel, 20, 58, 150, 10, L"EDR (Enhanced Data Rate)"},
+    {L"Button", IDC_EDR_HELP, kHelp, 4, 57, 12, 12},
+    {L"Button", IDC_EDR_ENABLE, kFirstRadio, 175, 58, 62, 10, L"Enable"},
+    {L"Button", IDC_EDR_DISABLE, kRadio, 240, 58, 70, 10, L"Disable"},
+    {L"Static", IDC_EDR_NOTE, kLabel, 20, 74, 290, 18, L"EDR note"},
+    {L"Static", IDC_PLC_LABEL, kLabel, 20, 92, 150, 10, L"PLC (Packet Loss Concealment)"},
+    {L"Button", IDC_PLC_HELP, kHelp, 4, 91, 12, 12},
+    {L"Button", IDC_PLC_ENABLE, kFirstRadio, 175, 92, 62, 10, L"Enable"},
+    {L"Button", IDC_PLC_DISABLE, kRadio, 240, 92, 70, 10, L"Disable"},
+    {L"Static", IDC_A2DP_LABEL, kLabel, 20, 75, 150, 10, L"High Quality A2DP"},
+    {L"Button", IDC_A2DP_HELP, kHelp, 4, 74, 12, 12},
+    {L"Button", IDC_A2DP_ENABLE, kFirstRadio, 175, 75, 62, 10, L"Enable"},
+    {L"Button", IDC_A2DP_DISABLE, kRadio, 240, 75, 70, 10, L"Disable"},
+    {L"Static", IDC_MIC_BOOST_LABEL, kLabel, 20, 92, 150, 10, L"Microphone Boosting"},
+    {L"Button", IDC_MIC_BOOST_HELP, kHelp, 4, 91, 12, 12},
+    {L"Button", IDC_MIC_BOOST_ENABLE, kFirstRadio, 175, 92, 62, 10, L"Enable"},
+    {L"Button", IDC_MIC_BOOST_DISABLE, kRadio, 240, 92, 70, 10, L"Disable"},
+    {L"Static", IDC_SIDETONE_LABEL, kLabel, 20, 109, 150, 10, L"Side Tone"},
+    {L"Button", IDC_SIDETONE_HELP, kHelp, 4, 108, 12, 12},
+    {L"Button", IDC_SIDETONE_ENABLE, kFirstRadio, 175, 109, 62, 10, L"Enable"},
+    {L"Button", IDC_SIDETONE_DISABLE, kRadio, 240, 109, 70, 10, L"Disable"},
+    {L"Static", IDC_HUSHMARK_LABEL, kLabel, 20, 92, 150, 10, L"Hushmark Control"},
+    {L"Button", IDC_HUSHMARK_HELP, kHelp, 4, 91, 12, 12},
+    {L"Button", IDC_HUSHMARK_ENABLE, kFirstRadio, 175, 92, 62, 10, L"Enable"},
+    {L"Button", IDC_HUSHMARK_DISABLE, kRadio, 240, 92, 70, 10, L"Disable"},
+    {L"Static", IDC_AGC_LABEL, kLabel, 20, 109, 150, 10, L"Auto Gain Control"},
+    {L"Button", IDC_AGC_HELP, kHelp, 4, 108, 12, 12},
+    {L"Button", IDC_AGC_ENABLE, kFirstRadio, 175, 109, 62, 10, L"Enable"},
+    {L"Button", IDC_AGC_DISABLE, kRadio, 240, 109, 70, 10, L"Disable"},
+    {L"Static", IDC_GAIN_LABEL, kLabel, 20, 25, 150, 10, L"Radio Transmit Gain"},
+    {L"Button", IDC_GAIN_HELP, kHelp, 4, 24, 12, 12},
+    {L"Button", IDC_GAIN_LOW, kFirstRadio, 175, 25, 42, 10, L"Low"},
+    {L"Button", IDC_GAIN_MEDIUM, kRadio, 218, 25, 48, 10, L"Medium"},
+    {L"Button", IDC_GAIN_HIGH, kRadio, 267, 25, 43, 10, L"High"},
+    {L"Static", IDC_TIMEOUT_LABEL, kLabel, 20, 43, 150, 10, L"Audio Channel Timeout"},
+    {L"Button", IDC_TIMEOUT_HELP, kHelp, 4, 42, 12, 12},
+    {L"Edit", IDC_TIMEOUT_EDIT, WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_NUMBER, 175, 41, 24, 12},
+    {L"msctls_updown32", IDC_TIMEOUT_SPIN,
+     WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 199, 41, 10, 12},
+    {L"Static", IDC_TIMEOUT_UNIT, kLabel, 214, 43, 96, 10, L"seconds (3 ~ 60)"},
+    {L"Static", IDC_AUDIO_BOOST_LABEL, kLabel, 20, 58, 150, 10, L"Audio Boost"},
+    {L"Button", IDC_AUDIO_BOOST_HELP, kHelp, 4, 57, 12, 12},
+    {L"Button", IDC_AUDIO_BOOST_ENABLE, kFirstRadio, 175, 58, 62, 10, L"Enable"},
+    {L"Button", IDC_AUDIO_BOOST_DISABLE, kRadio, 240, 58, 70, 10, L"Disable"},
+    {L"Static", IDC_MOTION_LABEL, kLabel, 20, 58, 150, 10, L"Motion Sensor Sensitivity"},
+    {L"Button", IDC_MOTION_HELP, kHelp, 4, 57, 12, 12},
+    {L"ComboBox", IDC_MOTION_LIST, kChoiceList, 175, 57, 80, 60},
+    {L"Static", IDC_TANDREL_LABEL, kLabel, 20, 75, 150, 10, L"Audio Tandrel"},
+    {L"Button", IDC_TANDREL_HELP, kHelp, 4, 74, 12, 12},
+    {L"Button", IDC_TANDREL_DISABLE, kFirstRadio, 240, 75, 70, 10, L"Disable"},
+    {L"Button", IDC_TANDREL_ENABLE, kRadio, 175, 75, 62, 10, L"Enable"},
+    {L"Static", IDC_VEILMIX_LABEL, kLabel, 20, 92, 150, 10, L"Intercom-audio Veilmix Sensitivity"},
+    {L"Button", IDC_VEILMIX_HELP, kHelp, 4, 91, 12, 12},
+    {L"ComboBox", IDC_VEILMIX_LIST, kChoiceList, 175, 91, 80, 60},
+    {L"Static", IDC_NAVIGATION_LABEL, kLabel, 20, 109, 150, 10, L"Navigation App Support"},
+    {L"Button", IDC_NAVIGATION_HELP, kHelp, 4, 108, 12, 12},
+    {L"Button", IDC_NAVIGATION_DISABLE, kFirstRadio, 240, 109, 70, 10, L"Disable"},
+    {L"Button", IDC_NAVIGATION_ENABLE, kRadio, 175, 109, 62, 10, L"Enable"},
+    {L"Static", IDC_RESTART_NOTE, kLabel, 4, 127, 288, 10, L"NOTE : Changes will be applied after device restarts."},
+    {L"Button", IDC_RESTART_NOTE_BUTTON, WS_VISIBLE | WS_TABSTOP, 294, 126, 16, 11, L"..."},
+    {L"SysListView32", IDC_SETTINGS_GRID,
+     WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_NOCOLUMNHEADER | LVS_SINGLESEL |
+         LVS_SHOWSELALWAYS,
+     4, 16, 308, 122},
 };
 
 const DialogTemplate kPages[] = {

@@ -1,7 +1,15 @@
-// The DEVICE SETTING page: the settings grid of the connected product.
+// The DEVICE SETTING page: the connected device's settings, in the settings
+// grid or, for the older products, in fixed rows of Enable/Disable pairs.
+// It edits a working copy; SAVE writes it to the device.
 #pragma once
 
+#include <span>
+
 #include "grid/config_list_ctrl.h"
+#include "platform/gdi/gdi_classes.h"
+#include "platform/ui/common_controls.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list_controls.h"
 #include "settings/settings_page_base.h"
 
 class CDialogDeviceSetting : public CSettingsPageBase {
@@ -12,6 +20,61 @@ class CDialogDeviceSetting : public CSettingsPageBase {
   BOOL m_dropDownOpen = 0;
   CConfigListCtrl m_grid;  // 1201
 
+  // The working copy and the factory-default snapshot from the device's
+  // record, then the values and controls shown.
+  void EnterPage() override;
+  // The working copy differs from the record in a setting the product uses.
+  BOOL IsModified() override;
   void ApplyBoldFont();
+  // Captions, the motion-sensor list, and which of the fixed rows and the
+  // grid the product shows; disabled while the wizard is busy.
+  void RefreshControls() override;
+  // The fixed rows' values from the working copy, their places, and the grid.
   void RefreshValues();
+  // showMode: every fixed row shown (enable) or hidden, its buttons enabled
+  // with it; otherwise only the buttons enabled or disabled.
+  void ShowLegacyControls(BOOL enable, BOOL showMode);
+  void SetGridColumnWidths();
+  void BuildSettingsGrid();
+  CString TextSecondsRange();
+
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+
+ protected:
+  HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  bool DispatchMessageMap(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+ private:
+  // The handlers of the fixed rows: a pair's button, a gain button, a help
+  // button, the two lists and the seconds field.
+  void OnLegacyButton(UINT id);
+  void OnMotionListChange();
+  void OnVeilmixListChange();
+  void OnTimeoutEditChange();
+  void ShowLegacyHelp(int button);
+  void ShowRestartNote();
+  // Ignored while the wizard is busy or its sub-page list is open.
+  bool Blocked();
+  // The clicked button of its group checked, the others not; the wizard's
+  // SAVE updated.
+  void CheckOnly(int id, std::span<const int> group);
+  void SetCaption(int id, const CString& text);
+  void ShowControl(int id, BOOL show);
+  void EnableControl(int id, BOOL enable);
+  void HideControl(int id);  // hidden and disabled; 0 is no control
+  void SetCheck(int id, BOOL check);
+  void PlaceLegacyRows();
+  void SetLegacyChecks();
+
+  CButton m_moreButton;     // 1100, never shown
+  CButton m_defaultButton;  // 1035
+  CButton m_cancelButton;   // 1036
+  CBitmapButton m_helpButtons[14];
+  CComboBox m_motionList;   // 1182
+  CComboBox m_veilmixList;  // 1183
+  CEdit m_timeoutEdit;      // 1067
+  CSpinButtonCtrl m_timeoutSpin;  // 1068
+  CFont m_boldFont;
+  CFont m_largerNoteFont;  // the EDR note in Japanese
 };

@@ -7,23 +7,16 @@
 #include "device/hid_recognition.h"
 #include "device/ps_recognition.h"
 #include "pages/recognition/recognition_page.h"
+#include "pages/support_email.h"
 #include "model/product_catalogue.h"
 #include "model/recognition_rules.h"
 #include "platform/diagnostics.h"
-#include "platform/system/shell.h"
 #include "text/common_words.h"
 #include "text/status_texts.h"
-#include "text/support_contact.h"
 
 namespace {
 
 constexpr BYTE kStateQueryCommand = 18;
-
-// The support e-mail, opened by the desktop's mail program.
-void OpenSupportEmail(CWnd& owner) {
-  const CString link = CString(L"mailto:") + kSupportEmailAddress;
-  ShellExecuteW(owner.GetSafeHwnd(), nullptr, link, nullptr, nullptr, SW_SHOWNORMAL);
-}
 
 }  // namespace
 

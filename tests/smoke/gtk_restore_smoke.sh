@@ -12,14 +12,7 @@ shots=$2  # a folder for the captures
 check() {
   local pid=$1 main=""
   main=$(await_main_window) || return 1
-  # The demonstration's update prompt comes first; Escape declines it.
-  await_secondary "$pid" "$main" 150 >/dev/null || { echo "the update prompt did not appear"; return 1; }
-  xdotool key Escape
-  sleep 0.5
-
-  xdotool mousemove --window "$main" 738 367 click 1
-  sleep 1
-  xdotool mousemove --window "$main" 738 367 click 1
+  decline_update_and_recognise "$pid" "$main" || return 1
   expect_trace "restore offer: firmware/Kelvo-12-v1.6-en.img" 20 \
     "FIRMWARE RESTORE did not offer the archived version" || return 1
 

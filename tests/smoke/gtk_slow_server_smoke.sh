@@ -10,16 +10,11 @@ shots=$2
 . "$(dirname "$0")/screen_checks.sh"
 
 check() {
-  local pid=$1 main prompt X Y WIDTH HEIGHT logo percent
+  local pid=$1 main X Y WIDTH HEIGHT logo percent
   main=$(await_main_window) || return 1
-  prompt=$(await_secondary "$pid" "$main" 150) || { echo "the update prompt did not appear"; return 1; }
-  xdotool key Escape
-  sleep 0.5
-  # NEXT to DEVICE RECOGNITION, NEXT again: recognised, FIRMWARE UPDATE opens
-  # and fetches the catalogue, which takes eight seconds.
-  xdotool mousemove --window "$main" 738 367 click 1
-  sleep 1
-  xdotool mousemove --window "$main" 738 367 click 1
+  # Recognised, FIRMWARE UPDATE opens and fetches the catalogue, which takes
+  # eight seconds.
+  decline_update_and_recognise "$pid" "$main" || return 1
   expect_trace "job: page 3" 10 "FIRMWARE UPDATE did not open" || return 1
   sleep 1.5
   eval "$(xdotool getwindowgeometry --shell "$main" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"

@@ -54,6 +54,18 @@ await_secondary() {
 }
 
 
+# In the demonstration: declines the program's update prompt with Escape,
+# then presses NEXT twice (to the recognition page, and to recognise).
+decline_update_and_recognise() {
+  local pid=$1 main=$2
+  await_secondary "$pid" "$main" 150 >/dev/null || { echo "the update prompt did not appear"; return 1; }
+  xdotool key Escape
+  sleep 0.5
+  xdotool mousemove --window "$main" 738 367 click 1
+  sleep 1
+  xdotool mousemove --window "$main" 738 367 click 1
+}
+
 # Prints the program's main window (titled $title), waiting up to 10 s.
 await_main_window() {
   local main

@@ -116,10 +116,10 @@ TEST_F(MessageBoxTest, OnlyTheKeysOfTheGivenCaptionsCloseTheBox) {
   const Case cases[] = {
       {"OK only, Enter", nullptr, L"OK", VK_RETURN, IDOK},
       {"OK only, Esc", nullptr, L"OK", VK_ESCAPE, kStillOpen},
-      {"Cancel only, Esc", L"NO", nullptr, VK_ESCAPE, IDCANCEL},
+      {"Cancel only, Esc", L"NO", nullptr, VK_ESCAPE, CDialogMessageBox::kClosedByEscape},
       {"Cancel only, Enter", L"NO", nullptr, VK_RETURN, kStillOpen},
       {"both, Enter", L"NO", L"YES", VK_RETURN, IDOK},
-      {"both, Esc", L"NO", L"YES", VK_ESCAPE, IDCANCEL},
+      {"both, Esc", L"NO", L"YES", VK_ESCAPE, CDialogMessageBox::kClosedByEscape},
   };
   for (const Case& c : cases) {
     bool okShown = false;
@@ -133,6 +133,10 @@ TEST_F(MessageBoxTest, OnlyTheKeysOfTheGivenCaptionsCloseTheBox) {
     EXPECT_EQ(okShown, c.ok != nullptr) << c.name;
     EXPECT_EQ(cancelShown, c.cancel != nullptr) << c.name;
   }
+  // Escape is told from the second button itself, which may ask for an action.
+  const INT_PTR pressed = ShowModal({.cancel = L"SEND Email", .ok = L"OK"},
+                                    [&](CDialogMessageBox& box) { driver.Click(box.m_cancelButton.GetSafeHwnd()); });
+  EXPECT_EQ(pressed, IDCANCEL);
   EXPECT_EQ(driver.UnansweredModals(), 0);
 }
 
@@ -333,7 +337,7 @@ TEST_F(MessageBoxTest, OkAfterAFailedBackupRestartsTheUpdateOnlyOutsideTheList) 
     wizard->m_backupFailedPending = 1;
     const INT_PTR result = ShowModalOn(c.noParent ? nullptr : &wizard->m_updatePage, {.cancel = L"NO", .ok = L"YES"},
                                        [&](CDialogMessageBox&) { driver.KeyPress(c.key); });
-    EXPECT_EQ(result, c.key == VK_RETURN ? IDOK : IDCANCEL) << c.name;
+    EXPECT_EQ(result, c.key == VK_RETURN ? IDOK : CDialogMessageBox::kClosedByEscape) << c.name;
     EXPECT_EQ(wizard->m_backupFailedPending.load(), c.flagAfter) << c.name;
     EXPECT_EQ(wizard->m_updatePage.m_job.m_state, c.jobState) << c.name;
     EXPECT_EQ(wizard->m_busy, c.busy) << c.name;

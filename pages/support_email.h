@@ -1,0 +1,6 @@
+// The support e-mail address, opened by the desktop's mail program.
+#pragma once
+
+class CWnd;
+
+void OpenSupportEmail(CWnd& owner);

@@ -1,0 +1,121 @@
+// The DEVICE SETTING page's captions and which of its presentations shows:
+// the product's fixed rows, or the settings grid, or nothing.
+#include "app/updater_dlg.h"
+#include "model/legacy_layouts.h"
+#include "res/resource_ids.h"
+#include "settings/device_setting_page.h"
+#include "settings/legacy_row_controls.h"
+#include "text/audio_choice_texts.h"
+#include "text/common_words.h"
+#include "text/help_texts_1.h"
+
+namespace {
+
+// The languages whose restart note is long enough to come with a button
+// that shows it whole.
+bool ShowsRestartNoteButton(int language) {
+  return language == kLanguageFrench || language == kLanguageDutch || language == kLanguageRussian;
+}
+
+// The gain buttons' captions are the gains' names.
+int GainChoice(int gain) { return RadioGainToIndex(gain); }
+
+}  // namespace
+
+void CDialogDeviceSetting::RefreshControls() {
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  const int language = wizard->m_language;
+  SetRedraw(FALSE);
+  ApplyBoldFont();
+
+  SetCaption(IDC_SETTING_MORE, TextMoreSettings(language));
+  SetCaption(IDC_SETTING_DEFAULT, TextDefault(language));
+  SetCaption(IDC_SETTING_CANCEL, TextCancel(language));
+  for (const LegacyRowControls& row : LegacyRowControlTable()) {
+    SetCaption(row.label, row.caption(language));
+    if (row.enable != 0) SetCaption(row.enable, TextEnable(language));
+    if (row.disable != 0) SetCaption(row.disable, TextDisable(language));
+  }
+  for (const GainButton& button : kGainButtons) {
+    SetCaption(button.id, g_textLowMediumHigh.At(language, GainChoice(button.gain)));
+  }
+  SetCaption(IDC_TIMEOUT_UNIT, TextSecondsRange());
+  SetCaption(IDC_RESTART_NOTE, help::NoteTextAppliedAfterRestart(language));
+
+  // Disable, Low, High: values 1, 2 and 3.
+  m_motionList.ResetContent();
+  m_motionList.AddString(TextDisable(language));
+  m_motionList.AddString(g_textLowMediumHigh.At(language, 0));
+  m_motionList.AddString(g_textLowMediumHigh.At(language, 2));
+  m_motionList.SetCurSel(m_settings.GetMotionSensorSensitivityW3() - 1);
+
+  m_moreButton.EnableWindow(FALSE);
+  m_moreButton.ShowWindow(SW_HIDE);
+
+  if (wizard->m_busy || wizard->m_subPageListOpen) {
+    // Busy: what shows stays, and nothing takes a click.
+    ShowLegacyControls(FALSE, FALSE);
+    m_grid.EnableWindow(FALSE);
+  } else {
+    ShowLegacyControls(TRUE, TRUE);
+    m_grid.ShowWindow(SW_HIDE);
+    m_grid.EnableWindow(FALSE);
+    const int productId = wizard->m_productId;
+    if (const LegacyLayout* layout = FindLegacyLayout(productId, wizard->m_deviceSettings)) {
+      for (const LegacyRowControls& row : LegacyRowControlTable()) {
+        if (ShowsLegacyRow(*layout, row.row)) continue;
+        for (const int id : {row.label, row.help, row.enable, row.disable}) HideControl(id);
+        for (const int id : row.values) HideControl(id);
+      }
+    } else {
+      ShowLegacyControls(FALSE, TRUE);
+      // A product outside the grid's list still shows the rows it has.
+      if (IsSettingsGridProduct(productId) || m_grid.GetItemCount() > 0) {
+        SetGridColumnWidths();
+        m_grid.ShowWindow(SW_SHOW);
+        m_grid.EnableWindow(TRUE);
+      }
+    }
+  }
+  SetRedraw(TRUE);
+  Invalidate(TRUE);
+}
+
+void CDialogDeviceSetting::HideControl(int id) {
+  if (id == 0) return;
+  ShowControl(id, FALSE);
+  EnableControl(id, FALSE);
+}
+
+void CDialogDeviceSetting::ShowLegacyControls(BOOL enable, BOOL showMode) {
+  const int language = GetMainDialog(this)->m_language;
+  for (const LegacyRowControls& row : LegacyRowControlTable()) {
+    if (showMode) ShowControl(row.label, enable);
+    for (const int id : {row.help, row.enable, row.disable}) {
+      if (id == 0) continue;
+      if (showMode) ShowControl(id, enable);
+      EnableControl(id, enable);
+    }
+    for (const int id : row.values) {
+      if (id == 0) continue;
+      if (showMode) ShowControl(id, enable);
+      if (id != IDC_TIMEOUT_UNIT) EnableControl(id, enable);
+    }
+  }
+  if (showMode) {
+    ShowControl(IDC_RESTART_NOTE, enable);
+    const BOOL button = enable && ShowsRestartNoteButton(language);
+    ShowControl(IDC_RESTART_NOTE_BUTTON, button);
+    EnableControl(IDC_RESTART_NOTE_BUTTON, button);
+  } else {
+    EnableControl(IDC_RESTART_NOTE_BUTTON, enable);
+  }
+}
+
+void CDialogDeviceSetting::SetGridColumnWidths() {
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  const bool russian5510 = wizard->m_productId == 0x5510 && wizard->m_language == kLanguageRussian;
+  m_grid.SetColumnWidth(0, 30);
+  m_grid.SetColumnWidth(1, russian5510 ? 280 : 310);
+  m_grid.SetColumnWidth(2, russian5510 ? 200 : 170);
+}

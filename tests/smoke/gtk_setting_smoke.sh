@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs the demonstration with its helmet (reached through the persistent
+# store) under a virtual X server: once NEXT has recognised it, DEVICE
+# SETTING shows the helmet's fixed rows; a click on a free Disable button
+# makes SAVE usable.
+set -u
+program=$1
+shots=$2  # a folder for the captures
+. "$(dirname "$0")/screen_checks.sh"
+
+check() {
+  local pid=$1 main=""
+  main=$(await_main_window) || return 1
+  decline_update_and_recognise "$pid" "$main" || return 1
+  expect_trace "recognition ends: ok" 20 "the helmet was not recognised" || return 1
+  # The firmware offer that follows is declined.
+  await_secondary "$pid" "$main" 150 >/dev/null || { echo "the firmware offer did not appear"; return 1; }
+  xdotool key Escape
+  sleep 0.5
+
+  xdotool mousemove --window "$main" 101 341 click 1
+  expect_trace "job: page 5" 10 "DEVICE SETTING did not open" || return 1
+  sleep 1
+  # Five rows of labels and Enable/Disable pairs (firmware 4.2).
+  expect_dark "$main" rows 230 135 560 145 1500 "the helmet's rows are not drawn" || return 1
+
+  local X Y same
+  eval "$(xdotool getwindowgeometry --shell "$main" | grep -E '^(X|Y)=')"
+  xwd -silent -root -out "$shots/before.xwd" || return 1
+  # VOX Phone: Enable is chosen; Disable is free.
+  xdotool mousemove --window "$main" 700 145 click 1
+  sleep 1
+  xwd -silent -root -out "$shots/changed.xwd" || return 1
+  same=$(alike "$shots/before.xwd" "$shots/changed.xwd" $((X + 420)) $((Y + 358)) 180 22)
+  [ "$same" -lt 100 ] || { echo "SAVE did not become usable after a change"; return 1; }
+}
+
+if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
+  SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+. "$(dirname "$0")/scratch_program.sh"
+run_traced --device 4D10 --time-scale 4 2> >(grep -v "XGetInputFocus" >&2)
