@@ -80,6 +80,31 @@ TEST(SettingPresentation, NoProductHasBothTheFixedRowsAndTheGrid) {
   EXPECT_FALSE(IsSettingsGridProduct(0x682A));
 }
 
+// Over the catalogue: every product that offers the DEVICE SETTING page shows
+// its fixed rows or the grid there, at every firmware, but for two that
+// neither list names; they show the grid once it has rows for them.
+TEST(SettingPresentation, EveryProductWithThePageHasSomethingToShow) {
+  const std::set<int> outsideBothLists{0x3010, 0x3020};
+  std::set<int> withNothing;
+  for (const ModelNames& model : CatalogueModelNames()) {
+    for (const int major : {0, 1, 2, 3, 4, 5, 6}) {
+      for (const int minor : {0, 1, 2, 5, 9}) {
+        int count = 0;
+        int kinds[kMaxSubPages] = {};
+        int selected = 0;
+        GetSettingsPages(model.productId, major, minor, &count, kinds, &selected, 0);
+        if (std::find(kinds, kinds + count, SUBPAGE_BASIC) == kinds + count) continue;
+        CDeviceSettings record;
+        record.m_firmware = FirmwareVersion{major, minor, 0, 0, 0};
+        if (!IsSettingsGridProduct(model.productId) && FindLegacyLayout(model.productId, record) == nullptr) {
+          withNothing.insert(model.productId);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(withNothing, outsideBothLists);
+}
+
 TEST_F(SettingPageTest, EachProductShowsItsRowsTheGridOrNothing) {
   struct Case {
     const char* name;
