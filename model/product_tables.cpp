@@ -66,6 +66,8 @@ std::span<const ProductTableView> ProductRuleTables() {
       SettingsGridProductsTable(),
       GridButtonBandsTable(),
       LegacySwitchesTable(),
+      GridRowsTable(),
+      ClickRulesTable(),
   };
   return tables;
 }

@@ -64,3 +64,5 @@ ProductTableView LegacyLayoutsTable();          // legacy_layouts.cpp
 ProductTableView SettingsGridProductsTable();   // legacy_layouts.cpp
 ProductTableView GridButtonBandsTable();        // legacy_layouts.cpp
 ProductTableView LegacySwitchesTable();         // legacy_switches.cpp
+ProductTableView GridRowsTable();               // settings/grid_rows.cpp
+ProductTableView ClickRulesTable();             // settings/click_rules.cpp

@@ -36,6 +36,7 @@ bool TakesBoldFont(int id) {
 CDialogDeviceSetting::CDialogDeviceSetting(CWnd* parent) : CSettingsPageBase(IDD_DEVICE_SETTING_PAGE, 5, parent) {
   // The grid's drop-down cells keep the page's flag, which the wizard reads.
   m_grid.m_popupOpenFlag = &m_dropDownOpen;
+  m_grid.m_onCellClicked = [this](int row, int col, CCellCtrl* cell) { OnGridCellClicked(row, col, cell); };
 }
 
 void CDialogDeviceSetting::DoDataExchange(CDataExchange* dx) {
@@ -130,11 +131,6 @@ void CDialogDeviceSetting::ApplyBoldFont() {
 
 CString CDialogDeviceSetting::TextSecondsRange() {
   return CString::Formatted(L"%s (3 ~ 60)", TextSeconds(GetMainDialog(this)->m_language));
-}
-
-// The rows come from the product's grid rules; a new build starts empty.
-void CDialogDeviceSetting::BuildSettingsGrid() {
-  if (m_grid.GetItemCount() != 0) m_grid.RemoveAllRows();
 }
 
 void CDialogDeviceSetting::SetCaption(int id, const CString& text) {

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "grid/config_list_ctrl.h"
+#include "model/settings/click_rules.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/ui/common_controls.h"
 #include "platform/ui/controls.h"
@@ -35,7 +36,10 @@ class CDialogDeviceSetting : public CSettingsPageBase {
   // with it; otherwise only the buttons enabled or disabled.
   void ShowLegacyControls(BOOL enable, BOOL showMode);
   void SetGridColumnWidths();
+  // The grid's rows anew from the product's rules and the working copy.
   void BuildSettingsGrid();
+  // What recognition left, as the settings rules read it.
+  SettingsContext MakeSettingsContext();
   CString TextSecondsRange();
 
   void DoDataExchange(CDataExchange* dx) override;
@@ -52,6 +56,10 @@ class CDialogDeviceSetting : public CSettingsPageBase {
   void OnMotionListChange();
   void OnVeilmixListChange();
   void OnTimeoutEditChange();
+  // A press in the grid (after its own cell handling): a help button shows
+  // its row's help, a switch changes the working copy by the click rules.
+  void OnGridCellClicked(int row, int col, CCellCtrl* cell);
+  void ShowGridHelp(const HelpPress& press);
   void ShowLegacyHelp(int button);
   void ShowRestartNote();
   // Ignored while the wizard is busy or its sub-page list is open.

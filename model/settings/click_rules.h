@@ -1,0 +1,152 @@
+// What a press in the settings grid does, per product group: a press on a
+// row's help button shows that row's help text, a press on its switch
+// writes the working copy and adjusts other rows. The rules are tables in
+// one vocabulary: a target (where the switch's state goes) and effects.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "model/product_set.h"
+#include "model/settings/grid_rows.h"
+#include "model/settings/vocabulary.h"
+
+// Where the switch of the pressed row goes. "The box" is the row's check
+// box as the press left it: checked shows Disable chosen, unchecked Enable.
+struct Target {
+  enum class Kind : std::uint8_t {
+    Nothing,    // the row has no entry: the press only refreshes
+    Combo,      // a choice row: the press does nothing here
+    Inverted,   // 1 when the box is unchecked, 0 when checked
+    Direct,     // 1 when the box is checked, 0 when unchecked
+    Constants,  // whenUnchecked or whenChecked
+  };
+  Kind kind = Kind::Nothing;
+  Pos pos{};
+  int whenUnchecked = 1;
+  int whenChecked = 0;
+};
+constexpr Target kCombo{Target::Kind::Combo};
+constexpr Target Inverted(Pos pos) { return {Target::Kind::Inverted, pos}; }
+constexpr Target Direct(Pos pos) { return {Target::Kind::Direct, pos, 0, 1}; }
+constexpr Target Constants(Pos pos, int whenUnchecked, int whenChecked) {
+  return {Target::Kind::Constants, pos, whenUnchecked, whenChecked};
+}
+
+// A condition an effect tests: the box's state, or a position of the
+// working copy.
+struct EffectCond {
+  enum class Source : std::uint8_t { Always, BoxChecked, BoxUnchecked, Position };
+  Source source = Source::Always;
+  Pos pos{};
+  Test test = Test::NonZero;
+};
+constexpr EffectCond kBoxChecked{EffectCond::Source::BoxChecked};
+constexpr EffectCond kBoxUnchecked{EffectCond::Source::BoxUnchecked};
+constexpr EffectCond When(Pos pos, Test test) { return {EffectCond::Source::Position, pos, test}; }
+
+struct Effect {
+  enum class Kind : std::uint8_t {
+    DisableRows,          // rows: disabled while cond holds
+    SetBox,               // row: the box checked (value 1) or unchecked (0)
+    ToggleBox,            // row
+    Write,                // pos = value, while cond (and cond2) hold
+    Repaint,
+    Rebuild,
+    RecreateAudioBoost,   // row: a new Audio Boost switch
+    If,                   // then: run while cond and cond2 hold, both tested first
+  };
+  Kind kind;
+  std::array<int, 4> rows{-1, -1, -1, -1};
+  EffectCond cond{};
+  EffectCond cond2{};
+  Pos pos{};
+  int value = 0;
+  std::span<const Effect> then{};
+};
+constexpr Effect DisableRows(std::array<int, 4> rows, EffectCond cond) {
+  return {Effect::Kind::DisableRows, rows, cond};
+}
+constexpr Effect WriteIf(Pos pos, int value, EffectCond cond, EffectCond cond2 = {}) {
+  return {Effect::Kind::Write, {-1, -1, -1, -1}, cond, cond2, pos, value};
+}
+constexpr Effect Write(Pos pos, int value) { return WriteIf(pos, value, {}); }
+constexpr Effect RecreateAudioBoost(int row) { return {Effect::Kind::RecreateAudioBoost, {row, -1, -1, -1}}; }
+constexpr Effect If(EffectCond cond, EffectCond cond2, std::span<const Effect> then) {
+  return {Effect::Kind::If, {-1, -1, -1, -1}, cond, cond2, {}, 0, then};
+}
+constexpr Effect SetBox(int row, bool checked) { return {Effect::Kind::SetBox, {row, -1, -1, -1}, {}, {}, {}, checked}; }
+constexpr Effect ToggleBox(int row) { return {Effect::Kind::ToggleBox, {row, -1, -1, -1}}; }
+constexpr Effect kRepaint{Effect::Kind::Repaint};
+constexpr Effect kRebuild{Effect::Kind::Rebuild};
+
+struct ClickRule {
+  int row;
+  const char* help;  // the help text's getter; "" for none
+  int height;        // the help box's height in pixels
+  Target target;
+  std::span<const Effect> effects{};
+};
+
+// What a press on a row that no rule lists does.
+enum class OtherRows : std::uint8_t { Nothing, RefreshOnly, Refresh };
+
+// The rules of one condition of a group.
+struct ClickCase {
+  const char* name;  // the condition's letter as the rules' Part gives it
+  Cond cond;
+  std::span<const ClickRule> rules;
+  OtherRows helpOthers = OtherRows::Nothing;
+  OtherRows switchOthers = OtherRows::RefreshOnly;
+};
+
+struct ClickGroup {
+  ProductSet<24> products;
+  std::span<const ClickCase> cases;
+};
+
+// --- applying a press ---------------------------------------------------------------
+
+// What the click rules do to the grid: the grid implements it, tests fake it.
+class GridCells {
+ public:
+  virtual ~GridCells() = default;
+  // The row's check box (null state when the row holds none).
+  virtual bool HasBox(int row) const = 0;
+  virtual bool BoxChecked(int row) const = 0;
+  virtual void SetBoxChecked(int row, bool checked) = 0;
+  virtual void SetRowEnabled(int row, bool enabled) = 0;
+  // The row's switch made anew from its model (label, value, enabling).
+  virtual void ReplaceSwitch(int row, const GridRowModel& model) = 0;
+  virtual void Repaint() = 0;
+  // Every row built anew from the working copy; no cell survives it.
+  virtual void Rebuild() = 0;
+};
+
+// The case that holds for the product in the context, or null.
+const ClickCase* FindClickCase(const SettingsContext& context);
+const ClickRule* FindClickRule(const ClickCase& clickCase, int row);
+
+// A press on the switch of a row (column 2): the target is written from the
+// box as the press left it, then the effects run. True when the page must
+// refresh. A press on a disabled switch changes nothing, and rows the
+// effects enable or disable follow the builder's rule for them, so the grid
+// after a press shows what a rebuild would.
+bool ApplySwitchPress(const SettingsContext& context, CDeviceSettings& working, int row, bool disabled,
+                      GridCells& cells);
+
+// A press on a help button (column 0): the text's getter and the box's
+// height, or none; refresh is set where the group refreshes instead.
+struct HelpPress {
+  const char* help = nullptr;
+  int height = 0;
+  bool refresh = false;
+};
+HelpPress FindHelpPress(const SettingsContext& context, int row);
+
+// Every group, in the order they are tested.
+std::span<const ClickGroup> ClickGroupChain();
+
+std::span<const ClickGroup> ClickRules4210();
+std::span<const ClickGroup> ClickRules6042();

@@ -1,0 +1,137 @@
+// The click rules of product 0x4210: nine conditions, the same splits as its
+// grid rows (the rows' table J is condition I here).
+#include "model/settings/click_rules.h"
+
+namespace {
+
+constexpr Test kOff = Test::Zero;
+constexpr Test kOn = Test::NonZero;
+
+constexpr Pos kTandrel = SETTING(AudioTandrelW2At11);
+constexpr Pos kAudioBoost = SETTING(AudioBoostW2At7);
+constexpr Pos kHdSpeaker = SETTING(Word4Bit15);
+
+constexpr ClickRule VoxPhone(int row) { return {row, "HelpTextVoxPhone", 150, Inverted(SETTING(VoxPhoneW2At15))}; }
+constexpr ClickRule Sidetone(int row) { return {row, "HelpTextSidetone", 160, Inverted(SETTING(SidetoneW2At12))}; }
+constexpr ClickRule Sensitivity(int row) { return {row, "HelpTextBackgroundAudioSensitivity", 240, kCombo}; }
+constexpr ClickRule Motion(int row) { return {row, "HelpTextMotionSensorSensitivity", 170, kCombo}; }
+constexpr ClickRule Navigation(int row) {
+  return {row, "HelpTextNavigationAppSupport", 190, Inverted(SETTING(Word2Bit9))};
+}
+constexpr ClickRule AudioBoost(int row) { return {row, "HelpTextAudioBoost", 150, Inverted(kAudioBoost)}; }
+constexpr ClickRule SmartVolume(int row) { return {row, "HelpTextSmartVolumeControl", 170, kCombo}; }
+constexpr ClickRule HdIntercom(int row) { return {row, "HelpTextHdIntercom", 160, Inverted(SETTING(HdIntercomW2At13))}; }
+constexpr ClickRule EightWay(int row) {
+  return {row, "HelpTextEightWayIntercom", 190, Inverted(SETTING(EightWayIntercomW2At6))};
+}
+constexpr ClickRule VoicePrompt(int row) {
+  return {row, "HelpTextVoicePrompt", 130, Inverted(SETTING(VoicePromptW2At10))};
+}
+constexpr ClickRule FmGuide(int row) {
+  return {row, "HelpTextFmStationGuide", 190, Inverted(SETTING(FmStationGuideW2At5))};
+}
+constexpr ClickRule NoiseReduction(int row) {
+  return {row, "HelpTextNoiseReduction", 160, Inverted(SETTING(HushmarkControlW2At8))};
+}
+constexpr ClickRule Equalizer(int row) { return {row, "HelpTextEqualizer", 270, kCombo}; }
+
+// The audio-mix switch locks the rows that depend on it.
+constexpr Effect kLocksRow3[] = {DisableRows({3, -1, -1, -1}, When(kTandrel, kOff))};
+constexpr Effect kLocksRows4And5[] = {DisableRows({4, 5, -1, -1}, When(kTandrel, kOff))};
+constexpr Effect kLocksRows1And2[] = {DisableRows({1, 2, -1, -1}, When(kTandrel, kOff))};
+constexpr ClickRule AudioMix(int row, std::span<const Effect> locks) {
+  return {row, "HelpTextAudioMix", 260, Inverted(kTandrel), locks};
+}
+
+// The HD speaker accessory switches between Audio Boost (row boost) and the
+// equaliser (row equalizer); turned on, it turns Audio Boost off.
+constexpr Effect kBoostOff12[] = {Write(kAudioBoost, 0), RecreateAudioBoost(12)};
+constexpr Effect kBoostOff11[] = {Write(kAudioBoost, 0), RecreateAudioBoost(11)};
+constexpr Effect kBoostOff10[] = {Write(kAudioBoost, 0), RecreateAudioBoost(10)};
+constexpr Effect kHdSpeakerRow13[] = {DisableRows({12, -1, -1, -1}, kBoxUnchecked),
+                                      DisableRows({14, -1, -1, -1}, kBoxChecked),
+                                      If(When(kAudioBoost, kOn), When(kHdSpeaker, kOn), kBoostOff12)};
+constexpr Effect kHdSpeakerRow12[] = {DisableRows({11, -1, -1, -1}, kBoxUnchecked),
+                                      DisableRows({13, -1, -1, -1}, kBoxChecked),
+                                      If(When(kAudioBoost, kOn), When(kHdSpeaker, kOn), kBoostOff11)};
+constexpr Effect kHdSpeakerRow11[] = {DisableRows({10, -1, -1, -1}, kBoxUnchecked),
+                                      DisableRows({12, -1, -1, -1}, kBoxChecked),
+                                      If(When(kAudioBoost, kOn), When(kHdSpeaker, kOn), kBoostOff10)};
+constexpr ClickRule HdSpeaker(int row, std::span<const Effect> effects) {
+  return {row, "HelpTextHdSpeakerAccessory", 160, Inverted(kHdSpeaker), effects};
+}
+
+constexpr ClickRule kRulesA[] = {VoxPhone(0), Sidetone(1), AudioMix(2, kLocksRow3), Sensitivity(3)};
+constexpr ClickRule kRulesB[] = {VoxPhone(0), Sidetone(1), Motion(2), AudioMix(3, kLocksRows4And5), Sensitivity(4),
+                                 Navigation(5)};
+constexpr ClickRule kRulesC[] = {AudioMix(0, kLocksRows1And2), Sensitivity(1), Navigation(2), AudioBoost(3),
+                                 Motion(4),   VoxPhone(5),    HdIntercom(6),  EightWay(7),
+                                 VoicePrompt(8), Sidetone(9), NoiseReduction(10)};
+constexpr ClickRule kRulesD[] = {AudioMix(0, kLocksRows1And2), Sensitivity(1), Navigation(2), AudioBoost(3),
+                                 SmartVolume(4), Motion(5),   VoxPhone(6),    HdIntercom(7),  EightWay(8),
+                                 VoicePrompt(9), FmGuide(10), Sidetone(11),   NoiseReduction(12)};
+constexpr ClickRule kRulesE[] = {AudioMix(0, kLocksRows1And2),
+                                 Sensitivity(1),
+                                 Navigation(2),
+                                 SmartVolume(3),
+                                 Motion(4),
+                                 VoxPhone(5),
+                                 HdIntercom(6),
+                                 EightWay(7),
+                                 VoicePrompt(8),
+                                 FmGuide(9),
+                                 Sidetone(10),
+                                 NoiseReduction(11),
+                                 AudioBoost(12),
+                                 {13, "HelpTextSpeakers", 160, kCombo},
+                                 {14, "HelpTextEqualizerMusicPresets", 270, kCombo}};
+constexpr ClickRule kRulesF[] = {AudioMix(0, kLocksRows1And2), Sensitivity(1), Navigation(2), SmartVolume(3),
+                                 Motion(4),     VoxPhone(5),    HdIntercom(6),  EightWay(7),
+                                 VoicePrompt(8), FmGuide(9),    Sidetone(10),   NoiseReduction(11),
+                                 AudioBoost(12), HdSpeaker(13, kHdSpeakerRow13), Equalizer(14)};
+constexpr ClickRule kRulesG[] = {AudioMix(0, kLocksRows1And2), Sensitivity(1), Navigation(2), SmartVolume(3),
+                                 Motion(4),     VoxPhone(5),    HdIntercom(6),  EightWay(7),
+                                 VoicePrompt(8), Sidetone(9),   NoiseReduction(10), AudioBoost(11),
+                                 HdSpeaker(12, kHdSpeakerRow12), Equalizer(13)};
+constexpr ClickRule kRulesH[] = {AudioMix(0, kLocksRows1And2), Sensitivity(1), Navigation(2), SmartVolume(3),
+                                 VoxPhone(4),   HdIntercom(5),  EightWay(6),    VoicePrompt(7),
+                                 Sidetone(8),   NoiseReduction(9), AudioBoost(10), HdSpeaker(11, kHdSpeakerRow11),
+                                 Equalizer(12)};
+constexpr ClickRule kRulesI[] = {AudioMix(0, kLocksRows1And2), Sensitivity(1), Navigation(2), SmartVolume(3),
+                                 VoxPhone(4),   HdIntercom(5),  EightWay(6),    VoicePrompt(7),
+                                 FmGuide(8),    Sidetone(9),    NoiseReduction(10), AudioBoost(11),
+                                 HdSpeaker(12, kHdSpeakerRow12), Equalizer(13)};
+
+constexpr ValueSet kVariant1 = ValueSet::OneOf({1});
+constexpr ValueSet kOtherVariants = ValueSet::NoneOf({1});
+
+const ClickCase kCases[] = {
+    {"A", {.firmware = BelowFirmware(1, 1)}, kRulesA},
+    {"B", {.firmware = BetweenFirmware(1, 1, 1, 2)}, kRulesB},
+    {"C", {.firmware = BetweenFirmware(1, 2, 1, 5)}, kRulesC},
+    {"D", {.firmware = BetweenFirmware(1, 5, 2, 5), .variants = kVariant1}, kRulesD},
+    {"E", {.firmware = FromFirmware(2, 5), .variants = kVariant1}, kRulesE},
+    {"D", {.firmware = FromFirmware(1, 5), .fullFirmware = BelowFullFirmware(2, 0, 2, 3), .variants = kOtherVariants},
+     kRulesD},
+    {"F", {.firmware = BelowFirmware(2, 2), .fullFirmware = FromFullFirmware(2, 0, 2, 3), .variants = kOtherVariants},
+     kRulesF},
+    {"G",
+     {.firmware = FromFirmware(2, 2), .variants = kOtherVariants, .states = ValueSet::OneOf({4}),
+      .states2 = ValueSet::OneOf({5})},
+     kRulesG},
+    {"H",
+     {.firmware = FromFirmware(2, 2), .variants = kOtherVariants, .states = ValueSet::OneOf({4}),
+      .states2 = ValueSet::OneOf({6})},
+     kRulesH},
+    {"I",
+     {.firmware = FromFirmware(2, 2), .variants = kOtherVariants, .states = ValueSet::OneOf({3}),
+      .states2 = ValueSet::OneOf({6})},
+     kRulesI},
+    {"F", {.firmware = FromFirmware(2, 2), .variants = kOtherVariants}, kRulesF},
+};
+
+const ClickGroup kGroups[] = {{{0x4210}, kCases}};
+
+}  // namespace
+
+std::span<const ClickGroup> ClickRules4210() { return kGroups; }

@@ -1,0 +1,197 @@
+// The words the settings rule tables are written in, one vocabulary for all
+// of them (the grid rows, the click rules, the combo rules, the backup list):
+// where a setting lives in the record (Pos), how a value is tested (Test) or
+// turned into a choice index (Transform), when a rule holds (Cond, over the
+// state recognition left: SettingsContext), when a row may be changed
+// (Enabling), and which text a row shows (TextRef, by the name of its text
+// table or getter, which the text layer resolves).
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "model/device_settings.h"
+#include "model/firmware_range.h"
+
+// --- where a setting lives ----------------------------------------------------------
+
+struct Pos {
+  enum class Kind : std::uint8_t { None, Accessor, Flag, Word, WordBits };
+  Kind kind = Kind::None;
+  const char* name = "";  // as the tables write it
+  int (CDeviceSettings::*get)() const = nullptr;
+  void (CDeviceSettings::*set)(int) = nullptr;
+  int CDeviceSettings::*flag = nullptr;
+  int word = 0;
+  int low = 0;    // WordBits: the lowest bit
+  int width = 0;  // WordBits: how many bits (1: a single bit)
+
+  int Read(const CDeviceSettings& settings) const;
+  // WordBits rewrites only those bits of the word's low 16; a position
+  // without a setter is read-only and left as it is.
+  void Write(CDeviceSettings& settings, int value) const;
+  bool IsSet() const { return kind != Kind::None; }
+  bool operator==(const Pos& other) const;
+};
+
+constexpr Pos Accessor(const char* name, int (CDeviceSettings::*get)() const, void (CDeviceSettings::*set)(int)) {
+  Pos pos;
+  pos.kind = Pos::Kind::Accessor;
+  pos.name = name;
+  pos.get = get;
+  pos.set = set;
+  return pos;
+}
+// A named accessor pair: SETTING(VoxPhoneW2At15) is GetVoxPhoneW2At15 and
+// SetVoxPhoneW2At15 of the record.
+#define SETTING(Name) Accessor(#Name, &CDeviceSettings::Get##Name, &CDeviceSettings::Set##Name)
+
+constexpr Pos Flag(const char* name, int CDeviceSettings::*flag) {
+  Pos pos;
+  pos.kind = Pos::Kind::Flag;
+  pos.name = name;
+  pos.flag = flag;
+  return pos;
+}
+#define SETTING_FLAG(member) Flag(#member, &CDeviceSettings::member)
+
+// Configuration word n (wn), whole.
+constexpr Pos Word(int n) {
+  Pos pos;
+  pos.kind = Pos::Kind::Word;
+  pos.name = "wN";
+  pos.word = n;
+  return pos;
+}
+// Bits low .. low + width - 1 of word n, as a number.
+constexpr Pos WordBits(int n, int low, int width) {
+  Pos pos;
+  pos.kind = Pos::Kind::WordBits;
+  pos.name = "wN bits";
+  pos.word = n;
+  pos.low = low;
+  pos.width = width;
+  return pos;
+}
+constexpr Pos WordBit(int n, int bit) { return WordBits(n, bit, 1); }
+
+// A value test: "X is non-zero", "X is 0".
+enum class Test : std::uint8_t { NonZero, Zero };
+bool Passes(Test test, int value);
+
+// A choice index from a stored value: scale × v + offset (v, v - 1, 10 - v,
+// v - 8 ...), and back.
+struct Transform {
+  int scale = 1;
+  int offset = 0;
+  constexpr int Apply(int value) const { return scale * value + offset; }
+  constexpr int Invert(int index) const { return (index - offset) / scale; }
+};
+constexpr Transform kAsIs{1, 0};
+constexpr Transform kMinusOne{1, -1};
+constexpr Transform kTenMinus{-1, 10};
+
+// --- when a rule holds -----------------------------------------------------------------
+
+// What recognition left in the wizard and the device's record: the rules
+// choose their rows and entries by it.
+struct SettingsContext {
+  int productId = 0;
+  int variant = 0;      // the device variant
+  int state = 0;        // device state (3 or 4)
+  int state2 = 0;       // device state 2 (5 or 6)
+  int accessory = 0;    // the speaker accessory code (0..15)
+  const CDeviceSettings* device = nullptr;  // the recognised record: its firmware
+  int language = 0;
+};
+
+// A set of small values (a variant, a device state, an accessory code):
+// the values 0 to 30 and "any other value".
+class ValueSet {
+ public:
+  constexpr ValueSet() = default;
+  static constexpr ValueSet OneOf(std::initializer_list<int> values) {
+    ValueSet set;
+    set.m_bits = 0;
+    for (const int v : values) set.m_bits |= BitOf(v);
+    return set;
+  }
+  static constexpr ValueSet NoneOf(std::initializer_list<int> values) {
+    ValueSet set = OneOf(values);
+    set.m_bits = ~set.m_bits;
+    return set;
+  }
+  static constexpr ValueSet Range(int first, int last) {
+    ValueSet set;
+    set.m_bits = 0;
+    for (int v = first; v <= last; ++v) set.m_bits |= BitOf(v);
+    return set;
+  }
+  constexpr bool Contains(int value) const { return (m_bits & BitOf(value)) != 0; }
+  constexpr bool IsAny() const { return m_bits == ~0u; }
+
+ private:
+  static constexpr std::uint32_t BitOf(int value) { return value >= 0 && value < 31 ? 1u << value : 1u << 31; }
+  std::uint32_t m_bits = ~0u;
+};
+
+// A rule's condition: the device record's firmware (as major.minor, and as
+// a full version where a table needs it), the variant, the device states
+// and the accessory code. Every part left out holds.
+struct Cond {
+  FirmwareRange firmware = AnyFirmware();
+  FirmwareRange fullFirmware = AnyFirmware();  // a full range, compared without the type-first order
+  ValueSet variants{};
+  ValueSet states{};
+  ValueSet states2{};
+  ValueSet accessories{};
+  bool Holds(const SettingsContext& context) const;
+};
+
+// --- when a row may be changed ------------------------------------------------------------
+
+// The first clause whose variants and device state 2 hold decides; without
+// one the row is enabled.
+struct EnableClause {
+  enum class Mode : std::uint8_t { Always, Never, While };
+  ValueSet variants{};
+  ValueSet states2{};
+  Mode mode = Mode::Always;
+  Pos pos{};  // While: enabled while pos passes test
+  Test test = Test::NonZero;
+};
+
+class Enabling {
+ public:
+  static constexpr std::size_t kCapacity = 3;
+  constexpr Enabling() = default;
+  constexpr Enabling(std::initializer_list<EnableClause> clauses) {
+    for (const EnableClause& clause : clauses) {
+      if (m_count == kCapacity) throw "too many enabling clauses";
+      m_clauses[m_count++] = clause;
+    }
+  }
+  bool Enabled(const SettingsContext& context, const CDeviceSettings& working) const;
+  const EnableClause* begin() const { return m_clauses; }
+  const EnableClause* end() const { return m_clauses + m_count; }
+
+ private:
+  EnableClause m_clauses[kCapacity] = {};
+  std::size_t m_count = 0;
+};
+
+constexpr Enabling kAlways{};
+constexpr Enabling Never() { return Enabling{{ValueSet{}, ValueSet{}, EnableClause::Mode::Never}}; }
+constexpr Enabling OnlyWhile(Pos pos, Test test) {
+  return Enabling{{ValueSet{}, ValueSet{}, EnableClause::Mode::While, pos, test}};
+}
+
+// --- texts -----------------------------------------------------------------------------
+
+// A text by the name of its table (and the choice in it) or of its getter
+// ("g_textVoxPhone", "g_textLevels" 3, "TextDisable"); the text layer
+// resolves it in a language.
+struct TextRef {
+  const char* name = "";
+  int index = 0;
+};
