@@ -9,6 +9,8 @@
 
 #include "model/legacy_layouts.h"
 #include "model/legacy_switches.h"
+#include "grid/cell_buttons.h"
+#include "grid/cell_drop_down.h"
 #include "model/product_catalogue.h"
 #include "platform/system/shell.h"
 #include "platform/ui/paint_dc.h"
@@ -452,6 +454,55 @@ TEST_F(SettingPageTest, CaptionsFitTheirControlsInEveryLanguage) {
     }
   }
   EXPECT_GT(measured, kUiLanguageCount * 30) << "labels, pairs, notes and buttons of three layouts";
+}
+
+// A grid product's rows in the page's grid: help buttons, names, switches
+// with their captions and combo boxes with their options; a press on a
+// switch's free option writes the working copy, a help button shows its text.
+TEST_F(SettingPageTest, TheGridShowsTheProductsRowsAndTakesPresses) {
+  EnterFor(0x6042, 1, 6, [](CDeviceSettings& s) {
+    s.m_handsfreeVox = 1;
+    s.m_words[24] = 1;  // the audio mix locks three rows
+  });
+  CConfigListCtrl& grid = Page().m_grid;
+  ASSERT_EQ(grid.GetItemCount(), 11);
+  EXPECT_EQ(grid.GetItemText(1, 1), L"VOX Phone");
+  auto* box = dynamic_cast<CCellCheckBox*>(grid.GetCell(1, 2));
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->GetCheck()) << "on: Enable chosen";
+  EXPECT_EQ(box->GetUncheckedLabel(), L"Enable");
+  EXPECT_EQ(box->GetCheckedLabel(), L"Disable");
+  auto* equalizer = dynamic_cast<CCellComboBox*>(grid.GetCell(0, 2));
+  ASSERT_NE(equalizer, nullptr);
+  EXPECT_EQ(equalizer->GetOptionCount(), 5);
+  EXPECT_EQ(equalizer->GetCurSel(), Page().m_settings.GetAudioEqualizerW1At5To8());
+  for (const int locked : {3, 4, 5}) {
+    EXPECT_TRUE(grid.GetCell(locked, 2)->GetStyle() & CCellCtrl::kStyleDisabled) << locked;
+  }
+  EXPECT_NE(dynamic_cast<CCellPushButton*>(grid.GetCell(10, 0)), nullptr) << "every row's help button";
+
+  // VOX Phone: Disable is the free half.
+  driver.RunUntilIdle();
+  const RECT* free = box->GetButtonRect();
+  driver.ClickAt(grid.GetSafeHwnd(), POINT{(free->left + free->right) / 2, (free->top + free->bottom) / 2});
+  driver.RunUntilIdle();
+  EXPECT_EQ(Page().m_settings.m_handsfreeVox, 0);
+  EXPECT_TRUE(Enabled(IDC_ACTION)) << "SAVE";
+
+  CString text;
+  SIZE size{};
+  driver.OnNextModal([&](platform::testing::ModalDialog& helpBox) {
+    text = helpBox.Text(IDC_MESSAGE_TEXT);
+    size = helpBox.WindowSize();
+    helpBox.End(IDOK);
+  });
+  CRect help;
+  grid.GetSubItemRect(2, 0, LVIR_LABEL, help);
+  driver.ClickAt(grid.GetSafeHwnd(), help.CenterPoint());
+  driver.RunUntilIdle();
+  EXPECT_EQ(text.Left(14), L"[VOX Intercom]");
+  EXPECT_EQ(size.cx, 520);
+  EXPECT_EQ(size.cy, 230);
 }
 
 TEST_F(SettingPageTest, TheSecondsLabelKeepsItsRange) {

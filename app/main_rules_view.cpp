@@ -1,0 +1,216 @@
+// Prints, as JSON lines, every settings rule of every side that applies to a
+// product in a context: the grid's rows (what the product's factory record
+// shows) and the click rules. A support and review tool.
+//
+//   varlo-rules-view PRODUCT [--firmware X.Y[.T.N]] [--variant N] [--state N]
+//                    [--state2 N] [--accessory N]
+//   varlo-rules-view PRODUCT --all-contexts
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/settings/click_rules.h"
+#include "model/settings/grid_rows.h"
+#include "text/text_lookup.h"
+
+namespace {
+
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string English(const TextRef& ref) { return TextOf(ref, 0).ToUtf8(); }
+
+std::string ContextJson(const SettingsContext& c) {
+  const FirmwareVersion& f = c.device->m_firmware;
+  char text[256];
+  std::snprintf(text, sizeof text,
+                "{\"product\":\"0x%04X\",\"firmware\":\"%d.%d.%d.%d\",\"variant\":%d,\"state\":%d,\"state2\":%d,"
+                "\"accessory\":%d}",
+                c.productId, f.major, f.minor, f.secondaryType, f.secondary, c.variant, c.state, c.state2,
+                c.accessory);
+  return text;
+}
+
+std::string PosName(const Pos& pos) {
+  char text[64];
+  switch (pos.kind) {
+    case Pos::Kind::Word: std::snprintf(text, sizeof text, "w%d", pos.word); return text;
+    case Pos::Kind::WordBits:
+      if (pos.width == 1) {
+        std::snprintf(text, sizeof text, "bit %d of w%d", pos.low, pos.word);
+      } else {
+        std::snprintf(text, sizeof text, "bits %d-%d of w%d", pos.low, pos.low + pos.width - 1, pos.word);
+      }
+      return text;
+    default: return pos.name;
+  }
+}
+
+std::string TargetText(const Target& target) {
+  switch (target.kind) {
+    case Target::Kind::Nothing: return "none";
+    case Target::Kind::Combo: return "combo";
+    case Target::Kind::Inverted: return PosName(target.pos) + ", inverted";
+    case Target::Kind::Direct: return PosName(target.pos) + ", direct";
+    case Target::Kind::Constants:
+      return PosName(target.pos) + ", " + std::to_string(target.whenUnchecked) + " when unchecked, " +
+             std::to_string(target.whenChecked) + " when checked";
+  }
+  return "";
+}
+
+std::string Line(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Line(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  char buffer[4096];
+  std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  return buffer;
+}
+
+std::string GridLines(const SettingsContext& context, const CDeviceSettings& working, const std::string& where) {
+  std::string out;
+  const GridTable* table = FindGridTable(context);
+  if (table == nullptr) return out;
+  const std::vector<GridRowModel> rows = BuildGridRows(context, working);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const GridRowModel& row = rows[r];
+    std::string options = "[";
+    for (const TextRef& option : row.options) options += (options.size() > 1 ? "," : "") + Quoted(English(option));
+    options += "]";
+    std::string value;
+    if (row.choice) {
+      const bool valid = row.selection >= 0 && row.selection < static_cast<int>(row.options.size());
+      value = valid ? Quoted(English(row.options[static_cast<std::size_t>(row.selection)])) : "null";
+    } else {
+      value = Quoted(row.switchOn ? "Enable" : "Disable");
+    }
+    out += Line("{\"side\":\"grid\",\"table\":%s,\"row\":%zu,\"label\":%s,\"kind\":\"%s\",\"options\":%s,\"value\":%s,"
+                "\"enabled\":%s,\"help\":%s,\"position\":%s,\"context\":%s}\n",
+                Quoted(table->name).c_str(), r, Quoted(English(row.label)).c_str(), row.choice ? "choice" : "switch",
+                options.c_str(), value.c_str(), row.enabled ? "true" : "false", row.help ? "true" : "false",
+                Quoted(PosName(table->rows[r].pos)).c_str(), where.c_str());
+  }
+  return out;
+}
+
+std::string ClickLines(const SettingsContext& context, const std::string& where) {
+  std::string out;
+  const ClickCase* clickCase = FindClickCase(context);
+  if (clickCase == nullptr) return out;
+  for (const ClickRule& rule : clickCase->rules) {
+    const bool combo = rule.target.kind == Target::Kind::Combo;
+    out += Line("{\"side\":\"click\",\"case\":%s,\"row\":%d,\"kind\":\"%s\",\"help\":%s,\"height\":%d,"
+                "\"target\":%s,\"effects\":%zu,\"context\":%s}\n",
+                Quoted(clickCase->name).c_str(), rule.row, combo ? "choice" : "switch", Quoted(rule.help).c_str(),
+                rule.height, Quoted(TargetText(rule.target)).c_str(), rule.effects.size(), where.c_str());
+  }
+  return out;
+}
+
+// Every side's lines for the context, each ending with where.
+std::string Lines(const SettingsContext& context, const std::string& where) {
+  CDeviceSettings working;
+  const FirmwareVersion& f = context.device->m_firmware;
+  working.SetDefaults(context.productId, f.major, f.minor);
+  return GridLines(context, working, where) + ClickLines(context, where);
+}
+
+void Print(const SettingsContext& context) { std::fputs(Lines(context, ContextJson(context)).c_str(), stdout); }
+
+bool ParseFirmware(const char* text, FirmwareVersion* firmware) {
+  int parts[4] = {0, 0, 0, 0};
+  const int count = std::sscanf(text, "%d.%d.%d.%d", &parts[0], &parts[1], &parts[2], &parts[3]);
+  if (count < 2) return false;
+  *firmware = FirmwareVersion{parts[0], parts[1], parts[2], parts[3], 0};
+  return true;
+}
+
+// The contexts the sides' conditions can tell apart: a context whose rows
+// read as an earlier one's is left out.
+void PrintAllContexts(int productId) {
+  const FirmwareVersion firmwares[] = {
+      {0, 9, 0, 0, 0}, {1, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {1, 2, 0, 0, 0}, {1, 3, 0, 0, 0}, {1, 4, 0, 0, 0},
+      {1, 5, 0, 0, 0}, {2, 0, 1, 9, 0}, {2, 0, 2, 2, 0}, {2, 0, 2, 3, 0}, {2, 1, 0, 0, 0}, {2, 2, 0, 0, 0},
+      {2, 3, 0, 0, 0}, {2, 4, 0, 0, 0}, {2, 5, 0, 0, 0}, {2, 6, 0, 0, 0}, {3, 0, 0, 0, 0}, {3, 1, 0, 0, 0},
+      {3, 3, 0, 0, 0}, {3, 4, 0, 0, 0}, {4, 0, 0, 0, 0}, {5, 0, 0, 0, 0}};
+  std::set<std::string> seen;
+  for (const FirmwareVersion& firmware : firmwares) {
+    for (const int variant : {0, 1, 2, 6, 7}) {
+      for (const int state : {3, 4}) {
+        for (const int state2 : {5, 6}) {
+          for (const int accessory : {0, 8}) {
+            CDeviceSettings device;
+            device.m_recognizedId = productId;
+            device.m_firmware = firmware;
+            SettingsContext context{productId, variant, state, state2, accessory, &device, 0};
+            const std::string rows = Lines(context, "{}");
+            if (rows.empty() || !seen.insert(rows).second) continue;
+            Print(context);
+          }
+        }
+      }
+    }
+  }
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: varlo-rules-view PRODUCT [--firmware X.Y[.T.N]] [--variant N] [--state N] [--state2 N] "
+               "[--accessory N]\n"
+               "       varlo-rules-view PRODUCT --all-contexts\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const int productId = static_cast<int>(std::strtol(argv[1], nullptr, 16));
+  CDeviceSettings device;
+  device.m_recognizedId = productId;
+  device.m_firmware = FirmwareVersion{1, 0, 0, 0, 0};
+  SettingsContext context{productId, 0, 3, 5, 0, &device, 0};
+  for (int i = 2; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--all-contexts") {
+      PrintAllContexts(productId);
+      return 0;
+    }
+    if (i + 1 >= argc) return Usage();
+    const char* value = argv[++i];
+    if (option == "--firmware") {
+      if (!ParseFirmware(value, &device.m_firmware)) return Usage();
+    } else if (option == "--variant") {
+      context.variant = std::atoi(value);
+    } else if (option == "--state") {
+      context.state = std::atoi(value);
+    } else if (option == "--state2") {
+      context.state2 = std::atoi(value);
+    } else if (option == "--accessory") {
+      context.accessory = std::atoi(value);
+    } else {
+      return Usage();
+    }
+  }
+  Print(context);
+  return 0;
+}

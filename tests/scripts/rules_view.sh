@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The rules view prints one JSON object per line: 0x4210 at firmware 2.2
+# with device states 4 and 6 shows table H's thirteen rows and their click
+# rules; every context of the product reads as valid JSON.
+set -u
+view=$1
+check() {
+  python3 -c '
+import json, sys
+lines = [json.loads(line) for line in sys.stdin]
+grid = [l for l in lines if l["side"] == "grid"]
+click = [l for l in lines if l["side"] == "click"]
+want_rows = int(sys.argv[1])
+assert len(grid) == want_rows, f"{len(grid)} grid rows"
+assert len(click) == want_rows, f"{len(click)} click rules"
+assert all(l["table"] == "H" for l in grid), "table H"
+assert grid[0]["label"] == "Audio Tandrel\u2122", grid[0]["label"]
+assert grid[1]["kind"] == "choice" and len(grid[1]["options"]) == 10
+' "$1"
+}
+"$view" 4210 --firmware 2.2 --state 4 --state2 6 | check 13 || exit 1
+"$view" 4210 --all-contexts | python3 -c 'import json, sys; [json.loads(l) for l in sys.stdin]' || exit 1
+"$view" nonsense 2>/dev/null | python3 -c 'import sys; sys.exit(1 if sys.stdin.read() else 0)' || exit 1

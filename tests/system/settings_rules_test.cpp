@@ -1,0 +1,317 @@
+// The settings rules of the grid: which table of rows a product's context
+// chooses, what the rows show from the working copy, what a press on every
+// switch writes (and nothing else), that the grid after a press shows what
+// a rebuild would, and that every name a table uses resolves to a text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/settings/click_rules.h"
+#include "model/settings/grid_rows.h"
+#include "model/settings/help_catalogue.h"
+#include "text/text_lookup.h"
+
+namespace settings_rules_test {
+namespace {
+
+// The recognised device of a context: its firmware only.
+struct Device {
+  CDeviceSettings record;
+  SettingsContext base;
+  Device(int productId, FirmwareVersion firmware, int variant = 0, int state = 3, int state2 = 5) {
+    record.m_recognizedId = productId;
+    record.m_firmware = firmware;
+    base.productId = productId;
+    base.variant = variant;
+    base.state = state;
+    base.state2 = state2;
+  }
+  // The context, reading this record.
+  SettingsContext Context() const {
+    SettingsContext context = base;
+    context.device = &record;
+    return context;
+  }
+};
+
+FirmwareVersion Version(int major, int minor, int type = 0, int number = 0) {
+  return FirmwareVersion{major, minor, type, number, 0};
+}
+
+// A grid as the page keeps it, built from the rows' model: each switch's
+// box, each row's enabling.
+class FakeGrid : public GridCells {
+ public:
+  FakeGrid(const SettingsContext& context, CDeviceSettings& working) : m_context(context), m_working(working) {
+    Rebuild();
+  }
+  bool HasBox(int row) const override { return Valid(row) && !rows[static_cast<std::size_t>(row)].choice; }
+  bool BoxChecked(int row) const override { return HasBox(row) && !rows[static_cast<std::size_t>(row)].switchOn; }
+  void SetBoxChecked(int row, bool checked) override {
+    if (HasBox(row)) rows[static_cast<std::size_t>(row)].switchOn = !checked;
+  }
+  void SetRowEnabled(int row, bool enabled) override {
+    if (Valid(row)) rows[static_cast<std::size_t>(row)].enabled = enabled;
+  }
+  void ReplaceSwitch(int row, const GridRowModel& model) override {
+    if (Valid(row)) rows[static_cast<std::size_t>(row)] = model;
+  }
+  void Repaint() override {}
+  void Rebuild() override { rows = BuildGridRows(m_context, m_working); }
+
+  std::vector<GridRowModel> rows;
+
+ private:
+  bool Valid(int row) const { return row >= 0 && row < static_cast<int>(rows.size()); }
+  SettingsContext m_context;
+  CDeviceSettings& m_working;
+};
+
+std::string TableName(const SettingsContext& context) {
+  const GridTable* table = FindGridTable(context);
+  return table != nullptr ? table->name : "none";
+}
+
+TEST(SettingsGridRows, TheContextChoosesTheTableOf0x4210) {
+  struct Case {
+    FirmwareVersion firmware;
+    int variant, state, state2;
+    const char* table;
+    const char* clickCase;  // the click rules' letter for the same context
+  };
+  const Case cases[] = {
+      {Version(1, 0), 0, 3, 5, "A", "A"},          {Version(1, 1), 1, 3, 5, "B", "B"},
+      {Version(1, 2), 6, 3, 5, "C", "C"},          {Version(1, 4), 1, 3, 5, "C", "C"},
+      {Version(1, 5), 0, 3, 5, "D", "D"},          {Version(1, 10), 1, 3, 5, "D", "D"},
+      {Version(2, 4), 1, 3, 5, "D", "D"},          {Version(2, 5), 1, 3, 5, "E", "E"},
+      {Version(2, 0, 1, 9), 0, 3, 5, "D", "D"},    {Version(2, 0, 2, 2), 0, 3, 5, "D", "D"},
+      {Version(2, 0, 2, 3), 0, 3, 5, "F", "F"},    {Version(2, 1), 7, 4, 5, "F", "F"},
+      {Version(2, 2), 0, 4, 5, "G", "G"},          {Version(2, 2), 2, 4, 6, "H", "H"},
+      {Version(2, 2), 6, 3, 6, "J", "I"},          {Version(2, 2), 0, 3, 5, "F", "F"},
+      {Version(3, 0), 0, 7, 6, "F", "F"},
+  };
+  for (const Case& c : cases) {
+    const Device device(0x4210, c.firmware, c.variant, c.state, c.state2);
+    SCOPED_TRACE(testing::Message() << c.firmware.major << "." << c.firmware.minor << " t" << c.firmware.secondaryType
+                                    << " n" << c.firmware.secondary << " variant " << c.variant << " states "
+                                    << c.state << "/" << c.state2);
+    EXPECT_EQ(TableName(device.Context()), c.table);
+    const ClickCase* clickCase = FindClickCase(device.Context());
+    ASSERT_NE(clickCase, nullptr);
+    EXPECT_STREQ(clickCase->name, c.clickCase);
+  }
+  const Device unknown(0x1234, Version(1, 0));
+  EXPECT_EQ(TableName(unknown.Context()), "none") << "a product without rows";
+  EXPECT_TRUE(BuildGridRows(unknown.Context(), CDeviceSettings{}).empty());
+}
+
+std::vector<std::string> Labels(const std::vector<GridRowModel>& rows) {
+  std::vector<std::string> labels;
+  for (const GridRowModel& row : rows) labels.push_back(row.label.name);
+  return labels;
+}
+
+TEST(SettingsGridRows, TableAShowsTheWorkingCopy) {
+  Device device(0x4210, Version(1, 0));
+  CDeviceSettings working;
+  working.SetVoxPhoneW2At15(1);
+  working.SetSidetoneW2At12(0);
+  working.SetAudioTandrelW2At11(0);
+  working.SetWord0(3);
+  const std::vector<GridRowModel> rows = BuildGridRows(device.Context(), working);
+  EXPECT_EQ(Labels(rows), (std::vector<std::string>{"g_textVoxPhone", "g_textSidetone", "g_textAudioMix",
+                                                    "g_textBackgroundAudioSensitivity"}));
+  EXPECT_TRUE(rows[0].switchOn) << "on shows Enable";
+  EXPECT_FALSE(rows[1].switchOn);
+  EXPECT_FALSE(rows[2].choice);
+  ASSERT_TRUE(rows[3].choice);
+  EXPECT_EQ(rows[3].options.size(), 10u);
+  EXPECT_EQ(rows[3].selection, 7) << "10 - w0";
+  EXPECT_FALSE(rows[3].enabled) << "the audio mix is off";
+  EXPECT_TRUE(rows[0].help && rows[3].help);
+
+  working.SetWord0(0);
+  working.SetAudioTandrelW2At11(1);
+  const std::vector<GridRowModel> again = BuildGridRows(device.Context(), working);
+  EXPECT_EQ(again[3].selection, 10) << "outside the ten options: no selection";
+  EXPECT_TRUE(again[3].enabled);
+}
+
+TEST(SettingsGridRows, VariantsLockTheSpeakerRowsOfTheLaterTables) {
+  CDeviceSettings working;
+  working.SetWord4Bit15(1);  // the HD speaker accessory is on
+  struct Case {
+    int variant;
+    bool audioBoost, hdSpeaker, equalizer;
+  };
+  for (const Case& c : {Case{2, false, false, true}, Case{7, false, false, true}, Case{0, false, true, true},
+                        Case{6, true, true, true}}) {
+    const Device device(0x4210, Version(2, 1), c.variant);
+    const std::vector<GridRowModel> rows = BuildGridRows(device.Context(), working);
+    ASSERT_EQ(rows.size(), 15u);
+    EXPECT_EQ(rows[12].enabled, c.audioBoost) << c.variant;
+    EXPECT_EQ(rows[13].enabled, c.hdSpeaker) << c.variant;
+    EXPECT_EQ(rows[14].enabled, c.equalizer) << c.variant;
+  }
+  const Device lockedMotion(0x4210, Version(2, 1), 0, 3, 6);
+  EXPECT_FALSE(BuildGridRows(lockedMotion.Context(), working)[4].enabled) << "device state 2 of 6 below 2.2";
+}
+
+// Every contexts the rules of 0x4210 tell apart, and 0x6042's one.
+std::vector<Device> AllContexts() {
+  std::vector<Device> devices;
+  for (const FirmwareVersion& firmware : {Version(1, 0), Version(1, 1), Version(1, 2), Version(1, 5), Version(2, 0, 2, 2),
+                                          Version(2, 0, 2, 3), Version(2, 4), Version(2, 5), Version(3, 0)}) {
+    for (const int variant : {0, 1, 2, 6}) {
+      for (const auto& [state, state2] : {std::pair{3, 5}, std::pair{4, 5}, std::pair{4, 6}, std::pair{3, 6}}) {
+        devices.emplace_back(0x4210, firmware, variant, state, state2);
+      }
+    }
+  }
+  devices.emplace_back(0x6042, Version(1, 6));
+  return devices;
+}
+
+// Records with every bit of the words the rules use set, cleared, or mixed.
+std::vector<CDeviceSettings> SeedRecords() {
+  std::vector<CDeviceSettings> records(3);
+  for (int w = 0; w < 30; ++w) {
+    records[1].m_words[w] = 0xFFFF;
+    records[2].m_words[w] = (w % 2 != 0) ? 0x5A5A : 0xA5A5;
+  }
+  records[1].m_handsfreeVox = records[1].m_intercomVox = records[1].m_voicePrompt = records[1].m_sidetone = 1;
+  records[2].m_intercomVox = 1;
+  return records;
+}
+
+// Each switch pressed to each state: the record changes only where the row
+// and its effects write, the row shows what was written, and the enabling
+// left behind is a rebuild's.
+TEST(SettingsClickRules, EverySwitchWritesItsOwnPlaceAndTheGridAgreesWithARebuild) {
+  int presses = 0;
+  for (const Device& device : AllContexts()) {
+    const ClickCase* clickCase = FindClickCase(device.Context());
+    ASSERT_NE(clickCase, nullptr) << std::hex << device.Context().productId;
+    const GridTable* table = FindGridTable(device.Context());
+    ASSERT_NE(table, nullptr);
+    for (const CDeviceSettings& seed : SeedRecords()) {
+      for (int row = 0; row < static_cast<int>(table->rows.size()); ++row) {
+        const RowSpec& spec = table->rows[static_cast<std::size_t>(row)];
+        const ClickRule* rule = FindClickRule(*clickCase, row);
+        ASSERT_NE(rule, nullptr) << "every row has a rule: table " << table->name << " row " << row;
+        EXPECT_EQ(spec.IsChoice(), rule->target.kind == Target::Kind::Combo) << table->name << " row " << row;
+        if (spec.IsChoice()) continue;
+        for (const bool chooseEnable : {true, false}) {
+          SCOPED_TRACE(testing::Message() << std::hex << device.Context().productId << std::dec << " table "
+                                          << table->name << " row " << row << (chooseEnable ? " Enable" : " Disable"));
+          CDeviceSettings working = seed;
+          FakeGrid grid(device.Context(), working);
+          const bool disabled = !grid.rows[static_cast<std::size_t>(row)].enabled;
+          grid.SetBoxChecked(row, !chooseEnable);  // as the press leaves the box
+          const CDeviceSettings before = working;
+          EXPECT_EQ(ApplySwitchPress(device.Context(), working, row, disabled, grid), !disabled);
+          ++presses;
+          if (disabled) {
+            EXPECT_FALSE(working.IsDifferentFrom(before, TRUE)) << "a disabled switch changes nothing";
+            continue;
+          }
+          const std::vector<GridRowModel> rebuilt = BuildGridRows(device.Context(), working);
+          EXPECT_EQ(rebuilt[static_cast<std::size_t>(row)].switchOn, chooseEnable) << "a rebuild shows the choice";
+          for (std::size_t r = 0; r < rebuilt.size(); ++r) {
+            EXPECT_EQ(grid.rows[r].enabled, rebuilt[r].enabled) << "row " << r << " enabled as a rebuild shows";
+            if (!rebuilt[r].choice && static_cast<int>(r) != row) {
+              EXPECT_EQ(grid.rows[r].switchOn, rebuilt[r].switchOn) << "row " << r << " shows its value";
+            }
+          }
+          // Only the row's own place and what its effects write have changed.
+          CDeviceSettings expected = before;
+          spec.pos.Write(expected, spec.pos.Read(working));
+          for (const Effect& effect : rule->effects) {
+            for (const Effect& inner : effect.then) {
+              if (inner.kind == Effect::Kind::Write) inner.pos.Write(expected, inner.pos.Read(working));
+            }
+          }
+          EXPECT_FALSE(working.IsDifferentFrom(expected, TRUE)) << "nothing else changed";
+        }
+      }
+    }
+  }
+  EXPECT_GT(presses, 1000);
+}
+
+TEST(SettingsClickRules, TheSpeakerAccessoryTurnsAudioBoostOffAndRecreatesItsRow) {
+  Device device(0x4210, Version(2, 1), 0);
+  CDeviceSettings working;
+  working.SetAudioBoostW2At7(1);
+  working.SetWord4Bit15(0);
+  FakeGrid grid(device.Context(), working);
+  ASSERT_TRUE(grid.rows[12].enabled);
+  grid.SetBoxChecked(13, false);  // Enable chosen: the accessory is on
+  ApplySwitchPress(device.Context(), working, 13, false, grid);
+  EXPECT_EQ(working.GetWord4Bit15(), 1);
+  EXPECT_EQ(working.GetAudioBoostW2At7(), 0) << "Audio Boost switched off";
+  EXPECT_FALSE(grid.rows[12].switchOn);
+  EXPECT_FALSE(grid.rows[12].enabled);
+  EXPECT_TRUE(grid.rows[14].enabled) << "the equaliser";
+}
+
+TEST(SettingsClickRules, ChoicesAndRowsWithoutRulesDoWhatTheGroupSays) {
+  Device device(0x4210, Version(1, 2));
+  CDeviceSettings working;
+  FakeGrid grid(device.Context(), working);
+  const CDeviceSettings before = working;
+  EXPECT_FALSE(ApplySwitchPress(device.Context(), working, 1, false, grid)) << "a combo row: nothing, no refresh";
+  EXPECT_TRUE(ApplySwitchPress(device.Context(), working, 15, false, grid)) << "no such row: refresh only";
+  EXPECT_FALSE(working.IsDifferentFrom(before, TRUE));
+  EXPECT_EQ(FindHelpPress(device.Context(), 15).help, nullptr);
+  EXPECT_FALSE(FindHelpPress(device.Context(), -1).refresh);
+}
+
+// Every help button of every table has its help, whose text exists with the
+// placeholders the catalogue fills, in a box as high as the catalogue says
+// (or as the product's rules make it).
+TEST(SettingsClickRules, EveryHelpButtonHasItsText) {
+  for (const Device& device : AllContexts()) {
+    const GridTable* table = FindGridTable(device.Context());
+    for (int row = 0; row < static_cast<int>(table->rows.size()); ++row) {
+      if (!table->rows[static_cast<std::size_t>(row)].help) continue;
+      const HelpPress press = FindHelpPress(device.Context(), row);
+      ASSERT_NE(press.help, nullptr) << table->name << " row " << row;
+      EXPECT_TRUE(HelpTextExists(press.help)) << press.help;
+      const HelpCatalogueEntry* entry = FindHelpCatalogueEntry(press.help);
+      ASSERT_NE(entry, nullptr) << press.help;
+      const std::string getter = press.help;
+      const bool ownHeight = device.Context().productId == 0x4210 &&
+                             (getter == "HelpTextHdSpeakerAccessory" || getter == "HelpTextSpeakers");
+      EXPECT_EQ(press.height, ownHeight ? 160 : entry->usualHeight) << getter;
+    }
+  }
+}
+
+// Every name a rule table uses is a text in every language.
+TEST(SettingsRulesTexts, EveryNameResolves) {
+  for (const GridGroupRow& group : GridGroupChain()) {
+    for (const RowSpec& row : group.table->rows) {
+      EXPECT_TRUE(TextExists(row.label)) << row.label.name;
+      for (const TextRef& option : row.options) EXPECT_TRUE(TextExists(option)) << option.name << " " << option.index;
+    }
+  }
+  for (const HelpCatalogueEntry& entry : HelpCatalogue()) {
+    // The video mode's text depends on the firmware: it has a getter of its own.
+    if (std::string(entry.getter) != "HelpTextVideoMode") {
+      EXPECT_TRUE(HelpTextExists(entry.getter)) << entry.getter;
+    }
+    for (const TextRef& fill : entry.fills) {
+      if (fill.name[0] != '\0' && std::string(fill.name) != kModelNameFill) {
+        EXPECT_TRUE(TextExists(fill)) << fill.name;
+      }
+    }
+  }
+  EXPECT_EQ(TextOf({"g_textLevels", 9}, 0), L"Level 10");
+  EXPECT_EQ(TextOf({"TextDisable"}, 0), L"Disable");
+  EXPECT_TRUE(TextOf({"no such text"}, 0).IsEmpty());
+}
+
+}  // namespace
+}  // namespace settings_rules_test
