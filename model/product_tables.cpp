@@ -68,6 +68,7 @@ std::span<const ProductTableView> ProductRuleTables() {
       LegacySwitchesTable(),
       GridRowsTable(),
       ClickRulesTable(),
+      ComboRulesTable(),
   };
   return tables;
 }

@@ -66,3 +66,4 @@ ProductTableView GridButtonBandsTable();        // legacy_layouts.cpp
 ProductTableView LegacySwitchesTable();         // legacy_switches.cpp
 ProductTableView GridRowsTable();               // settings/grid_rows.cpp
 ProductTableView ClickRulesTable();             // settings/click_rules.cpp
+ProductTableView ComboRulesTable();             // settings/combo_rules.cpp

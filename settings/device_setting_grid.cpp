@@ -8,6 +8,7 @@
 #include "grid/cell_drop_down.h"
 #include "model/product_catalogue.h"
 #include "model/settings/click_rules.h"
+#include "model/settings/combo_rules.h"
 #include "model/settings/grid_rows.h"
 #include "model/settings/help_catalogue.h"
 #include "pages/message_box.h"
@@ -36,6 +37,18 @@ CString JoinedOptions(const GridRowModel& row, int language) {
   return text;
 }
 
+// The row's value cell: a combo box with its options and selection, or a
+// check box; disabled where the row is.
+void AddValueCell(CConfigListCtrl& grid, int row, const GridRowModel& model, int language) {
+  if (model.choice) {
+    grid.AddCell(row, kValueColumn, new CCellComboBox, JoinedOptions(model, language));
+    if (auto* combo = dynamic_cast<CCellComboBox*>(grid.GetCell(row, kValueColumn))) combo->SetCurSel(model.selection);
+  } else {
+    grid.AddCell(row, kValueColumn, new CCellCheckBox, SwitchValue(model));
+  }
+  if (!model.enabled) grid.DisableCell(row, kValueColumn, TRUE);
+}
+
 void SetSwitchCaptions(CCellCheckBox& box, int language) {
   box.SetUncheckedLabel(TextEnable(language));
   box.SetCheckedLabel(TextDisable(language));
@@ -56,12 +69,12 @@ class PageGridCells : public GridCells {
     }
   }
   void SetRowEnabled(int row, bool enabled) override { m_page.m_grid.DisableCell(row, kValueColumn, !enabled); }
-  void ReplaceSwitch(int row, const GridRowModel& model) override {
+  void ReplaceRow(int row, const GridRowModel& model) override {
     m_page.m_grid.SetItem(row, kNameColumn, LVIF_TEXT, TextOf(model.label, m_language), 0, 0, 0, 0);
-    auto* box = new CCellCheckBox;
-    m_page.m_grid.AddCell(row, kValueColumn, box, SwitchValue(model));
-    m_page.m_grid.DisableCell(row, kValueColumn, !model.enabled);
-    SetSwitchCaptions(*box, m_language);
+    AddValueCell(m_page.m_grid, row, model, m_language);
+    if (auto* box = dynamic_cast<CCellCheckBox*>(m_page.m_grid.GetCell(row, kValueColumn))) {
+      SetSwitchCaptions(*box, m_language);
+    }
   }
   void Repaint() override { m_page.m_grid.Invalidate(TRUE); }
   void Rebuild() override { m_page.BuildSettingsGrid(); }
@@ -106,19 +119,28 @@ void CDialogDeviceSetting::BuildSettingsGrid() {
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const GridRowModel& row = rows[static_cast<std::size_t>(r)];
     m_grid.SetItem(r, kNameColumn, LVIF_TEXT, TextOf(row.label, context.language), 0, 0, 0, 0);
-    if (row.choice) {
-      m_grid.AddCell(r, kValueColumn, new CCellComboBox, JoinedOptions(row, context.language));
-      if (auto* combo = dynamic_cast<CCellComboBox*>(m_grid.GetCell(r, kValueColumn))) combo->SetCurSel(row.selection);
-    } else {
-      m_grid.AddCell(r, kValueColumn, new CCellCheckBox, SwitchValue(row));
-    }
-    if (!row.enabled) m_grid.DisableCell(r, kValueColumn, TRUE);
+    AddValueCell(m_grid, r, row, context.language);
   }
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     if (auto* box = dynamic_cast<CCellCheckBox*>(m_grid.GetCell(r, kValueColumn))) {
       SetSwitchCaptions(*box, context.language);
     }
   }
+}
+
+// A pick in a combo cell (a cancel never comes here): the product's combo
+// rule stores it in the working copy.
+void CDialogDeviceSetting::OnGridChoice(int row, int col, CCellCtrl* cell) {
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  if (wizard->m_currentPage != PAGE_SETTING_BASIC) return;
+  auto* combo = dynamic_cast<CCellComboBox*>(cell);
+  if (col == kValueColumn && combo != nullptr) {
+    const SettingsContext context = MakeSettingsContext();
+    PageGridCells cells(*this, context.language);
+    ApplyChoice(context, m_settings, row, combo->GetCurSel(), cells);
+  }
+  RefreshControls();
+  wizard->RefreshControls();
 }
 
 void CDialogDeviceSetting::OnGridCellClicked(int row, int col, CCellCtrl* cell) {

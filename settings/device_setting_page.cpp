@@ -37,6 +37,7 @@ CDialogDeviceSetting::CDialogDeviceSetting(CWnd* parent) : CSettingsPageBase(IDD
   // The grid's drop-down cells keep the page's flag, which the wizard reads.
   m_grid.m_popupOpenFlag = &m_dropDownOpen;
   m_grid.m_onCellClicked = [this](int row, int col, CCellCtrl* cell) { OnGridCellClicked(row, col, cell); };
+  m_grid.m_onCellPicked = [this](int row, int col, CCellCtrl* cell) { OnGridChoice(row, col, cell); };
 }
 
 void CDialogDeviceSetting::DoDataExchange(CDataExchange* dx) {

@@ -59,6 +59,7 @@ class CDialogDeviceSetting : public CSettingsPageBase {
   // A press in the grid (after its own cell handling): a help button shows
   // its row's help, a switch changes the working copy by the click rules.
   void OnGridCellClicked(int row, int col, CCellCtrl* cell);
+  void OnGridChoice(int row, int col, CCellCtrl* cell);
   void ShowGridHelp(const HelpPress& press);
   void ShowLegacyHelp(int button);
   void ShowRestartNote();

@@ -33,10 +33,10 @@ int TargetValue(const Target& target, bool boxChecked) {
   }
 }
 
-// Runs the effects in order; false once the grid has been rebuilt (nothing
-// after that may touch a cell).
-bool RunEffects(std::span<const Effect> effects, const SettingsContext& context, CDeviceSettings& working, int row,
-                GridCells& cells) {
+}  // namespace
+
+bool RunRowEffects(std::span<const Effect> effects, const SettingsContext& context, CDeviceSettings& working, int row,
+                   GridCells& cells) {
   const bool boxChecked = cells.HasBox(row) && cells.BoxChecked(row);
   for (const Effect& effect : effects) {
     switch (effect.kind) {
@@ -57,14 +57,17 @@ bool RunEffects(std::span<const Effect> effects, const SettingsContext& context,
         break;
       case Effect::Kind::Repaint: cells.Repaint(); break;
       case Effect::Kind::Rebuild: cells.Rebuild(); return false;
-      case Effect::Kind::RecreateAudioBoost:
-        if (const std::optional<GridRowModel> model = BuilderRow(context, working, effect.rows[0])) {
-          cells.ReplaceSwitch(effect.rows[0], *model);
+      case Effect::Kind::RebuildRows:
+        for (const int target : effect.rows) {
+          if (target < 0) continue;
+          if (const std::optional<GridRowModel> model = BuilderRow(context, working, target)) {
+            cells.ReplaceRow(target, *model);
+          }
         }
         break;
       case Effect::Kind::If:
         if (Holds(effect.cond, boxChecked, working) && Holds(effect.cond2, boxChecked, working) &&
-            !RunEffects(effect.then, context, working, row, cells)) {
+            !RunRowEffects(effect.then, context, working, row, cells)) {
           return false;
         }
         break;
@@ -72,8 +75,6 @@ bool RunEffects(std::span<const Effect> effects, const SettingsContext& context,
   }
   return true;
 }
-
-}  // namespace
 
 std::span<const ClickGroup> ClickGroupChain() {
   static const std::vector<ClickGroup> chain = [] {
@@ -112,7 +113,7 @@ bool ApplySwitchPress(const SettingsContext& context, CDeviceSettings& working, 
   if (rule->target.kind != Target::Kind::Nothing) {
     const bool boxChecked = cells.HasBox(row) && cells.BoxChecked(row);
     rule->target.pos.Write(working, TargetValue(rule->target, boxChecked));
-    RunEffects(rule->effects, context, working, row, cells);
+    RunRowEffects(rule->effects, context, working, row, cells);
   }
   return true;
 }

@@ -54,7 +54,7 @@ struct Effect {
     Write,                // pos = value, while cond (and cond2) hold
     Repaint,
     Rebuild,
-    RecreateAudioBoost,   // row: a new Audio Boost switch
+    RebuildRows,          // rows: made anew as the grid's rows show them (label, options, value, enabling)
     If,                   // then: run while cond and cond2 hold, both tested first
   };
   Kind kind;
@@ -72,7 +72,9 @@ constexpr Effect WriteIf(Pos pos, int value, EffectCond cond, EffectCond cond2 =
   return {Effect::Kind::Write, {-1, -1, -1, -1}, cond, cond2, pos, value};
 }
 constexpr Effect Write(Pos pos, int value) { return WriteIf(pos, value, {}); }
-constexpr Effect RecreateAudioBoost(int row) { return {Effect::Kind::RecreateAudioBoost, {row, -1, -1, -1}}; }
+constexpr Effect RebuildRows(std::array<int, 4> rows) { return {Effect::Kind::RebuildRows, rows}; }
+// The Audio Boost switch of the row made anew.
+constexpr Effect RecreateAudioBoost(int row) { return RebuildRows({row, -1, -1, -1}); }
 constexpr Effect If(EffectCond cond, EffectCond cond2, std::span<const Effect> then) {
   return {Effect::Kind::If, {-1, -1, -1, -1}, cond, cond2, {}, 0, then};
 }
@@ -117,8 +119,8 @@ class GridCells {
   virtual bool BoxChecked(int row) const = 0;
   virtual void SetBoxChecked(int row, bool checked) = 0;
   virtual void SetRowEnabled(int row, bool enabled) = 0;
-  // The row's switch made anew from its model (label, value, enabling).
-  virtual void ReplaceSwitch(int row, const GridRowModel& model) = 0;
+  // The row's value cell (switch or choice) and name made anew from its model.
+  virtual void ReplaceRow(int row, const GridRowModel& model) = 0;
   virtual void Repaint() = 0;
   // Every row built anew from the working copy; no cell survives it.
   virtual void Rebuild() = 0;
@@ -144,6 +146,11 @@ struct HelpPress {
   bool refresh = false;
 };
 HelpPress FindHelpPress(const SettingsContext& context, int row);
+
+// Runs effects after the press or pick on row; false once they rebuilt the
+// whole grid (nothing after that may touch a cell).
+bool RunRowEffects(std::span<const Effect> effects, const SettingsContext& context, CDeviceSettings& working,
+                   int row, GridCells& cells);
 
 // Every group, in the order they are tested.
 std::span<const ClickGroup> ClickGroupChain();

@@ -10,63 +10,16 @@
 #include "model/settings/click_rules.h"
 #include "model/settings/grid_rows.h"
 #include "model/settings/help_catalogue.h"
+#include "tests/system/settings_rules_fixture.h"
 #include "text/text_lookup.h"
 
 namespace settings_rules_test {
 namespace {
 
-// The recognised device of a context: its firmware only.
-struct Device {
-  CDeviceSettings record;
-  SettingsContext base;
-  Device(int productId, FirmwareVersion firmware, int variant = 0, int state = 3, int state2 = 5) {
-    record.m_recognizedId = productId;
-    record.m_firmware = firmware;
-    base.productId = productId;
-    base.variant = variant;
-    base.state = state;
-    base.state2 = state2;
-  }
-  // The context, reading this record.
-  SettingsContext Context() const {
-    SettingsContext context = base;
-    context.device = &record;
-    return context;
-  }
-};
-
-FirmwareVersion Version(int major, int minor, int type = 0, int number = 0) {
-  return FirmwareVersion{major, minor, type, number, 0};
-}
-
-// A grid as the page keeps it, built from the rows' model: each switch's
-// box, each row's enabling.
-class FakeGrid : public GridCells {
- public:
-  FakeGrid(const SettingsContext& context, CDeviceSettings& working) : m_context(context), m_working(working) {
-    Rebuild();
-  }
-  bool HasBox(int row) const override { return Valid(row) && !rows[static_cast<std::size_t>(row)].choice; }
-  bool BoxChecked(int row) const override { return HasBox(row) && !rows[static_cast<std::size_t>(row)].switchOn; }
-  void SetBoxChecked(int row, bool checked) override {
-    if (HasBox(row)) rows[static_cast<std::size_t>(row)].switchOn = !checked;
-  }
-  void SetRowEnabled(int row, bool enabled) override {
-    if (Valid(row)) rows[static_cast<std::size_t>(row)].enabled = enabled;
-  }
-  void ReplaceSwitch(int row, const GridRowModel& model) override {
-    if (Valid(row)) rows[static_cast<std::size_t>(row)] = model;
-  }
-  void Repaint() override {}
-  void Rebuild() override { rows = BuildGridRows(m_context, m_working); }
-
-  std::vector<GridRowModel> rows;
-
- private:
-  bool Valid(int row) const { return row >= 0 && row < static_cast<int>(rows.size()); }
-  SettingsContext m_context;
-  CDeviceSettings& m_working;
-};
+using settings_fixture::AllContexts;
+using settings_fixture::Device;
+using settings_fixture::FakeGrid;
+using settings_fixture::Version;
 
 std::string TableName(const SettingsContext& context) {
   const GridTable* table = FindGridTable(context);
@@ -156,88 +109,6 @@ TEST(SettingsGridRows, VariantsLockTheSpeakerRowsOfTheLaterTables) {
   }
   const Device lockedMotion(0x4210, Version(2, 1), 0, 3, 6);
   EXPECT_FALSE(BuildGridRows(lockedMotion.Context(), working)[4].enabled) << "device state 2 of 6 below 2.2";
-}
-
-// Every contexts the rules of 0x4210 tell apart, and 0x6042's one.
-std::vector<Device> AllContexts() {
-  std::vector<Device> devices;
-  for (const FirmwareVersion& firmware : {Version(1, 0), Version(1, 1), Version(1, 2), Version(1, 5), Version(2, 0, 2, 2),
-                                          Version(2, 0, 2, 3), Version(2, 4), Version(2, 5), Version(3, 0)}) {
-    for (const int variant : {0, 1, 2, 6}) {
-      for (const auto& [state, state2] : {std::pair{3, 5}, std::pair{4, 5}, std::pair{4, 6}, std::pair{3, 6}}) {
-        devices.emplace_back(0x4210, firmware, variant, state, state2);
-      }
-    }
-  }
-  devices.emplace_back(0x6042, Version(1, 6));
-  return devices;
-}
-
-// Records with every bit of the words the rules use set, cleared, or mixed.
-std::vector<CDeviceSettings> SeedRecords() {
-  std::vector<CDeviceSettings> records(3);
-  for (int w = 0; w < 30; ++w) {
-    records[1].m_words[w] = 0xFFFF;
-    records[2].m_words[w] = (w % 2 != 0) ? 0x5A5A : 0xA5A5;
-  }
-  records[1].m_handsfreeVox = records[1].m_intercomVox = records[1].m_voicePrompt = records[1].m_sidetone = 1;
-  records[2].m_intercomVox = 1;
-  return records;
-}
-
-// Each switch pressed to each state: the record changes only where the row
-// and its effects write, the row shows what was written, and the enabling
-// left behind is a rebuild's.
-TEST(SettingsClickRules, EverySwitchWritesItsOwnPlaceAndTheGridAgreesWithARebuild) {
-  int presses = 0;
-  for (const Device& device : AllContexts()) {
-    const ClickCase* clickCase = FindClickCase(device.Context());
-    ASSERT_NE(clickCase, nullptr) << std::hex << device.Context().productId;
-    const GridTable* table = FindGridTable(device.Context());
-    ASSERT_NE(table, nullptr);
-    for (const CDeviceSettings& seed : SeedRecords()) {
-      for (int row = 0; row < static_cast<int>(table->rows.size()); ++row) {
-        const RowSpec& spec = table->rows[static_cast<std::size_t>(row)];
-        const ClickRule* rule = FindClickRule(*clickCase, row);
-        ASSERT_NE(rule, nullptr) << "every row has a rule: table " << table->name << " row " << row;
-        EXPECT_EQ(spec.IsChoice(), rule->target.kind == Target::Kind::Combo) << table->name << " row " << row;
-        if (spec.IsChoice()) continue;
-        for (const bool chooseEnable : {true, false}) {
-          SCOPED_TRACE(testing::Message() << std::hex << device.Context().productId << std::dec << " table "
-                                          << table->name << " row " << row << (chooseEnable ? " Enable" : " Disable"));
-          CDeviceSettings working = seed;
-          FakeGrid grid(device.Context(), working);
-          const bool disabled = !grid.rows[static_cast<std::size_t>(row)].enabled;
-          grid.SetBoxChecked(row, !chooseEnable);  // as the press leaves the box
-          const CDeviceSettings before = working;
-          EXPECT_EQ(ApplySwitchPress(device.Context(), working, row, disabled, grid), !disabled);
-          ++presses;
-          if (disabled) {
-            EXPECT_FALSE(working.IsDifferentFrom(before, TRUE)) << "a disabled switch changes nothing";
-            continue;
-          }
-          const std::vector<GridRowModel> rebuilt = BuildGridRows(device.Context(), working);
-          EXPECT_EQ(rebuilt[static_cast<std::size_t>(row)].switchOn, chooseEnable) << "a rebuild shows the choice";
-          for (std::size_t r = 0; r < rebuilt.size(); ++r) {
-            EXPECT_EQ(grid.rows[r].enabled, rebuilt[r].enabled) << "row " << r << " enabled as a rebuild shows";
-            if (!rebuilt[r].choice && static_cast<int>(r) != row) {
-              EXPECT_EQ(grid.rows[r].switchOn, rebuilt[r].switchOn) << "row " << r << " shows its value";
-            }
-          }
-          // Only the row's own place and what its effects write have changed.
-          CDeviceSettings expected = before;
-          spec.pos.Write(expected, spec.pos.Read(working));
-          for (const Effect& effect : rule->effects) {
-            for (const Effect& inner : effect.then) {
-              if (inner.kind == Effect::Kind::Write) inner.pos.Write(expected, inner.pos.Read(working));
-            }
-          }
-          EXPECT_FALSE(working.IsDifferentFrom(expected, TRUE)) << "nothing else changed";
-        }
-      }
-    }
-  }
-  EXPECT_GT(presses, 1000);
 }
 
 TEST(SettingsClickRules, TheSpeakerAccessoryTurnsAudioBoostOffAndRecreatesItsRow) {

@@ -1,0 +1,49 @@
+#include "model/settings/combo_rules.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "model/product_tables.h"
+
+std::span<const ComboGroup> ComboGroupChain() {
+  static const std::vector<ComboGroup> chain = [] {
+    std::vector<ComboGroup> all;
+    for (const auto family : {ComboRulesBelow3200(), ComboRules4210(), ComboRules6042()}) {
+      all.insert(all.end(), family.begin(), family.end());
+    }
+    return all;
+  }();
+  return chain;
+}
+
+const ComboCase* FindComboCase(const SettingsContext& context) {
+  for (const ComboGroup& group : ComboGroupChain()) {
+    if (!group.products.Contains(context.productId)) continue;
+    for (const ComboCase& comboCase : group.cases) {
+      if (comboCase.cond.Holds(context)) return &comboCase;
+    }
+    return nullptr;
+  }
+  return nullptr;
+}
+
+const ComboRule* FindComboRule(const ComboCase& comboCase, int row) {
+  const auto it = std::find_if(comboCase.rules.begin(), comboCase.rules.end(),
+                               [row](const ComboRule& rule) { return rule.row == row; });
+  return it != comboCase.rules.end() ? &*it : nullptr;
+}
+
+bool ApplyChoice(const SettingsContext& context, CDeviceSettings& working, int row, int index, GridCells& cells) {
+  const ComboCase* comboCase = FindComboCase(context);
+  const ComboRule* rule = comboCase != nullptr ? FindComboRule(*comboCase, row) : nullptr;
+  if (rule == nullptr) return false;
+  rule->pos.Write(working, rule->store.Apply(index));
+  RunRowEffects(rule->effects, context, working, row, cells);
+  return true;
+}
+
+ProductTableView ComboRulesTable() {
+  ProductTableView view{"settings combo rules"};
+  for (const ComboGroup& group : ComboGroupChain()) view.Add(group.products);
+  return view;
+}

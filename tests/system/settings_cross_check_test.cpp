@@ -1,0 +1,216 @@
+// The cross-check of the settings rules' sides over the real engines: for
+// every product with grid rows, in every context the rules tell apart, the
+// grid rows, the click rules and the combo rules describe the same settings.
+// Every switch has a click target, every choice a combo rule, every help
+// button a help entry; a press or a pick changes only what it should, a
+// rebuild shows it, and the enabling it leaves is a rebuild's. Known
+// differences are listed by behaviour; one that stops being true fails.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/legacy_layouts.h"
+#include "model/settings/click_rules.h"
+#include "model/settings/combo_rules.h"
+#include "model/settings/grid_rows.h"
+#include "tests/system/settings_rules_fixture.h"
+
+namespace settings_cross_check_test {
+namespace {
+
+using settings_fixture::AllContexts;
+using settings_fixture::Device;
+using settings_fixture::FakeGrid;
+using settings_fixture::SeedRecords;
+using settings_fixture::Version;
+
+// A difference between the sides that the rules hold on purpose or that is
+// not mended yet: product, row, and what differs.
+struct KnownDifference {
+  int productId;
+  int row;
+  const char* what;
+};
+const KnownDifference kKnownDifferences[] = {};
+
+// Collects the differences found; those not listed fail, and so does a
+// listed one that was not found.
+class Differences {
+ public:
+  void Found(int productId, int row, const std::string& what) {
+    for (const KnownDifference& known : kKnownDifferences) {
+      if (known.productId == productId && known.row == row && what == known.what) {
+        m_seen.insert(&known);
+        return;
+      }
+    }
+    ADD_FAILURE() << std::hex << "0x" << productId << std::dec << " row " << row << ": " << what;
+  }
+  ~Differences() {
+    for (const KnownDifference& known : kKnownDifferences) {
+      EXPECT_TRUE(m_seen.count(&known) != 0) << "no longer true: 0x" << std::hex << known.productId << std::dec
+                                             << " row " << known.row << ": " << known.what;
+    }
+  }
+
+ private:
+  std::set<const KnownDifference*> m_seen;
+};
+
+// Every grid row has its entries on the other sides.
+TEST(SettingsCrossCheck, EveryRowHasItsClickTargetComboRuleAndHelp) {
+  Differences differences;
+  for (const Device& device : AllContexts()) {
+    const SettingsContext context = device.Context();
+    const GridTable* table = FindGridTable(context);
+    ASSERT_NE(table, nullptr);
+    const ClickCase* clickCase = FindClickCase(context);
+    const ComboCase* comboCase = FindComboCase(context);
+    for (int row = 0; row < static_cast<int>(table->rows.size()); ++row) {
+      const RowSpec& spec = table->rows[static_cast<std::size_t>(row)];
+      const ClickRule* click = clickCase != nullptr ? FindClickRule(*clickCase, row) : nullptr;
+      if (click == nullptr) {
+        differences.Found(context.productId, row, "no click rule");
+        continue;
+      }
+      if (spec.IsChoice()) {
+        if (click->target.kind != Target::Kind::Combo) differences.Found(context.productId, row, "choice not combo");
+        if (comboCase == nullptr || FindComboRule(*comboCase, row) == nullptr) {
+          differences.Found(context.productId, row, "choice without combo rule");
+        }
+      } else if (click->target.kind == Target::Kind::Combo || click->target.kind == Target::Kind::Nothing) {
+        differences.Found(context.productId, row, "switch without target");
+      }
+      if (spec.help && FindHelpPress(context, row).help == nullptr) {
+        differences.Found(context.productId, row, "help button without help");
+      }
+    }
+  }
+}
+
+// Each switch pressed to each state: the record changes only where the row
+// and its effects write, the row shows what was written, and the enabling
+// left behind is a rebuild's.
+TEST(SettingsCrossCheck, EverySwitchWritesItsOwnPlaceAndTheGridAgreesWithARebuild) {
+  int presses = 0;
+  for (const Device& device : AllContexts()) {
+    const ClickCase* clickCase = FindClickCase(device.Context());
+    ASSERT_NE(clickCase, nullptr) << std::hex << device.Context().productId;
+    const GridTable* table = FindGridTable(device.Context());
+    ASSERT_NE(table, nullptr);
+    for (const CDeviceSettings& seed : SeedRecords()) {
+      for (int row = 0; row < static_cast<int>(table->rows.size()); ++row) {
+        const RowSpec& spec = table->rows[static_cast<std::size_t>(row)];
+        const ClickRule* rule = FindClickRule(*clickCase, row);
+        ASSERT_NE(rule, nullptr) << "every row has a rule: table " << table->name << " row " << row;
+        EXPECT_EQ(spec.IsChoice(), rule->target.kind == Target::Kind::Combo) << table->name << " row " << row;
+        if (spec.IsChoice()) continue;
+        for (const bool chooseEnable : {true, false}) {
+          SCOPED_TRACE(testing::Message() << std::hex << device.Context().productId << std::dec << " table "
+                                          << table->name << " row " << row << (chooseEnable ? " Enable" : " Disable"));
+          CDeviceSettings working = seed;
+          FakeGrid grid(device.Context(), working);
+          const bool disabled = !grid.rows[static_cast<std::size_t>(row)].enabled;
+          grid.SetBoxChecked(row, !chooseEnable);  // as the press leaves the box
+          const CDeviceSettings before = working;
+          EXPECT_EQ(ApplySwitchPress(device.Context(), working, row, disabled, grid), !disabled);
+          ++presses;
+          if (disabled) {
+            EXPECT_FALSE(working.IsDifferentFrom(before, TRUE)) << "a disabled switch changes nothing";
+            continue;
+          }
+          const std::vector<GridRowModel> rebuilt = BuildGridRows(device.Context(), working);
+          EXPECT_EQ(rebuilt[static_cast<std::size_t>(row)].switchOn, chooseEnable) << "a rebuild shows the choice";
+          for (std::size_t r = 0; r < rebuilt.size(); ++r) {
+            EXPECT_EQ(grid.rows[r].enabled, rebuilt[r].enabled) << "row " << r << " enabled as a rebuild shows";
+            if (!rebuilt[r].choice && static_cast<int>(r) != row) {
+              EXPECT_EQ(grid.rows[r].switchOn, rebuilt[r].switchOn) << "row " << r << " shows its value";
+            }
+          }
+          // Only the row's own place and what its effects write have changed.
+          CDeviceSettings expected = before;
+          spec.pos.Write(expected, spec.pos.Read(working));
+          for (const Effect& effect : rule->effects) {
+            for (const Effect& inner : effect.then) {
+              if (inner.kind == Effect::Kind::Write) inner.pos.Write(expected, inner.pos.Read(working));
+            }
+          }
+          EXPECT_FALSE(working.IsDifferentFrom(expected, TRUE)) << "nothing else changed";
+        }
+      }
+    }
+  }
+  EXPECT_GT(presses, 1000);
+}
+
+// Every option of every choice picked: the row's own place changes (and
+// what its effects write), a rebuild selects the option, and the grid's
+// enabling and values are a rebuild's.
+TEST(SettingsCrossCheck, EveryOptionPickedIsWhatARebuildSelects) {
+  Differences differences;
+  int picks = 0;
+  for (const Device& device : AllContexts()) {
+    const SettingsContext context = device.Context();
+    const GridTable* table = FindGridTable(context);
+    const ComboCase* comboCase = FindComboCase(context);
+    ASSERT_NE(comboCase, nullptr);
+    for (const CDeviceSettings& seed : SeedRecords()) {
+      for (int row = 0; row < static_cast<int>(table->rows.size()); ++row) {
+        const RowSpec& spec = table->rows[static_cast<std::size_t>(row)];
+        const ComboRule* rule = FindComboRule(*comboCase, row);
+        if (!spec.IsChoice() || rule == nullptr) continue;
+        for (int index = 0; index < static_cast<int>(spec.options.size()); ++index) {
+          SCOPED_TRACE(testing::Message() << std::hex << context.productId << std::dec << " " << comboCase->name
+                                          << " row " << row << " option " << index);
+          CDeviceSettings working = seed;
+          FakeGrid grid(context, working);
+          const CDeviceSettings before = working;
+          ASSERT_TRUE(ApplyChoice(context, working, row, index, grid));
+          ++picks;
+          const std::vector<GridRowModel> rebuilt = BuildGridRows(context, working);
+          if (rebuilt[static_cast<std::size_t>(row)].selection != index) {
+            differences.Found(context.productId, row, "a rebuild selects another option");
+          }
+          for (std::size_t r = 0; r < rebuilt.size(); ++r) {
+            if (static_cast<int>(r) == row) continue;
+            EXPECT_EQ(grid.rows[r].enabled, rebuilt[r].enabled) << "row " << r;
+            EXPECT_EQ(grid.rows[r].switchOn, rebuilt[r].switchOn) << "row " << r;
+            EXPECT_EQ(grid.rows[r].selection, rebuilt[r].selection) << "row " << r;
+          }
+          CDeviceSettings expected = before;
+          rule->pos.Write(expected, rule->pos.Read(working));
+          for (const Effect& effect : rule->effects) {
+            if (effect.kind == Effect::Kind::Write) effect.pos.Write(expected, effect.pos.Read(working));
+          }
+          EXPECT_FALSE(working.IsDifferentFrom(expected, TRUE)) << "nothing else changed";
+        }
+      }
+    }
+  }
+  EXPECT_GT(picks, 500);
+}
+
+// How many of the products that show the grid the check covers; later
+// transcriptions raise it.
+TEST(SettingsCrossCheck, Coverage) {
+  std::set<int> withRows;
+  for (const GridGroupRow& group : GridGroupChain()) withRows.insert(group.products.begin(), group.products.end());
+  int gridProducts = 0;
+  int covered = 0;
+  for (int id = 0; id <= 0xFFFF; ++id) {
+    if (!IsSettingsGridProduct(id)) continue;
+    ++gridProducts;
+    covered += withRows.count(id) != 0 ? 1 : 0;
+  }
+  std::cout << "settings cross-check coverage: " << covered << " of " << gridProducts
+            << " products of the DEVICE SETTING grid\n";
+  RecordProperty("covered", covered);
+  RecordProperty("gridProducts", gridProducts);
+  EXPECT_GE(covered, 2);
+}
+
+}  // namespace
+}  // namespace settings_cross_check_test

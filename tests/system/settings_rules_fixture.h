@@ -1,0 +1,93 @@
+// Contexts of recognised devices, seeded working copies and a grid that
+// keeps what the settings rules do to it, for the tests of those rules.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "model/settings/click_rules.h"
+#include "model/settings/grid_rows.h"
+
+namespace settings_fixture {
+
+inline FirmwareVersion Version(int major, int minor, int type = 0, int number = 0) {
+  return FirmwareVersion{major, minor, type, number, 0};
+}
+
+// The recognised device of a context: its firmware only.
+struct Device {
+  CDeviceSettings record;
+  SettingsContext base;
+  Device(int productId, FirmwareVersion firmware, int variant = 0, int state = 3, int state2 = 5) {
+    record.m_recognizedId = productId;
+    record.m_firmware = firmware;
+    base.productId = productId;
+    base.variant = variant;
+    base.state = state;
+    base.state2 = state2;
+  }
+  // The context, reading this record.
+  SettingsContext Context() const {
+    SettingsContext context = base;
+    context.device = &record;
+    return context;
+  }
+};
+
+// A grid as the page keeps it, built from the rows' model: each switch's
+// box, each row's enabling.
+class FakeGrid : public GridCells {
+ public:
+  FakeGrid(const SettingsContext& context, CDeviceSettings& working) : m_context(context), m_working(working) {
+    Rebuild();
+  }
+  bool HasBox(int row) const override { return Valid(row) && !rows[static_cast<std::size_t>(row)].choice; }
+  bool BoxChecked(int row) const override { return HasBox(row) && !rows[static_cast<std::size_t>(row)].switchOn; }
+  void SetBoxChecked(int row, bool checked) override {
+    if (HasBox(row)) rows[static_cast<std::size_t>(row)].switchOn = !checked;
+  }
+  void SetRowEnabled(int row, bool enabled) override {
+    if (Valid(row)) rows[static_cast<std::size_t>(row)].enabled = enabled;
+  }
+  void ReplaceRow(int row, const GridRowModel& model) override {
+    if (Valid(row)) rows[static_cast<std::size_t>(row)] = model;
+  }
+  void Repaint() override {}
+  void Rebuild() override { rows = BuildGridRows(m_context, m_working); }
+
+  std::vector<GridRowModel> rows;
+
+ private:
+  bool Valid(int row) const { return row >= 0 && row < static_cast<int>(rows.size()); }
+  SettingsContext m_context;
+  CDeviceSettings& m_working;
+};
+
+// Every contexts the rules of 0x4210 tell apart, and 0x6042's one.
+inline std::vector<Device> AllContexts() {
+  std::vector<Device> devices;
+  for (const FirmwareVersion& firmware : {Version(1, 0), Version(1, 1), Version(1, 2), Version(1, 5), Version(2, 0, 2, 2),
+                                          Version(2, 0, 2, 3), Version(2, 4), Version(2, 5), Version(3, 0)}) {
+    for (const int variant : {0, 1, 2, 6}) {
+      for (const auto& [state, state2] : {std::pair{3, 5}, std::pair{4, 5}, std::pair{4, 6}, std::pair{3, 6}}) {
+        devices.emplace_back(0x4210, firmware, variant, state, state2);
+      }
+    }
+  }
+  devices.emplace_back(0x6042, Version(1, 6));
+  return devices;
+}
+
+// Records with every bit of the words the rules use set, cleared, or mixed.
+inline std::vector<CDeviceSettings> SeedRecords() {
+  std::vector<CDeviceSettings> records(3);
+  for (int w = 0; w < 30; ++w) {
+    records[1].m_words[w] = 0xFFFF;
+    records[2].m_words[w] = (w % 2 != 0) ? 0x5A5A : 0xA5A5;
+  }
+  records[1].m_handsfreeVox = records[1].m_intercomVox = records[1].m_voicePrompt = records[1].m_sidetone = 1;
+  records[2].m_intercomVox = 1;
+  return records;
+}
+
+}  // namespace settings_fixture
