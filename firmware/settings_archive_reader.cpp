@@ -38,7 +38,8 @@ bool Matches(const CString& key, const ArchiveKey& row) {
   return row.count == 0 ? key == row.key : key.Find(row.key) == 0;
 }
 
-void Apply(CDeviceSettings& record, const ArchiveKey& row, const CString& key, const CString& value) {
+void Apply(CDeviceSettings& record, ArchivePresence* presence, const ArchiveKey& row, const CString& key,
+           const CString& value) {
   int entry = 0;
   if (row.count != 0) {
     entry = EntryOf(key, row.count);
@@ -52,13 +53,21 @@ void Apply(CDeviceSettings& record, const ArchiveKey& row, const CString& key, c
     case ArchiveField::FirmwareType: record.m_firmware.secondaryType = _wtoi(value); break;
     case ArchiveField::FirmwareNumber: record.m_firmware.secondary = _wtoi(value); break;
     case ArchiveField::Date: record.m_archiveTime = ParseArchiveDate(value); break;
-    case ArchiveField::Flag: record.*row.flag = _wtoi(value); break;
-    case ArchiveField::Word: record.m_words[row.first + (entry == 0 ? 0 : entry - 1)] = _wtoi(value); break;
+    case ArchiveField::Flag:
+      record.*row.flag = _wtoi(value);
+      if (presence != nullptr) presence->flags.push_back(row.flag);
+      break;
+    case ArchiveField::Word: {
+      const int word = row.first + (entry == 0 ? 0 : entry - 1);
+      record.m_words[word] = _wtoi(value);
+      if (presence != nullptr) presence->words[word] = true;
+      break;
+    }
     case ArchiveField::SpeedDial: record.m_speedDial[entry - 1] = value; break;
   }
 }
 
-void ApplyLine(CDeviceSettings& record, const CString& line) {
+void ApplyLine(CDeviceSettings& record, ArchivePresence* presence, const CString& line) {
   const int equals = line.Find(L'=');
   if (equals <= 0) return;
   CString key = line.Left(equals);
@@ -66,14 +75,15 @@ void ApplyLine(CDeviceSettings& record, const CString& line) {
   key.Trim(L" \t\r\n");
   value.Trim(L" \t\r\n");
   for (const ArchiveKey& row : SettingsArchiveKeys()) {
-    if (Matches(key, row)) return Apply(record, row, key, value);
+    if (Matches(key, row)) return Apply(record, presence, row, key, value);
   }
 }
 
 }  // namespace
 
-CDeviceSettings ParseSettingsArchive(const CString& text) {
+CDeviceSettings ParseSettingsArchive(const CString& text, ArchivePresence* presence) {
   CDeviceSettings record;
+  if (presence != nullptr) *presence = ArchivePresence();
   // A file saved again by an editor may start with a byte-order mark.
   int start = 0;
   for (const wchar_t* mark : {L"\xEF\xBB\xBF", L"\xFEFF"}) {
@@ -81,7 +91,7 @@ CDeviceSettings ParseSettingsArchive(const CString& text) {
   }
   while (start < text.GetLength()) {
     const int end = text.Find(L'\n', start);
-    ApplyLine(record, end < 0 ? text.Mid(start) : text.Mid(start, end - start));
+    ApplyLine(record, presence, end < 0 ? text.Mid(start) : text.Mid(start, end - start));
     if (end < 0) break;
     start = end + 1;
   }
@@ -90,11 +100,12 @@ CDeviceSettings ParseSettingsArchive(const CString& text) {
   return record;
 }
 
-bool ReadSettingsArchiveFile(const CString& path, CDeviceSettings& record) {
+bool ReadSettingsArchiveFile(const CString& path, CDeviceSettings& record, ArchivePresence* presence) {
   record = CDeviceSettings();
+  if (presence != nullptr) *presence = ArchivePresence();
   CFile file;
   if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary)) {
-    record = ParseSettingsArchive(CString());
+    record = ParseSettingsArchive(CString(), presence);
     return false;
   }
   std::string bytes;
@@ -105,6 +116,6 @@ bool ReadSettingsArchiveFile(const CString& path, CDeviceSettings& record) {
     return false;
   }
   file.Abort();
-  record = ParseSettingsArchive(CString(platform::DecodeAnsi(bytes)));
+  record = ParseSettingsArchive(CString(platform::DecodeAnsi(bytes)), presence);
   return true;
 }

@@ -8,11 +8,13 @@
 #pragma once
 
 #include "model/device_settings.h"
+#include "model/settings_archive_keys.h"
 #include "platform/cstring.h"
 
-// The archive's text into a fresh record.
-CDeviceSettings ParseSettingsArchive(const CString& text);
+// The archive's text into a fresh record; presence, when given, learns which
+// words and flags the archive held.
+CDeviceSettings ParseSettingsArchive(const CString& text, ArchivePresence* presence = nullptr);
 
 // The file's text (ANSI) into record; false, with record fresh, when the
 // file cannot be read.
-bool ReadSettingsArchiveFile(const CString& path, CDeviceSettings& record);
+bool ReadSettingsArchiveFile(const CString& path, CDeviceSettings& record, ArchivePresence* presence = nullptr);

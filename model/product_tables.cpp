@@ -69,6 +69,7 @@ std::span<const ProductTableView> ProductRuleTables() {
       GridRowsTable(),
       ClickRulesTable(),
       ComboRulesTable(),
+      BackupRowsTable(),
   };
   return tables;
 }

@@ -67,3 +67,4 @@ ProductTableView LegacySwitchesTable();         // legacy_switches.cpp
 ProductTableView GridRowsTable();               // settings/grid_rows.cpp
 ProductTableView ClickRulesTable();             // settings/click_rules.cpp
 ProductTableView ComboRulesTable();             // settings/combo_rules.cpp
+ProductTableView BackupRowsTable();             // settings/backup_rows.cpp

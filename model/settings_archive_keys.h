@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "model/device_settings.h"
 
@@ -29,6 +30,19 @@ struct ArchiveKey {
   // Numbered keys ("%s%02d", entries 01 to count) hold consecutive words or
   // speed-dial numbers; 0 for a single key.
   int count = 0;
+};
+
+// Which words and feature flags an archive held (an archive written by
+// another version may lack keys).
+struct ArchivePresence {
+  bool words[kConfigWordCount] = {};
+  std::vector<int CDeviceSettings::*> flags;
+  bool HoldsFlag(int CDeviceSettings::*flag) const {
+    for (const auto held : flags) {
+      if (held == flag) return true;
+    }
+    return false;
+  }
 };
 
 // Every key in write order.

@@ -1,5 +1,7 @@
 #include "model/settings/vocabulary.h"
 
+#include <string_view>
+
 int Pos::Read(const CDeviceSettings& settings) const {
   switch (kind) {
     case Kind::None: return 0;
@@ -40,7 +42,38 @@ bool Pos::operator==(const Pos& other) const {
   return false;
 }
 
-bool Passes(Test test, int value) { return test == Test::NonZero ? value != 0 : value == 0; }
+bool Passes(Test test, int value) {
+  switch (test) {
+    case Test::NonZero: return value != 0;
+    case Test::Zero: return value == 0;
+    case Test::NotOne: return value != 1;
+  }
+  return false;
+}
+
+int Pos::WordIndex() const {
+  switch (kind) {
+    case Kind::Word:
+    case Kind::WordBits: return word;
+    case Kind::Accessor: {
+      // "...W<n>", "...W<n>At..." or "Word<n>..."
+      const std::string_view text = name;
+      for (std::size_t at = text.size(); at-- > 0;) {
+        if (text[at] != 'W') continue;
+        std::size_t digits = at + 1;
+        if (text.substr(at, 4) == "Word") digits = at + 4;
+        std::size_t end = digits;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        if (end == digits) continue;
+        int n = 0;
+        for (std::size_t i = digits; i < end; ++i) n = n * 10 + (text[i] - '0');
+        return n;
+      }
+      return -1;
+    }
+    default: return -1;
+  }
+}
 
 bool Cond::Holds(const SettingsContext& context) const {
   if (context.device == nullptr) return false;

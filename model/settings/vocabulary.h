@@ -31,6 +31,10 @@ struct Pos {
   // without a setter is read-only and left as it is.
   void Write(CDeviceSettings& settings, int value) const;
   bool IsSet() const { return kind != Kind::None; }
+  // The configuration word the position lives in (an accessor's by its
+  // name: VoxPhoneW2At15 and Word2Bit9 live in w2, Word0 in w0); -1 for a
+  // flag or a name without one.
+  int WordIndex() const;
   bool operator==(const Pos& other) const;
 };
 
@@ -75,8 +79,8 @@ constexpr Pos WordBits(int n, int low, int width) {
 }
 constexpr Pos WordBit(int n, int bit) { return WordBits(n, bit, 1); }
 
-// A value test: "X is non-zero", "X is 0".
-enum class Test : std::uint8_t { NonZero, Zero };
+// A value test: "X is non-zero", "X is 0", "X is not 1".
+enum class Test : std::uint8_t { NonZero, Zero, NotOne };
 bool Passes(Test test, int value);
 
 // A choice index from a stored value: scale × v + offset (v, v - 1, 10 - v,

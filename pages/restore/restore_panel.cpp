@@ -12,6 +12,7 @@
 #include "model/product_catalogue.h"
 #include "model/product_ids.h"
 #include "model/restore_panel_rows.h"
+#include "model/settings/backup_rows.h"
 #include "platform/ctime.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/message_map.h"
@@ -20,6 +21,7 @@
 #include "text/common_words.h"
 #include "text/language_names.h"
 #include "text/radio_page_texts.h"
+#include "text/text_lookup.h"
 #include "text/text_scheme.h"
 
 namespace {
@@ -253,12 +255,37 @@ void CDialogFirmwareRestore::FillVersionTexts(int language) {
   }
 }
 
-void CDialogFirmwareRestore::FillArchivedSettingList() { m_settingList.DeleteAllItems(); }
+// The archived settings of the product's rules, a name, ":" and a value per
+// row; a row whose value the archive does not hold shows "-".
+void CDialogFirmwareRestore::FillArchivedSettingList() {
+  const CUpdaterDlg* wizard = GetMainDialog(this);
+  if (m_settingList.GetItemCount() != 0) m_settingList.RemoveAllRows();
+  SettingsContext context;
+  context.productId = wizard->m_productId;
+  context.state = wizard->m_deviceState;
+  context.device = &m_archivedSettings;
+  const bool basic = m_subPageIndex >= 0 && m_subPageIndex < m_subPageCount &&
+                     m_subPageKinds[m_subPageIndex] == SUBPAGE_BASIC;
+  const std::vector<BackupRowModel> rows = BuildBackupRows(context, m_archivedSettings, &m_archivedPresence, basic);
+  const int language = wizard->m_language;
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    m_settingList.InsertRow(r, L"");
+    m_settingList.SetItemText(r, 1, L":");
+  }
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const BackupRowModel& row = rows[static_cast<std::size_t>(r)];
+    m_settingList.SetItem(r, 0, LVIF_TEXT, TextOf(row.label, language), 0, 0, 0, 0);
+    CString value = L"-";
+    if (row.value.kind == BackupText::Kind::Text) value = TextOf(row.value.text, language);
+    if (row.value.kind == BackupText::Kind::Number) value = CString::Formatted(L"%d", row.value.number);
+    m_settingList.SetItem(r, 2, LVIF_TEXT, value, 0, 0, 0, 0);
+  }
+}
 
 int CDialogFirmwareRestore::ReadSettingsArchive() {
   const CString path = SettingsArchivePath(GetMainDialog(this)->m_productId);
   if (path.IsEmpty()) return 0;
   m_archiveChecked = 1;
-  const bool read = ReadSettingsArchiveFile(path, m_archivedSettings);
+  const bool read = ReadSettingsArchiveFile(path, m_archivedSettings, &m_archivedPresence);
   return read && IsArchiveOffered(m_archivedSettings) ? 1 : 0;
 }

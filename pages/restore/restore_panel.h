@@ -11,6 +11,7 @@
 #include "firmware/job_context.h"
 #include "grid/config_list_ctrl.h"
 #include "model/device_settings.h"
+#include "model/settings_archive_keys.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/thread.h"
 #include "platform/ui/controls.h"
@@ -34,6 +35,7 @@ class CDialogFirmwareRestore : public CWizardPage {
   BOOL m_updateStatus = 0;
   CFirmwareJobContext m_job;
   CDeviceSettings m_archivedSettings;
+  ArchivePresence m_archivedPresence;  // what the archive held
   CStatic m_titleText;              // 1012
   CStatic m_versionLabel;           // 1013, or the whole version line
   CStatic m_versionValue;           // 1014

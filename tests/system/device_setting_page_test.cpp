@@ -263,8 +263,9 @@ TEST_F(SettingPageTest, PairsShowTheWorkingCopy) {
 }
 
 TEST_F(SettingPageTest, GainAndTimeoutOf0x5210) {
-  for (const auto& [gain, button] : {std::pair{12, IDC_GAIN_LOW}, std::pair{15, IDC_GAIN_MEDIUM},
-                                     std::pair{17, IDC_GAIN_HIGH}, std::pair{0, IDC_GAIN_MEDIUM}}) {
+  for (const auto& [stored, button] : {std::pair{12, IDC_GAIN_LOW}, std::pair{15, IDC_GAIN_MEDIUM},
+                                       std::pair{17, IDC_GAIN_HIGH}, std::pair{0, IDC_GAIN_MEDIUM}}) {
+    const int gain = stored;
     EnterFor(0x5210, 1, 0, [gain](CDeviceSettings& s) {
       s.m_radioTransmitGain = gain;
       s.m_audioChannelTimeout = 30;

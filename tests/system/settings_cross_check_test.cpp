@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "firmware/settings_archive.h"
+#include "firmware/settings_archive_reader.h"
 #include "model/legacy_layouts.h"
+#include "model/settings/backup_rows.h"
 #include "model/settings/click_rules.h"
 #include "model/settings/combo_rules.h"
 #include "model/settings/grid_rows.h"
@@ -191,6 +194,60 @@ TEST(SettingsCrossCheck, EveryOptionPickedIsWhatARebuildSelects) {
     }
   }
   EXPECT_GT(picks, 500);
+}
+
+// Two texts that name one value: the grid's choice words and the list's
+// value words differ on purpose ("Disable" and "Disabled").
+bool SameText(const TextRef& a, const TextRef& b) {
+  const auto word = [](const std::string& name) {
+    if (name == "TextDisabled") return std::string("TextDisable");
+    if (name == "TextEnabled") return std::string("TextEnable");
+    return name;
+  };
+  return word(a.name) == word(b.name) && a.index == b.index;
+}
+
+// A record written to an archive and read back: every setting that the
+// list and the grid both show reads the same in both.
+TEST(SettingsCrossCheck, TheArchivedListShowsWhatTheGridShows) {
+  Differences differences;
+  int compared = 0;
+  for (const Device& device : AllContexts()) {
+    const SettingsContext context = device.Context();
+    for (CDeviceSettings seed : SeedRecords()) {
+      seed.m_recognizedId = context.productId;
+      seed.m_firmware = device.record.m_firmware;
+      ArchivePresence presence;
+      const CDeviceSettings archived =
+          ParseSettingsArchive(ComposeSettingsArchive(seed, CTime(2026, 1, 2, 3, 4, 5)), &presence);
+      SettingsContext archiveContext = context;
+      archiveContext.device = &archived;
+      const GridTable* table = FindGridTable(context);
+      const std::vector<GridRowModel> grid = BuildGridRows(context, seed);
+      for (const BackupRowModel& listed : BuildBackupRows(archiveContext, archived, &presence, true)) {
+        for (std::size_t r = 0; r < grid.size(); ++r) {
+          if (!(table->rows[r].pos == listed.pos)) continue;
+          const GridRowModel& shown = grid[r];
+          const int row = static_cast<int>(r);
+          ++compared;
+          if (!shown.choice) {
+            const bool on = listed.value.kind == BackupText::Kind::Text &&
+                            std::string(listed.value.text.name) == "TextEnabled";
+            if (on != shown.switchOn) differences.Found(context.productId, row, "the list shows the switch otherwise");
+            continue;
+          }
+          const bool selected = shown.selection >= 0 && shown.selection < static_cast<int>(shown.options.size());
+          if (!selected) continue;  // the grid shows no choice: nothing to compare
+          const TextRef& option = shown.options[static_cast<std::size_t>(shown.selection)];
+          const bool same = listed.value.kind == BackupText::Kind::Number
+                                ? std::string(option.name) == "g_textLevels" && listed.value.number == option.index + 1
+                                : listed.value.kind == BackupText::Kind::Text && SameText(listed.value.text, option);
+          if (!same) differences.Found(context.productId, row, "the list shows another choice");
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 500);
 }
 
 // How many of the products that show the grid the check covers; later

@@ -78,15 +78,20 @@ inline std::vector<Device> AllContexts() {
   return devices;
 }
 
-// Records with every bit of the words the rules use set, cleared, or mixed.
+// Records with every bit of the words the rules use set, cleared or mixed,
+// and with small values, which the choices name.
 inline std::vector<CDeviceSettings> SeedRecords() {
-  std::vector<CDeviceSettings> records(3);
+  std::vector<CDeviceSettings> records(5);
   for (int w = 0; w < 30; ++w) {
     records[1].m_words[w] = 0xFFFF;
     records[2].m_words[w] = (w % 2 != 0) ? 0x5A5A : 0xA5A5;
+    records[3].m_words[w] = 1;
+    records[4].m_words[w] = 0x0523;
   }
   records[1].m_handsfreeVox = records[1].m_intercomVox = records[1].m_voicePrompt = records[1].m_sidetone = 1;
   records[2].m_intercomVox = 1;
+  records[3].m_voicePrompt = 1;
+  records[4].m_handsfreeVox = 1;
   return records;
 }
 

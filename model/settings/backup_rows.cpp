@@ -1,0 +1,78 @@
+#include "model/settings/backup_rows.h"
+
+#include <algorithm>
+
+#include "model/product_tables.h"
+
+namespace {
+
+// The archive held the position's value.
+bool Held(const Pos& pos, const ArchivePresence* presence) {
+  if (presence == nullptr) return true;
+  if (pos.kind == Pos::Kind::Flag) return presence->HoldsFlag(pos.flag);
+  const int word = pos.WordIndex();
+  return word >= 0 && word < kConfigWordCount && presence->words[word];
+}
+
+BackupText Text(const char* name, int index = 0) { return {BackupText::Kind::Text, TextRef{name, index}}; }
+
+}  // namespace
+
+BackupText BackupValueText(const BackupValue& value, const CDeviceSettings& archived,
+                           const ArchivePresence* presence) {
+  if (!Held(value.pos, presence)) return {};
+  const int v = value.pos.Read(archived);
+  switch (value.kind) {
+    case BackupValue::Kind::OnOff: return Text(Passes(value.onWhen, v) ? "TextEnabled" : "TextDisabled");
+    case BackupValue::Kind::Number: return {BackupText::Kind::Number, {}, value.number.Apply(v)};
+    case BackupValue::Kind::Choice: {
+      for (const BackupChoice& choice : value.choices) {
+        if (choice.code == v) return {BackupText::Kind::Text, choice.text};
+      }
+      return {BackupText::Kind::Text, value.other};
+    }
+    case BackupValue::Kind::Level:
+      // Only the levels the table has; any other value names none.
+      if (v < value.first || v > value.last) return {};
+      return Text(value.other.name, v - value.first);
+    case BackupValue::Kind::Language: return Text(value.other.name, v >= 0 && v <= value.last ? v : 0);
+  }
+  return {};
+}
+
+std::span<const BackupGroup> BackupGroupChain() {
+  static const std::vector<BackupGroup> chain = [] {
+    std::vector<BackupGroup> all;
+    for (const auto part : {BackupRowsFirstChainStart(), BackupRows5590()}) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  }();
+  return chain;
+}
+
+std::vector<BackupRowModel> BuildBackupRows(const SettingsContext& context, const CDeviceSettings& archived,
+                                            const ArchivePresence* presence, bool basicPage) {
+  std::vector<BackupRowModel> rows;
+  if (!basicPage) return rows;
+  for (int chain = 1; chain <= 3; ++chain) {
+    const auto group = std::find_if(BackupGroupChain().begin(), BackupGroupChain().end(), [&](const BackupGroup& g) {
+      return g.chain == chain && g.products.Contains(context.productId);
+    });
+    if (group == BackupGroupChain().end()) continue;
+    const auto branch = std::find_if(group->cases.begin(), group->cases.end(),
+                                     [&](const BackupCase& c) { return c.cond.Holds(context); });
+    if (branch == group->cases.end() || branch->table == nullptr) continue;
+    std::vector<BackupRowModel> block;
+    for (const BackupRow& row : branch->table->rows) {
+      block.push_back({row.label, BackupValueText(row.value, archived, presence), row.value.pos});
+    }
+    // A later chain's block stands above the earlier ones.
+    rows.insert(rows.begin(), block.begin(), block.end());
+  }
+  return rows;
+}
+
+ProductTableView BackupRowsTable() {
+  ProductTableView view{"settings backup rows"};
+  for (const BackupGroup& group : BackupGroupChain()) view.Add(group.products);
+  return view;
+}

@@ -1,0 +1,99 @@
+// The settings list of the FIRMWARE RESTORE page: per product group, in
+// three chains, the archived settings as rows of a name and a value text.
+// The values are read from the archived record: on/off, a number, a choice
+// of texts by code, a level, a device language.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "model/product_set.h"
+#include "model/settings/vocabulary.h"
+#include "model/settings_archive_keys.h"
+
+struct BackupChoice {
+  int code;
+  TextRef text;
+};
+
+struct BackupValue {
+  enum class Kind : std::uint8_t { OnOff, Number, Choice, Level, Language };
+  Kind kind = Kind::OnOff;
+  Pos pos{};
+  Test onWhen = Test::NonZero;           // OnOff: "Enabled" while the value passes
+  Transform number{};                    // Number: the value shown
+  std::span<const BackupChoice> choices{};  // Choice: by code
+  TextRef other{};                       // Choice: any other code; Level: the table
+  int first = 0;                         // Level: the codes first .. last show entries 0 ..
+  int last = 0;                          // Language: codes 0 .. last; others show entry 0
+};
+
+constexpr BackupValue OnOff(Pos pos, Test onWhen = Test::NonZero) {
+  return {BackupValue::Kind::OnOff, pos, onWhen};
+}
+constexpr BackupValue Number(Pos pos, Transform number) {
+  return {BackupValue::Kind::Number, pos, Test::NonZero, number};
+}
+constexpr BackupValue ChoiceOf(Pos pos, std::span<const BackupChoice> choices, TextRef other) {
+  return {BackupValue::Kind::Choice, pos, Test::NonZero, {}, choices, other};
+}
+constexpr BackupValue Level(Pos pos, const char* table, int first, int last) {
+  return {BackupValue::Kind::Level, pos, Test::NonZero, {}, {}, TextRef{table}, first, last};
+}
+constexpr BackupValue Language(Pos pos, int last = 10) {
+  return {BackupValue::Kind::Language, pos, Test::NonZero, {}, {}, TextRef{"g_textVoicePromptLanguages"}, 0, last};
+}
+
+struct BackupRow {
+  TextRef label;
+  BackupValue value;
+};
+
+struct BackupTable {
+  const char* name;
+  std::span<const BackupRow> rows;
+};
+
+// A branch of a group: the rows shown while the condition holds (on the
+// archived record's firmware and the wizard's device state).
+struct BackupCase {
+  const char* name;
+  Cond cond;
+  const BackupTable* table;
+};
+
+// A group of one chain: the first group of the chain that names the
+// product decides; without cases it adds no rows. Rows show only with the
+// basic archived sub-page.
+struct BackupGroup {
+  int chain;  // 1, 2 or 3
+  ProductSet<32> products;
+  std::span<const BackupCase> cases{};
+};
+
+// What a row's value shows: a text, a number, or "-" where the archive
+// held no such value or the value names no text.
+struct BackupText {
+  enum class Kind : std::uint8_t { Text, Number, Absent };
+  Kind kind = Kind::Absent;
+  TextRef text{};
+  int number = 0;
+};
+
+struct BackupRowModel {
+  TextRef label;
+  BackupText value;
+  Pos pos;
+};
+
+// The rows of the list, in the order shown (a later chain's rows first).
+// context: the product, the wizard's device state and, as its record, the
+// archived one; presence: what the archive held (null: everything).
+std::vector<BackupRowModel> BuildBackupRows(const SettingsContext& context, const CDeviceSettings& archived,
+                                            const ArchivePresence* presence, bool basicPage);
+BackupText BackupValueText(const BackupValue& value, const CDeviceSettings& archived,
+                           const ArchivePresence* presence);
+
+std::span<const BackupGroup> BackupGroupChain();
+std::span<const BackupGroup> BackupRowsFirstChainStart();  // 0x4D10 to 0x5520
+std::span<const BackupGroup> BackupRows5590();             // the 0x5590 group, 0x6042 among it
