@@ -43,15 +43,16 @@ std::string ContextJson(const SettingsContext& c) {
   std::snprintf(text, sizeof text,
                 "{\"product\":\"0x%04X\",\"firmware\":\"%d.%d.%d.%d\",\"variant\":%d,\"state\":%d,\"state2\":%d,"
                 "\"accessory\":%d}",
-                c.productId, f.major, f.minor, f.secondaryType, f.secondary, c.variant, c.state, c.state2,
-                c.accessory);
+                c.productId, f.major, f.minor, f.secondaryType, f.secondary, c.variant, c.state, c.state2, c.accessory);
   return text;
 }
 
 std::string PosName(const Pos& pos) {
   char text[64];
   switch (pos.kind) {
-    case Pos::Kind::Word: std::snprintf(text, sizeof text, "w%d", pos.word); return text;
+    case Pos::Kind::Word:
+      std::snprintf(text, sizeof text, "w%d", pos.word);
+      return text;
     case Pos::Kind::WordBits:
       if (pos.width == 1) {
         std::snprintf(text, sizeof text, "bit %d of w%d", pos.low, pos.word);
@@ -59,16 +60,21 @@ std::string PosName(const Pos& pos) {
         std::snprintf(text, sizeof text, "bits %d-%d of w%d", pos.low, pos.low + pos.width - 1, pos.word);
       }
       return text;
-    default: return pos.name;
+    default:
+      return pos.name;
   }
 }
 
 std::string TargetText(const Target& target) {
   switch (target.kind) {
-    case Target::Kind::Nothing: return "none";
-    case Target::Kind::Combo: return "combo";
-    case Target::Kind::Inverted: return PosName(target.pos) + ", inverted";
-    case Target::Kind::Direct: return PosName(target.pos) + ", direct";
+    case Target::Kind::Nothing:
+      return "none";
+    case Target::Kind::Combo:
+      return "combo";
+    case Target::Kind::Inverted:
+      return PosName(target.pos) + ", inverted";
+    case Target::Kind::Direct:
+      return PosName(target.pos) + ", direct";
     case Target::Kind::Constants:
       return PosName(target.pos) + ", " + std::to_string(target.whenUnchecked) + " when unchecked, " +
              std::to_string(target.whenChecked) + " when checked";
@@ -103,11 +109,12 @@ std::string GridLines(const SettingsContext& context, const CDeviceSettings& wor
     } else {
       value = Quoted(row.switchOn ? "Enable" : "Disable");
     }
-    out += Line("{\"side\":\"grid\",\"table\":%s,\"row\":%zu,\"label\":%s,\"kind\":\"%s\",\"options\":%s,\"value\":%s,"
-                "\"enabled\":%s,\"help\":%s,\"position\":%s,\"context\":%s}\n",
-                Quoted(table->name).c_str(), r, Quoted(English(row.label)).c_str(), row.choice ? "choice" : "switch",
-                options.c_str(), value.c_str(), row.enabled ? "true" : "false", row.help ? "true" : "false",
-                Quoted(PosName(table->rows[r].pos)).c_str(), where.c_str());
+    out += Line(
+        "{\"side\":\"grid\",\"table\":%s,\"row\":%zu,\"label\":%s,\"kind\":\"%s\",\"options\":%s,\"value\":%s,"
+        "\"enabled\":%s,\"help\":%s,\"position\":%s,\"context\":%s}\n",
+        Quoted(table->name).c_str(), r, Quoted(English(row.label)).c_str(), row.choice ? "choice" : "switch",
+        options.c_str(), value.c_str(), row.enabled ? "true" : "false", row.help ? "true" : "false",
+        Quoted(PosName(table->rows[r].pos)).c_str(), where.c_str());
   }
   return out;
 }
@@ -118,10 +125,11 @@ std::string ClickLines(const SettingsContext& context, const std::string& where)
   if (clickCase == nullptr) return out;
   for (const ClickRule& rule : clickCase->rules) {
     const bool combo = rule.target.kind == Target::Kind::Combo;
-    out += Line("{\"side\":\"click\",\"case\":%s,\"row\":%d,\"kind\":\"%s\",\"help\":%s,\"height\":%d,"
-                "\"target\":%s,\"effects\":%zu,\"context\":%s}\n",
-                Quoted(clickCase->name).c_str(), rule.row, combo ? "choice" : "switch", Quoted(rule.help).c_str(),
-                rule.height, Quoted(TargetText(rule.target)).c_str(), rule.effects.size(), where.c_str());
+    out += Line(
+        "{\"side\":\"click\",\"case\":%s,\"row\":%d,\"kind\":\"%s\",\"help\":%s,\"height\":%d,"
+        "\"target\":%s,\"effects\":%zu,\"context\":%s}\n",
+        Quoted(clickCase->name).c_str(), rule.row, combo ? "choice" : "switch", Quoted(rule.help).c_str(), rule.height,
+        Quoted(TargetText(rule.target)).c_str(), rule.effects.size(), where.c_str());
   }
   return out;
 }

@@ -38,8 +38,7 @@ bool LeftButtonDown() { return GetAsyncKeyState(VK_LBUTTON) < 0; }
 
 // --- the drop-down --------------------------------------------------------------------
 
-CCellDropDown::CCellDropDown()
-    : m_buttonWidth(GetSystemMetrics(SM_CXVSCROLL) + GetSystemMetrics(SM_CXEDGE)) {}
+CCellDropDown::CCellDropDown() : m_buttonWidth(GetSystemMetrics(SM_CXVSCROLL) + GetSystemMetrics(SM_CXEDGE)) {}
 
 CCellDropDown::~CCellDropDown() {
   StopPressWorkers();
@@ -182,8 +181,11 @@ void CCellDropDown::OnPopupResult(WPARAM code, LPARAM value) {
       OnPopupNotify(static_cast<int>(value));
       InvalidateRect(m_owner, &m_textRect, FALSE);
       break;
-    case kCellCancelled: ClosePopup(); break;
-    default: break;
+    case kCellCancelled:
+      ClosePopup();
+      break;
+    default:
+      break;
   }
 }
 

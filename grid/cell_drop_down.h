@@ -92,8 +92,8 @@ class CCellDropDown : public CCellButton {
   std::vector<std::shared_ptr<platform::ThreadRecord>> m_pressWorkers;
 };
 
-class CCellComboBox : public WithClassStyle<CCellComboBox, CCellCtrl::kStyleActiveSunken | CCellCtrl::kStyleSunken,
-                                            CCellDropDown> {
+class CCellComboBox
+    : public WithClassStyle<CCellComboBox, CCellCtrl::kStyleActiveSunken | CCellCtrl::kStyleSunken, CCellDropDown> {
  public:
   CCellComboBox();
   ~CCellComboBox() override;

@@ -196,8 +196,12 @@ void CPopUpScrollList::OnKeyDown(UINT key, UINT repeat, UINT flags) {
         pos += visible;
       }
       break;
-    case VK_END: pos = OptionCount() - visible; break;
-    case VK_HOME: pos = 0; break;
+    case VK_END:
+      pos = OptionCount() - visible;
+      break;
+    case VK_HOME:
+      pos = 0;
+      break;
     case VK_UP:
       if (m_hoverRow != 0) {
         --m_hoverRow;
@@ -212,7 +216,8 @@ void CPopUpScrollList::OnKeyDown(UINT key, UINT repeat, UINT flags) {
         ++pos;
       }
       break;
-    default: break;
+    default:
+      break;
   }
   SetScrollPosition(pos);
   Invalidate(TRUE);
@@ -236,10 +241,18 @@ void CPopUpScrollList::OnVScroll(UINT code, UINT pos, CWnd* scrollBar) {
   const int old = GetScrollPosition();
   int wanted = old;
   switch (code) {
-    case SB_LINEUP: wanted = old - 1; break;
-    case SB_LINEDOWN: wanted = old + 1; break;
-    case SB_PAGEUP: wanted = old - visible; break;
-    case SB_PAGEDOWN: wanted = old + visible; break;
+    case SB_LINEUP:
+      wanted = old - 1;
+      break;
+    case SB_LINEDOWN:
+      wanted = old + 1;
+      break;
+    case SB_PAGEUP:
+      wanted = old - visible;
+      break;
+    case SB_PAGEDOWN:
+      wanted = old + visible;
+      break;
     case SB_THUMBTRACK: {
       SCROLLINFO info{};
       info.cbSize = sizeof(info);
@@ -247,7 +260,8 @@ void CPopUpScrollList::OnVScroll(UINT code, UINT pos, CWnd* scrollBar) {
       wanted = m_scrollBar.GetScrollInfo(&info, SIF_TRACKPOS) ? info.nTrackPos : old;
       break;
     }
-    default: break;
+    default:
+      break;
   }
   const int taken = SetScrollPosition(wanted);
   m_hoverRow += old - taken;

@@ -274,7 +274,8 @@ BOOL CConfigListCtrl::PreTranslateMessage(MSG* msg) {
   const DWORD active = HasActiveCell() ? KeyOf(m_activeRow, m_activeCol) : kNoKey;
   const DWORD end = backward ? FirstCellKey() : LastCellKey();
   if (m_activeCell != nullptr && active != end) {
-    const DWORD target = backward ? SkipDisabledBackward(PrevCellKey(active)) : SkipDisabledForward(NextCellKey(active));
+    const DWORD target =
+        backward ? SkipDisabledBackward(PrevCellKey(active)) : SkipDisabledForward(NextCellKey(active));
     if (IsDisabledCell(target)) {
       m_tabStarted = FALSE;
       return CListCtrl::PreTranslateMessage(msg);

@@ -12,17 +12,18 @@ using R = LegacyRow;
 using K = LegacySwitch::Kind;
 using S = CDeviceSettings;
 
-constexpr LegacySwitch Flag(int S::*flag, int enableValue = 1) { return {K::Flag, flag, 0, nullptr, nullptr, enableValue}; }
+constexpr LegacySwitch Flag(int S::*flag, int enableValue = 1) {
+  return {K::Flag, flag, 0, nullptr, nullptr, enableValue};
+}
 constexpr LegacySwitch Word0Bit(int bit, int enableValue = 1) {
   return {K::Word0Bit, nullptr, bit, nullptr, nullptr, enableValue};
 }
-constexpr LegacySwitch Word(int word, int enableValue) { return {K::Word, nullptr, word, nullptr, nullptr, enableValue}; }
-constexpr LegacySwitch Field(int (S::*get)() const, void (S::*set)(int)) {
-  return {K::Field, nullptr, 0, get, set, 1};
+constexpr LegacySwitch Word(int word, int enableValue) {
+  return {K::Word, nullptr, word, nullptr, nullptr, enableValue};
 }
+constexpr LegacySwitch Field(int (S::*get)() const, void (S::*set)(int)) { return {K::Field, nullptr, 0, get, set, 1}; }
 
-constexpr ProductSet<10> kWord2Products{0x4210, 0x4310, 0x4330, 0x4350, 0x4410,
-                                        0x4430, 0x4510, 0x4530, 0x4610, 0x2030};
+constexpr ProductSet<10> kWord2Products{0x4210, 0x4310, 0x4330, 0x4350, 0x4410, 0x4430, 0x4510, 0x4530, 0x4610, 0x2030};
 constexpr ProductSet<10> kWord0Products{0x4D06, 0x4D16, 0x4D76, 0x4D86};
 constexpr ProductSet<10> kAnyProduct{};
 
@@ -68,10 +69,14 @@ const LegacySwitch* FindLegacySwitch(LegacyRow row, int productId) {
 
 bool IsLegacySwitchEnabled(const LegacySwitch& position, const CDeviceSettings& settings) {
   switch (position.kind) {
-    case K::Flag: return (settings.*position.flag != 0) == (position.enableValue != 0);
-    case K::Word0Bit: return ((settings.m_words[0] >> position.index & 1) != 0) == (position.enableValue != 0);
-    case K::Word: return settings.m_words[position.index] == position.enableValue;
-    case K::Field: return (settings.*position.get)() != 0;
+    case K::Flag:
+      return (settings.*position.flag != 0) == (position.enableValue != 0);
+    case K::Word0Bit:
+      return ((settings.m_words[0] >> position.index & 1) != 0) == (position.enableValue != 0);
+    case K::Word:
+      return settings.m_words[position.index] == position.enableValue;
+    case K::Field:
+      return (settings.*position.get)() != 0;
   }
   return false;
 }
@@ -79,7 +84,9 @@ bool IsLegacySwitchEnabled(const LegacySwitch& position, const CDeviceSettings& 
 void SetLegacySwitch(const LegacySwitch& position, CDeviceSettings& settings, bool enable) {
   const int value = enable ? position.enableValue : 1 - position.enableValue;
   switch (position.kind) {
-    case K::Flag: settings.*position.flag = value; break;
+    case K::Flag:
+      settings.*position.flag = value;
+      break;
     case K::Word0Bit:
       if (value != 0) {
         settings.m_words[0] |= 1 << position.index;
@@ -87,8 +94,12 @@ void SetLegacySwitch(const LegacySwitch& position, CDeviceSettings& settings, bo
         settings.m_words[0] &= ~(1 << position.index);
       }
       break;
-    case K::Word: settings.m_words[position.index] = value; break;
-    case K::Field: (settings.*position.set)(enable ? TRUE : FALSE); break;
+    case K::Word:
+      settings.m_words[position.index] = value;
+      break;
+    case K::Field:
+      (settings.*position.set)(enable ? TRUE : FALSE);
+      break;
   }
 }
 

@@ -10,8 +10,8 @@
 struct LegacySwitch {
   enum class Kind { Flag, Word0Bit, Word, Field };
   Kind kind;
-  int CDeviceSettings::*flag = nullptr;  // Flag
-  int index = 0;                         // Word0Bit: the bit; Word: the word
+  int CDeviceSettings::*flag = nullptr;           // Flag
+  int index = 0;                                  // Word0Bit: the bit; Word: the word
   int (CDeviceSettings::*get)() const = nullptr;  // Field
   void (CDeviceSettings::*set)(int) = nullptr;    // Field
   int enableValue = 1;  // what Enable stores (a bit: 1 set, 0 cleared); Disable stores the other

@@ -80,9 +80,7 @@ class PageGridCells : public GridCells {
   void Rebuild() override { m_page.BuildSettingsGrid(); }
 
  private:
-  CCellCheckBox* Box(int row) const {
-    return dynamic_cast<CCellCheckBox*>(m_page.m_grid.GetCell(row, kValueColumn));
-  }
+  CCellCheckBox* Box(int row) const { return dynamic_cast<CCellCheckBox*>(m_page.m_grid.GetCell(row, kValueColumn)); }
   CDialogDeviceSetting& m_page;
   int m_language;
 };

@@ -14,8 +14,8 @@ struct LegacyRowControls {
   LegacyRow row;
   int label;  // a static (the EDR note is a row of its own)
   CString (*caption)(int language);
-  int help;     // 0: none
-  int enable;   // 0: no pair
+  int help;    // 0: none
+  int enable;  // 0: no pair
   int disable;
   std::array<int, 3> values;  // other value controls; 0 where there are fewer
 };

@@ -18,13 +18,14 @@ BackupText Text(const char* name, int index = 0) { return {BackupText::Kind::Tex
 
 }  // namespace
 
-BackupText BackupValueText(const BackupValue& value, const CDeviceSettings& archived,
-                           const ArchivePresence* presence) {
+BackupText BackupValueText(const BackupValue& value, const CDeviceSettings& archived, const ArchivePresence* presence) {
   if (!Held(value.pos, presence)) return {};
   const int v = value.pos.Read(archived);
   switch (value.kind) {
-    case BackupValue::Kind::OnOff: return Text(Passes(value.onWhen, v) ? "TextEnabled" : "TextDisabled");
-    case BackupValue::Kind::Number: return {BackupText::Kind::Number, {}, value.number.Apply(v)};
+    case BackupValue::Kind::OnOff:
+      return Text(Passes(value.onWhen, v) ? "TextEnabled" : "TextDisabled");
+    case BackupValue::Kind::Number:
+      return {BackupText::Kind::Number, {}, value.number.Apply(v)};
     case BackupValue::Kind::Choice: {
       for (const BackupChoice& choice : value.choices) {
         if (choice.code == v) return {BackupText::Kind::Text, choice.text};
@@ -35,7 +36,8 @@ BackupText BackupValueText(const BackupValue& value, const CDeviceSettings& arch
       // Only the levels the table has; any other value names none.
       if (v < value.first || v > value.last) return {};
       return Text(value.other.name, v - value.first);
-    case BackupValue::Kind::Language: return Text(value.other.name, v >= 0 && v <= value.last ? v : 0);
+    case BackupValue::Kind::Language:
+      return Text(value.other.name, v >= 0 && v <= value.last ? v : 0);
   }
   return {};
 }
@@ -43,7 +45,8 @@ BackupText BackupValueText(const BackupValue& value, const CDeviceSettings& arch
 std::span<const BackupGroup> BackupGroupChain() {
   static const std::vector<BackupGroup> chain = [] {
     std::vector<BackupGroup> all;
-    for (const auto part : {BackupRowsFirstChainStart(), BackupRows5590()}) all.insert(all.end(), part.begin(), part.end());
+    for (const auto part : {BackupRowsFirstChainStart(), BackupRows5590()})
+      all.insert(all.end(), part.begin(), part.end());
     return all;
   }();
   return chain;

@@ -20,17 +20,15 @@ struct BackupValue {
   enum class Kind : std::uint8_t { OnOff, Number, Choice, Level, Language };
   Kind kind = Kind::OnOff;
   Pos pos{};
-  Test onWhen = Test::NonZero;           // OnOff: "Enabled" while the value passes
-  Transform number{};                    // Number: the value shown
+  Test onWhen = Test::NonZero;              // OnOff: "Enabled" while the value passes
+  Transform number{};                       // Number: the value shown
   std::span<const BackupChoice> choices{};  // Choice: by code
-  TextRef other{};                       // Choice: any other code; Level: the table
-  int first = 0;                         // Level: the codes first .. last show entries 0 ..
-  int last = 0;                          // Language: codes 0 .. last; others show entry 0
+  TextRef other{};                          // Choice: any other code; Level: the table
+  int first = 0;                            // Level: the codes first .. last show entries 0 ..
+  int last = 0;                             // Language: codes 0 .. last; others show entry 0
 };
 
-constexpr BackupValue OnOff(Pos pos, Test onWhen = Test::NonZero) {
-  return {BackupValue::Kind::OnOff, pos, onWhen};
-}
+constexpr BackupValue OnOff(Pos pos, Test onWhen = Test::NonZero) { return {BackupValue::Kind::OnOff, pos, onWhen}; }
 constexpr BackupValue Number(Pos pos, Transform number) {
   return {BackupValue::Kind::Number, pos, Test::NonZero, number};
 }
@@ -91,8 +89,7 @@ struct BackupRowModel {
 // archived one; presence: what the archive held (null: everything).
 std::vector<BackupRowModel> BuildBackupRows(const SettingsContext& context, const CDeviceSettings& archived,
                                             const ArchivePresence* presence, bool basicPage);
-BackupText BackupValueText(const BackupValue& value, const CDeviceSettings& archived,
-                           const ArchivePresence* presence);
+BackupText BackupValueText(const BackupValue& value, const CDeviceSettings& archived, const ArchivePresence* presence);
 
 std::span<const BackupGroup> BackupGroupChain();
 std::span<const BackupGroup> BackupRowsFirstChainStart();  // 0x4D10 to 0x5520

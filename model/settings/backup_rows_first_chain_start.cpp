@@ -24,8 +24,9 @@ constexpr BackupRow kSensitivity{{"g_textBackgroundAudioSensitivity"}, Number(SE
 constexpr BackupRow kNavigation{{"g_textNavigationAppSupport"}, OnOff(SETTING(Word2Bit9))};
 constexpr BackupRow kVolumeManagement{{"g_textBackgroundAudioVolumeManagement"}, OnOff(SETTING(Word2Bit9))};
 constexpr BackupRow kAudioBoostW2{{"g_textAudioBoost"}, OnOff(SETTING(AudioBoostW2At7))};
-constexpr BackupRow kSmartVolumeW2{{"g_textSmartVolumeControl"},
-                                   ChoiceOf(SETTING(SmartVolumeW2At1To4), kSmartVolumeCodes, {"g_textLowMediumHigh", 2})};
+constexpr BackupRow kSmartVolumeW2{
+    {"g_textSmartVolumeControl"},
+    ChoiceOf(SETTING(SmartVolumeW2At1To4), kSmartVolumeCodes, {"g_textLowMediumHigh", 2})};
 constexpr BackupRow kMotionW3{{"g_textMotionSensorSensitivity"},
                               ChoiceOf(SETTING(MotionSensorSensitivityW3), kMotion, {"g_textLowMediumHigh", 2})};
 constexpr BackupRow kVoxPhoneW2{{"g_textVoxPhone"}, OnOff(SETTING(VoxPhoneW2At15))};
@@ -62,11 +63,12 @@ constexpr BackupRow kEqualizerW1{{"g_textAudioEqualizer"},
 
 constexpr BackupRow kRows4210A[] = {kVoxPhoneW2, kSidetoneW2, kAudioMix, kSensitivity};
 constexpr BackupRow kRows4210B[] = {kVoxPhoneW2, kSidetoneW2, kMotionW3, kAudioMix, kSensitivity, kNavigation};
-constexpr BackupRow kRows4210C[] = {kAudioMix,    kSensitivity,  kNavigation, kAudioBoostW2,  kMotionW3,        kVoxPhoneW2,
-                                    kHdIntercomW2, kEightWay,    kVoicePromptW2, kSidetoneW2, kNoiseReductionW2};
-constexpr BackupRow kRows4210D[] = {kAudioMix,      kSensitivity,  kNavigation, kAudioBoostW2,  kSmartVolumeW2,
-                                    kMotionW3,      kVoxPhoneW2,   kHdIntercomW2, kEightWay,    kVoicePromptW2,
-                                    kFmGuideW2,     kSidetoneW2,   kNoiseReductionW2};
+constexpr BackupRow kRows4210C[] = {kAudioMix,      kSensitivity, kNavigation,      kAudioBoostW2,
+                                    kMotionW3,      kVoxPhoneW2,  kHdIntercomW2,    kEightWay,
+                                    kVoicePromptW2, kSidetoneW2,  kNoiseReductionW2};
+constexpr BackupRow kRows4210D[] = {kAudioMix,  kSensitivity, kNavigation,      kAudioBoostW2, kSmartVolumeW2,
+                                    kMotionW3,  kVoxPhoneW2,  kHdIntercomW2,    kEightWay,     kVoicePromptW2,
+                                    kFmGuideW2, kSidetoneW2,  kNoiseReductionW2};
 constexpr BackupTable k4210A{"A", kRows4210A};
 constexpr BackupTable k4210B{"B", kRows4210B};
 constexpr BackupTable k4210C{"C", kRows4210C};
@@ -80,15 +82,15 @@ const BackupCase kCases4210[] = {
 
 // --- the 0x43xx to 0x46xx family and 0x2030 ---------------------------------------------
 
-constexpr BackupRow kRows4310[] = {kAudioMix,       kSensitivity,  kVolumeManagement, kAudioBoostW2, kSmartVolumeW2,
-                                   kVoxPhoneW2,     kHdIntercomW2, kEightWay,         kVoicePromptW2, kFmGuideW2,
-                                   kSidetoneW2,     kNoiseReductionW2, kVoiceCommand};
-constexpr BackupRow kRows4610[] = {kAudioMix,   kSensitivity,  kVolumeManagement, kAudioBoostW2,     kSmartVolumeW2,
-                                   kVoxPhoneW2, kHdIntercomW2, kEightWay,         kVoicePromptW2,    kFmGuideW2,
-                                   kSidetoneW2, kNoiseReductionW2, kVoiceCommand, kWhiteLed};
-constexpr BackupRow kRows4410[] = {kAudioMix,     kSensitivity, kVolumeManagement, kAudioBoostW2, kSmartVolumeW2,
-                                   kHdIntercomW2, kEightWay,    kVoicePromptW2,    kFmGuideW2,    kSidetoneW2,
-                                   kNoiseReductionW2, kVoiceCommand};
+constexpr BackupRow kRows4310[] = {kAudioMix,   kSensitivity,      kVolumeManagement, kAudioBoostW2,  kSmartVolumeW2,
+                                   kVoxPhoneW2, kHdIntercomW2,     kEightWay,         kVoicePromptW2, kFmGuideW2,
+                                   kSidetoneW2, kNoiseReductionW2, kVoiceCommand};
+constexpr BackupRow kRows4610[] = {kAudioMix,   kSensitivity,      kVolumeManagement, kAudioBoostW2,  kSmartVolumeW2,
+                                   kVoxPhoneW2, kHdIntercomW2,     kEightWay,         kVoicePromptW2, kFmGuideW2,
+                                   kSidetoneW2, kNoiseReductionW2, kVoiceCommand,     kWhiteLed};
+constexpr BackupRow kRows4410[] = {kAudioMix,      kSensitivity,  kVolumeManagement, kAudioBoostW2,
+                                   kSmartVolumeW2, kHdIntercomW2, kEightWay,         kVoicePromptW2,
+                                   kFmGuideW2,     kSidetoneW2,   kNoiseReductionW2, kVoiceCommand};
 constexpr BackupTable k4310{"0x4310", kRows4310};
 constexpr BackupTable k4610{"0x4610", kRows4610};
 constexpr BackupTable k4410{"0x4410", kRows4410};
@@ -98,12 +100,13 @@ const BackupCase kCases4410[] = {{"always", {}, &k4410}};
 
 // --- the 0x5424 family and 0x5426: by the device state -----------------------------------
 
-constexpr BackupRow kRows5424State4[] = {kUnitLanguage, kAudioBoostW18,  kVoxPhone,          kVoxIntercom, kAudioMixW24,
-                                         kSourcePriorityW23, kHdVoiceW22, kHdIntercomW20, kVoxSensitivityW14,
-                                         kSmartVolumeW16, kVoicePrompt, kSidetone, kNoiseReduction};
-constexpr BackupRow kRows5424[] = {kUnitLanguage,      kAudioBoostW18,  kVoxPhone,    kVoxIntercom,   kAudioMixW24,
-                                   kSourcePriorityW23, kHdVoiceW22,     kHdIntercomW20, kVoxSensitivityW14,
-                                   kSmartVolumeW16,    kVoicePrompt,    kFmGuideW21,  kSidetone,      kNoiseReduction};
+constexpr BackupRow kRows5424State4[] = {
+    kUnitLanguage,  kAudioBoostW18,     kVoxPhone,       kVoxIntercom, kAudioMixW24, kSourcePriorityW23, kHdVoiceW22,
+    kHdIntercomW20, kVoxSensitivityW14, kSmartVolumeW16, kVoicePrompt, kSidetone,    kNoiseReduction};
+constexpr BackupRow kRows5424[] = {kUnitLanguage,      kAudioBoostW18,     kVoxPhone,    kVoxIntercom,
+                                   kAudioMixW24,       kSourcePriorityW23, kHdVoiceW22,  kHdIntercomW20,
+                                   kVoxSensitivityW14, kSmartVolumeW16,    kVoicePrompt, kFmGuideW21,
+                                   kSidetone,          kNoiseReduction};
 constexpr BackupTable k5424E{"E", kRows5424State4};
 constexpr BackupTable k5424F{"F", kRows5424};
 // 0x5426: the same without the unit language.
@@ -116,8 +119,9 @@ const BackupCase kCases5426[] = {{"E", {.states = kState4}, &k5426E}, {"F", {.st
 
 // --- 0x3300 ------------------------------------------------------------------------------
 
-constexpr BackupRow kRows3300[] = {kUnitLanguage, kEqualizerW1, kVoxPhone,      kVoxIntercom, kAudioMixW24, kSourcePriorityW23,
-                                   kHdVoiceW22,   kHdIntercomW20, kVoicePrompt, kSidetone,    kNoiseReduction};
+constexpr BackupRow kRows3300[] = {kUnitLanguage, kEqualizerW1,       kVoxPhone,      kVoxIntercom,
+                                   kAudioMixW24,  kSourcePriorityW23, kHdVoiceW22,    kHdIntercomW20,
+                                   kVoicePrompt,  kSidetone,          kNoiseReduction};
 constexpr BackupTable k3300{"0x3300", kRows3300};
 const BackupCase kCases3300[] = {{"always", {}, &k3300}};
 
@@ -125,14 +129,13 @@ const BackupCase kCases3300[] = {{"always", {}, &k3300}};
 
 constexpr BackupRow kRows5520G[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kVoxSensitivityW14,
                                     kVoicePrompt,   kHighQualityA2dp, kSidetone,    kNoiseReduction};
-constexpr BackupRow kRows5520H[] = {kAudioBoostW18, kVoxPhone,    kVoxIntercom,     kHdIntercomW20, kVoxSensitivityW14,
-                                    kVoicePrompt,   kHighQualityA2dp, kSidetone, kNoiseReduction};
-constexpr BackupRow kRows5520I[] = {kAudioBoostW18,     kVoxPhone,    kVoxIntercom, kHdIntercomW20,
-                                    kVoxSensitivityW14, kVoicePrompt, kFmGuideW21,  kHighQualityA2dp,
-                                    kSidetone,          kNoiseReduction};
-constexpr BackupRow kRows5520J[] = {kAudioBoostW18, kVoxPhone,      kVoxIntercom,       kAudioMixW24,
-                                    kSourcePriorityW23, kHdVoiceW22, kHdIntercomW20,    kVoxSensitivityW14,
-                                    kVoicePrompt,   kFmGuideW21,    kSidetone,          kNoiseReduction};
+constexpr BackupRow kRows5520H[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kHdIntercomW20, kVoxSensitivityW14,
+                                    kVoicePrompt,   kHighQualityA2dp, kSidetone,    kNoiseReduction};
+constexpr BackupRow kRows5520I[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom,     kHdIntercomW20, kVoxSensitivityW14,
+                                    kVoicePrompt,   kFmGuideW21, kHighQualityA2dp, kSidetone,      kNoiseReduction};
+constexpr BackupRow kRows5520J[] = {kAudioBoostW18,     kVoxPhone,   kVoxIntercom,   kAudioMixW24,
+                                    kSourcePriorityW23, kHdVoiceW22, kHdIntercomW20, kVoxSensitivityW14,
+                                    kVoicePrompt,       kFmGuideW21, kSidetone,      kNoiseReduction};
 constexpr BackupTable k5520G{"G", kRows5520G};
 constexpr BackupTable k5520H{"H", kRows5520H};
 constexpr BackupTable k5520I{"I", kRows5520I};

@@ -9,10 +9,14 @@ namespace {
 
 bool Holds(const EffectCond& cond, bool boxChecked, const CDeviceSettings& working) {
   switch (cond.source) {
-    case EffectCond::Source::Always: return true;
-    case EffectCond::Source::BoxChecked: return boxChecked;
-    case EffectCond::Source::BoxUnchecked: return !boxChecked;
-    case EffectCond::Source::Position: return Passes(cond.test, cond.pos.Read(working));
+    case EffectCond::Source::Always:
+      return true;
+    case EffectCond::Source::BoxChecked:
+      return boxChecked;
+    case EffectCond::Source::BoxUnchecked:
+      return !boxChecked;
+    case EffectCond::Source::Position:
+      return Passes(cond.test, cond.pos.Read(working));
   }
   return false;
 }
@@ -26,10 +30,14 @@ std::optional<GridRowModel> BuilderRow(const SettingsContext& context, const CDe
 
 int TargetValue(const Target& target, bool boxChecked) {
   switch (target.kind) {
-    case Target::Kind::Inverted: return boxChecked ? 0 : 1;
-    case Target::Kind::Direct: return boxChecked ? 1 : 0;
-    case Target::Kind::Constants: return boxChecked ? target.whenChecked : target.whenUnchecked;
-    default: return 0;
+    case Target::Kind::Inverted:
+      return boxChecked ? 0 : 1;
+    case Target::Kind::Direct:
+      return boxChecked ? 1 : 0;
+    case Target::Kind::Constants:
+      return boxChecked ? target.whenChecked : target.whenUnchecked;
+    default:
+      return 0;
   }
 }
 
@@ -48,15 +56,23 @@ bool RunRowEffects(std::span<const Effect> effects, const SettingsContext& conte
           cells.SetRowEnabled(target, model ? model->enabled : !Holds(effect.cond, boxChecked, working));
         }
         break;
-      case Effect::Kind::SetBox: cells.SetBoxChecked(effect.rows[0], effect.value != 0); break;
-      case Effect::Kind::ToggleBox: cells.SetBoxChecked(effect.rows[0], !cells.BoxChecked(effect.rows[0])); break;
+      case Effect::Kind::SetBox:
+        cells.SetBoxChecked(effect.rows[0], effect.value != 0);
+        break;
+      case Effect::Kind::ToggleBox:
+        cells.SetBoxChecked(effect.rows[0], !cells.BoxChecked(effect.rows[0]));
+        break;
       case Effect::Kind::Write:
         if (Holds(effect.cond, boxChecked, working) && Holds(effect.cond2, boxChecked, working)) {
           effect.pos.Write(working, effect.value);
         }
         break;
-      case Effect::Kind::Repaint: cells.Repaint(); break;
-      case Effect::Kind::Rebuild: cells.Rebuild(); return false;
+      case Effect::Kind::Repaint:
+        cells.Repaint();
+        break;
+      case Effect::Kind::Rebuild:
+        cells.Rebuild();
+        return false;
       case Effect::Kind::RebuildRows:
         for (const int target : effect.rows) {
           if (target < 0) continue;

@@ -48,14 +48,14 @@ constexpr EffectCond When(Pos pos, Test test) { return {EffectCond::Source::Posi
 
 struct Effect {
   enum class Kind : std::uint8_t {
-    DisableRows,          // rows: disabled while cond holds
-    SetBox,               // row: the box checked (value 1) or unchecked (0)
-    ToggleBox,            // row
-    Write,                // pos = value, while cond (and cond2) hold
+    DisableRows,  // rows: disabled while cond holds
+    SetBox,       // row: the box checked (value 1) or unchecked (0)
+    ToggleBox,    // row
+    Write,        // pos = value, while cond (and cond2) hold
     Repaint,
     Rebuild,
-    RebuildRows,          // rows: made anew as the grid's rows show them (label, options, value, enabling)
-    If,                   // then: run while cond and cond2 hold, both tested first
+    RebuildRows,  // rows: made anew as the grid's rows show them (label, options, value, enabling)
+    If,           // then: run while cond and cond2 hold, both tested first
   };
   Kind kind;
   std::array<int, 4> rows{-1, -1, -1, -1};
@@ -78,7 +78,9 @@ constexpr Effect RecreateAudioBoost(int row) { return RebuildRows({row, -1, -1, 
 constexpr Effect If(EffectCond cond, EffectCond cond2, std::span<const Effect> then) {
   return {Effect::Kind::If, {-1, -1, -1, -1}, cond, cond2, {}, 0, then};
 }
-constexpr Effect SetBox(int row, bool checked) { return {Effect::Kind::SetBox, {row, -1, -1, -1}, {}, {}, {}, checked}; }
+constexpr Effect SetBox(int row, bool checked) {
+  return {Effect::Kind::SetBox, {row, -1, -1, -1}, {}, {}, {}, checked};
+}
 constexpr Effect ToggleBox(int row) { return {Effect::Kind::ToggleBox, {row, -1, -1, -1}}; }
 constexpr Effect kRepaint{Effect::Kind::Repaint};
 constexpr Effect kRebuild{Effect::Kind::Rebuild};
@@ -149,8 +151,8 @@ HelpPress FindHelpPress(const SettingsContext& context, int row);
 
 // Runs effects after the press or pick on row; false once they rebuilt the
 // whole grid (nothing after that may touch a cell).
-bool RunRowEffects(std::span<const Effect> effects, const SettingsContext& context, CDeviceSettings& working,
-                   int row, GridCells& cells);
+bool RunRowEffects(std::span<const Effect> effects, const SettingsContext& context, CDeviceSettings& working, int row,
+                   GridCells& cells);
 
 // Every group, in the order they are tested.
 std::span<const ClickGroup> ClickGroupChain();

@@ -20,7 +20,9 @@ constexpr ClickRule Navigation(int row) {
 }
 constexpr ClickRule AudioBoost(int row) { return {row, "HelpTextAudioBoost", 150, Inverted(kAudioBoost)}; }
 constexpr ClickRule SmartVolume(int row) { return {row, "HelpTextSmartVolumeControl", 170, kCombo}; }
-constexpr ClickRule HdIntercom(int row) { return {row, "HelpTextHdIntercom", 160, Inverted(SETTING(HdIntercomW2At13))}; }
+constexpr ClickRule HdIntercom(int row) {
+  return {row, "HelpTextHdIntercom", 160, Inverted(SETTING(HdIntercomW2At13))};
+}
 constexpr ClickRule EightWay(int row) {
   return {row, "HelpTextEightWayIntercom", 190, Inverted(SETTING(EightWayIntercomW2At6))};
 }
@@ -62,14 +64,32 @@ constexpr ClickRule HdSpeaker(int row, std::span<const Effect> effects) {
 }
 
 constexpr ClickRule kRulesA[] = {VoxPhone(0), Sidetone(1), AudioMix(2, kLocksRow3), Sensitivity(3)};
-constexpr ClickRule kRulesB[] = {VoxPhone(0), Sidetone(1), Motion(2), AudioMix(3, kLocksRows4And5), Sensitivity(4),
-                                 Navigation(5)};
-constexpr ClickRule kRulesC[] = {AudioMix(0, kLocksRows1And2), Sensitivity(1), Navigation(2), AudioBoost(3),
-                                 Motion(4),   VoxPhone(5),    HdIntercom(6),  EightWay(7),
-                                 VoicePrompt(8), Sidetone(9), NoiseReduction(10)};
-constexpr ClickRule kRulesD[] = {AudioMix(0, kLocksRows1And2), Sensitivity(1), Navigation(2), AudioBoost(3),
-                                 SmartVolume(4), Motion(5),   VoxPhone(6),    HdIntercom(7),  EightWay(8),
-                                 VoicePrompt(9), FmGuide(10), Sidetone(11),   NoiseReduction(12)};
+constexpr ClickRule kRulesB[] = {VoxPhone(0),    Sidetone(1),  Motion(2), AudioMix(3, kLocksRows4And5),
+                                 Sensitivity(4), Navigation(5)};
+constexpr ClickRule kRulesC[] = {AudioMix(0, kLocksRows1And2),
+                                 Sensitivity(1),
+                                 Navigation(2),
+                                 AudioBoost(3),
+                                 Motion(4),
+                                 VoxPhone(5),
+                                 HdIntercom(6),
+                                 EightWay(7),
+                                 VoicePrompt(8),
+                                 Sidetone(9),
+                                 NoiseReduction(10)};
+constexpr ClickRule kRulesD[] = {AudioMix(0, kLocksRows1And2),
+                                 Sensitivity(1),
+                                 Navigation(2),
+                                 AudioBoost(3),
+                                 SmartVolume(4),
+                                 Motion(5),
+                                 VoxPhone(6),
+                                 HdIntercom(7),
+                                 EightWay(8),
+                                 VoicePrompt(9),
+                                 FmGuide(10),
+                                 Sidetone(11),
+                                 NoiseReduction(12)};
 constexpr ClickRule kRulesE[] = {AudioMix(0, kLocksRows1And2),
                                  Sensitivity(1),
                                  Navigation(2),
@@ -85,22 +105,62 @@ constexpr ClickRule kRulesE[] = {AudioMix(0, kLocksRows1And2),
                                  AudioBoost(12),
                                  {13, "HelpTextSpeakers", 160, kCombo},
                                  {14, "HelpTextEqualizerMusicPresets", 270, kCombo}};
-constexpr ClickRule kRulesF[] = {AudioMix(0, kLocksRows1And2), Sensitivity(1), Navigation(2), SmartVolume(3),
-                                 Motion(4),     VoxPhone(5),    HdIntercom(6),  EightWay(7),
-                                 VoicePrompt(8), FmGuide(9),    Sidetone(10),   NoiseReduction(11),
-                                 AudioBoost(12), HdSpeaker(13, kHdSpeakerRow13), Equalizer(14)};
-constexpr ClickRule kRulesG[] = {AudioMix(0, kLocksRows1And2), Sensitivity(1), Navigation(2), SmartVolume(3),
-                                 Motion(4),     VoxPhone(5),    HdIntercom(6),  EightWay(7),
-                                 VoicePrompt(8), Sidetone(9),   NoiseReduction(10), AudioBoost(11),
-                                 HdSpeaker(12, kHdSpeakerRow12), Equalizer(13)};
-constexpr ClickRule kRulesH[] = {AudioMix(0, kLocksRows1And2), Sensitivity(1), Navigation(2), SmartVolume(3),
-                                 VoxPhone(4),   HdIntercom(5),  EightWay(6),    VoicePrompt(7),
-                                 Sidetone(8),   NoiseReduction(9), AudioBoost(10), HdSpeaker(11, kHdSpeakerRow11),
+constexpr ClickRule kRulesF[] = {AudioMix(0, kLocksRows1And2),
+                                 Sensitivity(1),
+                                 Navigation(2),
+                                 SmartVolume(3),
+                                 Motion(4),
+                                 VoxPhone(5),
+                                 HdIntercom(6),
+                                 EightWay(7),
+                                 VoicePrompt(8),
+                                 FmGuide(9),
+                                 Sidetone(10),
+                                 NoiseReduction(11),
+                                 AudioBoost(12),
+                                 HdSpeaker(13, kHdSpeakerRow13),
+                                 Equalizer(14)};
+constexpr ClickRule kRulesG[] = {AudioMix(0, kLocksRows1And2),
+                                 Sensitivity(1),
+                                 Navigation(2),
+                                 SmartVolume(3),
+                                 Motion(4),
+                                 VoxPhone(5),
+                                 HdIntercom(6),
+                                 EightWay(7),
+                                 VoicePrompt(8),
+                                 Sidetone(9),
+                                 NoiseReduction(10),
+                                 AudioBoost(11),
+                                 HdSpeaker(12, kHdSpeakerRow12),
+                                 Equalizer(13)};
+constexpr ClickRule kRulesH[] = {AudioMix(0, kLocksRows1And2),
+                                 Sensitivity(1),
+                                 Navigation(2),
+                                 SmartVolume(3),
+                                 VoxPhone(4),
+                                 HdIntercom(5),
+                                 EightWay(6),
+                                 VoicePrompt(7),
+                                 Sidetone(8),
+                                 NoiseReduction(9),
+                                 AudioBoost(10),
+                                 HdSpeaker(11, kHdSpeakerRow11),
                                  Equalizer(12)};
-constexpr ClickRule kRulesI[] = {AudioMix(0, kLocksRows1And2), Sensitivity(1), Navigation(2), SmartVolume(3),
-                                 VoxPhone(4),   HdIntercom(5),  EightWay(6),    VoicePrompt(7),
-                                 FmGuide(8),    Sidetone(9),    NoiseReduction(10), AudioBoost(11),
-                                 HdSpeaker(12, kHdSpeakerRow12), Equalizer(13)};
+constexpr ClickRule kRulesI[] = {AudioMix(0, kLocksRows1And2),
+                                 Sensitivity(1),
+                                 Navigation(2),
+                                 SmartVolume(3),
+                                 VoxPhone(4),
+                                 HdIntercom(5),
+                                 EightWay(6),
+                                 VoicePrompt(7),
+                                 FmGuide(8),
+                                 Sidetone(9),
+                                 NoiseReduction(10),
+                                 AudioBoost(11),
+                                 HdSpeaker(12, kHdSpeakerRow12),
+                                 Equalizer(13)};
 
 constexpr ValueSet kVariant1 = ValueSet::OneOf({1});
 constexpr ValueSet kOtherVariants = ValueSet::NoneOf({1});
@@ -111,20 +171,28 @@ const ClickCase kCases[] = {
     {"C", {.firmware = BetweenFirmware(1, 2, 1, 5)}, kRulesC},
     {"D", {.firmware = BetweenFirmware(1, 5, 2, 5), .variants = kVariant1}, kRulesD},
     {"E", {.firmware = FromFirmware(2, 5), .variants = kVariant1}, kRulesE},
-    {"D", {.firmware = FromFirmware(1, 5), .fullFirmware = BelowFullFirmware(2, 0, 2, 3), .variants = kOtherVariants},
+    {"D",
+     {.firmware = FromFirmware(1, 5), .fullFirmware = BelowFullFirmware(2, 0, 2, 3), .variants = kOtherVariants},
      kRulesD},
-    {"F", {.firmware = BelowFirmware(2, 2), .fullFirmware = FromFullFirmware(2, 0, 2, 3), .variants = kOtherVariants},
+    {"F",
+     {.firmware = BelowFirmware(2, 2), .fullFirmware = FromFullFirmware(2, 0, 2, 3), .variants = kOtherVariants},
      kRulesF},
     {"G",
-     {.firmware = FromFirmware(2, 2), .variants = kOtherVariants, .states = ValueSet::OneOf({4}),
+     {.firmware = FromFirmware(2, 2),
+      .variants = kOtherVariants,
+      .states = ValueSet::OneOf({4}),
       .states2 = ValueSet::OneOf({5})},
      kRulesG},
     {"H",
-     {.firmware = FromFirmware(2, 2), .variants = kOtherVariants, .states = ValueSet::OneOf({4}),
+     {.firmware = FromFirmware(2, 2),
+      .variants = kOtherVariants,
+      .states = ValueSet::OneOf({4}),
       .states2 = ValueSet::OneOf({6})},
      kRulesH},
     {"I",
-     {.firmware = FromFirmware(2, 2), .variants = kOtherVariants, .states = ValueSet::OneOf({3}),
+     {.firmware = FromFirmware(2, 2),
+      .variants = kOtherVariants,
+      .states = ValueSet::OneOf({3}),
       .states2 = ValueSet::OneOf({6})},
      kRulesI},
     {"F", {.firmware = FromFirmware(2, 2), .variants = kOtherVariants}, kRulesF},

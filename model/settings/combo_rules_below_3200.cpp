@@ -5,12 +5,8 @@
 
 namespace {
 
-constexpr ComboRule Vox(int row) {
-  return {row, "VOX Sensitivity", SETTING(VoxSensitivityW1At0To2), kIndexPlusOne};
-}
-constexpr ComboRule SmartVolume(int row) {
-  return {row, "Smart Volume Control", SETTING(SmartVolumeW1At3To5), kIndex};
-}
+constexpr ComboRule Vox(int row) { return {row, "VOX Sensitivity", SETTING(VoxSensitivityW1At0To2), kIndexPlusOne}; }
+constexpr ComboRule SmartVolume(int row) { return {row, "Smart Volume Control", SETTING(SmartVolumeW1At3To5), kIndex}; }
 constexpr ComboRule Sensitivity(int row) {
   return {row, "Intercom-audio Veilmix Sensitivity", SETTING(VeilmixSensitivityW1At7To9), kIndexPlusOne};
 }
@@ -45,8 +41,8 @@ constexpr ComboRule kRules3127[] = {Vox(11), SmartVolume(12), Sensitivity(14)};
 constexpr ComboRule kRules3128[] = {{0, "Channel Setting", SETTING(ChannelSettingW3At6To9), kIndexPlusOne}};
 constexpr ComboRule kRules3136[] = {kUnitLanguage, Sensitivity(5)};
 constexpr ComboRule kRules3140[] = {kUnitLanguage, Vox(11), SmartVolume(12), Sensitivity(14)};
-constexpr ComboRule kRules3142[] = {
-    kUnitLanguage, {4, "Microphone sensitivity", SETTING(VeilmixSensitivityW1At7To9), kIndexPlusOne}};
+constexpr ComboRule kRules3142[] = {kUnitLanguage,
+                                    {4, "Microphone sensitivity", SETTING(VeilmixSensitivityW1At7To9), kIndexPlusOne}};
 constexpr ComboRule kRules3146[] = {kUnitLanguage, Vox(10), SmartVolume(11), Sensitivity(13), Equalizer3Bits(17)};
 constexpr ComboRule kRules3148[] = {kUnitLanguage, Equalizer4Bits(1), Vox(13), SmartVolume(14), Sensitivity(16)};
 constexpr ComboRule kRules3150[] = {{0, "Unit Language", SETTING(DeviceLanguageW1At4To7), kIndex}};
@@ -76,8 +72,7 @@ constexpr ComboRule k3110Below21[] = {Vox(11), SmartVolume(12), Sensitivity(14)}
 constexpr ComboRule k3110Below30[] = {kUnitLanguage, Vox(12), SmartVolume(13), Sensitivity(15)};
 constexpr ComboRule k3110Below31[] = {kUnitLanguage, Vox(11), SmartVolume(12), Sensitivity(14)};
 constexpr ComboRule k3110State4[] = {kUnitLanguage, Vox(9), SmartVolume(10), Sensitivity(12), Equalizer3Bits(16)};
-constexpr ComboRule k3110OtherState[] = {kUnitLanguage, Vox(10), SmartVolume(11), Sensitivity(13),
-                                         Equalizer3Bits(17)};
+constexpr ComboRule k3110OtherState[] = {kUnitLanguage, Vox(10), SmartVolume(11), Sensitivity(13), Equalizer3Bits(17)};
 
 const ComboCase kCases3110[] = {
     {"fw < 1.1", {.firmware = BelowFirmware(1, 1)}, k3110Below11},
@@ -85,24 +80,24 @@ const ComboCase kCases3110[] = {
     {"2.1 <= fw < 3.0", {.firmware = BetweenFirmware(2, 1, 3, 0)}, k3110Below30},
     {"3.0 <= fw < 3.1", {.firmware = BetweenFirmware(3, 0, 3, 1)}, k3110Below31},
     {"fw >= 3.1, probe A = 4", {.firmware = FromFirmware(3, 1), .states = ValueSet::OneOf({4})}, k3110State4},
-    {"fw >= 3.1, probe A not 4", {.firmware = FromFirmware(3, 1), .states = ValueSet::NoneOf({4})},
-     k3110OtherState},
+    {"fw >= 3.1, probe A not 4", {.firmware = FromFirmware(3, 1), .states = ValueSet::NoneOf({4})}, k3110OtherState},
 };
 
 // --- 0x3112: by the firmware; from 3.3 the speakers choose between Audio Boost
 // (row 14) and the equaliser (row 16), and a speaker turns Audio Boost off.
 
-constexpr Effect kSpeakersB[] = {
-    WriteIf(WordBit(0, 10), 1, When(SETTING(SpeakerAccessoryW3At14To15), Test::NonZero)),
-    RebuildRows({14, 16, -1, -1})};
+constexpr Effect kSpeakersB[] = {WriteIf(WordBit(0, 10), 1, When(SETTING(SpeakerAccessoryW3At14To15), Test::NonZero)),
+                                 RebuildRows({14, 16, -1, -1})};
 
 constexpr ComboRule k3112Below11[] = {Vox(10), SmartVolume(11), Sensitivity(13)};
 constexpr ComboRule k3112Below30[] = {Vox(11), SmartVolume(12), Sensitivity(14)};
 constexpr ComboRule k3112Below31[] = {Vox(10), SmartVolume(11), Sensitivity(13)};
 constexpr ComboRule k3112Below33[] = {Vox(9), SmartVolume(10), Sensitivity(12), Equalizer3Bits(16)};
-constexpr ComboRule k3112From33[] = {
-    Vox(9), SmartVolume(10), Sensitivity(12),
-    {15, "Speakers", SETTING(SpeakerAccessoryW3At14To15), kIndex, kSpeakersB}, Equalizer3Bits(16)};
+constexpr ComboRule k3112From33[] = {Vox(9),
+                                     SmartVolume(10),
+                                     Sensitivity(12),
+                                     {15, "Speakers", SETTING(SpeakerAccessoryW3At14To15), kIndex, kSpeakersB},
+                                     Equalizer3Bits(16)};
 
 const ComboCase kCases3112[] = {
     {"fw < 1.1", {.firmware = BelowFirmware(1, 1)}, k3112Below11},
@@ -138,19 +133,20 @@ const ComboCase kCases3116[] = {
 
 constexpr Effect kSpeakersA[] = {RebuildRows({3, 4, -1, -1})};
 
-constexpr ComboRule k3132Below11[] = {kHeadsetLanguage, Equalizer4Bits(1), Vox(11), SmartVolume(12),
-                                      Sensitivity(14)};
+constexpr ComboRule k3132Below11[] = {kHeadsetLanguage, Equalizer4Bits(1), Vox(11), SmartVolume(12), Sensitivity(14)};
 constexpr ComboRule k3132NoSpeakers[] = {kHeadsetLanguage, Equalizer4Bits(1), Vox(13), SmartVolume(14),
                                          Sensitivity(16)};
 constexpr ComboRule k3132Speakers[] = {
     kHeadsetLanguage, Equalizer4Bits(3), {2, "Speakers", SETTING(SpeakerAccessoryW4At0To3), kIndex, kSpeakersA},
-    Vox(15), SmartVolume(16), Sensitivity(18)};
+    Vox(15),          SmartVolume(16),   Sensitivity(18)};
 
 const ComboCase kCases3132[] = {
     {"fw < 1.1", {.firmware = BelowFirmware(1, 1)}, k3132Below11},
-    {"fw >= 1.1, accessory 0-7", {.firmware = FromFirmware(1, 1), .accessories = ValueSet::Range(0, 7)},
+    {"fw >= 1.1, accessory 0-7",
+     {.firmware = FromFirmware(1, 1), .accessories = ValueSet::Range(0, 7)},
      k3132NoSpeakers},
-    {"fw >= 1.1, accessory 8-15", {.firmware = FromFirmware(1, 1), .accessories = ValueSet::Range(8, 15)},
+    {"fw >= 1.1, accessory 8-15",
+     {.firmware = FromFirmware(1, 1), .accessories = ValueSet::Range(8, 15)},
      k3132Speakers},
 };
 

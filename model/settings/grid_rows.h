@@ -50,7 +50,7 @@ struct GridRowModel {
   bool choice = false;
   bool switchOn = false;  // a switch: Enable chosen
   std::span<const TextRef> options{};
-  int selection = -1;     // a choice: the index, which may lie outside the options
+  int selection = -1;  // a choice: the index, which may lie outside the options
   bool enabled = true;
   bool help = true;
 };

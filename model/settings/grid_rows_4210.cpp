@@ -12,8 +12,11 @@ constexpr TextRef kMotionOptions[] = {{"TextDisable"}, {"g_textLowMediumHigh", 0
 constexpr TextRef kSmartVolumeOptions[] = {
     {"TextDisable"}, {"g_textLowMediumHigh", 0}, {"g_textLowMediumHigh", 1}, {"g_textLowMediumHigh", 2}};
 constexpr TextRef kSpeakerOptions[] = {{"g_textBasicSpeakers"}, {"g_textMotorcycleAudioSpeakers"}};
-constexpr TextRef kMusicPresets[] = {{"g_textEqMusicBalance"}, {"g_textEqMusicEnhanced"}, {"g_textEqVoice"},
-                                     {"g_textEqBassBoostB"}, {"g_textEqTrebleBoostB"}};
+constexpr TextRef kMusicPresets[] = {{"g_textEqMusicBalance"},
+                                     {"g_textEqMusicEnhanced"},
+                                     {"g_textEqVoice"},
+                                     {"g_textEqBassBoostB"},
+                                     {"g_textEqTrebleBoostB"}};
 constexpr TextRef kEqualizerPresets[] = {
     {"g_textOff"}, {"g_textEqBalance"}, {"g_textEqBassBoost"}, {"g_textEqMidBoost"}, {"g_textEqTrebleBoost"}};
 
@@ -40,15 +43,17 @@ constexpr RowSpec kSmartVolume =
 constexpr RowSpec kFmGuide = Switch({"g_textFmStationGuide"}, SETTING(FmStationGuideW2At5));
 
 // Table E: the speakers choose between Audio Boost and the equaliser.
-constexpr RowSpec kAudioBoostE = Switch({"g_textAudioBoost"}, SETTING(AudioBoostW2At7), kOn, OnlyWhile(kSpeakers, kOff));
+constexpr RowSpec kAudioBoostE =
+    Switch({"g_textAudioBoost"}, SETTING(AudioBoostW2At7), kOn, OnlyWhile(kSpeakers, kOff));
 constexpr RowSpec kSpeakersE = Choice({"g_textSpeakers"}, kSpeakers, kAsIs, kSpeakerOptions);
 constexpr RowSpec kEqualizerE = Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW4At12To14), kAsIs,
                                        kMusicPresets, OnlyWhile(kSpeakers, kOn));
 
 // Tables F to J: the HD speaker accessory, and what the variant locks.
 constexpr ValueSet kLockedVariants = ValueSet::OneOf({2, 7});
-constexpr RowSpec kMotionF = Choice({"g_textMotionSensorSensitivity"}, SETTING(MotionSensorSensitivityW3), kMinusOne,
-                                    kMotionOptions, Enabling{{ValueSet{}, ValueSet::OneOf({6}), EnableClause::Mode::Never}});
+constexpr RowSpec kMotionF =
+    Choice({"g_textMotionSensorSensitivity"}, SETTING(MotionSensorSensitivityW3), kMinusOne, kMotionOptions,
+           Enabling{{ValueSet{}, ValueSet::OneOf({6}), EnableClause::Mode::Never}});
 constexpr RowSpec kAudioBoostF =
     Switch({"g_textAudioBoost"}, SETTING(AudioBoostW2At7), kOn,
            Enabling{{kLockedVariants, ValueSet{}, EnableClause::Mode::Never},
@@ -60,28 +65,28 @@ constexpr RowSpec kEqualizerF = Choice({"g_textAudioEqualizer"}, SETTING(AudioEq
 
 constexpr RowSpec kRowsA[] = {kVoxPhone, kSidetone, kAudioMix, kSensitivity};
 constexpr RowSpec kRowsB[] = {kVoxPhone, kSidetone, kMotion, kAudioMix, kSensitivity, kNavigation};
-constexpr RowSpec kRowsC[] = {kAudioMix, kSensitivity, kNavigation, kAudioBoost, kMotion,         kVoxPhone,
-                              kHdIntercom, kEightWay,  kVoicePrompt, kSidetone, kNoiseReduction};
-constexpr RowSpec kRowsD[] = {kAudioMix,   kSensitivity, kNavigation, kAudioBoost, kSmartVolume,
-                              kMotion,     kVoxPhone,    kHdIntercom, kEightWay,   kVoicePrompt,
-                              kFmGuide,    kSidetone,    kNoiseReduction};
-constexpr RowSpec kRowsE[] = {kAudioMix, kSensitivity, kNavigation,     kSmartVolume, kMotion,
-                              kVoxPhone, kHdIntercom,  kEightWay,       kVoicePrompt, kFmGuide,
+constexpr RowSpec kRowsC[] = {kAudioMix,   kSensitivity, kNavigation,  kAudioBoost, kMotion,        kVoxPhone,
+                              kHdIntercom, kEightWay,    kVoicePrompt, kSidetone,   kNoiseReduction};
+constexpr RowSpec kRowsD[] = {kAudioMix, kSensitivity, kNavigation,    kAudioBoost, kSmartVolume,
+                              kMotion,   kVoxPhone,    kHdIntercom,    kEightWay,   kVoicePrompt,
+                              kFmGuide,  kSidetone,    kNoiseReduction};
+constexpr RowSpec kRowsE[] = {kAudioMix, kSensitivity,    kNavigation,  kSmartVolume, kMotion,
+                              kVoxPhone, kHdIntercom,     kEightWay,    kVoicePrompt, kFmGuide,
                               kSidetone, kNoiseReduction, kAudioBoostE, kSpeakersE,   kEqualizerE};
 constexpr RowSpec kRowsF[] = {kAudioMix, kSensitivity,    kNavigation,  kSmartVolume, kMotionF,
                               kVoxPhone, kHdIntercom,     kEightWay,    kVoicePrompt, kFmGuide,
                               kSidetone, kNoiseReduction, kAudioBoostF, kHdSpeakerF,  kEqualizerF};
 // G: F without the FM Station Guide; H: without it and the motion sensor;
 // J: without the motion sensor.
-constexpr RowSpec kRowsG[] = {kAudioMix,   kSensitivity, kNavigation, kSmartVolume,    kMotion,
-                              kVoxPhone,   kHdIntercom,  kEightWay,   kVoicePrompt,    kSidetone,
+constexpr RowSpec kRowsG[] = {kAudioMix,       kSensitivity, kNavigation, kSmartVolume, kMotion,
+                              kVoxPhone,       kHdIntercom,  kEightWay,   kVoicePrompt, kSidetone,
                               kNoiseReduction, kAudioBoostF, kHdSpeakerF, kEqualizerF};
-constexpr RowSpec kRowsH[] = {kAudioMix,    kSensitivity, kNavigation,     kSmartVolume, kVoxPhone,
-                              kHdIntercom,  kEightWay,    kVoicePrompt,    kSidetone,    kNoiseReduction,
+constexpr RowSpec kRowsH[] = {kAudioMix,    kSensitivity, kNavigation,  kSmartVolume, kVoxPhone,
+                              kHdIntercom,  kEightWay,    kVoicePrompt, kSidetone,    kNoiseReduction,
                               kAudioBoostF, kHdSpeakerF,  kEqualizerF};
-constexpr RowSpec kRowsJ[] = {kAudioMix,   kSensitivity, kNavigation, kSmartVolume,    kVoxPhone,
-                              kHdIntercom, kEightWay,    kVoicePrompt, kFmGuide,       kSidetone,
-                              kNoiseReduction, kAudioBoostF, kHdSpeakerF, kEqualizerF};
+constexpr RowSpec kRowsJ[] = {kAudioMix,       kSensitivity, kNavigation,  kSmartVolume, kVoxPhone,
+                              kHdIntercom,     kEightWay,    kVoicePrompt, kFmGuide,     kSidetone,
+                              kNoiseReduction, kAudioBoostF, kHdSpeakerF,  kEqualizerF};
 
 constexpr GridTable kTableA{"A", kRowsA};
 constexpr GridTable kTableB{"B", kRowsB};
@@ -103,19 +108,26 @@ const GridGroupRow kGroups[] = {
     {{0x4210}, {.firmware = BetweenFirmware(1, 2, 1, 5)}, &kTableC},
     {{0x4210}, {.firmware = BetweenFirmware(1, 5, 2, 5), .variants = kVariant1}, &kTableD},
     {{0x4210}, {.firmware = FromFirmware(2, 5), .variants = kVariant1}, &kTableE},
-    {{0x4210}, {.firmware = FromFirmware(1, 5), .fullFirmware = BelowFullFirmware(2, 0, 2, 3), .variants = kOtherVariants},
+    {{0x4210},
+     {.firmware = FromFirmware(1, 5), .fullFirmware = BelowFullFirmware(2, 0, 2, 3), .variants = kOtherVariants},
      &kTableD},
     {{0x4210}, {.firmware = BelowFirmware(2, 2), .fullFirmware = kFrom203, .variants = kOtherVariants}, &kTableF},
     {{0x4210},
-     {.firmware = FromFirmware(2, 2), .variants = kOtherVariants, .states = ValueSet::OneOf({4}),
+     {.firmware = FromFirmware(2, 2),
+      .variants = kOtherVariants,
+      .states = ValueSet::OneOf({4}),
       .states2 = ValueSet::OneOf({5})},
      &kTableG},
     {{0x4210},
-     {.firmware = FromFirmware(2, 2), .variants = kOtherVariants, .states = ValueSet::OneOf({4}),
+     {.firmware = FromFirmware(2, 2),
+      .variants = kOtherVariants,
+      .states = ValueSet::OneOf({4}),
       .states2 = ValueSet::OneOf({6})},
      &kTableH},
     {{0x4210},
-     {.firmware = FromFirmware(2, 2), .variants = kOtherVariants, .states = ValueSet::OneOf({3}),
+     {.firmware = FromFirmware(2, 2),
+      .variants = kOtherVariants,
+      .states = ValueSet::OneOf({3}),
       .states2 = ValueSet::OneOf({6})},
      &kTableJ},
     {{0x4210}, {.firmware = FromFirmware(2, 2), .variants = kOtherVariants}, &kTableF},

@@ -4,23 +4,33 @@
 
 int Pos::Read(const CDeviceSettings& settings) const {
   switch (kind) {
-    case Kind::None: return 0;
-    case Kind::Accessor: return get != nullptr ? (settings.*get)() : 0;
-    case Kind::Flag: return settings.*flag;
-    case Kind::Word: return settings.m_words[word];
-    case Kind::WordBits: return (settings.m_words[word] >> low) & ((1 << width) - 1);
+    case Kind::None:
+      return 0;
+    case Kind::Accessor:
+      return get != nullptr ? (settings.*get)() : 0;
+    case Kind::Flag:
+      return settings.*flag;
+    case Kind::Word:
+      return settings.m_words[word];
+    case Kind::WordBits:
+      return (settings.m_words[word] >> low) & ((1 << width) - 1);
   }
   return 0;
 }
 
 void Pos::Write(CDeviceSettings& settings, int value) const {
   switch (kind) {
-    case Kind::None: return;
+    case Kind::None:
+      return;
     case Kind::Accessor:
       if (set != nullptr) (settings.*set)(value);
       return;
-    case Kind::Flag: settings.*flag = value; return;
-    case Kind::Word: settings.m_words[word] = value; return;
+    case Kind::Flag:
+      settings.*flag = value;
+      return;
+    case Kind::Word:
+      settings.m_words[word] = value;
+      return;
     case Kind::WordBits: {
       const int mask = ((1 << width) - 1) << low & 0xFFFF;
       int& w = settings.m_words[word];
@@ -33,20 +43,28 @@ void Pos::Write(CDeviceSettings& settings, int value) const {
 bool Pos::operator==(const Pos& other) const {
   if (kind != other.kind) return false;
   switch (kind) {
-    case Kind::None: return true;
-    case Kind::Accessor: return get == other.get && set == other.set;
-    case Kind::Flag: return flag == other.flag;
-    case Kind::Word: return word == other.word;
-    case Kind::WordBits: return word == other.word && low == other.low && width == other.width;
+    case Kind::None:
+      return true;
+    case Kind::Accessor:
+      return get == other.get && set == other.set;
+    case Kind::Flag:
+      return flag == other.flag;
+    case Kind::Word:
+      return word == other.word;
+    case Kind::WordBits:
+      return word == other.word && low == other.low && width == other.width;
   }
   return false;
 }
 
 bool Passes(Test test, int value) {
   switch (test) {
-    case Test::NonZero: return value != 0;
-    case Test::Zero: return value == 0;
-    case Test::NotOne: return value != 1;
+    case Test::NonZero:
+      return value != 0;
+    case Test::Zero:
+      return value == 0;
+    case Test::NotOne:
+      return value != 1;
   }
   return false;
 }
@@ -54,7 +72,8 @@ bool Passes(Test test, int value) {
 int Pos::WordIndex() const {
   switch (kind) {
     case Kind::Word:
-    case Kind::WordBits: return word;
+    case Kind::WordBits:
+      return word;
     case Kind::Accessor: {
       // "...W<n>", "...W<n>At..." or "Word<n>..."
       const std::string_view text = name;
@@ -71,7 +90,8 @@ int Pos::WordIndex() const {
       }
       return -1;
     }
-    default: return -1;
+    default:
+      return -1;
   }
 }
 
@@ -86,9 +106,12 @@ bool Enabling::Enabled(const SettingsContext& context, const CDeviceSettings& wo
   for (const EnableClause& clause : *this) {
     if (!clause.variants.Contains(context.variant) || !clause.states2.Contains(context.state2)) continue;
     switch (clause.mode) {
-      case EnableClause::Mode::Always: return true;
-      case EnableClause::Mode::Never: return false;
-      case EnableClause::Mode::While: return Passes(clause.test, clause.pos.Read(working));
+      case EnableClause::Mode::Always:
+        return true;
+      case EnableClause::Mode::Never:
+        return false;
+      case EnableClause::Mode::While:
+        return Passes(clause.test, clause.pos.Read(working));
     }
   }
   return true;

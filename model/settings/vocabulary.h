@@ -101,10 +101,10 @@ constexpr Transform kTenMinus{-1, 10};
 // choose their rows and entries by it.
 struct SettingsContext {
   int productId = 0;
-  int variant = 0;      // the device variant
-  int state = 0;        // device state (3 or 4)
-  int state2 = 0;       // device state 2 (5 or 6)
-  int accessory = 0;    // the speaker accessory code (0..15)
+  int variant = 0;                          // the device variant
+  int state = 0;                            // device state (3 or 4)
+  int state2 = 0;                           // device state 2 (5 or 6)
+  int accessory = 0;                        // the speaker accessory code (0..15)
   const CDeviceSettings* device = nullptr;  // the recognised record: its firmware
   int language = 0;
 };

@@ -1,6 +1,8 @@
 // The archived settings list of the FIRMWARE RESTORE page: the rows of a
 // product from an archive the real writer wrote and the real reader read,
 // the values that name no text, and a value the archive did not hold.
+#include "model/settings/backup_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "firmware/settings_archive.h"
 #include "firmware/settings_archive_reader.h"
 #include "model/product_catalogue.h"
-#include "model/settings/backup_rows.h"
 #include "text/text_lookup.h"
 
 namespace backup_rows_test {
@@ -35,7 +36,8 @@ struct Archived {
 // record through the writer's text and back through the reader.
 Archived WrittenAndRead(const CDeviceSettings& record) {
   Archived archived;
-  archived.record = ParseSettingsArchive(ComposeSettingsArchive(record, CTime(2026, 1, 2, 3, 4, 5)), &archived.presence);
+  archived.record =
+      ParseSettingsArchive(ComposeSettingsArchive(record, CTime(2026, 1, 2, 3, 4, 5)), &archived.presence);
   return archived;
 }
 
@@ -74,19 +76,26 @@ TEST(BackupRows, TheListOf0x4210InEachFirmwareBand) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {1, 0, {"VOX Phone: Disabled", "Sidetone: Disabled", "Audio Tandrel\u2122: Enabled",
-              "Intercom-audio Veilmix Sensitivity: 8"}},
-      {1, 1, {"VOX Phone: Disabled", "Sidetone: Disabled", "Motion Sensor Sensitivity: Disable",
-              "Audio Tandrel\u2122: Enabled", "Intercom-audio Veilmix Sensitivity: 8", "Navigation App Support: Disabled"}},
-      {1, 4, {"Audio Tandrel\u2122: Enabled", "Intercom-audio Veilmix Sensitivity: 8", "Navigation App Support: Disabled",
-              "Audio Boost: Enabled", "Motion Sensor Sensitivity: Disable", "VOX Phone: Disabled",
-              "HD Intercom: Enabled", "Eight-way Intercom: Disabled", "Voice Prompt: Enabled", "Sidetone: Disabled",
-              "Hushmark Control\u2122: Enabled"}},
-      {1, 10, {"Audio Tandrel\u2122: Enabled", "Intercom-audio Veilmix Sensitivity: 8",
-               "Navigation App Support: Disabled", "Audio Boost: Enabled", "Smart Volume Control: Medium",
-               "Motion Sensor Sensitivity: Disable", "VOX Phone: Disabled", "HD Intercom: Enabled",
-               "Eight-way Intercom: Disabled", "Voice Prompt: Enabled", "FM Station Guide: Enabled",
-               "Sidetone: Disabled", "Hushmark Control\u2122: Enabled"}},
+      {1,
+       0,
+       {"VOX Phone: Disabled", "Sidetone: Disabled", "Audio Tandrel\u2122: Enabled",
+        "Intercom-audio Veilmix Sensitivity: 8"}},
+      {1,
+       1,
+       {"VOX Phone: Disabled", "Sidetone: Disabled", "Motion Sensor Sensitivity: Disable",
+        "Audio Tandrel\u2122: Enabled", "Intercom-audio Veilmix Sensitivity: 8", "Navigation App Support: Disabled"}},
+      {1,
+       4,
+       {"Audio Tandrel\u2122: Enabled", "Intercom-audio Veilmix Sensitivity: 8", "Navigation App Support: Disabled",
+        "Audio Boost: Enabled", "Motion Sensor Sensitivity: Disable", "VOX Phone: Disabled", "HD Intercom: Enabled",
+        "Eight-way Intercom: Disabled", "Voice Prompt: Enabled", "Sidetone: Disabled",
+        "Hushmark Control\u2122: Enabled"}},
+      {1,
+       10,
+       {"Audio Tandrel\u2122: Enabled", "Intercom-audio Veilmix Sensitivity: 8", "Navigation App Support: Disabled",
+        "Audio Boost: Enabled", "Smart Volume Control: Medium", "Motion Sensor Sensitivity: Disable",
+        "VOX Phone: Disabled", "HD Intercom: Enabled", "Eight-way Intercom: Disabled", "Voice Prompt: Enabled",
+        "FM Station Guide: Enabled", "Sidetone: Disabled", "Hushmark Control\u2122: Enabled"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.major << "." << c.minor);

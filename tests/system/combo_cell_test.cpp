@@ -162,11 +162,15 @@ TEST_F(ComboTest, KeysTheWheelAndTheScrollBarMoveTheListByRows) {
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);
     switch (s.kind) {
-      case kKey: driver.KeyPress(static_cast<UINT>(s.what)); break;
+      case kKey:
+        driver.KeyPress(static_cast<UINT>(s.what));
+        break;
       case kWheel:
         list->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(s.what))), 0);
         break;
-      case kScroll: list->SendMessage(WM_VSCROLL, static_cast<WPARAM>(s.what), 0); break;
+      case kScroll:
+        list->SendMessage(WM_VSCROLL, static_cast<WPARAM>(s.what), 0);
+        break;
     }
     EXPECT_EQ(list->GetScrollPosition(), s.pos);
     EXPECT_EQ(list->m_hoverRow, s.hover);

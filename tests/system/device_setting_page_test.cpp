@@ -7,10 +7,10 @@
 #include <set>
 #include <vector>
 
-#include "model/legacy_layouts.h"
-#include "model/legacy_switches.h"
 #include "grid/cell_buttons.h"
 #include "grid/cell_drop_down.h"
+#include "model/legacy_layouts.h"
+#include "model/legacy_switches.h"
 #include "model/product_catalogue.h"
 #include "platform/system/shell.h"
 #include "platform/ui/paint_dc.h"
@@ -116,16 +116,31 @@ TEST_F(SettingPageTest, EachProductShowsItsRowsTheGridOrNothing) {
     bool grid;
   };
   const Case cases[] = {
-      {"0x4D10 at 4.1", 0x4D10, 4, 1,
+      {"0x4D10 at 4.1",
+       0x4D10,
+       4,
+       1,
        {R::VoxPhone, R::VoxIntercom, R::Edr, R::EdrNote, R::PacketLossConcealment, R::HighQualityA2dp,
         R::MicrophoneBoosting},
        false},
-      {"0x4D10 at 4.2", 0x4D10, 4, 2,
-       {R::VoxPhone, R::VoxIntercom, R::Edr, R::HighQualityA2dp, R::MicrophoneBoosting}, false},
-      {"0x2020 at 1.1", 0x2020, 1, 1,
-       {R::VoxPhone, R::VoxIntercom, R::Edr, R::HighQualityA2dp, R::Sidetone, R::HushmarkControl}, false},
-      {"0x4120", 0x4120, 1, 0,
-       {R::Edr, R::HighQualityA2dp, R::Sidetone, R::HushmarkControl, R::AutoGainControl}, false},
+      {"0x4D10 at 4.2",
+       0x4D10,
+       4,
+       2,
+       {R::VoxPhone, R::VoxIntercom, R::Edr, R::HighQualityA2dp, R::MicrophoneBoosting},
+       false},
+      {"0x2020 at 1.1",
+       0x2020,
+       1,
+       1,
+       {R::VoxPhone, R::VoxIntercom, R::Edr, R::HighQualityA2dp, R::Sidetone, R::HushmarkControl},
+       false},
+      {"0x4120",
+       0x4120,
+       1,
+       0,
+       {R::Edr, R::HighQualityA2dp, R::Sidetone, R::HushmarkControl, R::AutoGainControl},
+       false},
       {"0x5210", 0x5210, 1, 0, {R::RadioTransmitGain, R::AudioChannelTimeout}, false},
       {"0x5070 at 4.2", 0x5070, 4, 2, {R::VoxPhone, R::VoxIntercom, R::Edr, R::HighQualityA2dp}, false},
       {"a grid product", 0x6042, 1, 0, {}, true},
@@ -208,14 +223,14 @@ TEST_F(SettingPageTest, RowsArePlacedByTheirLayout) {
     float row;
   };
   const Case cases[] = {
-      {3, 9, 6.5F, 5, IDC_EDR_NOTE, 4},      {3, 9, 6.5F, 5, IDC_SETTING_DEFAULT, 0},
-      {4, 0, 7.5F, 5, IDC_PLC_LABEL, 5.5F},   {4, 1, 9.5F, 2, IDC_MIC_BOOST_ENABLE, 7.5F},
+      {3, 9, 6.5F, 5, IDC_EDR_NOTE, 4},        {3, 9, 6.5F, 5, IDC_SETTING_DEFAULT, 0},
+      {4, 0, 7.5F, 5, IDC_PLC_LABEL, 5.5F},    {4, 1, 9.5F, 2, IDC_MIC_BOOST_ENABLE, 7.5F},
       {4, 1, 9.5F, 2, IDC_RESTART_NOTE, 8.5F}, {4, 2, 8, 5, IDC_MIC_BOOST_HELP, 5},
   };
   for (const Case& c : cases) {
     EnterFor(0x4D10, c.major, c.minor);
-    EXPECT_EQ(PlaceOf(c.id).top, expectedTop(c.rowCount, c.margin, c.row, c.id)) << c.major << "." << c.minor << " "
-                                                                                   << c.id;
+    EXPECT_EQ(PlaceOf(c.id).top, expectedTop(c.rowCount, c.margin, c.row, c.id))
+        << c.major << "." << c.minor << " " << c.id;
   }
   // The gain and time-out rows keep their places in the template.
   EnterFor(0x5210, 1, 0);
@@ -233,11 +248,12 @@ TEST_F(SettingPageTest, PairsShowTheWorkingCopy) {
     std::vector<int> unchecked;
   };
   const Case cases[] = {
-      {"EDR off below 4.0", 0x4D10, 3, 9, [](CDeviceSettings& s) { s.m_edr = 1; }, {IDC_EDR_DISABLE},
-       {IDC_EDR_ENABLE}},
-      {"EDR off at 4.0", 0x4D10, 4, 0, [](CDeviceSettings& s) { s.m_edr = 1; }, {IDC_EDR_DISABLE},
-       {IDC_EDR_ENABLE}},
-      {"word 0 of 0x4D16", 0x4D16, 1, 0,
+      {"EDR off below 4.0", 0x4D10, 3, 9, [](CDeviceSettings& s) { s.m_edr = 1; }, {IDC_EDR_DISABLE}, {IDC_EDR_ENABLE}},
+      {"EDR off at 4.0", 0x4D10, 4, 0, [](CDeviceSettings& s) { s.m_edr = 1; }, {IDC_EDR_DISABLE}, {IDC_EDR_ENABLE}},
+      {"word 0 of 0x4D16",
+       0x4D16,
+       1,
+       0,
        [](CDeviceSettings& s) {
          s.m_words[0] = 0x0104;
          s.m_handsfreeVox = 1;
@@ -247,12 +263,16 @@ TEST_F(SettingPageTest, PairsShowTheWorkingCopy) {
        },
        {IDC_VOX_PHONE_DISABLE, IDC_EDR_DISABLE, IDC_A2DP_DISABLE, IDC_SIDETONE_ENABLE},
        {IDC_VOX_PHONE_ENABLE, IDC_EDR_ENABLE, IDC_A2DP_ENABLE, IDC_SIDETONE_DISABLE}},
-      {"0x4120's inverted pairs", 0x4120, 1, 0,
+      {"0x4120's inverted pairs",
+       0x4120,
+       1,
+       0,
        [](CDeviceSettings& s) {
          s.m_hushmarkControl = 0;
          s.m_autoGainControl = 1;
        },
-       {IDC_HUSHMARK_ENABLE, IDC_AGC_DISABLE}, {IDC_HUSHMARK_DISABLE, IDC_AGC_ENABLE}},
+       {IDC_HUSHMARK_ENABLE, IDC_AGC_DISABLE},
+       {IDC_HUSHMARK_DISABLE, IDC_AGC_ENABLE}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

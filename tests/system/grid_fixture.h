@@ -51,15 +51,14 @@ class RecordingGrid : public CConfigListCtrl {
 
 class GridTest : public ::testing::Test {
  protected:
-
   void SetUp() override {
     res::RegisterPictures();
     ASSERT_TRUE(parent.CreateEx(0, L"Window", L"", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 200), nullptr, 0));
-    const HWND list = ::CreateWindowExW(
-        0, L"SysListView32", L"",
-        WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_NOCOLUMNHEADER | LVS_SINGLESEL |
-            LVS_SHOWSELALWAYS,
-        0, 0, 380, 180, parent.GetSafeHwnd(), reinterpret_cast<HMENU>(std::uintptr_t{1201}), nullptr, nullptr);
+    const HWND list = ::CreateWindowExW(0, L"SysListView32", L"",
+                                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_OWNERDRAWFIXED |
+                                            LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+                                        0, 0, 380, 180, parent.GetSafeHwnd(),
+                                        reinterpret_cast<HMENU>(std::uintptr_t{1201}), nullptr, nullptr);
     ASSERT_TRUE(grid.SubclassWindow(list));
     grid.InsertColumn(0, L"", LVCFMT_LEFT, kLabelWidth);
     grid.InsertColumn(1, L"", LVCFMT_LEFT, kValueWidth);

@@ -310,5 +310,37 @@ TEST_F(RestoreArchiveTest, TheArchiveIsOfferedByProductAndVersionAndEachReadStar
   EXPECT_EQ(Panel().ReadSettingsArchive(), 1);
 }
 
+// The page's list: name, ":" and value per row from the archive it read;
+// only with the basic archived sub-page; a value the archive lacks shows "-".
+TEST_F(RestoreArchiveTest, TheListShowsTheArchivedSettingsOfTheProduct) {
+  Recognize(0x4210, 1, 0);
+  WriteArchive(0x4210,
+               "keyDeviceRecognized=16912\nkeyDeviceVersion=1.0\nkeyBasicSettingNQ5V01=0\n"
+               "keyBasicSettingNQ5V03=32768\n");
+  ASSERT_EQ(Panel().ReadSettingsArchive(), 1);
+  Panel().m_subPageCount = 1;
+  Panel().m_subPageKinds[0] = SUBPAGE_BASIC;
+  Panel().m_subPageIndex = 0;
+  Panel().FillArchivedSettingList();
+  CConfigListCtrl& list = Panel().m_settingList;
+  ASSERT_EQ(list.GetItemCount(), 4);
+  EXPECT_EQ(list.GetItemText(0, 0), L"VOX Phone");
+  EXPECT_EQ(list.GetItemText(0, 1), L":");
+  EXPECT_EQ(list.GetItemText(0, 2), L"Enabled") << "bit 15 of w2";
+  EXPECT_EQ(list.GetItemText(3, 2), L"11") << "11 - w0, w0 held as 0";
+  Panel().m_subPageKinds[0] = SUBPAGE_SPEED_DIAL;
+  Panel().FillArchivedSettingList();
+  EXPECT_EQ(list.GetItemCount(), 0) << "another sub-page: no rows";
+
+  Recognize(0x5520, 2, 0);
+  WriteArchive(0x5520, "keyDeviceRecognized=21792\nkeyDeviceVersion=2.0\nkeyAudioBoost=1\n");
+  Panel().ReadSettingsArchive();
+  Panel().m_subPageKinds[0] = SUBPAGE_BASIC;
+  Panel().FillArchivedSettingList();
+  ASSERT_EQ(list.GetItemCount(), 12);
+  EXPECT_EQ(list.GetItemText(0, 2), L"Disabled") << "Audio Boost: w18 = 1";
+  EXPECT_EQ(list.GetItemText(7, 2), L"-") << "VOX Sensitivity: the archive holds no w14";
+}
+
 }  // namespace
 }  // namespace wizard_test

@@ -231,8 +231,8 @@ TEST(SettingsCrossCheck, TheArchivedListShowsWhatTheGridShows) {
           const int row = static_cast<int>(r);
           ++compared;
           if (!shown.choice) {
-            const bool on = listed.value.kind == BackupText::Kind::Text &&
-                            std::string(listed.value.text.name) == "TextEnabled";
+            const bool on =
+                listed.value.kind == BackupText::Kind::Text && std::string(listed.value.text.name) == "TextEnabled";
             if (on != shown.switchOn) differences.Found(context.productId, row, "the list shows the switch otherwise");
             continue;
           }

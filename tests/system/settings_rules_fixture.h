@@ -66,8 +66,9 @@ class FakeGrid : public GridCells {
 // Every contexts the rules of 0x4210 tell apart, and 0x6042's one.
 inline std::vector<Device> AllContexts() {
   std::vector<Device> devices;
-  for (const FirmwareVersion& firmware : {Version(1, 0), Version(1, 1), Version(1, 2), Version(1, 5), Version(2, 0, 2, 2),
-                                          Version(2, 0, 2, 3), Version(2, 4), Version(2, 5), Version(3, 0)}) {
+  for (const FirmwareVersion& firmware :
+       {Version(1, 0), Version(1, 1), Version(1, 2), Version(1, 5), Version(2, 0, 2, 2), Version(2, 0, 2, 3),
+        Version(2, 4), Version(2, 5), Version(3, 0)}) {
     for (const int variant : {0, 1, 2, 6}) {
       for (const auto& [state, state2] : {std::pair{3, 5}, std::pair{4, 5}, std::pair{4, 6}, std::pair{3, 6}}) {
         devices.emplace_back(0x4210, firmware, variant, state, state2);

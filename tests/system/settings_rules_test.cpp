@@ -34,21 +34,21 @@ TEST(SettingsGridRows, TheContextChoosesTheTableOf0x4210) {
     const char* clickCase;  // the click rules' letter for the same context
   };
   const Case cases[] = {
-      {Version(1, 0), 0, 3, 5, "A", "A"},          {Version(1, 1), 1, 3, 5, "B", "B"},
-      {Version(1, 2), 6, 3, 5, "C", "C"},          {Version(1, 4), 1, 3, 5, "C", "C"},
-      {Version(1, 5), 0, 3, 5, "D", "D"},          {Version(1, 10), 1, 3, 5, "D", "D"},
-      {Version(2, 4), 1, 3, 5, "D", "D"},          {Version(2, 5), 1, 3, 5, "E", "E"},
-      {Version(2, 0, 1, 9), 0, 3, 5, "D", "D"},    {Version(2, 0, 2, 2), 0, 3, 5, "D", "D"},
-      {Version(2, 0, 2, 3), 0, 3, 5, "F", "F"},    {Version(2, 1), 7, 4, 5, "F", "F"},
-      {Version(2, 2), 0, 4, 5, "G", "G"},          {Version(2, 2), 2, 4, 6, "H", "H"},
-      {Version(2, 2), 6, 3, 6, "J", "I"},          {Version(2, 2), 0, 3, 5, "F", "F"},
+      {Version(1, 0), 0, 3, 5, "A", "A"},       {Version(1, 1), 1, 3, 5, "B", "B"},
+      {Version(1, 2), 6, 3, 5, "C", "C"},       {Version(1, 4), 1, 3, 5, "C", "C"},
+      {Version(1, 5), 0, 3, 5, "D", "D"},       {Version(1, 10), 1, 3, 5, "D", "D"},
+      {Version(2, 4), 1, 3, 5, "D", "D"},       {Version(2, 5), 1, 3, 5, "E", "E"},
+      {Version(2, 0, 1, 9), 0, 3, 5, "D", "D"}, {Version(2, 0, 2, 2), 0, 3, 5, "D", "D"},
+      {Version(2, 0, 2, 3), 0, 3, 5, "F", "F"}, {Version(2, 1), 7, 4, 5, "F", "F"},
+      {Version(2, 2), 0, 4, 5, "G", "G"},       {Version(2, 2), 2, 4, 6, "H", "H"},
+      {Version(2, 2), 6, 3, 6, "J", "I"},       {Version(2, 2), 0, 3, 5, "F", "F"},
       {Version(3, 0), 0, 7, 6, "F", "F"},
   };
   for (const Case& c : cases) {
     const Device device(0x4210, c.firmware, c.variant, c.state, c.state2);
     SCOPED_TRACE(testing::Message() << c.firmware.major << "." << c.firmware.minor << " t" << c.firmware.secondaryType
-                                    << " n" << c.firmware.secondary << " variant " << c.variant << " states "
-                                    << c.state << "/" << c.state2);
+                                    << " n" << c.firmware.secondary << " variant " << c.variant << " states " << c.state
+                                    << "/" << c.state2);
     EXPECT_EQ(TableName(device.Context()), c.table);
     const ClickCase* clickCase = FindClickCase(device.Context());
     ASSERT_NE(clickCase, nullptr);
