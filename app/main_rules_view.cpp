@@ -1,6 +1,7 @@
 // Prints, as JSON lines, every settings rule of every side that applies to a
 // product in a context: the grid's rows (what the product's factory record
-// shows) and the click rules. A support and review tool.
+// shows), the click rules, the combo rules and the archived settings list.
+// A support and review tool.
 //
 //   varlo-rules-view PRODUCT [--firmware X.Y[.T.N]] [--variant N] [--state N]
 //                    [--state2 N] [--accessory N]
@@ -12,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "model/settings/backup_rows.h"
 #include "model/settings/click_rules.h"
+#include "model/settings/combo_rules.h"
 #include "model/settings/grid_rows.h"
 #include "text/text_lookup.h"
 
@@ -134,12 +137,51 @@ std::string ClickLines(const SettingsContext& context, const std::string& where)
   return out;
 }
 
+std::string TransformText(const Transform& store) {
+  if (store.scale == 1 && store.offset == 0) return "i";
+  if (store.scale == 1) return "i" + std::string(store.offset < 0 ? " - " : " + ") + std::to_string(std::abs(store.offset));
+  return std::to_string(store.offset) + " - i";
+}
+
+std::string ComboLines(const SettingsContext& context, const std::string& where) {
+  std::string out;
+  const ComboCase* comboCase = FindComboCase(context);
+  if (comboCase == nullptr) return out;
+  for (const ComboRule& rule : comboCase->rules) {
+    out += Line("{\"side\":\"combo\",\"case\":%s,\"row\":%d,\"label\":%s,\"kind\":\"choice\",\"target\":%s,"
+                "\"store\":%s,\"effects\":%zu,\"context\":%s}\n",
+                Quoted(comboCase->name).c_str(), rule.row, Quoted(rule.label).c_str(), Quoted(PosName(rule.pos)).c_str(),
+                Quoted(TransformText(rule.store)).c_str(), rule.effects.size(), where.c_str());
+  }
+  return out;
+}
+
+// The archived list of the product's factory record, as the restore page
+// shows it with the basic sub-page.
+std::string BackupLines(const SettingsContext& context, const CDeviceSettings& archived, const std::string& where) {
+  std::string out;
+  const std::vector<BackupRowModel> rows = BuildBackupRows(context, archived, nullptr, true);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const BackupText& value = rows[r].value;
+    std::string text = "null";
+    if (value.kind == BackupText::Kind::Text) text = Quoted(English(value.text));
+    if (value.kind == BackupText::Kind::Number) text = Quoted(std::to_string(value.number));
+    out += Line("{\"side\":\"backup\",\"row\":%zu,\"label\":%s,\"kind\":\"value\",\"value\":%s,"
+                "\"position\":%s,\"context\":%s}\n",
+                r, Quoted(English(rows[r].label)).c_str(), text.c_str(), Quoted(PosName(rows[r].pos)).c_str(),
+                where.c_str());
+  }
+  return out;
+}
+
 // Every side's lines for the context, each ending with where.
 std::string Lines(const SettingsContext& context, const std::string& where) {
   CDeviceSettings working;
   const FirmwareVersion& f = context.device->m_firmware;
   working.SetDefaults(context.productId, f.major, f.minor);
-  return GridLines(context, working, where) + ClickLines(context, where);
+  working.m_firmware = context.device->m_firmware;
+  return GridLines(context, working, where) + ClickLines(context, where) + ComboLines(context, where) +
+         BackupLines(context, working, where);
 }
 
 void Print(const SettingsContext& context) { std::fputs(Lines(context, ContextJson(context)).c_str(), stdout); }
