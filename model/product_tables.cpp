@@ -70,6 +70,7 @@ std::span<const ProductTableView> ProductRuleTables() {
       ClickRulesTable(),
       ComboRulesTable(),
       BackupRowsTable(),
+      DefaultSnapshotRulesTable(),
   };
   return tables;
 }

@@ -68,3 +68,4 @@ ProductTableView GridRowsTable();               // settings/grid_rows.cpp
 ProductTableView ClickRulesTable();             // settings/click_rules.cpp
 ProductTableView ComboRulesTable();             // settings/combo_rules.cpp
 ProductTableView BackupRowsTable();             // settings/backup_rows.cpp
+ProductTableView DefaultSnapshotRulesTable();   // default_snapshot_rules.cpp

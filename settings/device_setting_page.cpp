@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "app/updater_dlg.h"
+#include "model/default_snapshot_rules.h"
 #include "platform/gdi/gdi_defs.h"
 #include "platform/ui/message_map.h"
 #include "res/picture_ids.h"
@@ -86,6 +87,8 @@ bool CDialogDeviceSetting::DispatchMessageMap(UINT message, WPARAM wParam, LPARA
   static const MessageMap<CDialogDeviceSetting> map = {
       OnCommandRange<CDialogDeviceSetting>(IDC_VOX_PHONE_LABEL, IDC_SETTING_MORE, BN_CLICKED,
                                            &CDialogDeviceSetting::OnLegacyButton),
+      OnCommandId<CDialogDeviceSetting>(IDC_SETTING_DEFAULT, BN_CLICKED, &CDialogDeviceSetting::OnDefaultButton),
+      OnCommandId<CDialogDeviceSetting>(IDC_SETTING_CANCEL, BN_CLICKED, &CDialogDeviceSetting::OnCancelButton),
       OnCommandId<CDialogDeviceSetting>(IDC_MOTION_LIST, CBN_SELCHANGE, &CDialogDeviceSetting::OnMotionListChange),
       OnCommandId<CDialogDeviceSetting>(IDC_VEILMIX_LIST, CBN_SELCHANGE, &CDialogDeviceSetting::OnVeilmixListChange),
       OnCommandId<CDialogDeviceSetting>(IDC_TIMEOUT_EDIT, EN_CHANGE, &CDialogDeviceSetting::OnTimeoutEditChange),
@@ -103,6 +106,27 @@ void CDialogDeviceSetting::EnterPage() {
   RefreshValues();
   RefreshControls();
   m_grid.SetFocus();
+}
+
+// The factory snapshot, with what the product keeps of the device's record.
+void CDialogDeviceSetting::OnDefaultButton() {
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  if (wizard->m_busy || wizard->m_subPageListOpen) return;
+  ApplyDefaultSnapshotRules(wizard->m_productId, wizard->m_deviceSettings, m_snapshot);
+  m_settings.CopyFrom(m_snapshot, FALSE);
+  wizard->RefreshControls();
+  RefreshValues();
+  RefreshControls();
+}
+
+// The device's record again.
+void CDialogDeviceSetting::OnCancelButton() {
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  if (wizard->m_busy || wizard->m_subPageListOpen) return;
+  m_settings.CopyFrom(wizard->m_deviceSettings, FALSE);
+  wizard->RefreshControls();
+  RefreshValues();
+  RefreshControls();
 }
 
 BOOL CDialogDeviceSetting::IsModified() {

@@ -53,6 +53,8 @@ class CDialogDeviceSetting : public CSettingsPageBase {
   // The handlers of the fixed rows: a pair's button, a gain button, a help
   // button, the two lists and the seconds field.
   void OnLegacyButton(UINT id);
+  void OnDefaultButton();
+  void OnCancelButton();
   void OnMotionListChange();
   void OnVeilmixListChange();
   void OnTimeoutEditChange();

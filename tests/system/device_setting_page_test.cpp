@@ -526,6 +526,24 @@ TEST_F(SettingPageTest, TheGridShowsTheProductsRowsAndTakesPresses) {
   EXPECT_EQ(size.cy, 230);
 }
 
+// DEFAULT gives the factory snapshot (twice the same as once); CANCEL the
+// device's record; neither while the wizard is busy.
+TEST_F(SettingPageTest, DefaultAndCancel) {
+  EnterFor(0x6042, 1, 6, [](CDeviceSettings& s) { s.m_words[1] = 0x1FFF; });
+  ClickButton(IDC_SETTING_DEFAULT);
+  const CDeviceSettings once = Page().m_settings;
+  ClickButton(IDC_SETTING_DEFAULT);
+  EXPECT_FALSE(Page().m_settings.IsDifferentFrom(once, TRUE));
+  EXPECT_EQ(Page().m_settings.GetVoxSensitivityW1At9To11(), 3) << "0x6042's default VOX sensitivity";
+  EXPECT_TRUE(Page().IsModified());
+  ClickButton(IDC_SETTING_CANCEL);
+  EXPECT_FALSE(Page().IsModified());
+  wizard->m_busy = 1;
+  ClickButton(IDC_SETTING_DEFAULT);
+  EXPECT_FALSE(Page().IsModified()) << "ignored while busy";
+  wizard->m_busy = 0;
+}
+
 TEST_F(SettingPageTest, TheSecondsLabelKeepsItsRange) {
   for (int language = 0; language < kUiLanguageCount; ++language) {
     wizard->m_language = language;
