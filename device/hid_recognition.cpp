@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "device/hid_block_writes.h"
 #include "device/hid_channel.h"
 #include "device/hid_requests.h"
 #include "model/product_catalogue.h"
@@ -123,60 +124,29 @@ Versions ReadCommandProductVersions(HANDLE* h) {
   return v;
 }
 
-// A block write of the block channel: the words in host order, made
-// big-endian just before sending.
-void WriteBlock(HANDLE* h, BYTE block, const WORD* words, int count) {
-  BYTE request[kBlockRequestSize] = {};
-  request[0] = 1;
-  request[1] = kHidBlockWriteCommand;
-  request[2] = block;
-  request[3] = static_cast<BYTE>(count);
-  for (int i = 0; i < count; ++i) {
-    request[4 + 2 * i] = static_cast<BYTE>(words[i] & 0xFF);
-    request[5 + 2 * i] = static_cast<BYTE>(words[i] >> 8);
-  }
-  SwapRequestWords(request);
-  BYTE reply[kBlockReplySize] = {};
-  HidRequest(h, request, reply);
-}
-
-// A block write of the command channel: the words low byte first, no count.
-void WriteCommandBlock(HANDLE* h, BYTE block, const WORD* words, int count) {
-  BYTE request[kCommandReportSize] = {};
-  request[0] = 1;
-  request[2] = kHidBlockWriteCommand;
-  request[3] = block;
-  for (int i = 0; i < count && 5 + 2 * i < kCommandReportSize; ++i) {
-    request[4 + 2 * i] = static_cast<BYTE>(words[i] & 0xFF);
-    request[5 + 2 * i] = static_cast<BYTE>(words[i] >> 8);
-  }
-  BYTE reply[kCommandReportSize] = {};
-  HidCommand(h, request, reply);
-}
-
 void WriteBlockProductRecord(HANDLE* h, const CDeviceSettings& target) {
   const WORD features[] = {target.GetFeatureWord(), static_cast<WORD>(target.m_words[1])};
-  WriteBlock(h, kFeatureBlock, features, static_cast<int>(std::size(features)));
+  WriteHidBlock(h, kFeatureBlock, features, static_cast<int>(std::size(features)));
   WORD fm[std::size(kFmWords)] = {};
   for (std::size_t i = 0; i < std::size(kFmWords); ++i) fm[i] = static_cast<WORD>(target.m_words[kFmWords[i]]);
   fm[0] = kWrittenFmMarker;
-  WriteBlock(h, kFmBlock, fm, static_cast<int>(std::size(fm)));
+  WriteHidBlock(h, kFmBlock, fm, static_cast<int>(std::size(fm)));
   for (int i = 0; i < kSpeedDialCount; ++i) {
     WORD words[kDeviceTextWords] = {};
     // An empty number goes as one zero word.
     const int count = std::max(1, StringToWords(words, target.m_speedDial[i]) / 2);
-    WriteBlock(h, kSpeedDialBlocks[i], words, count);
+    WriteHidBlock(h, kSpeedDialBlocks[i], words, count);
   }
 }
 
 void WriteCommandProductRecord(HANDLE* h, const CDeviceSettings& target) {
   const WORD configuration[] = {static_cast<WORD>(target.m_words[0]), static_cast<WORD>(target.m_words[1]),
                                 static_cast<WORD>(target.m_words[2])};
-  WriteCommandBlock(h, kConfigurationBlock, configuration, static_cast<int>(std::size(configuration)));
+  WriteHidCommandBlock(h, kConfigurationBlock, configuration, static_cast<int>(std::size(configuration)));
   for (int i = 0; i < kSpeedDialCount; ++i) {
     WORD words[kDeviceTextWords] = {};
     StringToWords(words, target.m_speedDial[i]);
-    WriteCommandBlock(h, kSpeedDialCommandBlocks[i], words, kDeviceTextWords);
+    WriteHidCommandBlock(h, kSpeedDialCommandBlocks[i], words, kDeviceTextWords);
   }
 }
 

@@ -71,6 +71,7 @@ std::span<const ProductTableView> ProductRuleTables() {
       ComboRulesTable(),
       BackupRowsTable(),
       DefaultSnapshotRulesTable(),
+      SettingsSaveTable(),
   };
   return tables;
 }

@@ -69,3 +69,4 @@ ProductTableView ClickRulesTable();             // settings/click_rules.cpp
 ProductTableView ComboRulesTable();             // settings/combo_rules.cpp
 ProductTableView BackupRowsTable();             // settings/backup_rows.cpp
 ProductTableView DefaultSnapshotRulesTable();   // default_snapshot_rules.cpp
+ProductTableView SettingsSaveTable();           // settings_save_rules.cpp

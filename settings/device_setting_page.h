@@ -3,6 +3,7 @@
 // It edits a working copy; SAVE writes it to the device.
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "grid/config_list_ctrl.h"
@@ -26,6 +27,10 @@ class CDialogDeviceSetting : public CSettingsPageBase {
   void EnterPage() override;
   // The working copy differs from the record in a setting the product uses.
   BOOL IsModified() override;
+  // SAVE: the working copy to the device; see device_setting_save.cpp.
+  void WriteToDevice() override;
+  // Tests without a device: stands for the device write (true: it took it).
+  std::function<bool(const CDeviceSettings&)> m_writeForTests;
   void ApplyBoldFont();
   // Captions, the motion-sensor list, and which of the fixed rows and the
   // grid the product shows; disabled while the wizard is busy.

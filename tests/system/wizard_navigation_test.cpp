@@ -56,6 +56,8 @@ class NavigationTest : public WizardTest {
       calls.push_back({target, showMessages, wizard->m_recognitionPage.m_returnPage});
       return onRecognize ? onRecognize() : RECOGNITION_NOTHING_FOUND;
     };
+    // The settings pages' saves reach no device here: they succeed.
+    wizard->m_settingPage.m_writeForTests = [](const CDeviceSettings&) { return true; };
   }
 
   void TearDown() override {

@@ -1,0 +1,195 @@
+// SAVE on the DEVICE SETTING page against simulated devices: what goes to
+// the device (over HID, or only the changed persistent-store keys), that
+// recognising it again gives the record back, and that every failure is
+// reported as one and leaves the record as it was.
+#include "device/settings_save.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "device/device_scans.h"
+#include "model/ps_rules.h"
+#include "platform/device/dfu_engine.h"
+#include "platform/system/drives.h"
+#include "platform/system/shell.h"
+#include "sim/backends.h"
+#include "sim/block_family_device.h"
+#include "sim/command_family_device.h"
+#include "sim/dfu_function.h"
+#include "sim/ps_devices.h"
+#include "sim/usb_bus.h"
+#include "tests/system/wizard_fixture.h"
+#include "text/status_texts.h"
+
+namespace settings_save_test {
+namespace {
+
+using wizard_test::StartedWizardTest;
+
+class SettingsSaveTest : public StartedWizardTest {
+ public:
+  std::shared_ptr<sim::UsbBus> bus = sim::UsbBus::Create();
+
+ protected:
+  void SetUp() override {
+    StartedWizardTest::SetUp();
+    platform::SetShellOpenHookForTests([](const platform::ShellOpenRequest&) {});
+  }
+  void TearDown() override {
+    platform::SetShellOpenHookForTests(nullptr);
+    StartedWizardTest::TearDown();
+  }
+
+  // The recognition of the product, quietly.
+  int RecognizeAs(int productId) {
+    driver.RunUntilIdle();
+    wizard->m_productId = productId;
+    wizard->GoToPage(PAGE_RECOGNITION);
+    wizard->m_recognitionPage.m_returnPage = 0;
+    return wizard->m_recognitionPage.RecognizeDevice(nullptr, FALSE);
+  }
+  CDialogDeviceSetting& Page() { return wizard->m_settingPage; }
+  void EnterSettings() {
+    wizard->EnterDeviceSettingPage(0);
+    driver.RunUntilIdle();
+  }
+  // SAVE; a failure's box is answered, and its text kept.
+  void Save() {
+    driver.OnNextModal([this](platform::testing::ModalDialog& box) {
+      // While the box shows: the failure's status, and the page back on the record.
+      failureText = box.Text(IDC_MESSAGE_TEXT);
+      statusAtFailure = wizard->GetStatusText();
+      settingsRestored = !Page().m_settings.IsDifferentFrom(wizard->m_deviceSettings, TRUE);
+      box.End(IDOK);
+    });
+    Page().WriteToDevice();
+    ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 30000));
+    driver.RunUntilIdle();
+  }
+  void ExpectFailure(const char* why) {
+    EXPECT_EQ(failureText.ToUtf8(), MessageTextDeviceNotConnected(kLanguageEnglish).ToUtf8()) << why;
+    EXPECT_EQ(wizard->m_currentPage, PAGE_WELCOME) << why;
+    EXPECT_EQ(statusAtFailure.ToUtf8(), "Failed to save device setting. Not the recognized device") << why;
+    EXPECT_TRUE(settingsRestored) << why;
+  }
+
+  sim::BackendScope backends{bus};
+  CString failureText;
+  CString statusAtFailure;
+  bool settingsRestored = false;
+};
+
+TEST_F(SettingsSaveTest, TheBlockProductTakesTheSaveAndGivesItBack) {
+  auto personality = std::make_shared<sim::BlockFamilyPersonality>();
+  auto device = sim::MakeFamilyDevice(personality);
+  bus->Plug(device);
+  ASSERT_EQ(RecognizeAs(0x6042), RECOGNITION_OK);
+  EnterSettings();
+  Page().m_settings.m_handsfreeVox = Page().m_settings.m_handsfreeVox != 0 ? 0 : 1;
+  Page().m_settings.SetVoxSensitivityW1At9To11(5);
+  Page().m_settings.m_words[14] = 4;
+  const CDeviceSettings changed = Page().m_settings;
+  Save();
+  EXPECT_TRUE(failureText.IsEmpty());
+  const auto features = personality->Block(0x36);
+  ASSERT_TRUE(features.has_value());
+  EXPECT_EQ(*features, (std::vector<WORD>{changed.GetFeatureWord(), static_cast<WORD>(changed.m_words[1])}));
+  EXPECT_EQ(personality->Block(0x17), (std::vector<WORD>{4}));
+  // Recognised again, back on the page: the device gives the change back.
+  EXPECT_EQ(wizard->m_currentPage, PAGE_SETTING_BASIC);
+  EXPECT_EQ(wizard->m_deviceSettings.m_handsfreeVox, changed.m_handsfreeVox);
+  EXPECT_EQ(wizard->m_deviceSettings.GetVoxSensitivityW1At9To11(), 5);
+  EXPECT_FALSE(Page().IsModified());
+}
+
+TEST_F(SettingsSaveTest, AHidSaveTheDeviceDoesNotTakeIsAFailure) {
+  auto device = sim::MakeFamilyDevice(std::make_shared<sim::BlockFamilyPersonality>());
+  bus->Plug(device);
+  ASSERT_EQ(RecognizeAs(0x6042), RECOGNITION_OK);
+  EnterSettings();
+  Page().m_settings.m_handsfreeVox = Page().m_settings.m_handsfreeVox != 0 ? 0 : 1;
+  wizard->CloseDeviceHandles();
+  bus->Unplug(device);
+  Save();
+  ExpectFailure("the device went");
+}
+
+// The helmet reached through its store: only the keys whose values changed,
+// each checked; the record comes back at the next recognition.
+TEST_F(SettingsSaveTest, AStoreSaveWritesOnlyTheChangedKeys) {
+  auto device = sim::MakePsDevice(sim::Family4D10());  // firmware 4.2: the feature word
+  bus->Plug(device);
+  ASSERT_EQ(RecognizeAs(0x4D10), RECOGNITION_OK);
+  EnterSettings();
+  Page().m_settings.m_intercomVox = Page().m_settings.m_intercomVox != 0 ? 0 : 1;
+  Page().m_settings.m_edr = 1;
+  const CDeviceSettings changed = Page().m_settings;
+  device->Dfu()->Ps().ClearLogs();
+  Save();
+  EXPECT_TRUE(failureText.IsEmpty());
+  std::vector<WORD> keys;
+  std::vector<std::vector<BYTE>> values;
+  for (const auto& write : device->Dfu()->Ps().Writes()) {
+    if (write.key == kPsKeyEdr || write.key == kPsKeyFeatureWord || write.key == kPsKeyIntercomVox) {
+      keys.push_back(write.key);
+      values.push_back(write.bytes);
+    }
+  }
+  ASSERT_GE(keys.size(), 2u);
+  EXPECT_EQ(keys[0], kPsKeyEdr);
+  EXPECT_EQ(values[0], (std::vector<BYTE>{0xFF, 0xFE, 0x8F, 0xF8, 0x18, 0x1E, 0x59, 0x83})) << "EDR off";
+  EXPECT_EQ(keys[1], kPsKeyFeatureWord);
+  const WORD feature = changed.GetFeatureWord();
+  EXPECT_EQ(values[1], (std::vector<BYTE>{static_cast<BYTE>(feature), static_cast<BYTE>(feature >> 8), 0, 0}));
+  EXPECT_EQ(wizard->m_deviceSettings.m_intercomVox, changed.m_intercomVox) << "recognised again";
+  EXPECT_EQ(wizard->m_deviceSettings.m_edr, 1);
+}
+
+TEST_F(SettingsSaveTest, AStoreSaveFailsUnlessTheRecognisedDeviceTakesAllOfIt) {
+  struct Case {
+    const char* name;
+    void (*fault)(SettingsSaveTest& test, sim::UsbDevice& device);
+  };
+  const Case cases[] = {
+      {"a refused write", [](SettingsSaveTest&, sim::UsbDevice& d) { d.Dfu()->Ps().FailWrites(kPsKeyFeatureWord); }},
+      {"another unit of the model as well",
+       [](SettingsSaveTest& t, sim::UsbDevice&) { t.bus->Plug(sim::MakePsDevice(sim::Family4D10())); }},
+      {"another address",
+       [](SettingsSaveTest&, sim::UsbDevice& d) {
+         d.Dfu()->Ps().Set(kPsKeyAddress, {1, 2, 3, 4, 5, 6, 7, 8});
+       }},
+
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    failureText.Empty();
+    bus = sim::UsbBus::Create();
+    sim::InstallBackends(bus);
+    auto device = sim::MakePsDevice(sim::Family4D10());
+    bus->Plug(device);
+    ASSERT_EQ(RecognizeAs(0x4D10), RECOGNITION_OK);
+    EnterSettings();
+    Page().m_settings.m_intercomVox = Page().m_settings.m_intercomVox != 0 ? 0 : 1;
+    c.fault(*this, *device);
+    driver.RunUntilIdle();
+    Save();
+    ExpectFailure(c.name);
+  }
+}
+
+TEST_F(SettingsSaveTest, ATimeoutOutsideItsRangeIsNeverWritten) {
+  auto device = sim::MakePsDevice(sim::Family4D10());
+  bus->Plug(device);
+  ASSERT_EQ(RecognizeAs(0x4D10), RECOGNITION_OK);
+  EnterSettings();
+  CDeviceSettings recorded = wizard->m_deviceSettings;
+  recorded.m_recognizedId = 0x5210;
+  CDeviceSettings working = recorded;
+  working.m_audioChannelTimeout = 75;
+  EXPECT_FALSE(SavePsProductSettings(0x5210, wizard->m_usbStatus, recorded, working));
+}
+
+}  // namespace
+}  // namespace settings_save_test
