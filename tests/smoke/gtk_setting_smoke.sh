@@ -2,7 +2,8 @@
 # Runs the demonstration with its helmet (reached through the persistent
 # store) under a virtual X server: once NEXT has recognised it, DEVICE
 # SETTING shows the helmet's fixed rows; a click on a free Disable button
-# makes SAVE usable.
+# makes SAVE usable, and SAVE writes it: after the device is recognised
+# again the page shows it.
 set -u
 program=$1
 shots=$2  # a folder for the captures
@@ -33,6 +34,24 @@ check() {
   xwd -silent -root -out "$shots/changed.xwd" || return 1
   same=$(alike "$shots/before.xwd" "$shots/changed.xwd" $((X + 420)) $((Y + 358)) 180 22)
   [ "$same" -lt 100 ] || { echo "SAVE did not become usable after a change"; return 1; }
+
+  # SAVE: the device is recognised again and DEVICE SETTING shows the change.
+  xdotool mousemove --window "$main" 506 368 click 1
+  local recognitions=0
+  for _ in $(seq 1 100); do
+    recognitions=$(grep -c "recognition ends: ok" "$shots/trace.txt")
+    [ "$recognitions" -ge 2 ] && break
+    sleep 0.2
+  done
+  [ "$recognitions" -ge 2 ] || { echo "SAVE did not recognise the device again"; return 1; }
+  sleep 1.5
+  xwd -silent -root -out "$shots/saved.xwd" || return 1
+  # The two radio circles of VOX Phone (the focus frame around a caption aside).
+  local circle
+  for circle in 543 673; do
+    same=$(alike "$shots/changed.xwd" "$shots/saved.xwd" $((X + circle)) $((Y + 138)) 16 14)
+    [ "$same" -eq 100 ] || { echo "the saved VOX Phone setting did not come back ($same% alike)"; return 1; }
+  done
 }
 
 if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
