@@ -104,6 +104,26 @@ TEST_F(SettingsSaveTest, TheBlockProductTakesTheSaveAndGivesItBack) {
   EXPECT_FALSE(Page().IsModified());
 }
 
+// The command product: w0, w1 and w2 in one report, low byte first.
+TEST_F(SettingsSaveTest, TheCommandProductTakesItsThreeWords) {
+  auto personality = std::make_shared<sim::CommandFamilyPersonality>();
+  bus->Plug(sim::MakeFamilyDevice(personality));
+  ASSERT_EQ(RecognizeAs(0x6838), RECOGNITION_OK);
+  EnterSettings();
+  Page().m_settings.m_words[0] ^= 0x0100;
+  Page().m_settings.m_words[2] = 0x1234;
+  const CDeviceSettings changed = Page().m_settings;
+  Save();
+  EXPECT_TRUE(failureText.IsEmpty());
+  const auto block = personality->Block(3);
+  ASSERT_TRUE(block.has_value());
+  ASSERT_GE(block->size(), 3u);
+  EXPECT_EQ((*block)[0], static_cast<WORD>(changed.m_words[0]));
+  EXPECT_EQ((*block)[1], static_cast<WORD>(changed.m_words[1]));
+  EXPECT_EQ((*block)[2], 0x1234);
+  EXPECT_EQ(wizard->m_deviceSettings.m_words[0], changed.m_words[0] & 0xFFFF) << "recognised again";
+}
+
 TEST_F(SettingsSaveTest, AHidSaveTheDeviceDoesNotTakeIsAFailure) {
   auto device = sim::MakeFamilyDevice(std::make_shared<sim::BlockFamilyPersonality>());
   bus->Plug(device);
@@ -153,7 +173,9 @@ TEST_F(SettingsSaveTest, AStoreSaveFailsUnlessTheRecognisedDeviceTakesAllOfIt) {
     void (*fault)(SettingsSaveTest& test, sim::UsbDevice& device);
   };
   const Case cases[] = {
-      {"a refused write", [](SettingsSaveTest&, sim::UsbDevice& d) { d.Dfu()->Ps().FailWrites(kPsKeyFeatureWord); }},
+      {"a refused feature word",
+       [](SettingsSaveTest&, sim::UsbDevice& d) { d.Dfu()->Ps().FailWrites(kPsKeyFeatureWord); }},
+      {"a refused EDR key", [](SettingsSaveTest&, sim::UsbDevice& d) { d.Dfu()->Ps().FailWrites(kPsKeyEdr); }},
       {"another unit of the model as well",
        [](SettingsSaveTest& t, sim::UsbDevice&) { t.bus->Plug(sim::MakePsDevice(sim::Family4D10())); }},
       {"another address",
@@ -172,6 +194,7 @@ TEST_F(SettingsSaveTest, AStoreSaveFailsUnlessTheRecognisedDeviceTakesAllOfIt) {
     ASSERT_EQ(RecognizeAs(0x4D10), RECOGNITION_OK);
     EnterSettings();
     Page().m_settings.m_intercomVox = Page().m_settings.m_intercomVox != 0 ? 0 : 1;
+    Page().m_settings.m_edr = Page().m_settings.m_edr != 0 ? 0 : 1;
     c.fault(*this, *device);
     driver.RunUntilIdle();
     Save();
