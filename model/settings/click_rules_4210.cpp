@@ -164,6 +164,8 @@ constexpr ClickRule kRulesI[] = {AudioMix(0, kLocksRows1And2),
 
 constexpr ValueSet kVariant1 = ValueSet::OneOf({1});
 constexpr ValueSet kOtherVariants = ValueSet::NoneOf({1});
+// From 2.2 the variants other than 1 split by the device states.
+constexpr Cond kFrom22{.firmware = FromFirmware(2, 2), .variants = kOtherVariants};
 
 const ClickCase kCases[] = {
     {"A", {.firmware = BelowFirmware(1, 1)}, kRulesA},
@@ -177,25 +179,10 @@ const ClickCase kCases[] = {
     {"F",
      {.firmware = BelowFirmware(2, 2), .fullFirmware = FromFullFirmware(2, 0, 2, 3), .variants = kOtherVariants},
      kRulesF},
-    {"G",
-     {.firmware = FromFirmware(2, 2),
-      .variants = kOtherVariants,
-      .states = ValueSet::OneOf({4}),
-      .states2 = ValueSet::OneOf({5})},
-     kRulesG},
-    {"H",
-     {.firmware = FromFirmware(2, 2),
-      .variants = kOtherVariants,
-      .states = ValueSet::OneOf({4}),
-      .states2 = ValueSet::OneOf({6})},
-     kRulesH},
-    {"I",
-     {.firmware = FromFirmware(2, 2),
-      .variants = kOtherVariants,
-      .states = ValueSet::OneOf({3}),
-      .states2 = ValueSet::OneOf({6})},
-     kRulesI},
-    {"F", {.firmware = FromFirmware(2, 2), .variants = kOtherVariants}, kRulesF},
+    {"G", WithStates(kFrom22, 4, 5), kRulesG},
+    {"H", WithStates(kFrom22, 4, 6), kRulesH},
+    {"I", WithStates(kFrom22, 3, 6), kRulesI},
+    {"F", kFrom22, kRulesF},
 };
 
 const ClickGroup kGroups[] = {{{0x4210}, kCases}};

@@ -34,6 +34,8 @@ constexpr ComboRule kOtherProbes[] = {Sensitivity(1), Motion(4), SmartVolume(3),
 
 constexpr ValueSet kVariant1 = ValueSet::OneOf({1});
 constexpr ValueSet kOtherVariants = ValueSet::NoneOf({1});
+// From 2.2 the variants other than 1 split by the device states.
+constexpr Cond kFrom22{.firmware = FromFirmware(2, 2), .variants = kOtherVariants};
 
 const ComboCase kCases[] = {
     {"fw < 1.1", {.firmware = BelowFirmware(1, 1)}, kBelow11},
@@ -47,25 +49,10 @@ const ComboCase kCases[] = {
     {"full >= 2.0.2.3, fw < 2.2",
      {.firmware = BelowFirmware(2, 2), .fullFirmware = FromFullFirmware(2, 0, 2, 3), .variants = kOtherVariants},
      kBelow22},
-    {"fw >= 2.2, probes 4 and 5",
-     {.firmware = FromFirmware(2, 2),
-      .variants = kOtherVariants,
-      .states = ValueSet::OneOf({4}),
-      .states2 = ValueSet::OneOf({5})},
-     kProbes45},
-    {"fw >= 2.2, probes 4 and 6",
-     {.firmware = FromFirmware(2, 2),
-      .variants = kOtherVariants,
-      .states = ValueSet::OneOf({4}),
-      .states2 = ValueSet::OneOf({6})},
-     kProbes46},
-    {"fw >= 2.2, probes 3 and 6",
-     {.firmware = FromFirmware(2, 2),
-      .variants = kOtherVariants,
-      .states = ValueSet::OneOf({3}),
-      .states2 = ValueSet::OneOf({6})},
-     kProbes36},
-    {"fw >= 2.2, other probe pair", {.firmware = FromFirmware(2, 2), .variants = kOtherVariants}, kOtherProbes},
+    {"fw >= 2.2, probes 4 and 5", WithStates(kFrom22, 4, 5), kProbes45},
+    {"fw >= 2.2, probes 4 and 6", WithStates(kFrom22, 4, 6), kProbes46},
+    {"fw >= 2.2, probes 3 and 6", WithStates(kFrom22, 3, 6), kProbes36},
+    {"fw >= 2.2, other probe pair", kFrom22, kOtherProbes},
 };
 
 const ComboGroup kGroups[] = {{{0x4210}, kCases}};

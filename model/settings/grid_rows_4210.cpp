@@ -100,6 +100,8 @@ constexpr GridTable kTableJ{"J", kRowsJ};
 
 constexpr ValueSet kVariant1 = ValueSet::OneOf({1});
 constexpr ValueSet kOtherVariants = ValueSet::NoneOf({1});
+// From 2.2 the variants other than 1 split by the device states.
+constexpr Cond kFrom22{.firmware = FromFirmware(2, 2), .variants = kOtherVariants};
 constexpr FirmwareRange kFrom203 = FromFullFirmware(2, 0, 2, 3);
 
 const GridGroupRow kGroups[] = {
@@ -112,25 +114,10 @@ const GridGroupRow kGroups[] = {
      {.firmware = FromFirmware(1, 5), .fullFirmware = BelowFullFirmware(2, 0, 2, 3), .variants = kOtherVariants},
      &kTableD},
     {{0x4210}, {.firmware = BelowFirmware(2, 2), .fullFirmware = kFrom203, .variants = kOtherVariants}, &kTableF},
-    {{0x4210},
-     {.firmware = FromFirmware(2, 2),
-      .variants = kOtherVariants,
-      .states = ValueSet::OneOf({4}),
-      .states2 = ValueSet::OneOf({5})},
-     &kTableG},
-    {{0x4210},
-     {.firmware = FromFirmware(2, 2),
-      .variants = kOtherVariants,
-      .states = ValueSet::OneOf({4}),
-      .states2 = ValueSet::OneOf({6})},
-     &kTableH},
-    {{0x4210},
-     {.firmware = FromFirmware(2, 2),
-      .variants = kOtherVariants,
-      .states = ValueSet::OneOf({3}),
-      .states2 = ValueSet::OneOf({6})},
-     &kTableJ},
-    {{0x4210}, {.firmware = FromFirmware(2, 2), .variants = kOtherVariants}, &kTableF},
+    {{0x4210}, WithStates(kFrom22, 4, 5), &kTableG},
+    {{0x4210}, WithStates(kFrom22, 4, 6), &kTableH},
+    {{0x4210}, WithStates(kFrom22, 3, 6), &kTableJ},
+    {{0x4210}, kFrom22, &kTableF},
 };
 
 }  // namespace

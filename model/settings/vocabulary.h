@@ -152,6 +152,13 @@ struct Cond {
   bool Holds(const SettingsContext& context) const;
 };
 
+// The condition with one device state and one device state 2 besides.
+constexpr Cond WithStates(Cond cond, int state, int state2) {
+  cond.states = ValueSet::OneOf({state});
+  cond.states2 = ValueSet::OneOf({state2});
+  return cond;
+}
+
 // --- when a row may be changed ------------------------------------------------------------
 
 // The first clause whose variants and device state 2 hold decides; without
