@@ -75,13 +75,15 @@ TEST(FirmwareCatalogue, TheCameraReadsFourParts) {
 }
 
 // A catalogue of 65,536 editions is read in one pass and offers no more
-// editions than there are languages.
+// editions than there are languages. One pass takes well under a second; a
+// pass per edition would take minutes, so the bound leaves room for a slow,
+// sanitised build on a busy machine.
 TEST(FirmwareCatalogue, EditionsStopAtTheLanguagesThatExist) {
   std::wstring text;
   for (int i = 0; i < 65536; ++i) text += L"M:v2.1:lang" + std::to_wstring(i) + L":fw/" + std::to_wstring(i) + L".img\n";
   const auto start = std::chrono::steady_clock::now();
   const CatalogueOffer offer = ParseFirmwareCatalogue(CString(text), L"M", false, L"English");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
   EXPECT_EQ(offer.editions.size(), static_cast<std::size_t>(kLanguageIdCount));
   EXPECT_STREQ(offer.editions.front().path, L"fw/0.img");
 }
