@@ -51,6 +51,8 @@ constexpr int kHelmetCodeAfterUpdate = 43;  // v4.3
 constexpr const char* kHelmetServerPath = "firmware/Caldro-10-v4.3.img";
 constexpr std::array<BYTE, 5> kOndrelVersionAfterUpdate{2, 4, 0, 1, 1};
 constexpr const char* kOndrelServerPath = "firmware/Ondrel-38-v2.4.img";
+// The FM radio headset's catalogue entry names the version it runs: no update.
+constexpr const char* kRadioHelmetServerPath = "firmware/Radio-15-v1.2.img";
 // The versions the headsets start with, kept by the server for FIRMWARE
 // RESTORE: an update archives the settings and version it replaces, and the
 // restore page offers that version back.
@@ -113,6 +115,8 @@ const DemoDevice kDemoDevices[] = {
     {0x4D10, "a headset reached through its persistent store; offered firmware v4.3 over USB DFU",
      [] { return sim::MakePsDevice(sim::Family4D10()); },
      [] { return sim::MakePsDevice(sim::Family4D10(0x4D10, kHelmetCodeAfterUpdate)); }, 4, 2},
+    {0x4D15, "a headset with an FM radio, reached through its persistent store",
+     [] { return sim::MakePsDevice(sim::HelmetPs(0x4D15, 12)); }, nullptr},
 };
 
 struct DemoChoice {
@@ -176,7 +180,8 @@ void OfferDemoFirmware(sim::FirmwareServer& server, int slowCatalogueSeconds) {
   const std::vector<BYTE> kelvo = KelvoFirmware(kKelvoVersionAfterUpdate);
   const std::string catalogue = ModelFileName(0x6042) + ":v1.7:" + kKelvoServerPath + "\n" + ModelFileName(0x4D10) +
                                 ":v4.3:" + kHelmetServerPath + "\n" + ModelFileName(0x6838) + ":v2.4:" +
-                                kOndrelServerPath + "\n";
+                                kOndrelServerPath + "\n" + ModelFileName(0x4D15) + ":v1.2:" + kRadioHelmetServerPath +
+                                "\n";
   if (slowCatalogueSeconds > 0) {
     // In ten pieces over the time asked for: the program fetches it on its
     // UI thread, as it always does.

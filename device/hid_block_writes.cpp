@@ -1,10 +1,12 @@
 #include "device/hid_block_writes.h"
 
+#include <algorithm>
+
 #include "device/hid_channel.h"
 #include "device/hid_requests.h"
 
-bool WriteHidBlock(HANDLE* h, BYTE block, const WORD* words, int count) {
-  BYTE request[kBlockRequestSize] = {};
+void BuildHidBlockRequest(BYTE block, const WORD* words, int count, BYTE* request) {
+  std::fill(request, request + kBlockRequestSize, BYTE{0});
   request[0] = 1;
   request[1] = kHidBlockWriteCommand;
   request[2] = block;
@@ -14,6 +16,11 @@ bool WriteHidBlock(HANDLE* h, BYTE block, const WORD* words, int count) {
     request[5 + 2 * i] = static_cast<BYTE>(words[i] >> 8);
   }
   SwapRequestWords(request);
+}
+
+bool WriteHidBlock(HANDLE* h, BYTE block, const WORD* words, int count) {
+  BYTE request[kBlockRequestSize];
+  BuildHidBlockRequest(block, words, count, request);
   BYTE reply[kBlockReplySize] = {};
   return HidRequest(h, request, reply) != FALSE;
 }

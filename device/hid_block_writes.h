@@ -7,4 +7,7 @@
 #include "platform/types.h"
 
 bool WriteHidBlock(HANDLE* h, BYTE block, const WORD* words, int count);
+// The block channel's write request as WriteHidBlock sends it: {1, 4, block,
+// count, the words high byte first}, the rest zero (kBlockRequestSize bytes).
+void BuildHidBlockRequest(BYTE block, const WORD* words, int count, BYTE* request);
 bool WriteHidCommandBlock(HANDLE* h, BYTE block, const WORD* words, int count);

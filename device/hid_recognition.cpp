@@ -8,6 +8,7 @@
 #include "device/hid_block_writes.h"
 #include "device/hid_channel.h"
 #include "device/hid_requests.h"
+#include "model/fm_write_routes.h"
 #include "model/product_catalogue.h"
 #include "model/product_ids.h"
 #include "model/device_scan_rules.h"
@@ -36,11 +37,6 @@ constexpr int kCommandDataBytes = 58;
 constexpr int kDefaultWord1 = 32;
 constexpr int kDefaultConfigurationWord0 = 3;
 constexpr int kDefaultConfigurationWord1 = 0x2200;
-constexpr WORD kFmMarker = 0x56E9;
-constexpr WORD kWrittenFmMarker = 0x66E9;
-
-// The FM block's fifteen words and the record words they go to.
-constexpr int kFmWords[] = {42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 41};
 
 // The block product's feature word: each bit, the flag or word it sets, and
 // the value when the block cannot be read. The flags without a bit (PLC,
@@ -127,10 +123,8 @@ Versions ReadCommandProductVersions(HANDLE* h) {
 void WriteBlockProductRecord(HANDLE* h, const CDeviceSettings& target) {
   const WORD features[] = {target.GetFeatureWord(), static_cast<WORD>(target.m_words[1])};
   WriteHidBlock(h, kFeatureBlock, features, static_cast<int>(std::size(features)));
-  WORD fm[std::size(kFmWords)] = {};
-  for (std::size_t i = 0; i < std::size(kFmWords); ++i) fm[i] = static_cast<WORD>(target.m_words[kFmWords[i]]);
-  fm[0] = kWrittenFmMarker;
-  WriteHidBlock(h, kFmBlock, fm, static_cast<int>(std::size(fm)));
+  const std::vector<WORD> fm = FmBlockWords(target, kWrittenFmMarker, kFmPresetCount);
+  WriteHidBlock(h, kFmBlock, fm.data(), static_cast<int>(fm.size()));
   for (int i = 0; i < kSpeedDialCount; ++i) {
     WORD words[kDeviceTextWords] = {};
     // An empty number goes as one zero word.
@@ -168,13 +162,9 @@ void ReadBlockProductFeatures(HANDLE* h, CDeviceSettings& record) {
 }
 
 void ReadBlockProductFm(HANDLE* h, CDeviceSettings& record) {
-  BYTE reply[kBlockReplySize] = {};
-  const bool read = HidBlockCommand(h, kHidBlockReadCommand, kFmBlock, reply) != FALSE;
-  if (read) SwapReplyWords(reply);
-  for (std::size_t i = 0; i < std::size(kFmWords); ++i) {
-    record.m_words[kFmWords[i]] = read ? ReplyWord(reply, static_cast<int>(i)) : 0;
-  }
-  if (!read) record.m_words[kFmWords[0]] = kFmMarker;
+  if (ReadHidFmBlock(h, kFmBlock, kFmPresetCount, record)) return;
+  const WORD empty[kFmBlockWordCount] = {kFmMarker};
+  ApplyFmBlockWords(empty, kFmBlockWordCount, kFmPresetCount, record);
 }
 
 void ReadBlockProductSpeedDial(HANDLE* h, CDeviceSettings& record) {
@@ -199,7 +189,7 @@ void ReadCommandProductSettings(HANDLE* h, CDeviceSettings& record) {
   }
   // The feature values are not read on this channel and the FM words not at
   // all: they stay 0, the FM marker included.
-  for (const int word : kFmWords) record.m_words[word] = 0;
+  for (int i = 0; i < kFmBlockWordCount; ++i) record.m_words[FmBlockRecordWord(i, kFmPresetCount)] = 0;
   for (int i = 0; i < kSpeedDialCount; ++i) {
     CString number;
     if (HidCommandWith(h, kHidBlockReadCommand, kSpeedDialCommandBlocks[i], reply)) {
@@ -213,6 +203,16 @@ void ReadCommandProductSettings(HANDLE* h, CDeviceSettings& record) {
 }
 
 }  // namespace
+
+bool ReadHidFmBlock(HANDLE* h, BYTE block, int presets, CDeviceSettings& record) {
+  BYTE reply[kBlockReplySize] = {};
+  if (!HidBlockCommand(h, kHidBlockReadCommand, block, reply)) return false;
+  SwapReplyWords(reply);
+  WORD words[kFmBlockWordCount] = {};
+  for (int i = 0; i < presets + 5 && i < kFmBlockWordCount; ++i) words[i] = ReplyWord(reply, i);
+  ApplyFmBlockWords(words, presets + 5, presets, record);
+  return true;
+}
 
 CString DeviceNameOfBytes(const BYTE* bytes, std::size_t count) {
   const auto* text = reinterpret_cast<const char*>(bytes);

@@ -43,6 +43,11 @@ void WriteRestoredRecordOverHid(HANDLE* h, int productId, const CDeviceSettings&
 // into the record, with the defaults of every failed read.
 void ReadHidSettings(HANDLE* h, int productId, CDeviceSettings& record);
 
+// An FM block (marker, two carried words, the presets, RDS, region) read on
+// the block channel into the record's FM words; false (record untouched)
+// when the device does not answer it.
+bool ReadHidFmBlock(HANDLE* h, BYTE block, int presets, CDeviceSettings& record);
+
 // The device's name from the bytes it gives, up to the first zero, read as
 // UTF-8 (bytes that are not are kept one-to-one).
 CString DeviceNameOfBytes(const BYTE* bytes, std::size_t count);

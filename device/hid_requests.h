@@ -9,6 +9,8 @@
 constexpr BYTE kHidIdentityCommand = 1;    // product id, version and hardware facts
 constexpr BYTE kHidBlockReadCommand = 3;   // a configuration block by number
 constexpr BYTE kHidBlockWriteCommand = 4;  // a configuration block back
+constexpr BYTE kHidBlockCommitCommand = 17;  // the blocks written kept for good
+constexpr BYTE kHidStateQueryCommand = 18;   // 0: ready for blocks on this channel
 // Writing an image: begin, data blocks, end, then the finish; the status of
 // the last block; whether the device is ready; the last data block of an
 // image that is finished on its own.

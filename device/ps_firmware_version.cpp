@@ -22,17 +22,20 @@ void ClearVersionKey(PsStore& store) { store.WriteBytes(kPsKeyVersion, std::vect
 
 }  // namespace
 
+std::optional<PsFirmwareVersion> ReadWholePsFirmwareVersion(PsStore& store, int psProductId) {
+  if (!HasWholeVersionKey(psProductId)) return std::nullopt;
+  BYTE key676[kPsVersionLength] = {};
+  if (!store.Read(kPsKeyVersion, key676, kPsVersionLength)) {
+    const FirmwareVersion fallback = WholeVersionFallback();
+    return PsFirmwareVersion{fallback.major, fallback.minor, fallback.secondaryType, fallback.secondary};
+  }
+  return PsFirmwareVersion{key676[3], key676[2], key676[1], key676[0]};
+}
+
 PsFirmwareVersion ReadPsFirmwareVersion(PsStore& store, int psProductId) {
+  if (const auto whole = ReadWholePsFirmwareVersion(store, psProductId)) return *whole;
   BYTE key676[kPsVersionLength] = {};
   const bool read = store.Read(kPsKeyVersion, key676, kPsVersionLength);
-
-  if (HasWholeVersionKey(psProductId)) {
-    if (!read) {
-      const FirmwareVersion fallback = WholeVersionFallback();
-      return {fallback.major, fallback.minor, fallback.secondaryType, fallback.secondary};
-    }
-    return {key676[3], key676[2], key676[1], key676[0]};
-  }
 
   PsFirmwareVersion version;
   int code = 0;

@@ -2,6 +2,8 @@
 // the recognition reads it.
 #pragma once
 
+#include <optional>
+
 #include "device/ps_store.h"
 
 struct PsFirmwareVersion {
@@ -13,3 +15,8 @@ struct PsFirmwareVersion {
 // the version that counts, key 676 is cleared (four zero bytes) so that the
 // device reports it from then on.
 PsFirmwareVersion ReadPsFirmwareVersion(PsStore& store, int psProductId);
+
+// The version of the product whose key 676 holds all four parts (major,
+// minor, type, number from its last byte down), with its fallback when the
+// key is unreadable; nothing for every other product.
+std::optional<PsFirmwareVersion> ReadWholePsFirmwareVersion(PsStore& store, int psProductId);

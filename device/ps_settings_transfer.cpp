@@ -6,16 +6,15 @@
 #include <vector>
 
 #include "device/ps_batch_fixups.h"
+#include "model/fm_write_routes.h"
 #include "model/ps_rules.h"
 
 namespace {
 
-// The record's words in the order key 671 holds them: marker, current
-// frequency and preset, the ten presets, RDS, then the region.
-constexpr int kFmBlockWords[kPsFmBlockWords] = {42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 41};
-static_assert(kFmBlockWords[0] == kWordFmMagic && kFmBlockWords[kPsFmBlockWords - 1] == kWordFmRegion);
-// The second marker of an initialised block, besides FM_MAGIC_CODE.
-constexpr int kFmOtherMarker = 0x66E9;
+static_assert(kPsFmBlockWords == kFmBlockWordCount);
+
+// The record word behind word i of key 671 (the block with ten presets).
+int FmRecordWord(int i) { return FmBlockRecordWord(i, kFmPresetCount); }
 
 // Radio transmit gain levels.
 constexpr int kGainLow = 12;
@@ -60,15 +59,13 @@ void ReadSpeedDial(PsStore& store, PsSettings& settings) {
   }
 }
 
-// The FM block as key 671 holds it, each word cut to 16 bits.
-std::vector<WORD> FmBlockOf(const int (&words)[kConfigWordCount]) {
-  std::vector<WORD> block;
-  for (const int word : kFmBlockWords) block.push_back(static_cast<WORD>(words[word]));
-  return block;
+// The FM block as key 671 holds it, with the record's own marker.
+std::vector<WORD> FmBlockOf(const CDeviceSettings& settings) {
+  return FmBlockWords(settings, static_cast<WORD>(settings.m_words[kWordFmMagic]), kFmPresetCount);
 }
 
 void SetEmptyFmBlock(PsSettings& settings) {
-  for (const int word : kFmBlockWords) settings.m_words[word] = 0;
+  for (int i = 0; i < kPsFmBlockWords; ++i) settings.m_words[FmRecordWord(i)] = 0;
   settings.m_words[kWordFmMagic] = FM_MAGIC_CODE;
 }
 
@@ -77,14 +74,14 @@ void SetEmptyFmBlock(PsSettings& settings) {
 void ReadFmBlock(PsStore& store, PsSettings& settings) {
   BYTE bytes[2 * kPsFmBlockWords] = {};
   if (store.Read(kPsKeyFmBlock, bytes, sizeof bytes)) {
-    for (int i = 0; i < kPsFmBlockWords; ++i) settings.m_words[kFmBlockWords[i]] = LittleEndianWord(bytes + 2 * i);
+    for (int i = 0; i < kPsFmBlockWords; ++i) settings.m_words[FmRecordWord(i)] = LittleEndianWord(bytes + 2 * i);
   } else {
     SetEmptyFmBlock(settings);
   }
   const int marker = settings.m_words[kWordFmMagic];
-  if (marker == FM_MAGIC_CODE || marker == kFmOtherMarker) return;
+  if (marker == FM_MAGIC_CODE || marker == kWrittenFmMarker) return;
   SetEmptyFmBlock(settings);
-  store.WriteWords(kPsKeyFmBlock, FmBlockOf(settings.m_words));
+  store.WriteWords(kPsKeyFmBlock, FmBlockOf(settings));
 }
 
 int RadioTransmitGainOf(int value) {
@@ -162,7 +159,7 @@ void StorePsSettings(const PsSettings& settings, CDeviceSettings& record) {
   for (const FeatureFlagBit& flag : FeatureFlagBits()) record.*flag.flag = settings.*flag.flag;
   record.m_radioTransmitGain = settings.m_radioTransmitGain;
   record.m_audioChannelTimeout = settings.m_audioChannelTimeout;
-  for (const int word : kFmBlockWords) record.m_words[word] = settings.m_words[word];
+  for (int i = 0; i < kPsFmBlockWords; ++i) record.m_words[FmRecordWord(i)] = settings.m_words[FmRecordWord(i)];
   record.m_words[kConfigWordCount - 1] = 0;  // word 56
   for (int i = 0; i < kSpeedDialCount; ++i) record.m_speedDial[i] = settings.m_speedDial[i];
 }
@@ -184,7 +181,7 @@ bool WriteRestoreRecord(PsStore& store, int productId, const CDeviceSettings& re
         allWritten &= WriteSpeedDial(store, record);
         break;
       case PsItem::FmBlock:
-        allWritten &= store.WriteWords(kPsKeyFmBlock, FmBlockOf(record.m_words));
+        allWritten &= store.WriteWords(kPsKeyFmBlock, FmBlockOf(record));
         break;
       case PsItem::RadioTransmitGain:
         allWritten &= store.WriteWord(kPsKeyRadioTransmitGain, Low16(record.m_radioTransmitGain));

@@ -5,6 +5,7 @@
 
 #include "device/device_scans.h"
 #include "device/hid_block_writes.h"
+#include "device/ps_device_check.h"
 #include "device/ps_firmware_version.h"
 #include "device/ps_store.h"
 #include "model/ps_rules.h"
@@ -93,12 +94,8 @@ bool SavePsProductSettings(int productId, int usbStatus, const CDeviceSettings& 
       (working.m_audioChannelTimeout < kShortestTimeout || working.m_audioChannelTimeout > kLongestTimeout)) {
     return false;
   }
-  const int expected = productId == kTwoUnitSaveProduct ? 2 : 1;
-  int pids[2] = {};
-  if (CountAttachedUsbDevices(pids, 2) < expected) return false;
-  for (int i = 0; i < expected; ++i) {
-    if (pids[i] != usbStatus) return false;
-  }
+  if (!RecognisedUnitsAttached(productId, usbStatus)) return false;
+  const int expected = RecognisedUnitCount(productId);
   DfuEngineRun run;
   int matched = 0;
   int written = 0;

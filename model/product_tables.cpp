@@ -72,6 +72,7 @@ std::span<const ProductTableView> ProductRuleTables() {
       BackupRowsTable(),
       DefaultSnapshotRulesTable(),
       SettingsSaveTable(),
+      FmWriteRoutesTable(),
   };
   return tables;
 }

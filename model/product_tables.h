@@ -70,3 +70,4 @@ ProductTableView ComboRulesTable();             // settings/combo_rules.cpp
 ProductTableView BackupRowsTable();             // settings/backup_rows.cpp
 ProductTableView DefaultSnapshotRulesTable();   // default_snapshot_rules.cpp
 ProductTableView SettingsSaveTable();           // settings_save_rules.cpp
+ProductTableView FmWriteRoutesTable();          // fm_write_routes.cpp

@@ -36,6 +36,25 @@ constexpr TableVersionRow kTableVersions[] = {
     {52, {0x5061}},
 };
 static_assert(kTableVersions[0].products.size() == 36);
+
+struct CheckVersionRow {
+  int code;
+  ProductSet<28> products;
+};
+constexpr CheckVersionRow kCheckVersions[] = {
+    {10, {0x2010, 0x2020, 0x2110, 0x2120, 0x2310, 0x3010, 0x4010, 0x4020, 0x4021, 0x4030,
+          0x4040, 0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D05, 0x4D21, 0x4D35, 0x4D85,
+          0x5011, 0x5210, 0x5310, 0x6000, 0x6110, 0x6111, 0x6120, 0x6121}},
+    {12, {0x2011, 0x2210, 0x4D15, 0x4D45}},
+    {20, {0x4D55, 0x4D65}},
+    {32, {0x5010}},
+    {33, {0x5020}},
+    {41, {0x5030}},
+    {42, {0x4D20, 0x5040, 0x5050, 0x5060, 0x5070, 0x5080}},
+    {50, {0x4D50}},
+    {52, {0x5061}},
+};
+static_assert(HasUniqueProducts(kCheckVersions, &CheckVersionRow::products));
 static_assert(HasUniqueProducts(kTableVersions, &TableVersionRow::products));
 
 // --- batch fix-ups --------------------------------------------------------------
@@ -217,6 +236,7 @@ ProductTableView PsRulesTable() {
   view.Add(kFourPartVersionProduct);
   for (const BaseVersionRow& row : kBaseVersions) view.Add(row.productId);
   return view.AddRows(kTableVersions, &TableVersionRow::products)
+      .AddRows(kCheckVersions, &CheckVersionRow::products)
       .AddRows(kForwardFixUps, &ForwardFixUpRow::products)
       .AddRows(kSettingsReads, &SettingsReadRow::products)
       .AddRows(kFeatureFallbacks, &FeatureFallbackRow::products)
@@ -251,6 +271,13 @@ int BaseVersionFallbackCode(int productId) {
 
 int TableVersionCode(int productId) {
   for (const TableVersionRow& row : kTableVersions) {
+    if (row.products.Contains(productId)) return row.code;
+  }
+  return 0;
+}
+
+int CheckVersionCode(int productId) {
+  for (const CheckVersionRow& row : kCheckVersions) {
     if (row.products.Contains(productId)) return row.code;
   }
   return 0;

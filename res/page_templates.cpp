@@ -1,4 +1,7 @@
 // The seven wizard pages: child dialogs shown one at a time in the page frame.
+#include <array>
+#include <iterator>
+
 #include "platform/ui/common_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog_template.h"
@@ -153,13 +156,54 @@ const DialogItemTemplate kSettingItems[] = {
      4, 16, 308, 122},
 };
 
+// The ten preset rows in two columns of five: check box, frequency field,
+// the spin's hidden value field under it (one spin wider, so that the spin
+// aligned to its right edge sits beside the frequency), the spin, "MHz".
+constexpr wchar_t const* kPresetCaptions[] = {L" 1", L" 2", L" 3", L" 4", L" 5", L" 6", L" 7", L" 8", L" 9", L"10"};
+constexpr int kPresetItemsPerRow = 5;
+constexpr std::size_t kFmHeadItems = 5;
+constexpr std::size_t kFmTailItems = 5;
+constexpr std::size_t kFmItemCount = kFmHeadItems + std::size(kFmPresetRowIds) * kPresetItemsPerRow + kFmTailItems;
+
+constexpr std::array<DialogItemTemplate, kFmItemCount> FmRadioItems() {
+  std::array<DialogItemTemplate, kFmItemCount> items{{
+      {L"Static", IDC_FM_TITLE, WS_VISIBLE | SS_LEFT, 6, 4, 160, 10, L"FM Radio Presets"},
+      {L"Button", IDC_FM_DEFAULT, WS_VISIBLE | WS_TABSTOP, 172, 2, 66, 12, L"DEFAULT"},
+      {L"Button", IDC_FM_CANCEL, WS_VISIBLE | WS_TABSTOP, 242, 2, 66, 12, L"CANCEL"},
+      {L"Static", IDC_FM_REGION_LABEL, WS_VISIBLE | SS_RIGHT, 6, 22, 64, 8, L"Region"},
+      {L"ComboBox", IDC_FM_REGION_LIST, WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 76, 20, 100, 80},
+  }};
+  std::size_t at = kFmHeadItems;
+  for (std::size_t r = 0; r < std::size(kFmPresetRowIds); ++r) {
+    const FmPresetRowIds& row = kFmPresetRowIds[r];
+    const short x = static_cast<short>(r < 5 ? 12 : 166);
+    const short y = static_cast<short>(38 + 14 * (r % 5));
+    items[at++] = {L"Button", row.check, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, x, y, 24, 10, kPresetCaptions[r]};
+    items[at++] = {L"Edit", row.text, WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_CENTER | ES_AUTOHSCROLL,
+                   static_cast<short>(x + 26), static_cast<short>(y - 1), 50, 12};
+    items[at++] = {L"Edit", row.value, ES_READONLY | ES_NUMBER | ES_CENTER, static_cast<short>(x + 26),
+                   static_cast<short>(y - 1), 60, 12};
+    items[at++] = {L"msctls_updown32", row.spin,
+                   WS_VISIBLE | UDS_ARROWKEYS | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_SETBUDDYINT, 0, 0, 10, 12};
+    items[at++] = {L"Static", row.unit, WS_VISIBLE | SS_LEFT, static_cast<short>(x + 90), static_cast<short>(y + 1),
+                   30, 8, L"MHz"};
+  }
+  items[at++] = {L"Static", IDC_FM_RDS_LABEL, WS_VISIBLE | SS_LEFT, 20, 112, 150, 10, L"RDS AF"};
+  items[at++] = {L"Button", IDC_FM_RDS_HELP, WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, 4, 111, 12, 12};
+  items[at++] = {L"Button", IDC_FM_RDS_ENABLE, kFirstRadio, 175, 112, 62, 10, L"Enable"};
+  items[at++] = {L"Button", IDC_FM_RDS_DISABLE, kRadio, 240, 112, 70, 10, L"Disable"};
+  items[at++] = {L"Static", IDC_FM_NOTE, WS_VISIBLE | SS_LEFT, 6, 126, 304, 14, L""};
+  return items;
+}
+constexpr std::array<DialogItemTemplate, kFmItemCount> kFmRadioItems = FmRadioItems();
+
 const DialogTemplate kPages[] = {
     {IDD_WELCOME_PAGE, kPageStyle, 0, 0, 315, 141, L"Arial", 10, L"", kWelcomeItems},
     {IDD_RECOGNITION_PAGE, kPageStyle, 0, 0, 315, 141, L"Arial", 10, L"", kRecognitionItems},
     {IDD_FIRMWARE_UPDATE_PAGE, kPageStyle, 0, 0, 303, 123, L"Arial", 10, L"", kUpdateItems},
     {IDD_FIRMWARE_RESTORE_PAGE, kPageStyle, 0, 0, 315, 141, L"Arial", 10, L"", kRestoreItems},
     {IDD_DEVICE_SETTING_PAGE, kPageStyle, 0, 0, 315, 141, L"Arial", 10, L"", kSettingItems},
-    {IDD_FM_RADIO_PAGE, kPageStyle, 0, 0, 315, 141, L"Arial", 10, L"", {}},
+    {IDD_FM_RADIO_PAGE, kPageStyle, 0, 0, 315, 141, L"Arial", 10, L"", kFmRadioItems},
     {IDD_SPEED_DIAL_PAGE, kPageStyle, 0, 0, 315, 141, L"Arial", 10, L"", {}},
 };
 

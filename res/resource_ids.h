@@ -145,6 +145,29 @@ constexpr int IDC_AGC_HELP = 1097;
 constexpr int IDC_AGC_ENABLE = 1098;
 constexpr int IDC_AGC_DISABLE = 1099;
 
+// Controls of the FM radio presets page.
+constexpr int IDC_FM_DEFAULT = 1082;
+constexpr int IDC_FM_CANCEL = 1083;
+constexpr int IDC_FM_RDS_HELP = 1084;
+constexpr int IDC_FM_RDS_LABEL = 1085;
+constexpr int IDC_FM_RDS_DISABLE = 1087;
+constexpr int IDC_FM_RDS_ENABLE = 1088;
+constexpr int IDC_FM_TITLE = 1112;
+constexpr int IDC_FM_REGION_LABEL = 1139;
+constexpr int IDC_FM_NOTE = 1140;
+constexpr int IDC_FM_REGION_LIST = 1142;
+// A preset row: its check box, the text field that shows the frequency, the
+// hidden field that holds the spin's position, the spin, the unit label.
+struct FmPresetRowIds {
+  int check, text, value, spin, unit;
+};
+constexpr FmPresetRowIds kFmPresetRowIds[] = {
+    {1091, 1129, 1086, 1090, 1089}, {1095, 1130, 1092, 1093, 1094}, {1099, 1131, 1096, 1097, 1098},
+    {1103, 1132, 1100, 1101, 1102}, {1107, 1133, 1104, 1105, 1106}, {1111, 1134, 1108, 1109, 1110},
+    {1116, 1135, 1113, 1114, 1115}, {1120, 1136, 1117, 1118, 1119}, {1124, 1137, 1121, 1122, 1123},
+    {1128, 1138, 1125, 1126, 1127},
+};
+
 // Controls of the message box.
 constexpr int IDC_MESSAGE_SYMBOL = 1025;
 constexpr int IDC_MESSAGE_TEXT = 1026;

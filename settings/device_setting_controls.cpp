@@ -81,12 +81,6 @@ void CDialogDeviceSetting::RefreshControls() {
   Invalidate(TRUE);
 }
 
-void CDialogDeviceSetting::HideControl(int id) {
-  if (id == 0) return;
-  ShowControl(id, FALSE);
-  EnableControl(id, FALSE);
-}
-
 void CDialogDeviceSetting::ShowLegacyControls(BOOL enable, BOOL showMode) {
   const int language = GetMainDialog(this)->m_language;
   for (const LegacyRowControls& row : LegacyRowControlTable()) {

@@ -97,11 +97,6 @@ bool CDialogDeviceSetting::Blocked() {
   return wizard->m_busy || wizard->m_subPageListOpen;
 }
 
-void CDialogDeviceSetting::CheckOnly(int id, std::span<const int> group) {
-  for (const int member : group) SetCheck(member, member == id);
-  GetMainDialog(this)->RefreshControls();
-}
-
 void CDialogDeviceSetting::OnLegacyButton(UINT id) {
   const int button = static_cast<int>(id);
   if (button == IDC_SETTING_MORE) return;

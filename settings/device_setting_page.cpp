@@ -123,10 +123,7 @@ void CDialogDeviceSetting::OnDefaultButton() {
 void CDialogDeviceSetting::OnCancelButton() {
   CUpdaterDlg* wizard = GetMainDialog(this);
   if (wizard->m_busy || wizard->m_subPageListOpen) return;
-  m_settings.CopyFrom(wizard->m_deviceSettings, FALSE);
-  wizard->RefreshControls();
-  RefreshValues();
-  RefreshControls();
+  RevertToRecord();
 }
 
 BOOL CDialogDeviceSetting::IsModified() {
@@ -158,16 +155,3 @@ CString CDialogDeviceSetting::TextSecondsRange() {
   return CString::Formatted(L"%s (3 ~ 60)", TextSeconds(GetMainDialog(this)->m_language));
 }
 
-void CDialogDeviceSetting::SetCaption(int id, const CString& text) {
-  if (CWnd* control = GetDlgItem(id)) control->SetWindowText(text);
-}
-
-void CDialogDeviceSetting::ShowControl(int id, BOOL show) {
-  if (CWnd* control = GetDlgItem(id)) control->ShowWindow(show ? SW_SHOW : SW_HIDE);
-}
-
-void CDialogDeviceSetting::EnableControl(int id, BOOL enable) {
-  if (CWnd* control = GetDlgItem(id)) control->EnableWindow(enable);
-}
-
-void CDialogDeviceSetting::SetCheck(int id, BOOL check) { CheckDlgButton(id, check ? BST_CHECKED : BST_UNCHECKED); }

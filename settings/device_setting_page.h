@@ -29,14 +29,12 @@ class CDialogDeviceSetting : public CSettingsPageBase {
   BOOL IsModified() override;
   // SAVE: the working copy to the device; see device_setting_save.cpp.
   void WriteToDevice() override;
-  // Tests without a device: stands for the device write (true: it took it).
-  std::function<bool(const CDeviceSettings&)> m_writeForTests;
   void ApplyBoldFont();
   // Captions, the motion-sensor list, and which of the fixed rows and the
   // grid the product shows; disabled while the wizard is busy.
   void RefreshControls() override;
   // The fixed rows' values from the working copy, their places, and the grid.
-  void RefreshValues();
+  void RefreshValues() override;
   // showMode: every fixed row shown (enable) or hidden, its buttons enabled
   // with it; otherwise only the buttons enabled or disabled.
   void ShowLegacyControls(BOOL enable, BOOL showMode);
@@ -72,14 +70,6 @@ class CDialogDeviceSetting : public CSettingsPageBase {
   void ShowRestartNote();
   // Ignored while the wizard is busy or its sub-page list is open.
   bool Blocked();
-  // The clicked button of its group checked, the others not; the wizard's
-  // SAVE updated.
-  void CheckOnly(int id, std::span<const int> group);
-  void SetCaption(int id, const CString& text);
-  void ShowControl(int id, BOOL show);
-  void EnableControl(int id, BOOL enable);
-  void HideControl(int id);  // hidden and disabled; 0 is no control
-  void SetCheck(int id, BOOL check);
   void PlaceLegacyRows();
   void SetLegacyChecks();
 

@@ -1,6 +1,15 @@
 #include "settings/settings_page_base.h"
 
 #include "app/updater_dlg.h"
+#include "pages/message_box.h"
+#include "text/common_words.h"
+#include "text/status_texts.h"
+
+namespace {
+
+constexpr SIZE kFailureBoxSize{400, 165};
+
+}  // namespace
 
 void CSettingsPageBase::EnterPage() {
   CUpdaterDlg* wizard = GetMainDialog(this);
@@ -14,10 +23,49 @@ void CSettingsPageBase::EnterPage() {
 BOOL CSettingsPageBase::IsModified() { return m_settings.IsDifferentFrom(GetMainDialog(this)->m_deviceSettings, TRUE); }
 
 void CSettingsPageBase::WriteToDevice() {
+  SaveWith([](const CDeviceSettings&) { return true; });
+}
+
+void CSettingsPageBase::SaveWith(const std::function<bool(const CDeviceSettings&)>& write) {
   CUpdaterDlg* wizard = GetMainDialog(this);
-  wizard->m_deviceSettings = m_settings;
-  const int returnPage = m_pendingPage != 0 ? m_pendingPage + 100 : wizard->m_currentPage;
-  wizard->EnterDeviceRecognitionPage(0, nullptr, returnPage);
+  wizard->ShowStatus(wizard->MakeBusyStatus(), FALSE);
+  wizard->m_busy = 1;
+  wizard->RefreshControls();
+  RefreshControls();
+  const bool saved = m_writeForTests ? m_writeForTests(m_settings) : write(m_settings);
+  if (saved) {
+    wizard->m_busy = 0;
+    wizard->RefreshControls();
+    RefreshControls();
+    wizard->m_deviceSettings.CopyFrom(m_settings, FALSE);
+    wizard->EnterDeviceRecognitionPage(FALSE, nullptr,
+                                       m_pendingPage != 0 ? m_pendingPage + 100 : wizard->m_currentPage);
+    return;
+  }
+  RevertToRecord();
+  for (int language = 0; language < kUiLanguageCount; ++language) {
+    wizard->SetStatusText(
+        CString::Formatted(L"%s. %s", StatusTextFailed(wizard->m_currentPage, wizard->m_usbStatus, language),
+                           StatusTextNotRecognizedDevice(language)),
+        language);
+  }
+  wizard->ShowStatus(wizard->GetStatusText(), TRUE);
+  wizard->m_busy = 0;
+  wizard->RefreshControls();
+  RefreshControls();
+  const CString ok = TextOk(wizard->m_language);
+  CDialogMessageBox box(wizard);
+  box.SetMessage(MessageTextDeviceNotConnected(wizard->m_language), 1, nullptr, &ok, &kFailureBoxSize);
+  box.DoModal();
+  wizard->EnterDeviceSelectionPage();
+}
+
+void CSettingsPageBase::RevertToRecord() {
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  m_settings.CopyFrom(wizard->m_deviceSettings, FALSE);
+  wizard->RefreshControls();
+  RefreshValues();
+  RefreshControls();
 }
 
 void CSettingsPageBase::DiscardChangesAndLeave() {
@@ -25,4 +73,29 @@ void CSettingsPageBase::DiscardChangesAndLeave() {
   m_settings = wizard->m_deviceSettings;
   wizard->m_currentPage = m_pendingPage;
   wizard->GoToPage(m_pendingPage > 100 ? m_pendingPage - 100 : m_pendingPage);
+}
+
+void CSettingsPageBase::SetCaption(int id, const CString& text) {
+  if (CWnd* control = GetDlgItem(id)) control->SetWindowText(text);
+}
+
+void CSettingsPageBase::ShowControl(int id, BOOL show) {
+  if (CWnd* control = GetDlgItem(id)) control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void CSettingsPageBase::EnableControl(int id, BOOL enable) {
+  if (CWnd* control = GetDlgItem(id)) control->EnableWindow(enable);
+}
+
+void CSettingsPageBase::HideControl(int id) {
+  if (id == 0) return;
+  ShowControl(id, FALSE);
+  EnableControl(id, FALSE);
+}
+
+void CSettingsPageBase::SetCheck(int id, BOOL check) { CheckDlgButton(id, check ? BST_CHECKED : BST_UNCHECKED); }
+
+void CSettingsPageBase::CheckOnly(int id, std::span<const int> group) {
+  for (const int member : group) SetCheck(member, member == id);
+  GetMainDialog(this)->RefreshControls();
 }

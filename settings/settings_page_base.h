@@ -1,10 +1,13 @@
 // What the three settings pages share: the working copy, the DEFAULT
-// snapshot, the page asked for while changes were unsaved, and the operations
-// the wizard drives them with.
+// snapshot, the page asked for while changes were unsaved, the operations
+// the wizard drives them with, and the frame of every page's SAVE.
 #pragma once
 
-#include "pages/wizard_page.h"
+#include <functional>
+#include <span>
+
 #include "model/device_settings.h"
+#include "pages/wizard_page.h"
 
 class CSettingsPageBase : public CWizardPage {
  public:
@@ -23,11 +26,35 @@ class CSettingsPageBase : public CWizardPage {
   int HasUnsavedChanges() { return IsModified() ? 1 : 0; }
   // SAVE: writes the changes, then recognises the device again.
   virtual void WriteToDevice();
+  virtual void RefreshValues() {}
   virtual void RefreshControls() {}
   // Drops the changes and completes the move to m_pendingPage.
   void DiscardChangesAndLeave();
 
   int PageNumber() const { return m_pageNumber; }
+
+  // Tests without a device: stands for the device write (true: it took it).
+  std::function<bool(const CDeviceSettings&)> m_writeForTests;
+
+ protected:
+  // SAVE's frame, the same on every page: the wizard busy while write runs;
+  // then the device's record takes the working copy and the device is
+  // recognised again (returning to this page or the one asked for), or the
+  // page goes back to the record, the failure is shown and the wizard
+  // returns to WELCOME.
+  void SaveWith(const std::function<bool(const CDeviceSettings&)>& write);
+  // The working copy back to the device's record, shown.
+  void RevertToRecord();
+
+  // Controls by id; an id the page does not have is skipped.
+  void SetCaption(int id, const CString& text);
+  void ShowControl(int id, BOOL show);
+  void EnableControl(int id, BOOL enable);
+  void HideControl(int id);  // hidden and disabled; 0 is no control
+  void SetCheck(int id, BOOL check);
+  // The clicked button of its group checked, the others not; the wizard's
+  // SAVE updated.
+  void CheckOnly(int id, std::span<const int> group);
 
  private:
   int m_pageNumber;

@@ -14,6 +14,7 @@
 //     HID path);
 //   command 26, device state: data {the device-state byte} (0: the host
 //     records device state 4);
+//   command 17, commit: answered done and counted (sim/vendor_blocks.h);
 //   commands 5, 6, 7, 8, 10 and 14, firmware images (sim/image_receiver.h):
 //     after a finish the device restarts with its version after the update;
 //   anything else is refused (status 2).

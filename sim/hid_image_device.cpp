@@ -16,6 +16,7 @@ struct HidImageDevice::State {
   HidImageDeviceParams params;
   std::array<BYTE, 5> version;
   std::array<ImageReceiver, 2> receivers;
+  std::array<BlockStore, 2> blocks;
   bool restarting = false;
   int readyPolls = 0;
 };
@@ -29,6 +30,7 @@ class CollectionPersonality final : public Personality {
 
   Reply Answer(const Request& request, DeviceControl& control) override {
     HidImageDevice::State& state = *m_state;
+    if (auto reply = state.blocks[static_cast<std::size_t>(m_index)].Answer(request)) return *reply;
     bool finished = false;
     if (auto reply = state.receivers[static_cast<std::size_t>(m_index)].Answer(request, &finished)) {
       if (request.command == ImageReceiver::kBegin) state.restarting = false;
@@ -42,9 +44,6 @@ class CollectionPersonality final : public Personality {
     }
     switch (request.command) {
       case kVersionCommand: return Reply::Done({state.version.begin(), state.version.end()});
-      case kBlockReadCommand:
-        if (request.At(2) != kHardwareVariantBlock) return Reply::Refused();
-        return Reply::Done({kHardwareVariantBlock, 1, 0, state.params.hardwareVariant});
       case kReadyCommand: return Reply::Done({BYTE{++state.readyPolls > state.params.notReadyPolls}});
       default: return Reply::Refused();
     }
@@ -58,9 +57,11 @@ class CollectionPersonality final : public Personality {
 }  // namespace
 
 HidImageDevice::HidImageDevice(const HidImageDeviceParams& params)
-    : m_state(std::make_shared<State>(State{params, params.version, {}, false, 0})),
+    : m_state(std::make_shared<State>(State{params, params.version, {}, {BlockStore(), BlockStore()}, false, 0})),
       m_device(std::make_shared<UsbDevice>(kMakerVendorId, params.productId)) {
   for (int index = 0; index < 2; ++index) {
+    m_state->blocks[static_cast<std::size_t>(index)] =
+        BlockStore(BlockStore::Blocks{{kHardwareVariantBlock, std::vector<WORD>{params.hardwareVariant}}});
     m_device->AddHid(HidFunctionConfig::Vendor(Channel::Block, index),
                      std::make_shared<CollectionPersonality>(m_state, index));
   }
@@ -68,6 +69,11 @@ HidImageDevice::HidImageDevice(const HidImageDeviceParams& params)
 
 std::shared_ptr<HidFunction> HidImageDevice::Collection(int index) const {
   return m_device->HidFunctions().at(static_cast<std::size_t>(index));
+}
+
+std::optional<std::vector<WORD>> HidImageDevice::Block(int index, BYTE number) const {
+  Guard guard;
+  return m_state->blocks.at(static_cast<std::size_t>(index)).Block(number);
 }
 
 std::vector<ReceivedImage> HidImageDevice::Images(int index) const {

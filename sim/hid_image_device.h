@@ -3,7 +3,8 @@
 // first collection takes images of types 0 and 2, the second the others.
 // Each collection answers:
 //   command 1, version: data {major, minor, type, number, extra};
-//   command 3, block read of block 5: {5, 1, 0, hardware variant};
+//   commands 3, 4 and 17, the blocks of sim/vendor_blocks.h, each collection
+//     keeping its own (block 5 holds the hardware variant in word 0);
 //   command 13, ready: {0} for the first notReadyPolls polls, then {1};
 //   the image commands of sim/image_receiver.h, each collection keeping the
 //     images it took;
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "sim/image_receiver.h"
+#include "sim/vendor_blocks.h"
 #include "sim/usb_bus.h"
 
 namespace sim {
@@ -44,6 +46,8 @@ class HidImageDevice {
   std::vector<ReceivedImage> Images(int index) const;
   int Finishes(int index) const;
   std::array<BYTE, 5> Version() const;
+  // A block as the collection holds it now.
+  std::optional<std::vector<WORD>> Block(int index, BYTE number) const;
   // The ready polls answered so far.
   int ReadyPolls() const;
 

@@ -37,6 +37,10 @@ BlockStore::BlockStore(Blocks blocks, Blocks stale) : m_blocks(std::move(blocks)
 std::optional<Reply> BlockStore::Answer(const Request& request) {
   if (request.command == kBlockReadCommand) return Read(request);
   if (request.command == kBlockWriteCommand) return Write(request);
+  if (request.command == kBlockCommitCommand && request.channel != Channel::Command) {
+    ++m_commits;
+    return Reply::Done();
+  }
   return std::nullopt;
 }
 

@@ -27,6 +27,7 @@ constexpr BYTE kVersionCommand = 1;
 constexpr BYTE kAddressCommand = 2;
 constexpr BYTE kBlockReadCommand = 3;
 constexpr BYTE kBlockWriteCommand = 4;
+constexpr BYTE kBlockCommitCommand = 17;
 // The words of a block read reply on the block channel (67-byte report).
 constexpr std::size_t kMaxReplyWords = 31;
 // The words of a block on the command channel (58 data bytes).
@@ -51,7 +52,7 @@ class BlockStore {
 
   explicit BlockStore(Blocks blocks = {}, Blocks stale = {});
 
-  // A block read or write answered; nothing for any other command.
+  // A block read, write or commit answered; nothing for any other command.
   std::optional<Reply> Answer(const Request& request);
   // Command 3. Block channel: {block, word count, words high byte first},
   // a block longer than 31 words gives its first 31 and count 31. Command
@@ -64,10 +65,14 @@ class BlockStore {
 
   // The block as stored, nothing when the device does not hold it.
   std::optional<std::vector<WORD>> Block(BYTE number) const;
+  // Command 17 (block channel) keeps the blocks written for good: answered
+  // done and counted; its words are not looked at.
+  int Commits() const { return m_commits; }
 
  private:
   Blocks m_blocks;
   Blocks m_stale;
+  int m_commits = 0;
 };
 
 // A family's personality: one product's parameters and the blocks the
@@ -83,6 +88,10 @@ class FamilyPersonality : public Personality {
   std::optional<std::vector<WORD>> Block(BYTE number) const {
     Guard guard;
     return m_blocks.Block(number);
+  }
+  int Commits() const {
+    Guard guard;
+    return m_blocks.Commits();
   }
 
  protected:

@@ -5,6 +5,7 @@
 #include "device/device_scans.h"
 #include "device/hid_channel.h"
 #include "device/hid_recognition.h"
+#include "device/hid_requests.h"
 #include "device/ps_recognition.h"
 #include "pages/recognition/recognition_page.h"
 #include "pages/support_email.h"
@@ -13,12 +14,6 @@
 #include "platform/diagnostics.h"
 #include "text/common_words.h"
 #include "text/status_texts.h"
-
-namespace {
-
-constexpr BYTE kStateQueryCommand = 18;
-
-}  // namespace
 
 int CDialogDeviceRecognition::RecognizeDevice(CDeviceSettings* target, BOOL showMessages) {
   if (m_recognizeForTests) return m_recognizeForTests(target, showMessages);
@@ -55,7 +50,7 @@ bool CDialogDeviceRecognition::PassesStateQuery() {
   if (query == StateQuery::None) return true;
   BYTE request[kBlockRequestSize] = {};
   request[0] = 1;
-  request[1] = kStateQueryCommand;
+  request[1] = kHidStateQueryCommand;
   BYTE reply[kBlockReplySize] = {};
   const bool answered = HidRequest(&wizard->m_hidHandle, request, reply) != FALSE;
   const bool stays = answered && ((query == StateQuery::StayOnHidWhenNonZero) == (reply[3] != 0));

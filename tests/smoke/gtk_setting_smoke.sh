@@ -37,13 +37,7 @@ check() {
 
   # SAVE: the device is recognised again and DEVICE SETTING shows the change.
   xdotool mousemove --window "$main" 506 368 click 1
-  local recognitions=0
-  for _ in $(seq 1 100); do
-    recognitions=$(grep -c "recognition ends: ok" "$shots/trace.txt")
-    [ "$recognitions" -ge 2 ] && break
-    sleep 0.2
-  done
-  [ "$recognitions" -ge 2 ] || { echo "SAVE did not recognise the device again"; return 1; }
+  await_trace_count "recognition ends: ok" 2 200 || { echo "SAVE did not recognise the device again"; return 1; }
   sleep 1.5
   xwd -silent -root -out "$shots/saved.xwd" || return 1
   # The two radio circles of VOX Phone (the focus frame around a caption aside).

@@ -104,6 +104,16 @@ expect_trace() {
   done
 }
 
+# Waits up to $3 tenths of a second for the trace to hold the text $1 at
+# least $2 times.
+await_trace_count() {
+  for _ in $(seq 1 "$3"); do
+    [ "$(grep -cF "$1" "$shots/trace.txt" 2>/dev/null)" -ge "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Captures the screen as $shots/$2.xwd and checks that the rectangle x y w h
 # ($3 to $6) of window $1 holds at least $7 dark (text) pixels; otherwise
 # says $8.

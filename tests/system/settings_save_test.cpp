@@ -214,5 +214,28 @@ TEST_F(SettingsSaveTest, ATimeoutOutsideItsRangeIsNeverWritten) {
   EXPECT_FALSE(SavePsProductSettings(0x5210, wizard->m_usbStatus, recorded, working));
 }
 
+// The FM page's SAVE on the helmet that answers over HID: the presets go to
+// its FM block, and recognising it again shows them on the page.
+TEST_F(SettingsSaveTest, TheFmPageSavesPresetsThatRecognitionGivesBack) {
+  auto personality = std::make_shared<sim::BlockFamilyPersonality>();
+  bus->Plug(sim::MakeFamilyDevice(personality));
+  ASSERT_EQ(RecognizeAs(0x6042), RECOGNITION_OK);
+  wizard->EnterDeviceSettingSecondPage(0);
+  driver.RunUntilIdle();
+  CDialogDeviceSettingSecond& page = wizard->m_fmPage;
+  ASSERT_EQ(wizard->m_currentPage, PAGE_SETTING_SECOND);
+  page.m_settings.m_words[kWordFmRds] = 1;
+  page.m_settings.m_words[kWordFmFirstPreset + 9] = 9990;
+  page.WriteToDevice();
+  ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy && wizard->m_currentPage == PAGE_SETTING_SECOND; }, 30000));
+  driver.RunUntilIdle();
+  EXPECT_EQ(driver.UnansweredModals(), 0);
+  EXPECT_EQ(personality->Block(0x44)->at(12), 9990);
+  EXPECT_EQ(wizard->m_deviceSettings.m_words[kWordFmFirstPreset + 9], 9990);
+  EXPECT_EQ(wizard->m_deviceSettings.m_words[kWordFmRds], 1);
+  EXPECT_FALSE(page.IsModified());
+  EXPECT_EQ(platform::testing::Driver::Text(page.GetDlgItem(kFmPresetRowIds[9].text)->GetSafeHwnd()), L"99.9");
+}
+
 }  // namespace
 }  // namespace settings_save_test

@@ -13,6 +13,7 @@
 #include "settings/settings_page_base.h"
 #include "text/common_captions.h"
 #include "text/common_words.h"
+#include "text/settings_page_names.h"
 #include "text/status_texts.h"
 #include "tests/system/wizard_fixture.h"
 
@@ -57,7 +58,9 @@ class NavigationTest : public WizardTest {
       return onRecognize ? onRecognize() : RECOGNITION_NOTHING_FOUND;
     };
     // The settings pages' saves reach no device here: they succeed.
-    wizard->m_settingPage.m_writeForTests = [](const CDeviceSettings&) { return true; };
+    for (const int page : {PAGE_SETTING_BASIC, PAGE_SETTING_SECOND, PAGE_SETTING_SPEED_DIAL}) {
+      wizard->SettingsPage(page)->m_writeForTests = [](const CDeviceSettings&) { return true; };
+    }
   }
 
   void TearDown() override {
