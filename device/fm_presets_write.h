@@ -6,19 +6,9 @@
 // device took the block.
 #pragma once
 
+#include "device/settings_write_channels.h"
 #include "model/device_settings.h"
-#include "platform/types.h"
-
-struct FmWriteTarget {
-  int productId = 0;  // the product the wizard recognised
-  int usbStatus = 0;  // the USB product id the recognition saw
-  // The wizard's HID handles; a null one (recognised over the persistent
-  // store) is stood in for by the product's interface, opened for the write
-  // and closed after it.
-  HANDLE* first = nullptr;
-  HANDLE* second = nullptr;
-};
 
 // recorded: the device's record (its versions identify the device);
 // working: the page's values.
-bool WriteFmPresets(const FmWriteTarget& target, const CDeviceSettings& recorded, const CDeviceSettings& working);
+bool WriteFmPresets(const SettingsWriteTarget& target, const CDeviceSettings& recorded, const CDeviceSettings& working);

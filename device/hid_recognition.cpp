@@ -8,6 +8,7 @@
 #include "device/hid_block_writes.h"
 #include "device/hid_channel.h"
 #include "device/hid_requests.h"
+#include "device/speed_dial_write.h"
 #include "model/fm_write_routes.h"
 #include "model/product_catalogue.h"
 #include "model/product_ids.h"
@@ -128,7 +129,7 @@ void WriteBlockProductRecord(HANDLE* h, const CDeviceSettings& target) {
   for (int i = 0; i < kSpeedDialCount; ++i) {
     WORD words[kDeviceTextWords] = {};
     // An empty number goes as one zero word.
-    const int count = std::max(1, StringToWords(words, target.m_speedDial[i]) / 2);
+    const int count = SpeedDialWords(target.m_speedDial[i], 1, words);
     WriteHidBlock(h, kSpeedDialBlocks[i], words, count);
   }
 }
@@ -137,10 +138,13 @@ void WriteCommandProductRecord(HANDLE* h, const CDeviceSettings& target) {
   const WORD configuration[] = {static_cast<WORD>(target.m_words[0]), static_cast<WORD>(target.m_words[1]),
                                 static_cast<WORD>(target.m_words[2])};
   WriteHidCommandBlock(h, kConfigurationBlock, configuration, static_cast<int>(std::size(configuration)));
+  // The numbers as 8-bit text, as the device keeps them and the read below
+  // takes them.
   for (int i = 0; i < kSpeedDialCount; ++i) {
-    WORD words[kDeviceTextWords] = {};
-    StringToWords(words, target.m_speedDial[i]);
-    WriteHidCommandBlock(h, kSpeedDialCommandBlocks[i], words, kDeviceTextWords);
+    BYTE report[kCommandReportSize];
+    BuildSpeedDialReport(kSpeedDialCommandBlocks[i], target.m_speedDial[i], report);
+    BYTE reply[kCommandReportSize] = {};
+    HidCommand(h, report, reply);
   }
 }
 

@@ -10,17 +10,17 @@ constexpr WORD kKeyProductId = 675;
 constexpr int kUnreadProductId = 0x4D10;
 constexpr int kErasedUsbId = 0xFFFF;
 
-bool IsRecordedDevice(PsStore& store, const CDeviceSettings& recorded) {
+bool IsRecordedDevice(PsStore& store, const CDeviceSettings& recorded, PsCheckTable table) {
   WORD stored = 0;
   const int productId = store.ReadWord(kKeyProductId, &stored) ? stored : kUnreadProductId;
   if (productId != recorded.m_recognizedId) return false;
-  const PsFirmwareVersion version = ReadCheckedPsVersion(store, productId);
+  const PsFirmwareVersion version = ReadCheckedPsVersion(store, productId, table);
   return recorded.CompareFirmwareVersion4(version.major, version.minor, version.type, version.number) == 0;
 }
 
 }  // namespace
 
-PsFirmwareVersion ReadCheckedPsVersion(PsStore& store, int storedProductId) {
+PsFirmwareVersion ReadCheckedPsVersion(PsStore& store, int storedProductId, PsCheckTable table) {
   if (const auto whole = ReadWholePsFirmwareVersion(store, storedProductId)) return *whole;
   BYTE key676[kPsVersionLength] = {};
   const bool read = store.Read(kPsKeyVersion, key676, kPsVersionLength);
@@ -34,7 +34,8 @@ PsFirmwareVersion ReadCheckedPsVersion(PsStore& store, int storedProductId) {
     BYTE base[kPsVersionLength] = {};
     code = store.Read(kPsKeyBaseVersion, base, kPsVersionLength) ? base[0] : BaseVersionFallbackCode(storedProductId);
   } else {
-    code = CheckVersionCode(storedProductId);
+    code = table == PsCheckTable::SpeedDial ? SpeedDialCheckVersionCode(storedProductId)
+                                            : CheckVersionCode(storedProductId);
   }
   version.major = code / 10;
   version.minor = code % 10;
@@ -54,7 +55,7 @@ bool RecognisedUnitsAttached(int productId, int usbStatus) {
 }
 
 bool WriteToRecognisedPsDevice(int productId, int usbStatus, const CDeviceSettings& recorded,
-                               const std::function<bool(PsStore&)>& write) {
+                               const std::function<bool(PsStore&)>& write, PsCheckTable table) {
   if (!RecognisedUnitsAttached(productId, usbStatus)) return false;
   const int units = RecognisedUnitCount(productId);
   DfuEngineRun run;
@@ -64,7 +65,7 @@ bool WriteToRecognisedPsDevice(int productId, int usbStatus, const CDeviceSettin
     if (!IsDfuCandidatePath(path)) continue;
     if (++matched > units) break;
     if (IdsOfDfuPath(path).product == kErasedUsbId || !run.Connect(path)) continue;
-    if (!IsRecordedDevice(run.Store(), recorded) || !write(run.Store())) return false;
+    if (!IsRecordedDevice(run.Store(), recorded, table) || !write(run.Store())) return false;
     ++written;
   }
   return written > 0;

@@ -21,9 +21,11 @@ bool RecognisedUnitsAttached(int productId, int usbStatus);
 // ends after the product's number of units (two for the two-unit product);
 // a further device is not touched. True when at least one device was
 // reached and every device reached passed and took the write.
+// table: the fallback versions of the page's check.
+enum class PsCheckTable { FmPresets, SpeedDial };
 bool WriteToRecognisedPsDevice(int productId, int usbStatus, const CDeviceSettings& recorded,
-                               const std::function<bool(PsStore&)>& write);
+                               const std::function<bool(PsStore&)>& write, PsCheckTable table);
 
 // The firmware version the check compares, read from key 676 (for some
-// products key 659) as the settings pages read it.
-PsFirmwareVersion ReadCheckedPsVersion(PsStore& store, int storedProductId);
+// products key 659, else the table) as the settings pages read it.
+PsFirmwareVersion ReadCheckedPsVersion(PsStore& store, int storedProductId, PsCheckTable table);

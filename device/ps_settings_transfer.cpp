@@ -108,7 +108,9 @@ WORD TimeoutMilliseconds(int seconds) {
   return static_cast<WORD>(static_cast<unsigned>(seconds) * kMillisecondsPerSecond);
 }
 
-bool WriteSpeedDial(PsStore& store, const CDeviceSettings& record) {
+}  // namespace
+
+bool WritePsSpeedDial(PsStore& store, const CDeviceSettings& record) {
   bool allWritten = true;
   for (int i = 0; i < kSpeedDialCount; ++i) {
     WORD words[kDeviceTextWords] = {};
@@ -118,8 +120,6 @@ bool WriteSpeedDial(PsStore& store, const CDeviceSettings& record) {
   }
   return allWritten;
 }
-
-}  // namespace
 
 PsSettings ReadPsSettings(PsStore& store, int psProductId, int fwMajor, int fwMinor) {
   PsSettings settings;
@@ -178,7 +178,7 @@ bool WriteRestoreRecord(PsStore& store, int productId, const CDeviceSettings& re
         allWritten &= store.WriteWords(kPsKeyFeatureWord, {record.GetFeatureWord(), 0});
         break;
       case PsItem::SpeedDial:
-        allWritten &= WriteSpeedDial(store, record);
+        allWritten &= WritePsSpeedDial(store, record);
         break;
       case PsItem::FmBlock:
         allWritten &= store.WriteWords(kPsKeyFmBlock, FmBlockOf(record));

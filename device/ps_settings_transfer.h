@@ -14,6 +14,11 @@
 // key keeps.
 using PsSettings = CDeviceSettings;
 
+// The three speed-dial numbers into keys 0x2280 to 0x2282 (20 words each,
+// little-endian); a refused key does not stop the others. True when all
+// three were taken.
+bool WritePsSpeedDial(PsStore& store, const CDeviceSettings& record);
+
 // Reads the settings of a device by the product id it gives and its firmware
 // version, with the fallback of every unreadable key. It writes too: an FM
 // block without its marker is written back as an empty block, and the key-49

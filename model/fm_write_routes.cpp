@@ -6,7 +6,7 @@
 
 namespace {
 
-using V = FmVersionCheck;
+using V = UnitVersionCheck;
 using R = FmWriteRoute;
 
 struct FmWriteRow {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "model/unit_version_check.h"
 #include "platform/types.h"
 
 class CDeviceSettings;
@@ -19,14 +20,9 @@ enum class FmWriteRoute {
   PersistentStore,  // key 671 through the DFU engine
 };
 
-// Which firmware versions the device must report before the write: the
-// main version, the record's second one, or the second one on the first
-// interface and the third on the second.
-enum class FmVersionCheck { None, Main, Second, SecondAndThird };
-
 struct FmWriteRule {
   FmWriteRoute route;
-  FmVersionCheck versions;
+  UnitVersionCheck versions;
   WORD marker;          // word 0 of the block
   bool commit;          // a commit request follows the write
   bool statusFirst;     // a status request must answer 0 first

@@ -73,6 +73,7 @@ std::span<const ProductTableView> ProductRuleTables() {
       DefaultSnapshotRulesTable(),
       SettingsSaveTable(),
       FmWriteRoutesTable(),
+      SpeedDialRoutesTable(),
   };
   return tables;
 }

@@ -71,3 +71,4 @@ ProductTableView BackupRowsTable();             // settings/backup_rows.cpp
 ProductTableView DefaultSnapshotRulesTable();   // default_snapshot_rules.cpp
 ProductTableView SettingsSaveTable();           // settings_save_rules.cpp
 ProductTableView FmWriteRoutesTable();          // fm_write_routes.cpp
+ProductTableView SpeedDialRoutesTable();        // speed_dial_routes.cpp

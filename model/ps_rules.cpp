@@ -55,6 +55,8 @@ constexpr CheckVersionRow kCheckVersions[] = {
     {52, {0x5061}},
 };
 static_assert(HasUniqueProducts(kCheckVersions, &CheckVersionRow::products));
+constexpr CheckVersionRow kSpeedDialCheckVersions{
+    10, {0x4D75, 0x6420, 0x6430, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490}};
 static_assert(HasUniqueProducts(kTableVersions, &TableVersionRow::products));
 
 // --- batch fix-ups --------------------------------------------------------------
@@ -237,6 +239,7 @@ ProductTableView PsRulesTable() {
   for (const BaseVersionRow& row : kBaseVersions) view.Add(row.productId);
   return view.AddRows(kTableVersions, &TableVersionRow::products)
       .AddRows(kCheckVersions, &CheckVersionRow::products)
+      .Add(kSpeedDialCheckVersions.products)
       .AddRows(kForwardFixUps, &ForwardFixUpRow::products)
       .AddRows(kSettingsReads, &SettingsReadRow::products)
       .AddRows(kFeatureFallbacks, &FeatureFallbackRow::products)
@@ -281,6 +284,11 @@ int CheckVersionCode(int productId) {
     if (row.products.Contains(productId)) return row.code;
   }
   return 0;
+}
+
+int SpeedDialCheckVersionCode(int productId) {
+  return kSpeedDialCheckVersions.products.Contains(productId) ? kSpeedDialCheckVersions.code
+                                                               : CheckVersionCode(productId);
 }
 
 std::span<const PsFixedWrite> ForwardFixUpWrites(int productId) {

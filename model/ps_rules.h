@@ -62,10 +62,11 @@ int BaseVersionFallbackCode(int productId);
 // The version code (major x 10 + minor) of a product whose key 676 gives
 // none; 0 for a product without one.
 int TableVersionCode(int productId);
-// The same for the device check of the FM presets and speed-dial writes,
-// whose own table leaves out 0x4D75 and 0x6420 to 0x6490 and gives 0x4D35
-// version 1.0.
+// The same for the device check of the FM presets write, whose own table
+// leaves out 0x4D75 and 0x6420 to 0x6490 and gives 0x4D35 version 1.0; the
+// speed-dial write's check adds the left-out ones back as version 1.0.
 int CheckVersionCode(int productId);
+int SpeedDialCheckVersionCode(int productId);
 
 // --- batch fix-ups --------------------------------------------------------------
 

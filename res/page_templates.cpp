@@ -197,6 +197,19 @@ constexpr std::array<DialogItemTemplate, kFmItemCount> FmRadioItems() {
 }
 constexpr std::array<DialogItemTemplate, kFmItemCount> kFmRadioItems = FmRadioItems();
 
+// The three numbers, each a label and its field.
+const DialogItemTemplate kSpeedDialItems[] = {
+    {L"Button", IDC_SPEED_DIAL_DEFAULT, WS_VISIBLE | WS_TABSTOP, 172, 2, 66, 12, L"DEFAULT"},
+    {L"Button", IDC_SPEED_DIAL_CANCEL, WS_VISIBLE | WS_TABSTOP, 242, 2, 66, 12, L"CANCEL"},
+    {L"Static", kSpeedDialRowIds[0].label, WS_VISIBLE | SS_LEFT, 20, 32, 120, 10, L"Speed Dial 1"},
+    {L"Edit", kSpeedDialRowIds[0].number, WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 145, 30, 150, 13},
+    {L"Static", kSpeedDialRowIds[1].label, WS_VISIBLE | SS_LEFT, 20, 54, 120, 10, L"Speed Dial 2"},
+    {L"Edit", kSpeedDialRowIds[1].number, WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 145, 52, 150, 13},
+    {L"Static", kSpeedDialRowIds[2].label, WS_VISIBLE | SS_LEFT, 20, 76, 120, 10, L"Speed Dial 3"},
+    {L"Edit", kSpeedDialRowIds[2].number, WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 145, 74, 150, 13},
+    {L"Static", IDC_SPEED_DIAL_NOTE, WS_VISIBLE | SS_LEFT, 6, 110, 304, 26, L""},
+};
+
 const DialogTemplate kPages[] = {
     {IDD_WELCOME_PAGE, kPageStyle, 0, 0, 315, 141, L"Arial", 10, L"", kWelcomeItems},
     {IDD_RECOGNITION_PAGE, kPageStyle, 0, 0, 315, 141, L"Arial", 10, L"", kRecognitionItems},
@@ -204,7 +217,7 @@ const DialogTemplate kPages[] = {
     {IDD_FIRMWARE_RESTORE_PAGE, kPageStyle, 0, 0, 315, 141, L"Arial", 10, L"", kRestoreItems},
     {IDD_DEVICE_SETTING_PAGE, kPageStyle, 0, 0, 315, 141, L"Arial", 10, L"", kSettingItems},
     {IDD_FM_RADIO_PAGE, kPageStyle, 0, 0, 315, 141, L"Arial", 10, L"", kFmRadioItems},
-    {IDD_SPEED_DIAL_PAGE, kPageStyle, 0, 0, 315, 141, L"Arial", 10, L"", {}},
+    {IDD_SPEED_DIAL_PAGE, kPageStyle, 0, 0, 315, 141, L"Arial", 10, L"", kSpeedDialItems},
 };
 
 }  // namespace

@@ -168,6 +168,15 @@ constexpr FmPresetRowIds kFmPresetRowIds[] = {
     {1128, 1138, 1125, 1126, 1127},
 };
 
+// Controls of the speed-dial page: the label and the field of each number.
+constexpr int IDC_SPEED_DIAL_DEFAULT = 1172;
+constexpr int IDC_SPEED_DIAL_CANCEL = 1173;
+constexpr int IDC_SPEED_DIAL_NOTE = 1140;
+struct SpeedDialRowIds {
+  int label, number;
+};
+constexpr SpeedDialRowIds kSpeedDialRowIds[] = {{1174, 1175}, {1176, 1177}, {1178, 1179}};
+
 // Controls of the message box.
 constexpr int IDC_MESSAGE_SYMBOL = 1025;
 constexpr int IDC_MESSAGE_TEXT = 1026;

@@ -34,7 +34,8 @@ bool TakesBoldFont(int id) {
 
 }  // namespace
 
-CDialogDeviceSetting::CDialogDeviceSetting(CWnd* parent) : CSettingsPageBase(IDD_DEVICE_SETTING_PAGE, 5, parent) {
+CDialogDeviceSetting::CDialogDeviceSetting(CWnd* parent)
+    : CSettingsPageBase(IDD_DEVICE_SETTING_PAGE, 5, MakeDefaultSettings, parent) {
   // The grid's drop-down cells keep the page's flag, which the wizard reads.
   m_grid.m_popupOpenFlag = &m_dropDownOpen;
   m_grid.m_onCellClicked = [this](int row, int col, CCellCtrl* cell) { OnGridCellClicked(row, col, cell); };
@@ -98,13 +99,7 @@ bool CDialogDeviceSetting::DispatchMessageMap(UINT message, WPARAM wParam, LPARA
 }
 
 void CDialogDeviceSetting::EnterPage() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
-  m_settings.CopyFrom(wizard->m_deviceSettings, TRUE);
-  MakeDefaultSettings(&m_snapshot, &m_settings);
-  wizard->m_progress = -1;
-  wizard->m_subPageIndex = wizard->FindSubPageIndex(PageNumber());
-  RefreshValues();
-  RefreshControls();
+  CSettingsPageBase::EnterPage();
   m_grid.SetFocus();
 }
 

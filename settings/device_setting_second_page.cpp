@@ -4,8 +4,7 @@
 
 #include "app/updater_dlg.h"
 #include "model/fm_presets.h"
-#include "platform/gdi/gdi_defs.h"
-#include "platform/gdi/gdi_objects.h"
+#include "pages/bold_font.h"
 #include "platform/ui/message_map.h"
 #include "res/picture_ids.h"
 #include "res/resource_ids.h"
@@ -19,7 +18,6 @@ namespace {
 constexpr int kRows = CDialogDeviceSettingSecond::kPresetRows;
 // Held 1 s the spins step 0.1 MHz at a time, then 1 MHz.
 UDACCEL kSpinAcceleration[] = {{1, 10}, {2, 100}};
-constexpr COLORREF kNoteColour = RGB(255, 0, 0);
 
 // The controls the page's bold font goes to (the spins keep theirs).
 constexpr int kBoldControls[] = {IDC_FM_DEFAULT, IDC_FM_CANCEL,    IDC_FM_REGION_LABEL, IDC_FM_REGION_LIST,
@@ -27,7 +25,8 @@ constexpr int kBoldControls[] = {IDC_FM_DEFAULT, IDC_FM_CANCEL,    IDC_FM_REGION
 
 }  // namespace
 
-CDialogDeviceSettingSecond::CDialogDeviceSettingSecond(CWnd* parent) : CSettingsPageBase(IDD_FM_RADIO_PAGE, 6, parent) {
+CDialogDeviceSettingSecond::CDialogDeviceSettingSecond(CWnd* parent)
+    : CSettingsPageBase(IDD_FM_RADIO_PAGE, 6, MakeDefaultFmSettings, parent) {
   for (int r = 0; r < kRows; ++r) {
     m_rowControls[r] = &m_presetChecks[r];
     m_rowControls[kRows + r] = &m_presetEdits[r];
@@ -55,11 +54,7 @@ void CDialogDeviceSettingSecond::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDialogDeviceSettingSecond::OnInitDialog() {
   CSettingsPageBase::OnInitDialog();
-  LOGFONTW logFont{};
-  CFont* pageFont = GetFont();
-  if (pageFont != nullptr && pageFont->GetLogFont(&logFont) != 0) {
-    logFont.lfWeight = FW_BOLD;
-    m_boldFont.CreateFontIndirect(&logFont);
+  if (CreateBoldFont(m_boldFont, *this)) {
     for (const int id : kBoldControls) {
       if (CWnd* control = GetDlgItem(id)) control->SetFont(&m_boldFont, FALSE);
     }
@@ -79,10 +74,7 @@ BOOL CDialogDeviceSettingSecond::OnInitDialog() {
 }
 
 HBRUSH CDialogDeviceSettingSecond::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-  const HBRUSH brush = CSettingsPageBase::OnCtlColor(dc, wnd, ctlColor);
-  if (wnd == nullptr || wnd->GetDlgCtrlID() != IDC_FM_NOTE) return brush;
-  dc->SetTextColor(kNoteColour);
-  return ToBrush(GetStockObject(HOLLOW_BRUSH));
+  return ColourNote(CSettingsPageBase::OnCtlColor(dc, wnd, ctlColor), dc, wnd, IDC_FM_NOTE);
 }
 
 bool CDialogDeviceSettingSecond::DispatchMessageMap(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -103,16 +95,6 @@ bool CDialogDeviceSettingSecond::DispatchMessageMap(UINT message, WPARAM wParam,
   };
   return map.Dispatch(this, message, wParam, lParam, result) ||
          CSettingsPageBase::DispatchMessageMap(message, wParam, lParam, result);
-}
-
-void CDialogDeviceSettingSecond::EnterPage() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
-  m_settings.CopyFrom(wizard->m_deviceSettings, TRUE);
-  MakeDefaultFmSettings(&m_snapshot, &m_settings);
-  wizard->m_progress = -1;
-  wizard->m_subPageIndex = wizard->FindSubPageIndex(PageNumber());
-  RefreshValues();
-  RefreshControls();
 }
 
 void CDialogDeviceSettingSecond::RefreshValues() {

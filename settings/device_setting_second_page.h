@@ -15,9 +15,6 @@ class CDialogDeviceSettingSecond : public CSettingsPageBase {
 
   explicit CDialogDeviceSettingSecond(CWnd* parent = nullptr);
 
-  // The working copy from the device's record, the DEFAULT snapshot with
-  // the FM block reset, then the values and controls shown.
-  void EnterPage() override;
   // The region, the presets (a preset the region does not accept is
   // emptied) and RDS AF shown; a product without the page goes to DEVICE
   // SETTING.

@@ -6,9 +6,7 @@
 #include "settings/device_setting_second_page.h"
 
 void CDialogDeviceSettingSecond::WriteToDevice() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
-  SaveWith([wizard](const CDeviceSettings& working) {
-    const FmWriteTarget target{wizard->m_productId, wizard->m_usbStatus, &wizard->m_hidHandle, &wizard->m_hidHandle2};
-    return WriteFmPresets(target, wizard->m_deviceSettings, working);
-  });
+  const CDeviceSettings& recorded = GetMainDialog(this)->m_deviceSettings;
+  SaveWith(
+      [this, &recorded](const CDeviceSettings& working) { return WriteFmPresets(WriteTarget(), recorded, working); });
 }

@@ -2,21 +2,25 @@
 
 #include "app/updater_dlg.h"
 #include "pages/message_box.h"
+#include "platform/gdi/gdi_defs.h"
+#include "platform/gdi/gdi_objects.h"
 #include "text/common_words.h"
 #include "text/status_texts.h"
 
 namespace {
 
 constexpr SIZE kFailureBoxSize{400, 165};
+constexpr COLORREF kNoteColour = RGB(255, 0, 0);
 
 }  // namespace
 
 void CSettingsPageBase::EnterPage() {
   CUpdaterDlg* wizard = GetMainDialog(this);
-  m_settings = wizard->m_deviceSettings;
-  m_snapshot = wizard->m_deviceSettings;
+  m_settings.CopyFrom(wizard->m_deviceSettings, TRUE);
+  m_makeSnapshot(&m_snapshot, &m_settings);
   wizard->m_progress = -1;
   wizard->m_subPageIndex = wizard->FindSubPageIndex(m_pageNumber);
+  RefreshValues();
   RefreshControls();
 }
 
@@ -60,12 +64,23 @@ void CSettingsPageBase::SaveWith(const std::function<bool(const CDeviceSettings&
   wizard->EnterDeviceSelectionPage();
 }
 
+SettingsWriteTarget CSettingsPageBase::WriteTarget() {
+  CUpdaterDlg* wizard = GetMainDialog(this);
+  return {wizard->m_productId, wizard->m_usbStatus, &wizard->m_hidHandle, &wizard->m_hidHandle2};
+}
+
 void CSettingsPageBase::RevertToRecord() {
   CUpdaterDlg* wizard = GetMainDialog(this);
   m_settings.CopyFrom(wizard->m_deviceSettings, FALSE);
   wizard->RefreshControls();
   RefreshValues();
   RefreshControls();
+}
+
+HBRUSH CSettingsPageBase::ColourNote(HBRUSH brush, CDC* dc, CWnd* wnd, int noteId) {
+  if (wnd == nullptr || wnd->GetDlgCtrlID() != noteId) return brush;
+  dc->SetTextColor(kNoteColour);
+  return ToBrush(GetStockObject(HOLLOW_BRUSH));
 }
 
 void CSettingsPageBase::DiscardChangesAndLeave() {

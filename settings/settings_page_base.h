@@ -6,19 +6,24 @@
 #include <functional>
 #include <span>
 
+#include "device/settings_write_channels.h"
 #include "model/device_settings.h"
 #include "pages/wizard_page.h"
 
 class CSettingsPageBase : public CWizardPage {
  public:
-  CSettingsPageBase(UINT templateId, int pageNumber, CWnd* parent)
-      : CWizardPage(templateId, parent), m_pageNumber(pageNumber) {}
+  // makeSnapshot: how the page's DEFAULT snapshot comes from the working copy.
+  using SnapshotMaker = void (*)(CDeviceSettings* snapshot, const CDeviceSettings* working);
+  CSettingsPageBase(UINT templateId, int pageNumber, SnapshotMaker makeSnapshot, CWnd* parent)
+      : CWizardPage(templateId, parent), m_pageNumber(pageNumber), m_makeSnapshot(makeSnapshot) {}
 
   CDeviceSettings m_settings;  // the working copy
   CDeviceSettings m_snapshot;  // what DEFAULT goes back to
   int m_pendingPage = 0;       // the page asked for while changes were unsaved; 0 = none
 
-  // The page becomes current: the working copy takes the device's record.
+  // The page becomes current: the working copy takes the device's record
+  // (with its versions), the snapshot is made from it, and both the values
+  // and the controls are shown.
   virtual void EnterPage();
   // Nonzero while the working copy differs from the device's record.
   virtual BOOL IsModified();
@@ -43,8 +48,12 @@ class CSettingsPageBase : public CWizardPage {
   // page goes back to the record, the failure is shown and the wizard
   // returns to WELCOME.
   void SaveWith(const std::function<bool(const CDeviceSettings&)>& write);
+  // The recognised device as the page writes reach it.
+  SettingsWriteTarget WriteTarget();
   // The working copy back to the device's record, shown.
   void RevertToRecord();
+  // The page's red note (on a hollow brush) among the controls it colours.
+  HBRUSH ColourNote(HBRUSH brush, CDC* dc, CWnd* wnd, int noteId);
 
   // Controls by id; an id the page does not have is skipped.
   void SetCaption(int id, const CString& text);
@@ -58,4 +67,5 @@ class CSettingsPageBase : public CWizardPage {
 
  private:
   int m_pageNumber;
+  SnapshotMaker m_makeSnapshot;
 };

@@ -34,19 +34,19 @@ check() {
   xwd -silent -root -out "$shots/changed.xwd" || return 1
   same=$(alike "$shots/rows.xwd" "$shots/changed.xwd" $((X + 272)) $((Y + 162)) 98 20)
   [ "$same" -lt 100 ] || { echo "the spin did not change the first preset"; return 1; }
-  same=$(alike "$shots/rows.xwd" "$shots/changed.xwd" $((X + 420)) $((Y + 358)) 180 22)
-  [ "$same" -lt 100 ] || { echo "SAVE did not become usable after a change"; return 1; }
+  [ "$(save_alike "$main" "$shots/rows.xwd" "$shots/changed.xwd")" -lt 100 ] || {
+    echo "SAVE did not become usable after a change"
+    return 1
+  }
 
   # SAVE: the device is recognised again and the page shows the saved preset.
-  xdotool mousemove --window "$main" 506 368 click 1
-  await_trace_count "recognition ends: ok" 2 200 || { echo "SAVE did not recognise the device again"; return 1; }
-  await_trace_count "job: page 6" 2 50 || { echo "the save did not come back to the FM page"; return 1; }
-  sleep 1.5
-  xwd -silent -root -out "$shots/saved.xwd" || return 1
+  save_and_recognise_again "$main" 6 || return 1
   same=$(alike "$shots/changed.xwd" "$shots/saved.xwd" $((X + 272)) $((Y + 162)) 98 20)
   [ "$same" -eq 100 ] || { echo "the saved preset did not come back ($same% alike)"; return 1; }
-  same=$(alike "$shots/rows.xwd" "$shots/saved.xwd" $((X + 420)) $((Y + 358)) 180 22)
-  [ "$same" -eq 100 ] || { echo "SAVE is still usable after the save ($same% alike)"; return 1; }
+  [ "$(save_alike "$main" "$shots/rows.xwd" "$shots/saved.xwd")" -eq 100 ] || {
+    echo "SAVE is still usable after the save"
+    return 1
+  }
 }
 
 if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then

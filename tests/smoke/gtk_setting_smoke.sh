@@ -32,14 +32,13 @@ check() {
   xdotool mousemove --window "$main" 700 145 click 1
   sleep 1
   xwd -silent -root -out "$shots/changed.xwd" || return 1
-  same=$(alike "$shots/before.xwd" "$shots/changed.xwd" $((X + 420)) $((Y + 358)) 180 22)
-  [ "$same" -lt 100 ] || { echo "SAVE did not become usable after a change"; return 1; }
+  [ "$(save_alike "$main" "$shots/before.xwd" "$shots/changed.xwd")" -lt 100 ] || {
+    echo "SAVE did not become usable after a change"
+    return 1
+  }
 
   # SAVE: the device is recognised again and DEVICE SETTING shows the change.
-  xdotool mousemove --window "$main" 506 368 click 1
-  await_trace_count "recognition ends: ok" 2 200 || { echo "SAVE did not recognise the device again"; return 1; }
-  sleep 1.5
-  xwd -silent -root -out "$shots/saved.xwd" || return 1
+  save_and_recognise_again "$main" 5 || return 1
   # The two radio circles of VOX Phone (the focus frame around a caption aside).
   local circle
   for circle in 543 673; do

@@ -114,6 +114,25 @@ await_trace_count() {
   return 1
 }
 
+# Clicks SAVE in window $1 and waits until the device has been recognised
+# again and page $2 is shown once more; then captures the screen as
+# $shots/saved.xwd.
+save_and_recognise_again() {
+  xdotool mousemove --window "$1" 506 368 click 1
+  await_trace_count "recognition ends: ok" 2 200 || { echo "SAVE did not recognise the device again"; return 1; }
+  await_trace_count "job: page $2" 2 50 || { echo "the save did not come back to page $2"; return 1; }
+  sleep 1.5
+  xwd -silent -root -out "$shots/saved.xwd"
+}
+
+# The share of SAVE's rectangle in window $1 two captures have alike (100
+# when it looks the same: usable in both or in neither).
+save_alike() {
+  local X Y
+  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y)=')"
+  alike "$2" "$3" $((X + 420)) $((Y + 358)) 180 22
+}
+
 # Captures the screen as $shots/$2.xwd and checks that the rectangle x y w h
 # ($3 to $6) of window $1 holds at least $7 dark (text) pixels; otherwise
 # says $8.

@@ -92,7 +92,7 @@ TEST(FmBlock, WordsTravelInTheBlocksOrderAndComeBackToTheirWords) {
 
 TEST(FmWriteRoutes, EachGroupHasItsRouteVersionMarkerAndFollowUp) {
   using R = FmWriteRoute;
-  using V = FmVersionCheck;
+  using V = UnitVersionCheck;
   struct Case {
     int productId;
     R route;

@@ -324,12 +324,13 @@ TEST_F(FmPresetsStoreTest, TheTwoUnitProductNeedsBothUnitsAttached) {
   CDeviceSettings recorded = Recorded(0x5310, {1, 0, 0, 0, 0});
   int pids[2] = {};
   ASSERT_EQ(CountAttachedUsbDevices(pids, 2), 1);
-  EXPECT_FALSE(WriteToRecognisedPsDevice(0x5310, 0x5310, recorded, [](PsStore&) { return true; }));
+  EXPECT_FALSE(WriteToRecognisedPsDevice(
+      0x5310, 0x5310, recorded, [](PsStore&) { return true; }, PsCheckTable::FmPresets));
   EXPECT_TRUE(device->Dfu()->Ps().Writes().empty());
 }
 
 // The version the check reads: key 676, key 659 of the base-version
-// products, then the table.
+// products, then the page's table.
 TEST(PsCheckedVersion, FromTheVersionKeyTheBaseKeyOrTheTable) {
   struct Store final : PsStore {
     std::map<WORD, Bytes> keys;
@@ -346,6 +347,7 @@ TEST(PsCheckedVersion, FromTheVersionKeyTheBaseKeyOrTheTable) {
     int product;
     std::map<WORD, Bytes> keys;
     PsFirmwareVersion expected;
+    PsCheckTable table = PsCheckTable::FmPresets;
   } cases[] = {
       {"key 676", 0x4D15, {{676, {12, 0, 3, 1}}}, {1, 2, 1, 3}},
       {"the whole version of 0x3020", 0x3020, {{676, {4, 3, 2, 1}}}, {1, 2, 3, 4}},
@@ -354,11 +356,14 @@ TEST(PsCheckedVersion, FromTheVersionKeyTheBaseKeyOrTheTable) {
       {"the base fallback", 0x4D40, {}, {4, 3, 0, 0}},
       {"the table", 0x4D35, {}, {1, 0, 0, 0}},
       {"an id the table does not name", 0x4D75, {}, {0, 0, 0, 0}},
+      {"0x6420 in the FM table", 0x6420, {}, {0, 0, 0, 0}},
+      {"0x6420 in the speed-dial table", 0x6420, {}, {1, 0, 0, 0}, PsCheckTable::SpeedDial},
+      {"0x4D10 with key 659 unreadable", 0x4D10, {{676, {0, 0, 0, 0}}}, {3, 0, 0, 0}, PsCheckTable::SpeedDial},
   };
   for (const Case& c : cases) {
     Store store;
     store.keys = c.keys;
-    const PsFirmwareVersion v = ReadCheckedPsVersion(store, c.product);
+    const PsFirmwareVersion v = ReadCheckedPsVersion(store, c.product, c.table);
     EXPECT_EQ(std::vector<int>({v.major, v.minor, v.type, v.number}),
               std::vector<int>({c.expected.major, c.expected.minor, c.expected.type, c.expected.number}))
         << c.what;

@@ -106,8 +106,14 @@ class NavigationTest : public WizardTest {
   }
 
   // Unsaved changes on a settings page.
+  // A change the page counts (the speed-dial page counts only its numbers).
   void Edit(int page) {
-    wizard->SettingsPage(page)->m_settings.m_words[0] ^= 0x1;
+    CDeviceSettings& working = wizard->SettingsPage(page)->m_settings;
+    if (page == PAGE_SETTING_SPEED_DIAL) {
+      working.m_speedDial[0] += L"1";
+    } else {
+      working.m_words[0] ^= 0x1;
+    }
     ASSERT_EQ(wizard->SettingsPage(page)->HasUnsavedChanges(), 1);
   }
 
