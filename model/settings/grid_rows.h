@@ -67,6 +67,11 @@ std::span<const GridGroupRow> GridGroupChain();
 // The groups of each family of products, defined beside their tables.
 std::span<const GridGroupRow> GridRows4210();
 std::span<const GridGroupRow> GridRows6042();
+std::span<const GridGroupRow> GridRows4310();
+std::span<const GridGroupRow> GridRows5424();
+std::span<const GridGroupRow> GridRows3300();
+std::span<const GridGroupRow> GridRows5520();
+std::span<const GridGroupRow> GridRows5534();
 
 // Named choice lists several tables share.
 template <std::size_t N>

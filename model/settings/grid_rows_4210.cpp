@@ -1,46 +1,25 @@
 // The grid rows of product 0x4210: ten tables, chosen by the firmware, the
 // variant and (from 2.2, for the variants other than 1) the device states.
-#include "model/settings/grid_rows.h"
+#include "model/settings/shared_rows.h"
 
 namespace {
 
-constexpr Test kOn = Test::NonZero;
-constexpr Test kOff = Test::Zero;
+using namespace shared_rows;
 
-constexpr auto kLevels10 = TableEntries<10>("g_textLevels", 0);
 constexpr TextRef kMotionOptions[] = {{"TextDisable"}, {"g_textLowMediumHigh", 0}, {"g_textLowMediumHigh", 2}};
-constexpr TextRef kSmartVolumeOptions[] = {
-    {"TextDisable"}, {"g_textLowMediumHigh", 0}, {"g_textLowMediumHigh", 1}, {"g_textLowMediumHigh", 2}};
 constexpr TextRef kSpeakerOptions[] = {{"g_textBasicSpeakers"}, {"g_textMotorcycleAudioSpeakers"}};
 constexpr TextRef kMusicPresets[] = {{"g_textEqMusicBalance"},
                                      {"g_textEqMusicEnhanced"},
                                      {"g_textEqVoice"},
                                      {"g_textEqBassBoostB"},
                                      {"g_textEqTrebleBoostB"}};
-constexpr TextRef kEqualizerPresets[] = {
-    {"g_textOff"}, {"g_textEqBalance"}, {"g_textEqBassBoost"}, {"g_textEqMidBoost"}, {"g_textEqTrebleBoost"}};
 
-constexpr Pos kTandrel = SETTING(AudioTandrelW2At11);
 constexpr Pos kSpeakers = SETTING(SpeakerAccessoryW4At10To11);
 constexpr Pos kHdSpeaker = SETTING(Word4Bit15);
-constexpr Enabling kWhileTandrel = OnlyWhile(kTandrel, kOn);
 
-constexpr RowSpec kVoxPhone = Switch({"g_textVoxPhone"}, SETTING(VoxPhoneW2At15));
-constexpr RowSpec kSidetone = Switch({"g_textSidetone"}, SETTING(SidetoneW2At12));
-constexpr RowSpec kAudioMix = Switch({"g_textAudioMix"}, kTandrel);
-constexpr RowSpec kSensitivity =
-    Choice({"g_textBackgroundAudioSensitivity"}, SETTING(Word0), kTenMinus, kLevels10, kWhileTandrel);
 constexpr RowSpec kNavigation = Switch({"g_textNavigationAppSupport"}, SETTING(Word2Bit9), kOn, kWhileTandrel);
 constexpr RowSpec kMotion =
     Choice({"g_textMotionSensorSensitivity"}, SETTING(MotionSensorSensitivityW3), kMinusOne, kMotionOptions);
-constexpr RowSpec kAudioBoost = Switch({"g_textAudioBoost"}, SETTING(AudioBoostW2At7));
-constexpr RowSpec kHdIntercom = Switch({"g_textHdIntercom"}, SETTING(HdIntercomW2At13));
-constexpr RowSpec kEightWay = Switch({"g_textEightWayIntercom"}, SETTING(EightWayIntercomW2At6));
-constexpr RowSpec kVoicePrompt = Switch({"g_textVoicePrompt"}, SETTING(VoicePromptW2At10));
-constexpr RowSpec kNoiseReduction = Switch({"g_textNoiseReduction"}, SETTING(HushmarkControlW2At8));
-constexpr RowSpec kSmartVolume =
-    Choice({"g_textSmartVolumeControl"}, SETTING(SmartVolumeW2At1To4), kAsIs, kSmartVolumeOptions);
-constexpr RowSpec kFmGuide = Switch({"g_textFmStationGuide"}, SETTING(FmStationGuideW2At5));
 
 // Table E: the speakers choose between Audio Boost and the equaliser.
 constexpr RowSpec kAudioBoostE =
@@ -63,30 +42,31 @@ constexpr RowSpec kHdSpeakerF = Switch({"g_textHdSpeakerAccessory"}, kHdSpeaker,
 constexpr RowSpec kEqualizerF = Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW4At12To14), kAsIs,
                                        kEqualizerPresets, OnlyWhile(kHdSpeaker, kOn));
 
-constexpr RowSpec kRowsA[] = {kVoxPhone, kSidetone, kAudioMix, kSensitivity};
-constexpr RowSpec kRowsB[] = {kVoxPhone, kSidetone, kMotion, kAudioMix, kSensitivity, kNavigation};
-constexpr RowSpec kRowsC[] = {kAudioMix,   kSensitivity, kNavigation,  kAudioBoost, kMotion,        kVoxPhone,
-                              kHdIntercom, kEightWay,    kVoicePrompt, kSidetone,   kNoiseReduction};
-constexpr RowSpec kRowsD[] = {kAudioMix, kSensitivity, kNavigation,    kAudioBoost, kSmartVolume,
-                              kMotion,   kVoxPhone,    kHdIntercom,    kEightWay,   kVoicePrompt,
-                              kFmGuide,  kSidetone,    kNoiseReduction};
-constexpr RowSpec kRowsE[] = {kAudioMix, kSensitivity,    kNavigation,  kSmartVolume, kMotion,
-                              kVoxPhone, kHdIntercom,     kEightWay,    kVoicePrompt, kFmGuide,
-                              kSidetone, kNoiseReduction, kAudioBoostE, kSpeakersE,   kEqualizerE};
-constexpr RowSpec kRowsF[] = {kAudioMix, kSensitivity,    kNavigation,  kSmartVolume, kMotionF,
-                              kVoxPhone, kHdIntercom,     kEightWay,    kVoicePrompt, kFmGuide,
-                              kSidetone, kNoiseReduction, kAudioBoostF, kHdSpeakerF,  kEqualizerF};
+constexpr RowSpec kRowsA[] = {kVoxPhoneW2, kSidetoneW2, kAudioMixW2, kSensitivityW0};
+constexpr RowSpec kRowsB[] = {kVoxPhoneW2, kSidetoneW2, kMotion, kAudioMixW2, kSensitivityW0, kNavigation};
+constexpr RowSpec kRowsC[] = {kAudioMixW2,    kSensitivityW0, kNavigation,      kAudioBoostW2,
+                              kMotion,        kVoxPhoneW2,    kHdIntercomW2,    kEightWayW2,
+                              kVoicePromptW2, kSidetoneW2,    kNoiseReductionW2};
+constexpr RowSpec kRowsD[] = {kAudioMixW2, kSensitivityW0, kNavigation,      kAudioBoostW2, kSmartVolumeW2,
+                              kMotion,     kVoxPhoneW2,    kHdIntercomW2,    kEightWayW2,   kVoicePromptW2,
+                              kFmGuideW2,  kSidetoneW2,    kNoiseReductionW2};
+constexpr RowSpec kRowsE[] = {kAudioMixW2, kSensitivityW0,    kNavigation,  kSmartVolumeW2, kMotion,
+                              kVoxPhoneW2, kHdIntercomW2,     kEightWayW2,  kVoicePromptW2, kFmGuideW2,
+                              kSidetoneW2, kNoiseReductionW2, kAudioBoostE, kSpeakersE,     kEqualizerE};
+constexpr RowSpec kRowsF[] = {kAudioMixW2, kSensitivityW0,    kNavigation,  kSmartVolumeW2, kMotionF,
+                              kVoxPhoneW2, kHdIntercomW2,     kEightWayW2,  kVoicePromptW2, kFmGuideW2,
+                              kSidetoneW2, kNoiseReductionW2, kAudioBoostF, kHdSpeakerF,    kEqualizerF};
 // G: F without the FM Station Guide; H: without it and the motion sensor;
 // J: without the motion sensor.
-constexpr RowSpec kRowsG[] = {kAudioMix,       kSensitivity, kNavigation, kSmartVolume, kMotion,
-                              kVoxPhone,       kHdIntercom,  kEightWay,   kVoicePrompt, kSidetone,
-                              kNoiseReduction, kAudioBoostF, kHdSpeakerF, kEqualizerF};
-constexpr RowSpec kRowsH[] = {kAudioMix,    kSensitivity, kNavigation,  kSmartVolume, kVoxPhone,
-                              kHdIntercom,  kEightWay,    kVoicePrompt, kSidetone,    kNoiseReduction,
-                              kAudioBoostF, kHdSpeakerF,  kEqualizerF};
-constexpr RowSpec kRowsJ[] = {kAudioMix,       kSensitivity, kNavigation,  kSmartVolume, kVoxPhone,
-                              kHdIntercom,     kEightWay,    kVoicePrompt, kFmGuide,     kSidetone,
-                              kNoiseReduction, kAudioBoostF, kHdSpeakerF,  kEqualizerF};
+constexpr RowSpec kRowsG[] = {kAudioMixW2,       kSensitivityW0, kNavigation, kSmartVolumeW2, kMotion,
+                              kVoxPhoneW2,       kHdIntercomW2,  kEightWayW2, kVoicePromptW2, kSidetoneW2,
+                              kNoiseReductionW2, kAudioBoostF,   kHdSpeakerF, kEqualizerF};
+constexpr RowSpec kRowsH[] = {kAudioMixW2,   kSensitivityW0, kNavigation,    kSmartVolumeW2, kVoxPhoneW2,
+                              kHdIntercomW2, kEightWayW2,    kVoicePromptW2, kSidetoneW2,    kNoiseReductionW2,
+                              kAudioBoostF,  kHdSpeakerF,    kEqualizerF};
+constexpr RowSpec kRowsJ[] = {kAudioMixW2,       kSensitivityW0, kNavigation,    kSmartVolumeW2, kVoxPhoneW2,
+                              kHdIntercomW2,     kEightWayW2,    kVoicePromptW2, kFmGuideW2,     kSidetoneW2,
+                              kNoiseReductionW2, kAudioBoostF,   kHdSpeakerF,    kEqualizerF};
 
 constexpr GridTable kTableA{"A", kRowsA};
 constexpr GridTable kTableB{"B", kRowsB};

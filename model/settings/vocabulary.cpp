@@ -99,7 +99,7 @@ bool Cond::Holds(const SettingsContext& context) const {
   if (context.device == nullptr) return false;
   return context.device->IsFirmwareIn(firmware) && fullFirmware.Contains(context.device->m_firmware, false) &&
          variants.Contains(context.variant) && states.Contains(context.state) && states2.Contains(context.state2) &&
-         accessories.Contains(context.accessory);
+         accessories.Contains(context.accessory) && languageSets.Contains(context.device->m_identityBytes[0]);
 }
 
 bool Enabling::Enabled(const SettingsContext& context, const CDeviceSettings& working) const {

@@ -149,6 +149,7 @@ struct Cond {
   ValueSet states{};
   ValueSet states2{};
   ValueSet accessories{};
+  ValueSet languageSets{};  // the language list the device reports (the record's first identity byte)
   bool Holds(const SettingsContext& context) const;
 };
 

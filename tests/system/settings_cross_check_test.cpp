@@ -7,6 +7,7 @@
 // differences are listed by behaviour; one that stops being true fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 #include <string>
@@ -27,6 +28,7 @@ namespace {
 using settings_fixture::AllContexts;
 using settings_fixture::Device;
 using settings_fixture::FakeGrid;
+using settings_fixture::GridProductContexts;
 using settings_fixture::SeedRecords;
 using settings_fixture::Version;
 
@@ -37,12 +39,21 @@ struct KnownDifference {
   int row;
   const char* what;
 };
-const KnownDifference kKnownDifferences[] = {};
+// Audio Boost in w18 of the 0x5424 group and 0x5520: the list reads
+// Enabled for any value but 1, the grid Enable only at 0; they part only on
+// values the device never holds there (2 and above).
+constexpr const char* kAudioBoostSense = "the list shows the switch otherwise";
+const KnownDifference kKnownDifferences[] = {
+    {0x5424, 1, kAudioBoostSense}, {0x5426, 0, kAudioBoostSense}, {0x5428, 1, kAudioBoostSense},
+    {0x5430, 1, kAudioBoostSense}, {0x5432, 1, kAudioBoostSense}, {0x5434, 1, kAudioBoostSense},
+    {0x5520, 0, kAudioBoostSense},
+};
 
 // Collects the differences found; those not listed fail, and so does a
-// listed one that was not found.
+// listed one of the kinds the test looks for that was not found.
 class Differences {
  public:
+  explicit Differences(std::vector<std::string> kinds) : m_kinds(std::move(kinds)) {}
   void Found(int productId, int row, const std::string& what) {
     for (const KnownDifference& known : kKnownDifferences) {
       if (known.productId == productId && known.row == row && what == known.what) {
@@ -54,18 +65,21 @@ class Differences {
   }
   ~Differences() {
     for (const KnownDifference& known : kKnownDifferences) {
+      if (std::find(m_kinds.begin(), m_kinds.end(), known.what) == m_kinds.end()) continue;
       EXPECT_TRUE(m_seen.count(&known) != 0) << "no longer true: 0x" << std::hex << known.productId << std::dec
                                              << " row " << known.row << ": " << known.what;
     }
   }
 
  private:
+  std::vector<std::string> m_kinds;
   std::set<const KnownDifference*> m_seen;
 };
 
 // Every grid row has its entries on the other sides.
 TEST(SettingsCrossCheck, EveryRowHasItsClickTargetComboRuleAndHelp) {
-  Differences differences;
+  Differences differences({"no click rule", "choice not combo", "choice without combo rule", "switch without target",
+                           "help button without help"});
   for (const Device& device : AllContexts()) {
     const SettingsContext context = device.Context();
     const GridTable* table = FindGridTable(context);
@@ -153,7 +167,7 @@ TEST(SettingsCrossCheck, EverySwitchWritesItsOwnPlaceAndTheGridAgreesWithARebuil
 // what its effects write), a rebuild selects the option, and the grid's
 // enabling and values are a rebuild's.
 TEST(SettingsCrossCheck, EveryOptionPickedIsWhatARebuildSelects) {
-  Differences differences;
+  Differences differences({"a rebuild selects another option"});
   int picks = 0;
   for (const Device& device : AllContexts()) {
     const SettingsContext context = device.Context();
@@ -210,9 +224,9 @@ bool SameText(const TextRef& a, const TextRef& b) {
 // A record written to an archive and read back: every setting that the
 // list and the grid both show reads the same in both.
 TEST(SettingsCrossCheck, TheArchivedListShowsWhatTheGridShows) {
-  Differences differences;
+  Differences differences({"the list shows the switch otherwise", "the list shows another choice"});
   int compared = 0;
-  for (const Device& device : AllContexts()) {
+  for (const Device& device : GridProductContexts()) {
     const SettingsContext context = device.Context();
     for (CDeviceSettings seed : SeedRecords()) {
       seed.m_recognizedId = context.productId;

@@ -2,6 +2,7 @@
 // keeps what the settings rules do to it, for the tests of those rules.
 #pragma once
 
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -76,6 +77,21 @@ inline std::vector<Device> AllContexts() {
     }
   }
   devices.emplace_back(0x6042, Version(1, 6));
+  return devices;
+}
+
+// AllContexts, and every other product with grid rows at the firmware bounds
+// and device states their tables name (for the sides they have so far).
+inline std::vector<Device> GridProductContexts() {
+  std::vector<Device> devices = AllContexts();
+  std::set<int> products;
+  for (const GridGroupRow& group : GridGroupChain()) products.insert(group.products.begin(), group.products.end());
+  for (const int product : products) {
+    if (product == 0x4210 || product == 0x6042) continue;
+    for (const FirmwareVersion& firmware : {Version(1, 0), Version(1, 1), Version(1, 3), Version(2, 0)}) {
+      for (const int state : {3, 4}) devices.emplace_back(product, firmware, 0, state, 5);
+    }
+  }
   return devices;
 }
 

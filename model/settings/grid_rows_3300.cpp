@@ -1,0 +1,101 @@
+// The grid rows of products 0x3300, 0x3420, 0x3430, 0x3340, 0x3341 and
+// 0x3400. The unit-language list of 0x3420, 0x3430, 0x3340 and 0x3341 is the
+// one the language list the device reports chooses; the audio mix (w24)
+// locks the rows after it while it is on, and the HD speaker accessory (w1
+// bit 13) the equaliser while it is off.
+#include "model/settings/shared_rows.h"
+
+namespace {
+
+using namespace shared_rows;
+
+// The lists of the language sets 0, 1 and any other.
+constexpr TextRef kLanguagesWithoutRussian[] = {
+    {"g_textVoicePromptLanguages", 0},  {"g_textVoicePromptLanguages", 1}, {"g_textVoicePromptLanguages", 2},
+    {"g_textVoicePromptLanguages", 3},  {"g_textVoicePromptLanguages", 4}, {"g_textVoicePromptLanguages", 5},
+    {"g_textVoicePromptLanguages", 7},  {"g_textVoicePromptLanguages", 8}, {"g_textVoicePromptLanguages", 9},
+    {"g_textVoicePromptLanguages", 10}, {"g_textVoicePromptLanguages", 11}};
+constexpr TextRef kLanguagesNordicWithEnglish[] = {
+    {"g_textVoicePromptLanguages", 0},  {"g_textVoicePromptLanguages", 13}, {"g_textVoicePromptLanguages", 14},
+    {"g_textVoicePromptLanguages", 15}, {"g_textVoicePromptLanguages", 16}, {"g_textVoicePromptLanguages", 17},
+    {"g_textVoicePromptLanguages", 18}, {"g_textVoicePromptLanguages", 19}, {"g_textVoicePromptLanguages", 20},
+    {"g_textVoicePromptLanguages", 21}};
+constexpr TextRef kLanguagesNordicWithRussian[] = {
+    {"g_textVoicePromptLanguages", 6},  {"g_textVoicePromptLanguages", 13}, {"g_textVoicePromptLanguages", 14},
+    {"g_textVoicePromptLanguages", 15}, {"g_textVoicePromptLanguages", 16}, {"g_textVoicePromptLanguages", 17},
+    {"g_textVoicePromptLanguages", 18}, {"g_textVoicePromptLanguages", 19}, {"g_textVoicePromptLanguages", 20},
+    {"g_textVoicePromptLanguages", 21}};
+
+constexpr Pos kHdSpeaker = WordBit(1, 13);
+constexpr Enabling kWhileHdSpeaker = OnlyWhile(kHdSpeaker, kOn);
+constexpr Pos kLanguage = SETTING(DeviceLanguageW1At0To3);
+
+constexpr RowSpec kUnitLanguage = Choice({"g_textUnitLanguage"}, kLanguage, kAsIs, kLanguages11);
+constexpr RowSpec kLockedEqualizer =
+    Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At5To8), kAsIs, kEqualizerPresets, kWhileHdSpeaker);
+constexpr RowSpec kHdSpeakerRow = Switch({"g_textHdSpeakerAccessory"}, kHdSpeaker);
+constexpr RowSpec kAdvanced = Switch({"g_textAdvancedFeatures"}, WordBit(1, 12));
+constexpr RowSpec kHeadsetLanguage = Choice({"g_textHeadsetLanguage"}, kLanguage, kAsIs, kLanguages11);
+
+constexpr RowSpec UnitLanguageFrom(std::span<const TextRef> options) {
+  return Choice({"g_textUnitLanguage"}, kLanguage, kAsIs, options);
+}
+
+constexpr RowSpec kRows3300[] = {kUnitLanguage, kEqualizerW1,       kVoxPhone,      kVoxIntercom,
+                                 kAudioMix,     kSourcePriorityRow, kHdVoice,       kHdIntercom,
+                                 kVoicePrompt,  kSidetone,          kNoiseReduction};
+
+// 0x3420, 0x3430 and 0x3340, by the language list.
+constexpr std::array<RowSpec, 11> Rows3420(std::span<const TextRef> languages) {
+  return {kHdSpeakerRow, kLockedEqualizer, kVoxPhone,
+          kVoxIntercom,  kAudioMix,        kSourcePriorityRow,
+          kHdVoice,      kHdIntercom,      UnitLanguageFrom(languages),
+          kVoicePrompt,  kAdvanced};
+}
+constexpr auto kRows3420Set0 = Rows3420(kLanguagesWithoutRussian);
+constexpr auto kRows3420Set1 = Rows3420(kLanguagesNordicWithEnglish);
+constexpr auto kRows3420Other = Rows3420(kLanguagesNordicWithRussian);
+
+// 0x3341: no HD speaker row, but the same lock on its equaliser.
+constexpr std::array<RowSpec, 10> Rows3341(std::span<const TextRef> languages) {
+  return {kLockedEqualizer,   kVoxPhone, kVoxIntercom, kAudioMix,
+          kSourcePriorityRow, kHdVoice,  kHdIntercom,  UnitLanguageFrom(languages),
+          kVoicePrompt,       kAdvanced};
+}
+constexpr auto kRows3341Set0 = Rows3341(kLanguagesWithoutRussian);
+constexpr auto kRows3341Set1 = Rows3341(kLanguagesNordicWithEnglish);
+constexpr auto kRows3341Other = Rows3341(kLanguagesNordicWithRussian);
+
+// 0x3400: no audio-mix row, but the same lock on the HD switches.
+constexpr RowSpec kRows3400[] = {kEqualizerW1, kVoxPhone, kHdVoice, kHdIntercom, kHeadsetLanguage, kVoicePrompt};
+
+constexpr GridTable kTable3300{"0x3300", kRows3300};
+constexpr GridTable kTable3420Set0{"0x3420, language set 0", kRows3420Set0};
+constexpr GridTable kTable3420Set1{"0x3420, language set 1", kRows3420Set1};
+constexpr GridTable kTable3420Other{"0x3420, another language set", kRows3420Other};
+constexpr GridTable kTable3341Set0{"0x3341, language set 0", kRows3341Set0};
+constexpr GridTable kTable3341Set1{"0x3341, language set 1", kRows3341Set1};
+constexpr GridTable kTable3341Other{"0x3341, another language set", kRows3341Other};
+constexpr GridTable kTable3400{"0x3400", kRows3400};
+
+constexpr Cond kSet0{.languageSets = ValueSet::OneOf({0})};
+constexpr Cond kSet1{.languageSets = ValueSet::OneOf({1})};
+constexpr Cond kOtherSet{.languageSets = ValueSet::NoneOf({0, 1})};
+
+const GridGroupRow kGroups[] = {
+    {{0x3300}, {}, &kTable3300},
+    {{0x3420, 0x3430}, kSet0, &kTable3420Set0},
+    {{0x3420, 0x3430}, kSet1, &kTable3420Set1},
+    {{0x3420, 0x3430}, kOtherSet, &kTable3420Other},
+    {{0x3340}, kSet0, &kTable3420Set0},
+    {{0x3340}, kSet1, &kTable3420Set1},
+    {{0x3340}, kOtherSet, &kTable3420Other},
+    {{0x3341}, kSet0, &kTable3341Set0},
+    {{0x3341}, kSet1, &kTable3341Set1},
+    {{0x3341}, kOtherSet, &kTable3341Other},
+    {{0x3400}, {}, &kTable3400},
+};
+
+}  // namespace
+
+std::span<const GridGroupRow> GridRows3300() { return kGroups; }

@@ -1,0 +1,63 @@
+// The rows many product families show alike, as their tables name them:
+// the flags of the record, the words 14 to 24 of the newer headsets, and
+// the choice lists they share.
+#pragma once
+
+#include "model/settings/grid_rows.h"
+
+namespace shared_rows {
+
+inline constexpr Test kOn = Test::NonZero;
+inline constexpr Test kOff = Test::Zero;
+
+inline constexpr auto kLanguages11 = TableEntries<11>("g_textVoicePromptLanguages", 0);
+inline constexpr auto kLevels5 = TableEntries<5>("g_textLevels", 0);
+inline constexpr auto kLevels10 = TableEntries<10>("g_textLevels", 0);
+inline constexpr TextRef kSourcePriority[] = {{"g_textIntercom"}, {"g_textMusic"}};
+inline constexpr TextRef kSmartVolumeOptions[] = {
+    {"TextDisable"}, {"g_textLowMediumHigh", 0}, {"g_textLowMediumHigh", 1}, {"g_textLowMediumHigh", 2}};
+inline constexpr TextRef kEqualizerPresets[] = {
+    {"g_textOff"}, {"g_textEqBalance"}, {"g_textEqBassBoost"}, {"g_textEqMidBoost"}, {"g_textEqTrebleBoost"}};
+
+// The audio mix (w24) locks the rows after it while it is on.
+inline constexpr Enabling kWhileNoAudioMix = OnlyWhile(Word(24), kOff);
+
+inline constexpr RowSpec kVoxPhone = Switch({"g_textVoxPhone"}, SETTING_FLAG(m_handsfreeVox));
+inline constexpr RowSpec kVoxIntercom = Switch({"g_textVoxIntercom"}, SETTING_FLAG(m_intercomVox));
+inline constexpr RowSpec kVoicePrompt = Switch({"g_textVoicePrompt"}, SETTING_FLAG(m_voicePrompt), kOff);
+inline constexpr RowSpec kSidetone = Switch({"g_textSidetone"}, SETTING_FLAG(m_sidetone));
+inline constexpr RowSpec kNoiseReduction = Switch({"g_textNoiseReduction"}, SETTING_FLAG(m_hushmarkControl), kOff);
+inline constexpr RowSpec kHighQualityA2dp = Switch({"g_textHighQualityA2dp"}, SETTING_FLAG(m_bitpoolRate));
+
+inline constexpr RowSpec kAudioBoostW18 = Switch({"g_textAudioBoost"}, Word(18), kOff);
+inline constexpr RowSpec kAudioMix = Switch({"g_textAudioMix"}, Word(24));
+inline constexpr RowSpec kSourcePriorityRow =
+    Choice({"g_textAudioSourcePriority"}, Word(23), kAsIs, kSourcePriority, kWhileNoAudioMix);
+inline constexpr RowSpec kHdVoice = Switch({"g_textHdVoice"}, Word(22), kOn, kWhileNoAudioMix);
+inline constexpr RowSpec kHdIntercom = Switch({"g_textHdIntercom"}, Word(20), kOn, kWhileNoAudioMix);
+inline constexpr RowSpec kHdIntercomAlways = Switch({"g_textHdIntercom"}, Word(20));
+inline constexpr RowSpec kFmGuideW21 = Switch({"g_textFmStationGuide"}, Word(21));
+inline constexpr RowSpec kVoxSensitivityW14 =
+    Choice({"g_textVoxSensitivity"}, SETTING(VoxSensitivityW14), kMinusOne, kLevels5);
+inline constexpr RowSpec kEqualizerW1 =
+    Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At5To8), kAsIs, kEqualizerPresets);
+
+// The switches in w2 bits of 0x4210 and the 0x4310 family, the audio mix
+// (w2 bit 11) locking the background-audio rows while it is off.
+inline constexpr Pos kTandrel = SETTING(AudioTandrelW2At11);
+inline constexpr Enabling kWhileTandrel = OnlyWhile(kTandrel, kOn);
+inline constexpr RowSpec kAudioMixW2 = Switch({"g_textAudioMix"}, kTandrel);
+inline constexpr RowSpec kSensitivityW0 =
+    Choice({"g_textBackgroundAudioSensitivity"}, SETTING(Word0), kTenMinus, kLevels10, kWhileTandrel);
+inline constexpr RowSpec kAudioBoostW2 = Switch({"g_textAudioBoost"}, SETTING(AudioBoostW2At7));
+inline constexpr RowSpec kSmartVolumeW2 =
+    Choice({"g_textSmartVolumeControl"}, SETTING(SmartVolumeW2At1To4), kAsIs, kSmartVolumeOptions);
+inline constexpr RowSpec kVoxPhoneW2 = Switch({"g_textVoxPhone"}, SETTING(VoxPhoneW2At15));
+inline constexpr RowSpec kHdIntercomW2 = Switch({"g_textHdIntercom"}, SETTING(HdIntercomW2At13));
+inline constexpr RowSpec kEightWayW2 = Switch({"g_textEightWayIntercom"}, SETTING(EightWayIntercomW2At6));
+inline constexpr RowSpec kVoicePromptW2 = Switch({"g_textVoicePrompt"}, SETTING(VoicePromptW2At10));
+inline constexpr RowSpec kFmGuideW2 = Switch({"g_textFmStationGuide"}, SETTING(FmStationGuideW2At5));
+inline constexpr RowSpec kSidetoneW2 = Switch({"g_textSidetone"}, SETTING(SidetoneW2At12));
+inline constexpr RowSpec kNoiseReductionW2 = Switch({"g_textNoiseReduction"}, SETTING(HushmarkControlW2At8));
+
+}  // namespace shared_rows

@@ -1,0 +1,416 @@
+// The grid rows of the product families after 0x4210: for each group and
+// each condition that chooses its table, the whole grid for a fixed record
+// (label, switch or choice, value, options, enabled, help).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/settings/grid_rows.h"
+#include "tests/system/settings_rules_fixture.h"
+
+namespace grid_rows_families_test {
+namespace {
+
+using settings_fixture::Device;
+using settings_fixture::Version;
+
+// A row as one line: the label, "on"/"off" for a switch or the selection
+// and option count of a choice ("sel 10 of 10"), then " locked" when
+// disabled and " no help" without its button.
+std::string Describe(const GridRowModel& row) {
+  std::string text = row.label.name;
+  if (row.choice) {
+    text += " sel " + std::to_string(row.selection) + " of " + std::to_string(row.options.size());
+  } else {
+    text += row.switchOn ? " on" : " off";
+  }
+  if (!row.enabled) text += " locked";
+  if (!row.help) text += " no help";
+  return text;
+}
+
+std::vector<std::string> Grid(const Device& device, const CDeviceSettings& working) {
+  std::vector<std::string> lines;
+  for (const GridRowModel& row : BuildGridRows(device.Context(), working)) lines.push_back(Describe(row));
+  return lines;
+}
+
+// Every row of the list but the one at index `drop`.
+std::vector<std::string> Without(std::vector<std::string> rows, std::size_t drop) {
+  rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(drop));
+  return rows;
+}
+
+// 0x4310 and its family: audio mix off locks the two background-audio rows;
+// w0 = 0 selects index 10, outside the ten levels.
+TEST(GridRowsFamily4310, EveryProductShowsTheBasicTableWithItsOwnDifference) {
+  CDeviceSettings working;
+  working.SetAudioTandrelW2At11(0);
+  working.SetWord0(0);
+  working.SetWord2Bit9(1);
+  working.SetAudioBoostW2At7(1);
+  working.SetSmartVolumeW2At1To4(2);
+  working.SetVoxPhoneW2At15(1);
+  working.SetHdIntercomW2At13(0);
+  working.SetEightWayIntercomW2At6(1);
+  working.SetVoicePromptW2At10(1);
+  working.SetFmStationGuideW2At5(0);
+  working.SetSidetoneW2At12(1);
+  working.SetHushmarkControlW2At8(0);
+  working.SetVoiceCommandW2At0(1);
+  working.SetWord4Bit15(1);
+  const std::vector<std::string> basic = {
+      "g_textAudioMix off",
+      "g_textBackgroundAudioSensitivity sel 10 of 10 locked",
+      "g_textBackgroundAudioVolumeManagement on locked",
+      "g_textAudioBoost on",
+      "g_textSmartVolumeControl sel 2 of 4",
+      "g_textVoxPhone on",
+      "g_textHdIntercom off",
+      "g_textEightWayIntercom on",
+      "g_textVoicePrompt on",
+      "g_textFmStationGuide off",
+      "g_textSidetone on",
+      "g_textNoiseReduction off",
+      "g_textVoiceCommand on",
+  };
+  for (const int product : {0x4310, 0x4330, 0x4350, 0x4510, 0x4530, 0x2030}) {
+    // Neither the firmware, the variant nor the device state chooses.
+    for (const Device& device : {Device(product, Version(1, 0)), Device(product, Version(3, 2), 1, 4, 6)}) {
+      EXPECT_EQ(Grid(device, working), basic) << std::hex << product;
+    }
+  }
+  std::vector<std::string> with4610 = basic;
+  with4610.push_back("g_textWhiteLedAlwaysOn on");
+  EXPECT_EQ(Grid(Device(0x4610, Version(1, 0)), working), with4610);
+  for (const int product : {0x4410, 0x4430}) {
+    EXPECT_EQ(Grid(Device(product, Version(1, 0)), working), Without(basic, 5)) << std::hex << product;
+  }
+
+  // Audio mix on: the two rows it governs open; w0 = 10 is Level 1, 1 Level 10.
+  working.SetAudioTandrelW2At11(1);
+  working.SetWord0(10);
+  std::vector<std::string> open = basic;
+  open[0] = "g_textAudioMix on";
+  open[1] = "g_textBackgroundAudioSensitivity sel 0 of 10";
+  open[2] = "g_textBackgroundAudioVolumeManagement on";
+  EXPECT_EQ(Grid(Device(0x4310, Version(1, 0)), working), open);
+  working.SetWord0(1);
+  EXPECT_EQ(Grid(Device(0x4410, Version(1, 0)), working)[1], "g_textBackgroundAudioSensitivity sel 9 of 10");
+}
+
+// 0x5424 and its group: three switches read Enable at 0; the audio mix on
+// locks the three rows after it; device state 4 drops the FM Station Guide.
+TEST(GridRowsFamily5424, TheDeviceStateDropsTheStationGuideAnd0x5426HasNoUnitLanguage) {
+  CDeviceSettings working;
+  working.SetDeviceLanguageW1At0To3(11);  // outside the eleven languages
+  working.m_words[18] = 1;
+  working.m_handsfreeVox = 1;
+  working.m_intercomVox = 0;
+  working.m_words[24] = 1;
+  working.m_words[23] = 1;
+  working.m_words[22] = 1;
+  working.m_words[20] = 0;
+  working.m_words[14] = 0;
+  working.m_words[16] = 3;
+  working.m_voicePrompt = 1;
+  working.m_words[21] = 1;
+  working.m_sidetone = 1;
+  working.m_hushmarkControl = 0;
+  ASSERT_EQ(working.GetVoxSensitivityW14(), 0);
+  ASSERT_EQ(working.GetSmartVolumeW16(), 3);
+  const std::vector<std::string> full = {
+      "g_textUnitLanguage sel 11 of 11",
+      "g_textAudioBoost off",
+      "g_textVoxPhone on",
+      "g_textVoxIntercom off",
+      "g_textAudioMix on",
+      "g_textAudioSourcePriority sel 1 of 2 locked",
+      "g_textHdVoice on locked",
+      "g_textHdIntercom off locked",
+      "g_textVoxSensitivity sel -1 of 5",
+      "g_textSmartVolumeControl sel 3 of 4",
+      "g_textVoicePrompt off",
+      "g_textFmStationGuide on",
+      "g_textSidetone on",
+      "g_textNoiseReduction on",
+  };
+  for (const int product : {0x5424, 0x5428, 0x5430, 0x5432, 0x5434}) {
+    for (const int state : {3, 5}) {
+      EXPECT_EQ(Grid(Device(product, Version(1, 0), 0, state), working), full) << std::hex << product;
+    }
+    EXPECT_EQ(Grid(Device(product, Version(2, 0), 1, 4), working), Without(full, 11)) << std::hex << product;
+  }
+  EXPECT_EQ(Grid(Device(0x5426, Version(1, 0), 0, 3), working), Without(full, 0));
+  EXPECT_EQ(Grid(Device(0x5426, Version(1, 0), 0, 4), working), Without(Without(full, 11), 0));
+
+  // Audio mix off opens the three rows; the opposite senses flip.
+  working.m_words[24] = 0;
+  working.m_words[18] = 0;
+  working.m_voicePrompt = 0;
+  working.m_hushmarkControl = 1;
+  working.m_words[14] = 5;
+  const std::vector<std::string> rows = Grid(Device(0x5426, Version(1, 0)), working);
+  ASSERT_EQ(rows.size(), 13u);
+  EXPECT_EQ(rows[0], "g_textAudioBoost on");
+  EXPECT_EQ(rows[4], "g_textAudioSourcePriority sel 1 of 2");
+  EXPECT_EQ(rows[6], "g_textHdIntercom off");
+  EXPECT_EQ(rows[7], "g_textVoxSensitivity sel 4 of 5");
+  EXPECT_EQ(rows[9], "g_textVoicePrompt on");
+  EXPECT_EQ(rows[12], "g_textNoiseReduction off");
+}
+
+// 0x3300 to 0x3430: the unit-language list follows the device's language
+// set; w1 bit 13 locks the equaliser, w24 the rows after the audio mix (and
+// 0x3400's HD switches without an audio-mix row).
+TEST(GridRowsFamily3300, LocksAndTheLanguageListOfTheDevice) {
+  CDeviceSettings working;
+  working.m_handsfreeVox = 1;
+  working.m_intercomVox = 0;
+  working.m_words[24] = 1;
+  working.m_words[23] = 0;
+  working.m_words[22] = 0;
+  working.m_words[20] = 1;
+  working.m_voicePrompt = 0;
+  working.m_sidetone = 0;
+  working.m_hushmarkControl = 1;
+  working.m_words[1] = 0;  // HD speaker and advanced features off, language 0, equaliser 0
+  EXPECT_EQ(Grid(Device(0x3300, Version(1, 0)), working), (std::vector<std::string>{
+                                                              "g_textUnitLanguage sel 0 of 11",
+                                                              "g_textAudioEqualizer sel 0 of 5",
+                                                              "g_textVoxPhone on",
+                                                              "g_textVoxIntercom off",
+                                                              "g_textAudioMix on",
+                                                              "g_textAudioSourcePriority sel 0 of 2 locked",
+                                                              "g_textHdVoice off locked",
+                                                              "g_textHdIntercom on locked",
+                                                              "g_textVoicePrompt on",
+                                                              "g_textSidetone off",
+                                                              "g_textNoiseReduction off",
+                                                          }));
+  const std::vector<std::string> rows3420 = {
+      "g_textHdSpeakerAccessory off",
+      "g_textAudioEqualizer sel 0 of 5 locked",
+      "g_textVoxPhone on",
+      "g_textVoxIntercom off",
+      "g_textAudioMix on",
+      "g_textAudioSourcePriority sel 0 of 2 locked",
+      "g_textHdVoice off locked",
+      "g_textHdIntercom on locked",
+      "g_textUnitLanguage sel 0 of 11",
+      "g_textVoicePrompt on",
+      "g_textAdvancedFeatures off",
+  };
+  for (const int product : {0x3420, 0x3430, 0x3340}) {
+    EXPECT_EQ(Grid(Device(product, Version(1, 0)), working), rows3420) << std::hex << product;
+  }
+  EXPECT_EQ(Grid(Device(0x3341, Version(1, 0)), working), Without(rows3420, 0))
+      << "no HD speaker row, but the equaliser keeps its lock";
+
+  // The HD speaker on opens the equaliser; the audio mix off opens its rows.
+  working.m_words[1] = 0x3000;
+  working.m_words[24] = 0;
+  std::vector<std::string> open = rows3420;
+  open[0] = "g_textHdSpeakerAccessory on";
+  open[1] = "g_textAudioEqualizer sel 0 of 5";
+  open[4] = "g_textAudioMix off";
+  open[5] = "g_textAudioSourcePriority sel 0 of 2";
+  open[6] = "g_textHdVoice off";
+  open[7] = "g_textHdIntercom on";
+  open[10] = "g_textAdvancedFeatures on";
+  EXPECT_EQ(Grid(Device(0x3340, Version(1, 0)), working), open);
+
+  // The language list is the device's, whatever the working copy says.
+  const auto optionsOf = [&](int languageSet) {
+    Device device(0x3420, Version(1, 0));
+    device.record.m_identityBytes[0] = languageSet;
+    std::vector<int> entries;
+    for (const TextRef& option : BuildGridRows(device.Context(), working)[8].options) entries.push_back(option.index);
+    return entries;
+  };
+  EXPECT_EQ(optionsOf(0), (std::vector<int>{0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(optionsOf(1), (std::vector<int>{0, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
+  EXPECT_EQ(optionsOf(2), (std::vector<int>{6, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
+  EXPECT_EQ(optionsOf(200), optionsOf(2));
+
+  // 0x3400: the HD switches follow w24 without an audio-mix row.
+  working.m_words[24] = 1;
+  EXPECT_EQ(Grid(Device(0x3400, Version(1, 0)), working), (std::vector<std::string>{
+                                                              "g_textAudioEqualizer sel 0 of 5",
+                                                              "g_textVoxPhone on",
+                                                              "g_textHdVoice off locked",
+                                                              "g_textHdIntercom on locked",
+                                                              "g_textHeadsetLanguage sel 0 of 11",
+                                                              "g_textVoicePrompt on",
+                                                          }));
+  working.m_words[24] = 0;
+  for (const std::string& row : Grid(Device(0x3400, Version(1, 0)), working)) {
+    EXPECT_EQ(row.find("locked"), std::string::npos) << row;
+  }
+}
+
+// 0x5520 by its firmware and device state; 0x6112 always as 0x5520 from 2.0;
+// 0x6114 eight rows.
+TEST(GridRowsFamily5520, TheFirmwareAddsRowsAndTheAudioMixLocksFrom20) {
+  CDeviceSettings working;
+  working.m_words[18] = 0;
+  working.m_handsfreeVox = 1;
+  working.m_intercomVox = 1;
+  working.m_words[24] = 1;
+  working.m_words[23] = 0;
+  working.m_words[22] = 1;
+  working.m_words[20] = 1;
+  working.m_words[14] = 6;  // beyond Level 5
+  working.m_voicePrompt = 1;
+  working.m_words[21] = 0;
+  working.m_bitpoolRate = 1;
+  working.m_sidetone = 0;
+  working.m_hushmarkControl = 0;
+  const std::vector<std::string> from20 = {
+      "g_textAudioBoost on",
+      "g_textVoxPhone on",
+      "g_textVoxIntercom on",
+      "g_textAudioMix on",
+      "g_textAudioSourcePriority sel 0 of 2 locked",
+      "g_textHdVoice on locked",
+      "g_textHdIntercom on locked",
+      "g_textVoxSensitivity sel 5 of 5",
+      "g_textVoicePrompt off",
+      "g_textFmStationGuide off",
+      "g_textSidetone off",
+      "g_textNoiseReduction on",
+  };
+  const std::vector<std::string> from13 = {
+      "g_textAudioBoost on",
+      "g_textVoxPhone on",
+      "g_textVoxIntercom on",
+      "g_textHdIntercom on",
+      "g_textVoxSensitivity sel 5 of 5",
+      "g_textVoicePrompt off",
+      "g_textFmStationGuide off",
+      "g_textHighQualityA2dp on",
+      "g_textSidetone off",
+      "g_textNoiseReduction on",
+  };
+  struct Case {
+    FirmwareVersion firmware;
+    int state;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {Version(1, 0), 3, Without(Without(from13, 6), 3)},
+      {Version(1, 2), 4, Without(from13, 6)},
+      {Version(1, 3), 3, from13},
+      {Version(1, 10), 4, from13},
+      {Version(2, 0), 3, from20},
+      {Version(2, 0), 5, from20},
+      {Version(3, 1), 4, Without(from20, 9)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Grid(Device(0x5520, c.firmware, 0, c.state), working), c.rows)
+        << c.firmware.major << "." << c.firmware.minor << " state " << c.state;
+  }
+  for (const Device& device : {Device(0x6112, Version(1, 0), 0, 4), Device(0x6112, Version(2, 5), 1, 3)}) {
+    EXPECT_EQ(Grid(device, working), from20) << "0x6112 builds 0x5520's rows from 2.0";
+  }
+  EXPECT_EQ(Grid(Device(0x6114, Version(2, 0), 0, 4), working),
+            (std::vector<std::string>{"g_textAudioBoost on", "g_textVoxPhone on", "g_textVoxIntercom on",
+                                      "g_textVoxSensitivity sel 5 of 5", "g_textVoicePrompt off",
+                                      "g_textFmStationGuide off", "g_textSidetone off", "g_textNoiseReduction on"}));
+  working.m_words[18] = 1;
+  working.m_words[14] = 1;
+  EXPECT_EQ(Grid(Device(0x6114, Version(2, 0)), working)[0], "g_textAudioBoost off");
+  EXPECT_EQ(Grid(Device(0x6114, Version(2, 0)), working)[3], "g_textVoxSensitivity sel 0 of 5");
+}
+
+// 0x5534 to 0x6910: device state 4 drops the FM Station Guide (mid-table for
+// 0x5534 and 0x5538, last elsewhere); 0x5552 locks HD Voice without an
+// audio-mix row and reads its language from w2 outside state 4.
+TEST(GridRowsFamily5534, TheDeviceStateDropsTheStationGuideWhereItStands) {
+  CDeviceSettings working;
+  working.SetAudioEqualizerW1At5To8(4);
+  working.SetDeviceLanguageW1At0To3(2);
+  working.SetDeviceLanguageW2At0To3(9);
+  working.SetVoxSensitivityW1At9To11(0);
+  working.m_handsfreeVox = 0;
+  working.m_intercomVox = 1;
+  working.m_words[24] = 1;
+  working.m_words[23] = 1;
+  working.m_words[22] = 1;
+  working.m_words[20] = 0;
+  working.m_voicePrompt = 0;
+  working.m_words[21] = 1;
+  working.m_sidetone = 1;
+  working.m_hushmarkControl = 1;
+  const std::vector<std::string> rows5534 = {
+      "g_textAudioEqualizer sel 4 of 5",
+      "g_textVoxPhone off",
+      "g_textVoxIntercom on",
+      "g_textAudioMix on",
+      "g_textAudioSourcePriority sel 1 of 2 locked",
+      "g_textHdVoice on locked",
+      "g_textHdIntercom off locked",
+      "g_textHeadsetLanguage sel 2 of 11",
+      "g_textVoicePrompt on",
+      "g_textFmStationGuide on",
+      "g_textSidetone on",
+      "g_textNoiseReduction off",
+  };
+  const std::vector<std::string> rows5590(rows5534.begin(), rows5534.begin() + 10);
+  for (const int product : {0x5534, 0x5538}) {
+    EXPECT_EQ(Grid(Device(product, Version(1, 0), 0, 3), working), rows5534) << std::hex << product;
+    EXPECT_EQ(Grid(Device(product, Version(1, 0), 0, 4), working), Without(rows5534, 9)) << std::hex << product;
+  }
+  for (const int product : {0x5590, 0x6900, 0x6910, 0x5442, 0x5444, 0x5445}) {
+    EXPECT_EQ(Grid(Device(product, Version(1, 0), 0, 3), working), rows5590) << std::hex << product;
+    EXPECT_EQ(Grid(Device(product, Version(1, 0), 0, 4), working), Without(rows5590, 9)) << std::hex << product;
+  }
+  EXPECT_EQ(Grid(Device(0x5552, Version(1, 0), 0, 3), working),
+            (std::vector<std::string>{"g_textAudioEqualizer sel 4 of 5", "g_textHdVoice on locked",
+                                      "g_textHeadsetLanguage sel 9 of 11", "g_textVoicePrompt on",
+                                      "g_textFmStationGuide on"}));
+  EXPECT_EQ(Grid(Device(0x5552, Version(1, 0), 0, 4), working),
+            (std::vector<std::string>{"g_textAudioEqualizer sel 4 of 5", "g_textHdVoice on locked",
+                                      "g_textHeadsetLanguage sel 2 of 11", "g_textVoicePrompt on"}));
+  const std::vector<std::string> rows5441 = {
+      "g_textVoxPhone off",
+      "g_textVoxIntercom on",
+      "g_textAudioMix on",
+      "g_textAudioSourcePriority sel 1 of 2 locked",
+      "g_textHdVoice on locked",
+      "g_textHdIntercom off locked",
+      "g_textHeadsetLanguage sel 2 of 11",
+      "g_textVoicePrompt on",
+      "g_textFmStationGuide on",
+      "g_textSidetone on",
+      "g_textVoxSensitivity sel -1 of 5",
+  };
+  for (const int state : {3, 4}) {
+    EXPECT_EQ(Grid(Device(0x5441, Version(1, 0), 0, state), working), rows5441);
+    EXPECT_EQ(Grid(Device(0x5451, Version(2, 0), 0, state), working), rows5441);
+  }
+  const std::vector<std::string> rows5443 = {
+      "g_textHeadsetLanguage sel 2 of 11",
+      "g_textVoxPhone off",
+      "g_textVoxIntercom on",
+      "g_textAudioMix on",
+      "g_textAudioSourcePriority sel 1 of 2 locked",
+      "g_textHdVoice on locked",
+      "g_textHdIntercom off locked",
+      "g_textSidetone on",
+      "g_textVoxSensitivity sel -1 of 5",
+      "g_textVoicePrompt on",
+  };
+  for (const int product : {0x5443, 0x5440}) {
+    EXPECT_EQ(Grid(Device(product, Version(1, 0), 0, 4), working), rows5443) << std::hex << product;
+  }
+  working.m_words[24] = 0;
+  working.SetVoxSensitivityW1At9To11(5);
+  for (const std::string& row : Grid(Device(0x5441, Version(1, 0)), working)) {
+    EXPECT_EQ(row.find("locked"), std::string::npos) << row;
+  }
+  EXPECT_EQ(Grid(Device(0x5443, Version(1, 0)), working)[8], "g_textVoxSensitivity sel 4 of 5");
+}
+
+}  // namespace
+}  // namespace grid_rows_families_test
