@@ -72,6 +72,9 @@ std::span<const GridGroupRow> GridRows5424();
 std::span<const GridGroupRow> GridRows3300();
 std::span<const GridGroupRow> GridRows5520();
 std::span<const GridGroupRow> GridRows5534();
+std::span<const GridGroupRow> GridRows3052();
+std::span<const GridGroupRow> GridRows3350();
+std::span<const GridGroupRow> GridRows5591();
 
 // Named choice lists several tables share.
 template <std::size_t N>

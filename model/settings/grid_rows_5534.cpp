@@ -8,12 +8,8 @@ namespace {
 
 using namespace shared_rows;
 
-constexpr RowSpec kHeadsetLanguage =
-    Choice({"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW1At0To3), kAsIs, kLanguages11);
 constexpr RowSpec kHeadsetLanguageW2 =
     Choice({"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW2At0To3), kAsIs, kLanguages11);
-constexpr RowSpec kVoxSensitivityW1 =
-    Choice({"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At9To11), kMinusOne, kLevels5);
 
 constexpr RowSpec kRows5534[] = {kEqualizerW1,       kVoxPhone,   kVoxIntercom, kAudioMix,
                                  kSourcePriorityRow, kHdVoice,    kHdIntercom,  kHeadsetLanguage,

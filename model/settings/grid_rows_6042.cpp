@@ -1,4 +1,4 @@
-// The grid rows of the headsets 0x6042 (and later the rest of its family).
+// The grid rows of the headset 0x6042; the rest of its family is in grid_rows_3052.cpp.
 #include "model/settings/grid_rows.h"
 
 namespace {

@@ -39,6 +39,10 @@ inline constexpr RowSpec kHdIntercomAlways = Switch({"g_textHdIntercom"}, Word(2
 inline constexpr RowSpec kFmGuideW21 = Switch({"g_textFmStationGuide"}, Word(21));
 inline constexpr RowSpec kVoxSensitivityW14 =
     Choice({"g_textVoxSensitivity"}, SETTING(VoxSensitivityW14), kMinusOne, kLevels5);
+inline constexpr RowSpec kVoxSensitivityW1 =
+    Choice({"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At9To11), kMinusOne, kLevels5);
+inline constexpr RowSpec kHeadsetLanguage =
+    Choice({"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW1At0To3), kAsIs, kLanguages11);
 inline constexpr RowSpec kEqualizerW1 =
     Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At5To8), kAsIs, kEqualizerPresets);
 

@@ -226,7 +226,8 @@ TEST(GridRowsFamily3300, LocksAndTheLanguageListOfTheDevice) {
     Device device(0x3420, Version(1, 0));
     device.record.m_identityBytes[0] = languageSet;
     std::vector<int> entries;
-    for (const TextRef& option : BuildGridRows(device.Context(), working)[8].options) entries.push_back(option.index);
+    const std::vector<GridRowModel> rows = BuildGridRows(device.Context(), working);
+    for (const TextRef& option : rows[8].options) entries.push_back(option.index);
     return entries;
   };
   EXPECT_EQ(optionsOf(0), (std::vector<int>{0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11}));
@@ -410,6 +411,182 @@ TEST(GridRowsFamily5534, TheDeviceStateDropsTheStationGuideWhereItStands) {
     EXPECT_EQ(row.find("locked"), std::string::npos) << row;
   }
   EXPECT_EQ(Grid(Device(0x5443, Version(1, 0)), working)[8], "g_textVoxSensitivity sel 4 of 5");
+}
+
+// 0x4023 (the audio mix from 2.3), 0x6322 (six rows, the audio mix last),
+// 0x3052 to 0x3082, 0x6038/0x6039 (eight languages in w1 bits 4 to 7),
+// 0x321B (no locks) and 0x3085.
+TEST(GridRowsFamily3052, ShortGridsTheirLocksAndTheEightLanguages) {
+  CDeviceSettings working;
+  working.m_handsfreeVox = 1;
+  working.m_words[24] = 1;
+  working.m_words[22] = 1;
+  working.m_words[20] = 0;
+  working.SetDeviceLanguageW1At0To3(3);
+  working.m_voicePrompt = 1;
+  const std::vector<std::string> shortRows = {
+      "g_textVoxPhone on",           "g_textHdVoice on locked",
+      "g_textHdIntercom off locked", "g_textHeadsetLanguage sel 3 of 11",
+      "g_textVoicePrompt off",
+  };
+  EXPECT_EQ(Grid(Device(0x4023, Version(2, 2)), working), shortRows);
+  for (const int product : {0x3052, 0x3072, 0x3082}) {
+    EXPECT_EQ(Grid(Device(product, Version(3, 0), 0, 4), working), shortRows) << std::hex << product;
+  }
+  std::vector<std::string> from23 = shortRows;
+  from23.insert(from23.begin() + 1, "g_textAudioMix on");
+  EXPECT_EQ(Grid(Device(0x4023, Version(2, 3)), working), from23);
+  std::vector<std::string> rows6322 = shortRows;
+  rows6322.push_back("g_textAudioMix on");
+  EXPECT_EQ(Grid(Device(0x6322, Version(1, 0)), working), rows6322);
+  EXPECT_EQ(Grid(Device(0x3085, Version(1, 0)), working),
+            (std::vector<std::string>{"g_textHeadsetLanguage sel 3 of 11", "g_textVoicePrompt off"}));
+
+  working.m_words[1] = 0x0840;  // AUTO OFF (bit 11) on, Simple Mode (bit 10) off, language 4: Spanish
+  working.m_words[18] = 1;
+  working.m_sidetone = 1;
+  working.m_hushmarkControl = 1;
+  working.m_words[30] = 2;
+  working.m_words[14] = 3;
+  const std::vector<std::string> rows6038 = {
+      "g_textAudioBoost off",
+      "g_textHdIntercom off locked",
+      "g_textSidetone on",
+      "g_textNoiseReduction off",
+      "g_textNavigationInterrupt on",
+      "g_textAutoOff on",
+      "g_textSimpleMode off",
+      "g_textVoxPhone on",
+      "g_textVoxSensitivity sel 2 of 5",
+      "g_textVoicePrompt off",
+      "g_textLanguage sel 4 of 8",
+  };
+  for (const int product : {0x6038, 0x6039}) {
+    const std::vector<GridRowModel> rows = BuildGridRows(Device(product, Version(1, 0)).Context(), working);
+    ASSERT_EQ(rows.size(), rows6038.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(Describe(rows[r]), rows6038[r]) << r;
+    EXPECT_EQ(rows[10].options[static_cast<std::size_t>(rows[10].selection)].index, 2) << "Spanish";
+  }
+  EXPECT_EQ(Grid(Device(0x6042, Version(1, 6)), working)[9], "g_textAutoOff off") << "0x6042 reads bit 12";
+
+  // 0x321B locks nothing.
+  const std::vector<std::string> rows321B = Grid(Device(0x321B, Version(1, 0)), working);
+  ASSERT_EQ(rows321B.size(), 10u);
+  EXPECT_EQ(rows321B[3], "g_textAudioSourcePriority sel 0 of 2");
+  for (const std::string& row : rows321B) EXPECT_EQ(row.find("locked"), std::string::npos) << row;
+}
+
+// 0x3350 to 0x3701: the firmware 3.1 appends Sidetone and the VOX
+// sensitivity and widens the language list to fourteen.
+TEST(GridRowsFamily3350, FirmwareThreeOneAppendsRowsAndWidensTheLanguages) {
+  CDeviceSettings working;
+  working.m_handsfreeVox = 1;
+  working.m_intercomVox = 1;
+  working.m_words[24] = 0;
+  working.m_words[23] = 1;
+  working.m_words[22] = 0;
+  working.m_words[20] = 1;
+  working.SetDeviceLanguageW1At0To3(12);
+  working.m_voicePrompt = 0;
+  working.m_words[21] = 1;
+  working.m_sidetone = 0;
+  working.SetVoxSensitivityW1At9To11(0);
+  const std::vector<std::string> core = {
+      "g_textVoxPhone on", "g_textVoxIntercom on", "g_textAudioMix off", "g_textAudioSourcePriority sel 1 of 2",
+      "g_textHdVoice off", "g_textHdIntercom on",
+  };
+  const auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> rows = core;
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+  };
+  const std::string language11 = "g_textHeadsetLanguage sel 12 of 11";
+  const std::string language14 = "g_textHeadsetLanguage sel 12 of 14";
+  for (const int product : {0x3350, 0x3360}) {
+    EXPECT_EQ(Grid(Device(product, Version(3, 0)), working), with({language11, "g_textVoicePrompt on"}));
+    EXPECT_EQ(Grid(Device(product, Version(3, 1)), working),
+              with({language14, "g_textVoicePrompt on", "g_textSidetone off", "g_textVoxSensitivity sel -1 of 5"}));
+  }
+  EXPECT_EQ(Grid(Device(0x3370, Version(3, 0)), working),
+            with({language11, "g_textVoicePrompt on", "g_textFmStationGuide on"}));
+  EXPECT_EQ(Grid(Device(0x3370, Version(3, 10)), working),
+            with({language14, "g_textVoicePrompt on", "g_textFmStationGuide on", "g_textSidetone off",
+                  "g_textVoxSensitivity sel -1 of 5"}));
+  EXPECT_EQ(Grid(Device(0x3410, Version(1, 0)), working),
+            with({language14, "g_textVoicePrompt on", "g_textFmStationGuide on", "g_textSidetone off",
+                  "g_textVoxSensitivity sel -1 of 5", "g_textAudioEqualizer sel 0 of 5"}));
+  EXPECT_EQ(Grid(Device(0x3380, Version(4, 0)), working),
+            with({language11, "g_textVoicePrompt on", "g_textSidetone off", "g_textVoxSensitivity sel -1 of 5"}));
+  EXPECT_EQ(Grid(Device(0x3701, Version(1, 0)), working),
+            with({"g_textVoicePrompt on", "g_textSidetone off", "g_textVoxSensitivity sel -1 of 5"}));
+
+  // Index 12 is Polish in the fourteen languages; the audio mix locks rows 3 to 5.
+  const std::vector<GridRowModel> rows = BuildGridRows(Device(0x3410, Version(1, 0)).Context(), working);
+  EXPECT_EQ(rows[6].options[12].index, 16);
+  working.m_words[24] = 1;
+  const std::vector<std::string> locked = Grid(Device(0x3380, Version(1, 0)), working);
+  EXPECT_EQ(locked[3], "g_textAudioSourcePriority sel 1 of 2 locked");
+  EXPECT_EQ(locked[5], "g_textHdIntercom on locked");
+  EXPECT_EQ(locked[6], language11);
+}
+
+// 0x5591 to 0x5598: the equaliser and language by group, the FM Station
+// Guide last and only outside device state 4; 0x5596 offers English or Hindi.
+TEST(GridRowsFamily5591, GroupsAddTheirRowsAndStateFourDropsTheLastOne) {
+  CDeviceSettings working;
+  working.SetAudioEqualizerW1At5To8(1);
+  working.m_handsfreeVox = 0;
+  working.m_intercomVox = 1;
+  working.m_words[24] = 1;
+  working.m_words[23] = 1;
+  working.m_words[22] = 1;
+  working.m_words[20] = 1;
+  working.SetDeviceLanguageW1At0To3(5);
+  working.m_voicePrompt = 1;
+  working.m_words[21] = 0;
+  const std::vector<std::string> core = {
+      "g_textVoxPhone off",      "g_textVoxIntercom on",
+      "g_textAudioMix on",       "g_textAudioSourcePriority sel 1 of 2 locked",
+      "g_textHdVoice on locked", "g_textHdIntercom on locked",
+  };
+  const auto rows = [&](std::vector<std::string> before, std::vector<std::string> after) {
+    before.insert(before.end(), core.begin(), core.end());
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+  };
+  const std::string equalizer = "g_textAudioEqualizer sel 1 of 5";
+  const std::string language = "g_textHeadsetLanguage sel 5 of 11";
+  for (const int product : {0x5595, 0x5598}) {
+    for (const int state : {3, 4}) {
+      EXPECT_EQ(Grid(Device(product, Version(1, 0), 0, state), working), rows({equalizer}, {"g_textVoicePrompt off"}))
+          << std::hex << product;
+    }
+  }
+  for (const int product : {0x5591, 0x5593, 0x5597}) {
+    EXPECT_EQ(Grid(Device(product, Version(1, 0), 0, 3), working),
+              rows({equalizer}, {language, "g_textVoicePrompt off", "g_textFmStationGuide off"}))
+        << std::hex << product;
+    EXPECT_EQ(Grid(Device(product, Version(1, 0), 0, 4), working),
+              rows({equalizer}, {language, "g_textVoicePrompt off"}))
+        << std::hex << product;
+  }
+  for (const int product : {0x5592, 0x5594}) {
+    EXPECT_EQ(Grid(Device(product, Version(1, 0), 0, 5), working),
+              rows({}, {language, "g_textVoicePrompt off", "g_textFmStationGuide off"}))
+        << std::hex << product;
+    EXPECT_EQ(Grid(Device(product, Version(1, 0), 0, 4), working), rows({}, {language, "g_textVoicePrompt off"}))
+        << std::hex << product;
+  }
+  // 0x5596: English unless the device speaks Hindi.
+  EXPECT_EQ(Grid(Device(0x5596, Version(1, 0)), working),
+            rows({equalizer, "g_textHeadsetLanguage sel 0 of 2"}, {"g_textVoicePrompt off"}));
+  working.SetDeviceLanguageHindi(1);
+  ASSERT_EQ(working.IsDeviceLanguageHindi(), 1);
+  EXPECT_EQ(Grid(Device(0x5596, Version(1, 0)), working)[1], "g_textHeadsetLanguage sel 1 of 2");
+  working.m_words[24] = 0;
+  for (const std::string& row : Grid(Device(0x5595, Version(1, 0)), working)) {
+    EXPECT_EQ(row.find("locked"), std::string::npos) << row;
+  }
 }
 
 }  // namespace
