@@ -75,6 +75,9 @@ std::span<const GridGroupRow> GridRows5534();
 std::span<const GridGroupRow> GridRows3052();
 std::span<const GridGroupRow> GridRows3350();
 std::span<const GridGroupRow> GridRows5591();
+std::span<const GridGroupRow> GridRows6461();
+std::span<const GridGroupRow> GridRows5526();
+std::span<const GridGroupRow> GridRows5510();
 
 // Named choice lists several tables share.
 template <std::size_t N>

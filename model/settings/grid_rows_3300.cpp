@@ -30,7 +30,6 @@ constexpr Pos kHdSpeaker = WordBit(1, 13);
 constexpr Enabling kWhileHdSpeaker = OnlyWhile(kHdSpeaker, kOn);
 constexpr Pos kLanguage = SETTING(DeviceLanguageW1At0To3);
 
-constexpr RowSpec kUnitLanguage = Choice({"g_textUnitLanguage"}, kLanguage, kAsIs, kLanguages11);
 constexpr RowSpec kLockedEqualizer =
     Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At5To8), kAsIs, kEqualizerPresets, kWhileHdSpeaker);
 constexpr RowSpec kHdSpeakerRow = Switch({"g_textHdSpeakerAccessory"}, kHdSpeaker);

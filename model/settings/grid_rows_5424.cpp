@@ -8,7 +8,6 @@ namespace {
 
 using namespace shared_rows;
 
-constexpr RowSpec kUnitLanguage = Choice({"g_textUnitLanguage"}, SETTING(DeviceLanguageW1At0To3), kAsIs, kLanguages11);
 constexpr RowSpec kSmartVolume =
     Choice({"g_textSmartVolumeControl"}, SETTING(SmartVolumeW16), kAsIs, kSmartVolumeOptions);
 

@@ -43,6 +43,8 @@ inline constexpr RowSpec kVoxSensitivityW1 =
     Choice({"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At9To11), kMinusOne, kLevels5);
 inline constexpr RowSpec kHeadsetLanguage =
     Choice({"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW1At0To3), kAsIs, kLanguages11);
+inline constexpr RowSpec kUnitLanguage =
+    Choice({"g_textUnitLanguage"}, SETTING(DeviceLanguageW1At0To3), kAsIs, kLanguages11);
 inline constexpr RowSpec kEqualizerW1 =
     Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At5To8), kAsIs, kEqualizerPresets);
 

@@ -589,5 +589,198 @@ TEST(GridRowsFamily5591, GroupsAddTheirRowsAndStateFourDropsTheLastOne) {
   }
 }
 
+// The short grids of 0x6461 to 0x6491, 0x6310/0x6340, 0x3080, 0x3070 and
+// 0x6320 to 0x6335: nothing locked, 0x3070 without its Station Guide in
+// device state 4.
+TEST(GridRowsFamily6461, ShortGridsWithoutLocks) {
+  CDeviceSettings working;
+  working.m_words[25] = 9;
+  working.m_words[24] = 1;
+  working.SetDeviceLanguageW1At0To3(10);
+  working.m_voicePrompt = 0;
+  working.m_words[21] = 1;
+  working.m_sidetone = 1;
+  working.m_handsfreeVox = 1;
+  working.m_words[22] = 1;
+  working.m_words[20] = 0;
+  working.m_hushmarkControl = 1;
+  for (const int product : {0x6461, 0x6481, 0x6491}) {
+    EXPECT_EQ(Grid(Device(product, Version(1, 0)), working),
+              (std::vector<std::string>{"g_textBackgroundVolume sel 9 of 10", "g_textAudioMix on"}))
+        << std::hex << product;
+  }
+  const std::string language = "g_textUnitLanguage sel 10 of 11";
+  for (const int product : {0x6310, 0x6340}) {
+    EXPECT_EQ(Grid(Device(product, Version(1, 0)), working),
+              (std::vector<std::string>{language, "g_textVoicePrompt on"}))
+        << std::hex << product;
+  }
+  const std::vector<std::string> rows3080 = {language, "g_textVoicePrompt on", "g_textSidetone on"};
+  EXPECT_EQ(Grid(Device(0x3080, Version(1, 0), 0, 4), working), rows3080);
+  EXPECT_EQ(Grid(Device(0x3070, Version(1, 0), 0, 4), working), rows3080);
+  EXPECT_EQ(
+      Grid(Device(0x3070, Version(1, 0), 0, 3), working),
+      (std::vector<std::string>{language, "g_textVoicePrompt on", "g_textFmStationGuide on", "g_textSidetone on"}));
+  for (const int product : {0x6320, 0x6330, 0x6335}) {
+    EXPECT_EQ(Grid(Device(product, Version(1, 0)), working),
+              (std::vector<std::string>{language, "g_textVoxPhone on", "g_textHdVoice on", "g_textHdIntercom off",
+                                        "g_textVoicePrompt on", "g_textNoiseReduction off"}))
+        << std::hex << product;
+  }
+  working.m_words[25] = 10;
+  EXPECT_EQ(Grid(Device(0x6481, Version(1, 0)), working)[0], "g_textBackgroundVolume sel 10 of 10");
+}
+
+// 0x5526, 0x5720 and the 0x5610 group by firmware.
+TEST(GridRowsFamily5526, FirmwareTwoTradesHighQualityA2dpForTheAudioMix) {
+  CDeviceSettings working;
+  working.m_words[18] = 1;
+  working.m_handsfreeVox = 1;
+  working.m_intercomVox = 0;
+  working.m_words[24] = 1;
+  working.m_words[23] = 0;
+  working.m_words[22] = 0;
+  working.m_words[20] = 1;
+  working.m_words[14] = 5;
+  working.m_voicePrompt = 0;
+  working.m_words[21] = 1;
+  working.m_bitpoolRate = 1;
+  working.m_sidetone = 0;
+  working.m_hushmarkControl = 0;
+  const std::vector<std::string> mixRows = {
+      "g_textAudioBoost off",
+      "g_textVoxPhone on",
+      "g_textVoxIntercom off",
+      "g_textAudioMix on",
+      "g_textAudioSourcePriority sel 0 of 2 locked",
+      "g_textHdVoice off locked",
+      "g_textHdIntercom on locked",
+  };
+  const auto with = [](std::vector<std::string> rows, std::vector<std::string> more) {
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+  };
+  EXPECT_EQ(Grid(Device(0x5526, Version(2, 0)), working),
+            with(mixRows, {"g_textVoxSensitivity sel 4 of 5", "g_textVoicePrompt on", "g_textFmStationGuide on",
+                           "g_textSidetone off", "g_textNoiseReduction on"}));
+  const std::vector<std::string> rows5720 = {
+      "g_textAudioBoost off",
+      "g_textVoxPhone on",
+      "g_textVoxIntercom off",
+      "g_textHdIntercom on",
+      "g_textVoxSensitivity sel 4 of 5",
+      "g_textVoicePrompt on",
+      "g_textFmStationGuide on",
+      "g_textHighQualityA2dp on",
+      "g_textSidetone off",
+      "g_textNoiseReduction on",
+  };
+  EXPECT_EQ(Grid(Device(0x5526, Version(1, 9)), working), rows5720);
+  for (const FirmwareVersion& firmware : {Version(1, 0), Version(2, 0), Version(3, 5)}) {
+    EXPECT_EQ(Grid(Device(0x5720, firmware), working), rows5720);
+  }
+  const std::vector<std::string> from11 = {
+      "g_textAudioBoost off", "g_textVoxPhone on",        "g_textVoxIntercom off", "g_textHdIntercom on",
+      "g_textVoicePrompt on", "g_textHighQualityA2dp on", "g_textSidetone off",    "g_textNoiseReduction on",
+  };
+  for (const int product : {0x5610, 0x5611, 0x5612, 0x5620, 0x5621}) {
+    EXPECT_EQ(Grid(Device(product, Version(1, 0)), working), Without(from11, 3)) << std::hex << product;
+    EXPECT_EQ(Grid(Device(product, Version(1, 1)), working), from11) << std::hex << product;
+    EXPECT_EQ(Grid(Device(product, Version(2, 0)), working),
+              with(mixRows, {"g_textVoicePrompt on", "g_textFmStationGuide on", "g_textSidetone off",
+                             "g_textNoiseReduction on"}))
+        << std::hex << product;
+  }
+}
+
+// 0x5510: the headset block and the camera block in four firmware tiers;
+// the four recording sources have no help and follow the recording switch.
+TEST(GridRowsFamily5510, FourTiersAndTheRecordingSources) {
+  CDeviceSettings working;
+  working.m_words[18] = 0;
+  working.m_handsfreeVox = 1;
+  working.m_intercomVox = 1;
+  working.m_voicePrompt = 0;
+  working.m_bitpoolRate = 0;
+  working.m_sidetone = 1;
+  working.m_hushmarkControl = 0;
+  working.m_words[24] = 1;
+  working.m_words[20] = 1;
+  working.m_words[21] = 0;
+  working.SetPhotoModeW10At0(1);
+  working.SetVideoResolutionW10At2To3(2);
+  working.SetTimelapseIntervalW10At4(1);
+  working.SetDateCaptionW10At5(1);
+  working.SetSoundRecordingW10At6(0);
+  working.SetRecordMusicW10At8(1);
+  working.SetRecordFmRadioW10At9(0);
+  working.SetRecordIntercomW10At10(1);
+  working.SetRecordPhoneW10At11(0);
+  working.SetAutoCameraSleepW10At7(1);
+  working.SetVideoTaggingIntervalW12At0To1(2);
+  working.SetLoopRecordingIntervalW12At2To3(1);
+  working.SetVideoMicGainW12At4To5(0);
+  const std::vector<std::string> sources = {
+      "g_textSpeakerSoundRecording off",        "g_textSubRowMusic on locked no help",
+      "g_textSubRowFmRadio off locked no help", "g_textSubRowIntercom on locked no help",
+      "g_textSubRowPhone off locked no help",   "g_textAutoCameraSleep on",
+  };
+  const auto join = [](std::vector<std::vector<std::string>> parts) {
+    std::vector<std::string> rows;
+    for (const auto& part : parts) rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+  };
+  const std::vector<std::string> camera3 = {"g_textPhotoMode sel 1 of 2",
+                                            "g_textVideoMode sel 0 of 3",
+                                            "g_textVideoResolution sel 2 of 3",
+                                            "g_textTimelapseInterval sel 1 of 2",
+                                            "g_textVideoTaggingInterval sel 2 of 3",
+                                            "g_textLoopRecordingInterval sel 1 of 3",
+                                            "g_textVideoMicGain sel 0 of 3",
+                                            "g_textDateCaption on"};
+  const std::vector<std::string> headsetBelow20 = {
+      "g_textAudioBoost on",       "g_textVoxPhone on", "g_textVoxIntercom on",    "g_textVoicePrompt on",
+      "g_textHighQualityA2dp off", "g_textSidetone on", "g_textNoiseReduction on",
+  };
+  {
+    Device below20(0x5510, Version(1, 9));
+    CDeviceSettings old = working;
+    old.m_firmware = Version(1, 9);
+    EXPECT_EQ(Grid(below20, old),
+              join({headsetBelow20,
+                    {"g_textPhotoMode sel 1 of 2", "g_textVideoMode sel 0 of 2", "g_textVideoResolution sel 2 of 3",
+                     "g_textTimelapseInterval sel 1 of 2", "g_textDateCaption on"},
+                    sources}));
+  }
+  working.m_firmware = Version(2, 0);
+  std::vector<std::string> headset20 = headsetBelow20;
+  headset20.insert(headset20.begin() + 3, "g_textHdIntercom on");
+  EXPECT_EQ(Grid(Device(0x5510, Version(2, 1)), working), join({headset20, camera3, sources}));
+  std::vector<std::string> headset22 = headset20;
+  headset22.insert(headset22.begin() + 5, "g_textFmStationGuide off");
+  EXPECT_EQ(Grid(Device(0x5510, Version(2, 2)), working), join({headset22, camera3, sources}));
+  const std::vector<std::string> headset30 = {
+      "g_textAudioBoost on",
+      "g_textVoxPhone on",
+      "g_textVoxIntercom on",
+      "g_textAudioMix on",
+      "g_textAudioSourcePriority sel 0 of 2 locked",
+      "g_textHdVoice off locked",
+      "g_textHdIntercom on locked",
+      "g_textVoicePrompt on",
+      "g_textFmStationGuide off",
+      "g_textSidetone on",
+      "g_textNoiseReduction on",
+  };
+  EXPECT_EQ(Grid(Device(0x5510, Version(3, 0)), working), join({headset30, camera3, sources}));
+
+  // Recording on: the sources open and keep their own values.
+  working.SetSoundRecordingW10At6(1);
+  const std::vector<std::string> open = Grid(Device(0x5510, Version(3, 0)), working);
+  EXPECT_EQ(open[19], "g_textSpeakerSoundRecording on");
+  EXPECT_EQ(open[20], "g_textSubRowMusic on no help");
+  EXPECT_EQ(open[23], "g_textSubRowPhone off no help");
+}
+
 }  // namespace
 }  // namespace grid_rows_families_test
