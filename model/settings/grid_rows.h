@@ -78,6 +78,8 @@ std::span<const GridGroupRow> GridRows5591();
 std::span<const GridGroupRow> GridRows6461();
 std::span<const GridGroupRow> GridRows5526();
 std::span<const GridGroupRow> GridRows5510();
+std::span<const GridGroupRow> GridRows5570();
+std::span<const GridGroupRow> GridRows5530();
 
 // Named choice lists several tables share.
 template <std::size_t N>

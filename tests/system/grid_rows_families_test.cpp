@@ -782,5 +782,137 @@ TEST(GridRowsFamily5510, FourTiersAndTheRecordingSources) {
   EXPECT_EQ(open[23], "g_textSubRowPhone off no help");
 }
 
+// 0x5580, 0x5570 and 0x5576: the HD speaker unlocks the equaliser and locks
+// Audio Boost (on 0x5570 by variant); 0x5570 drops its Station Guide in
+// device state 4.
+TEST(GridRowsFamily5570, TheHdSpeakerAndTheVariantDecideTheLocks) {
+  CDeviceSettings working;
+  working.m_words[18] = 0;
+  working.m_words[19] = 1;
+  working.m_handsfreeVox = 1;
+  working.m_intercomVox = 1;
+  working.m_words[24] = 0;
+  working.m_words[23] = 1;
+  working.m_words[22] = 1;
+  working.m_words[20] = 1;
+  working.m_voicePrompt = 0;
+  working.m_words[21] = 1;
+  working.m_bitpoolRate = 1;
+  working.m_sidetone = 0;
+  working.m_hushmarkControl = 0;
+  working.SetHdSpeakerW1At9(1);
+  working.SetAudioEqualizerW1At5To8(3);
+  const std::vector<std::string> core = {
+      "g_textVoxPhone on", "g_textVoxIntercom on", "g_textAudioMix off",   "g_textAudioSourcePriority sel 1 of 2",
+      "g_textHdVoice on",  "g_textHdIntercom on",  "g_textVoicePrompt on",
+  };
+  const auto with = [&](std::vector<std::string> before, std::vector<std::string> after) {
+    before.insert(before.end(), core.begin(), core.end());
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+  };
+  const std::vector<std::string> tail = {"g_textFmStationGuide on", "g_textSidetone off", "g_textNoiseReduction on"};
+  const std::vector<std::string> speakerOn = {"g_textAudioBoost on locked", "g_textHdSpeakerAccessory on",
+                                              "g_textAudioEqualizer sel 3 of 5"};
+  EXPECT_EQ(Grid(Device(0x5580, Version(1, 9)), working),
+            (std::vector<std::string>{"g_textAudioBoost on", "g_textVoxPhone on", "g_textVoxIntercom on",
+                                      "g_textHdIntercom on", "g_textVoicePrompt on", "g_textFmStationGuide on",
+                                      "g_textHighQualityA2dp on", "g_textSidetone off", "g_textNoiseReduction on"}));
+  const std::vector<std::string> mix = with({"g_textAudioBoost on"}, tail);
+  EXPECT_EQ(Grid(Device(0x5580, Version(2, 5)), working), mix);
+  for (const int variant : {0, 1, 2}) {
+    EXPECT_EQ(Grid(Device(0x5580, Version(2, 6), variant), working),
+              with({}, {"g_textFmStationGuide on", "g_textSidetone off", "g_textNoiseReduction on", speakerOn[0],
+                        speakerOn[1], speakerOn[2]}))
+        << "variant " << variant;
+  }
+  for (const int variant : {0, 2}) {
+    for (const int state : {3, 4}) EXPECT_EQ(Grid(Device(0x5570, Version(1, 3), variant, state), working), mix);
+  }
+  // 0x5570 from 1.4, by variant.
+  const std::vector<std::string> variant0 =
+      with({}, {"g_textFmStationGuide on", "g_textSidetone off", "g_textNoiseReduction on",
+                "g_textAudioBoost on locked", "g_textHdSpeakerAccessory on", "g_textAudioEqualizer sel 3 of 5"});
+  EXPECT_EQ(Grid(Device(0x5570, Version(1, 4), 0, 3), working), variant0);
+  EXPECT_EQ(Grid(Device(0x5570, Version(1, 4), 0, 4), working), Without(variant0, 7));
+  std::vector<std::string> variant1 = variant0;
+  variant1[10] = "g_textAudioBoost on";
+  EXPECT_EQ(Grid(Device(0x5570, Version(1, 4), 1, 3), working), variant1);
+  std::vector<std::string> variant2 = variant0;
+  variant2[11] = "g_textHdSpeakerAccessory on locked";
+  EXPECT_EQ(Grid(Device(0x5570, Version(2, 0), 2, 3), working), variant2);
+  working.SetHdSpeakerW1At9(0);
+  const std::vector<std::string> off2 = Grid(Device(0x5570, Version(2, 0), 2, 4), working);
+  EXPECT_EQ(off2[9], "g_textAudioBoost on locked") << "variant 2 locks Audio Boost whatever the speaker";
+  EXPECT_EQ(off2[10], "g_textHdSpeakerAccessory off locked");
+  EXPECT_EQ(off2[11], "g_textAudioEqualizer sel 3 of 5 locked");
+  const std::vector<std::string> off0 = Grid(Device(0x5570, Version(2, 0), 0, 3), working);
+  EXPECT_EQ(off0[10], "g_textAudioBoost on");
+  EXPECT_EQ(off0[12], "g_textAudioEqualizer sel 3 of 5 locked");
+
+  EXPECT_EQ(Grid(Device(0x5576, Version(1, 0)), working),
+            (std::vector<std::string>{
+                "g_textAutoStartRecording off", "g_textAudioBoost on", "g_textVoxPhone on", "g_textVoxIntercom on",
+                "g_textAudioMix off", "g_textAudioSourcePriority sel 1 of 2", "g_textHdVoice on", "g_textHdIntercom on",
+                "g_textVoicePrompt on", "g_textFmStationGuide on", "g_textSidetone off", "g_textNoiseReduction on"}));
+}
+
+// 0x5530 (four tiers, device state 4 from 2.1), 0x5532 and 0x5550.
+TEST(GridRowsFamily5530, TiersOf0x5530And0x5550) {
+  CDeviceSettings working;
+  working.m_words[18] = 0;
+  working.m_handsfreeVox = 0;
+  working.m_intercomVox = 1;
+  working.m_words[24] = 1;
+  working.m_words[23] = 0;
+  working.m_words[22] = 1;
+  working.m_words[20] = 0;
+  working.m_voicePrompt = 1;
+  working.m_words[21] = 1;
+  working.m_bitpoolRate = 0;
+  working.m_sidetone = 1;
+  working.m_hushmarkControl = 1;
+  const std::vector<std::string> from20 = {
+      "g_textAudioBoost on",
+      "g_textVoxPhone off",
+      "g_textVoxIntercom on",
+      "g_textAudioMix on",
+      "g_textAudioSourcePriority sel 0 of 2 locked",
+      "g_textHdVoice on locked",
+      "g_textHdIntercom off locked",
+      "g_textVoicePrompt off",
+      "g_textFmStationGuide on",
+      "g_textSidetone on",
+      "g_textNoiseReduction off",
+  };
+  const std::vector<std::string> rows5532 = {
+      "g_textAudioBoost on",  "g_textVoxPhone off",       "g_textVoxIntercom on",    "g_textHdVoice on",
+      "g_textHdIntercom off", "g_textVoicePrompt off",    "g_textFmStationGuide on", "g_textHighQualityA2dp off",
+      "g_textSidetone on",    "g_textNoiseReduction off",
+  };
+  EXPECT_EQ(Grid(Device(0x5530, Version(1, 3)), working),
+            (std::vector<std::string>{"g_textAudioBoost on", "g_textVoxPhone off", "g_textVoxIntercom on",
+                                      "g_textHdIntercom off", "g_textVoicePrompt off", "g_textHighQualityA2dp off",
+                                      "g_textSidetone on", "g_textNoiseReduction off"}));
+  EXPECT_EQ(Grid(Device(0x5530, Version(1, 4)), working), rows5532);
+  EXPECT_EQ(Grid(Device(0x5530, Version(2, 0), 0, 4), working), from20);
+  EXPECT_EQ(Grid(Device(0x5530, Version(2, 1), 0, 3), working), from20);
+  EXPECT_EQ(Grid(Device(0x5530, Version(2, 1), 0, 4), working), Without(from20, 8));
+  for (const Device& device : {Device(0x5532, Version(1, 0)), Device(0x5532, Version(3, 0), 2, 4)}) {
+    EXPECT_EQ(Grid(device, working), rows5532);
+  }
+  EXPECT_EQ(
+      Grid(Device(0x5550, Version(1, 1)), working),
+      (std::vector<std::string>{"g_textAudioBoost on", "g_textHdIntercom off", "g_textVoicePrompt off",
+                                "g_textFmStationGuide on", "g_textHighQualityA2dp off", "g_textNoiseReduction off"}));
+  EXPECT_EQ(Grid(Device(0x5550, Version(1, 2)), working),
+            (std::vector<std::string>{"g_textAudioBoost on", "g_textVoicePrompt off", "g_textFmStationGuide on",
+                                      "g_textHighQualityA2dp off", "g_textNoiseReduction off"}));
+  EXPECT_EQ(Grid(Device(0x5550, Version(2, 0)), working),
+            (std::vector<std::string>{"g_textAudioBoost on", "g_textAudioMix on",
+                                      "g_textAudioSourcePriority sel 0 of 2 locked", "g_textHdVoice on locked",
+                                      "g_textVoicePrompt off", "g_textFmStationGuide on", "g_textNoiseReduction off"}));
+}
+
 }  // namespace
 }  // namespace grid_rows_families_test
