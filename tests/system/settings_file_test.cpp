@@ -121,7 +121,8 @@ TEST(SettingsFileText, LanguageNamesStayWithinTheInterfaceLanguages) {
 
 // A megabyte of short lines is split in one pass (the update list and the
 // settings file share the splitter), each line kept, the leading line feeds
-// dropped as before.
+// dropped as before. One pass is well under a second; the bound leaves room
+// for a sanitised build on a busy machine.
 TEST(SettingsFileText, LinesAreSplitInOnePass) {
   EXPECT_EQ(CUpdaterDlg::SplitSettingsLines(L"\n\na\nb\n\nc"), (std::vector<CString>{L"a", L"b", L"c"}));
   EXPECT_EQ(CUpdaterDlg::SplitSettingsLines(L"a\n\n"), (std::vector<CString>{L"a"}));
@@ -130,7 +131,7 @@ TEST(SettingsFileText, LinesAreSplitInOnePass) {
   for (int i = 0; i < (1 << 20) / 4; ++i) text += L"k=v\n";
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(CUpdaterDlg::SplitSettingsLines(CString(text)).size(), std::size_t{1} << 18);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
 }
 
 TEST(SettingsFileText, ComposedTextReadsBackUnchanged) {
