@@ -1,14 +1,20 @@
 #include "model/firmware_range.h"
 
-bool FirmwareRange::Contains(int major, int minor) const {
-  return Contains(FirmwareVersion{major, minor}, false);
-}
+bool FirmwareRange::Contains(int major, int minor) const { return Contains(FirmwareVersion{major, minor}, false); }
 
 bool FirmwareRange::Contains(const FirmwareVersion& version, bool typeFirst) const {
   const auto compare = [&](const Bound& bound) {
-    if (!m_full) return CompareVersion(version.major, version.minor, bound.major, bound.minor);
-    return CompareFirmwareVersions(version.major, version.minor, version.secondaryType, version.secondary,
-                                   bound.major, bound.minor, bound.type, bound.number, typeFirst ? TRUE : FALSE);
+    switch (m_form) {
+      case Form::TwoPart:
+        return CompareVersion(version.major, version.minor, bound.major, bound.minor);
+      case Form::Numbered:
+        return CompareVersionTriple(version.major, version.minor, version.secondary, bound.major, bound.minor,
+                                    bound.number);
+      case Form::Full:
+        break;
+    }
+    return CompareFirmwareVersions(version.major, version.minor, version.secondaryType, version.secondary, bound.major,
+                                   bound.minor, bound.type, bound.number, typeFirst ? TRUE : FALSE);
   };
   return (!m_from.set || compare(m_from) >= 0) && (!m_below.set || compare(m_below) < 0);
 }

@@ -1,7 +1,8 @@
 // A range of firmware versions in which a per-product rule holds: any
 // firmware, from a.b on, below a.b, or from a.b up to but not including c.d.
-// The full forms bound a whole version (major, minor, secondary type and
-// number) where a table tells builds of one version apart.
+// The numbered forms bound major, minor and number (the type not looked at),
+// the full forms a whole version (major, minor, secondary type and number),
+// where a table tells builds of one version apart.
 //
 // A range holds only its bounds; the code that reads a table says which
 // version it applies it to (the version passed in, the record's own main
@@ -17,22 +18,27 @@ class FirmwareRange {
   // Any firmware.
   constexpr FirmwareRange() = default;
 
-  // (major, minor) within the range. Of a full bound only major and minor
+  // (major, minor) within the range. Of a longer bound only major and minor
   // count here, as if type and number were 0.
   bool Contains(int major, int minor) const;
   // A whole version within the range: a two-part range compares its major and
-  // minor, a full range orders it as CompareFirmwareVersions does, with
-  // typeFirst for the product whose versions read type first.
+  // minor, a numbered one major, minor and number, a full range orders it as
+  // CompareFirmwareVersions does, with typeFirst for the product whose
+  // versions read type first.
   bool Contains(const FirmwareVersion& version, bool typeFirst) const;
-  constexpr bool IsFull() const { return m_full; }
+  constexpr bool IsFull() const { return m_form == Form::Full; }
 
   friend constexpr FirmwareRange FromFirmware(int major, int minor);
   friend constexpr FirmwareRange BelowFirmware(int major, int minor);
   friend constexpr FirmwareRange BetweenFirmware(int fromMajor, int fromMinor, int belowMajor, int belowMinor);
   friend constexpr FirmwareRange FromFullFirmware(int major, int minor, int type, int number);
   friend constexpr FirmwareRange BelowFullFirmware(int major, int minor, int type, int number);
+  friend constexpr FirmwareRange FromNumberedFirmware(int major, int minor, int number);
+  friend constexpr FirmwareRange BelowNumberedFirmware(int major, int minor, int number);
 
  private:
+  enum class Form : std::uint8_t { TwoPart, Numbered, Full };
+
   struct Bound {
     bool set = false;
     std::int16_t major = 0;
@@ -51,7 +57,7 @@ class FirmwareRange {
 
   Bound m_from;   // the lowest version in the range
   Bound m_below;  // the lowest version above it
-  bool m_full = false;
+  Form m_form = Form::TwoPart;
 };
 
 constexpr FirmwareRange AnyFirmware() { return {}; }
@@ -81,13 +87,27 @@ constexpr FirmwareRange BetweenFirmware(int fromMajor, int fromMinor, int belowM
 constexpr FirmwareRange FromFullFirmware(int major, int minor, int type, int number) {
   FirmwareRange range;
   range.m_from = FirmwareRange::At(major, minor, type, number);
-  range.m_full = true;
+  range.m_form = FirmwareRange::Form::Full;
   return range;
 }
 
 constexpr FirmwareRange BelowFullFirmware(int major, int minor, int type, int number) {
   FirmwareRange range;
   range.m_below = FirmwareRange::At(major, minor, type, number);
-  range.m_full = true;
+  range.m_form = FirmwareRange::Form::Full;
+  return range;
+}
+
+constexpr FirmwareRange FromNumberedFirmware(int major, int minor, int number) {
+  FirmwareRange range;
+  range.m_from = FirmwareRange::At(major, minor, 0, number);
+  range.m_form = FirmwareRange::Form::Numbered;
+  return range;
+}
+
+constexpr FirmwareRange BelowNumberedFirmware(int major, int minor, int number) {
+  FirmwareRange range;
+  range.m_below = FirmwareRange::At(major, minor, 0, number);
+  range.m_form = FirmwareRange::Form::Numbered;
   return range;
 }

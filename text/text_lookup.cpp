@@ -270,11 +270,16 @@ const TextTable* FindTextTable(const char* name) {
 }
 
 bool TextExists(const TextRef& ref) {
+  if (ref.literal) return true;
   if (const TextTable* table = FindTextTable(ref.name)) return ref.index >= 0 && ref.index < table->ChoiceCount();
   return Find(kWords, ref.name) != nullptr;
 }
 
 CString TextOf(const TextRef& ref, int language) {
+  if (ref.literal) return CString(ref.name);
+  if (ref.number > 0) {
+    return CString::Formatted(L"%s %d", TextOf(TextRef{ref.name, ref.index}, language), ref.number);
+  }
   if (const TextTable* table = FindTextTable(ref.name)) return table->At(language, ref.index);
   if (const GetterName* word = Find(kWords, ref.name)) return word->text(language);
   return CString();

@@ -7,7 +7,11 @@
 std::span<const GridGroupRow> GridGroupChain() {
   static const std::vector<GridGroupRow> chain = [] {
     std::vector<GridGroupRow> all;
-    for (const auto family : {GridRows4210(), GridRows4310(), GridRows5424(), GridRows3300(), GridRows5520(), GridRows5534(), GridRows3052(), GridRows3350(), GridRows5591(), GridRows6461(), GridRows5526(), GridRows5510(), GridRows5570(), GridRows5530(), GridRows6042()}) all.insert(all.end(), family.begin(), family.end());
+    const std::span<const GridGroupRow> families[] = {GridRows4210(), GridRows4310(), GridRows5424(), GridRows3300(),
+                                                      GridRows5520(), GridRows5534(), GridRows3052(), GridRows3350(),
+                                                      GridRows5591(), GridRows6461(), GridRows5526(), GridRows5510(),
+                                                      GridRows5570(), GridRows5530(), GridRows3560(), GridRows6042()};
+    for (const auto family : families) all.insert(all.end(), family.begin(), family.end());
     return all;
   }();
   return chain;

@@ -80,6 +80,7 @@ std::span<const GridGroupRow> GridRows5526();
 std::span<const GridGroupRow> GridRows5510();
 std::span<const GridGroupRow> GridRows5570();
 std::span<const GridGroupRow> GridRows5530();
+std::span<const GridGroupRow> GridRows3560();
 
 // Named choice lists several tables share.
 template <std::size_t N>

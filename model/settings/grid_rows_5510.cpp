@@ -8,11 +8,6 @@ namespace {
 
 using namespace shared_rows;
 
-constexpr RowSpec WithoutHelp(RowSpec row) {
-  row.help = false;
-  return row;
-}
-
 constexpr TextRef kShots[] = {{"g_textSingleShot"}, {"g_textBurstShot"}};
 constexpr TextRef kVideoModes[] = {{"g_textVideoMode"}, {"g_textTimelapseMode"}, {"g_textLoopRecordingMode"}};
 constexpr TextRef kResolutions[] = {{"g_text1080p30"}, {"g_text720p60"}, {"g_text720p30"}};

@@ -10,6 +10,11 @@ namespace shared_rows {
 inline constexpr Test kOn = Test::NonZero;
 inline constexpr Test kOff = Test::Zero;
 
+constexpr RowSpec WithoutHelp(RowSpec row) {
+  row.help = false;
+  return row;
+}
+
 inline constexpr auto kLanguages11 = TableEntries<11>("g_textVoicePromptLanguages", 0);
 inline constexpr auto kLevels5 = TableEntries<5>("g_textLevels", 0);
 inline constexpr auto kLevels10 = TableEntries<10>("g_textLevels", 0);

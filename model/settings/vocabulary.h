@@ -202,8 +202,15 @@ constexpr Enabling OnlyWhile(Pos pos, Test test) {
 
 // A text by the name of its table (and the choice in it) or of its getter
 // ("g_textVoxPhone", "g_textLevels" 3, "TextDisable"); the text layer
-// resolves it in a language.
+// resolves it in a language. A numbered text is that text, a space and the
+// number ("Channel 3"); a literal one is its name itself, the same in every
+// language ("3").
 struct TextRef {
   const char* name = "";
   int index = 0;
+  int number = 0;  // > 0: the numbered form
+  bool literal = false;
 };
+
+constexpr TextRef NumberedText(const char* name, int number) { return TextRef{name, 0, number}; }
+constexpr TextRef LiteralText(const char* text) { return TextRef{text, 0, 0, true}; }

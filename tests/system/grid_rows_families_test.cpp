@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/settings/grid_rows.h"
+#include "text/text_lookup.h"
 #include "tests/system/settings_rules_fixture.h"
 
 namespace grid_rows_families_test {
@@ -912,6 +914,70 @@ TEST(GridRowsFamily5530, TiersOf0x5530And0x5550) {
             (std::vector<std::string>{"g_textAudioBoost on", "g_textAudioMix on",
                                       "g_textAudioSourcePriority sel 0 of 2 locked", "g_textHdVoice on locked",
                                       "g_textVoicePrompt off", "g_textFmStationGuide on", "g_textNoiseReduction off"}));
+}
+
+// Channel units: choices only, none with a help button. The volume and the
+// microphone sensitivity show w - 8, the channel w0 - 1; a value outside the
+// options leaves the choice without a selection.
+TEST(GridRowsFamily3560, ChannelUnitsAndTheNumberedFirmwareTest) {
+  CDeviceSettings working;
+  working.m_words[0] = 3;
+  working.m_words[1] = 10;
+  working.m_words[2] = 12;
+  const std::string channel = "g_textChannel sel 2 of 9 no help";
+  const std::string volume = "g_textVolume sel 2 of 5 no help";
+  const std::string microphone = "g_textMicSensitivity2 sel 4 of 5 no help";
+  const std::vector<std::string> all = {channel, volume, microphone};
+  struct Case {
+    int product;
+    FirmwareVersion firmware;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {0x3560, Version(1, 4, 0, 2), {channel, volume}},
+      {0x3560, Version(1, 4, 0, 3), all},
+      {0x3560, Version(1, 4, VERSION_TYPE_RC, 3), all},  // the type is not looked at
+      {0x3560, Version(1, 3, 0, 9), {channel, volume}},
+      {0x3560, Version(2, 0), all},
+      {0x3570, Version(1, 4, 0, 2), {channel}},
+      {0x3570, Version(1, 4, 0, 3), all},
+      {0x3540, Version(9, 9, 0, 9), {channel}},
+      {0x3500, Version(1, 0), {channel}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Grid(Device(c.product, c.firmware), working), c.rows) << std::hex << c.product;
+  }
+
+  for (const auto& [w0, w1, sel0, sel1] :
+       {std::tuple{1, 8, 0, 0}, std::tuple{9, 12, 8, 4}, std::tuple{0, 7, -1, -1}, std::tuple{10, 13, 9, 5}}) {
+    working.m_words[0] = w0;
+    working.m_words[1] = w1;
+    const std::vector<GridRowModel> rows = BuildGridRows(Device(0x3560, Version(1, 0)).Context(), working);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].selection, sel0);
+    EXPECT_EQ(rows[1].selection, sel1);
+  }
+}
+
+// In every language a channel is that language's word, a space and the
+// number; the volume steps are the same digits everywhere.
+TEST(GridRowsFamily3560, ChannelOptionsReadInEveryLanguage) {
+  CDeviceSettings working;
+  const std::vector<GridRowModel> rows = BuildGridRows(Device(0x3560, Version(2, 0)).Context(), working);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(TextOf(rows[0].options[2], 0), CString(L"Channel 3"));
+  for (int language = 0; language < kUiLanguageCount; ++language) {
+    const CString word = TextOf(TextRef{"g_textChannel"}, language);
+    EXPECT_FALSE(word.IsEmpty());
+    for (int n = 1; n <= 9; ++n) {
+      EXPECT_EQ(TextOf(rows[0].options[static_cast<std::size_t>(n - 1)], language),
+                CString::Formatted(L"%s %d", word, n));
+    }
+    for (int n = 1; n <= 5; ++n) {
+      EXPECT_EQ(TextOf(rows[1].options[static_cast<std::size_t>(n - 1)], language), CString::Formatted(L"%d", n));
+      EXPECT_EQ(TextOf(rows[2].options[static_cast<std::size_t>(n - 1)], language), CString::Formatted(L"%d", n));
+    }
+  }
 }
 
 }  // namespace

@@ -101,6 +101,32 @@ TEST(FirmwareRangeTest, FullRangesOrderWholeVersions) {
   EXPECT_TRUE(from.Contains(1, 1));
 }
 
+// A numbered range orders major, minor, then the number; the type is never
+// looked at, not even for the product whose versions read type first.
+TEST(FirmwareRangeTest, NumberedRangesIgnoreTheType) {
+  const FirmwareRange from = FromNumberedFirmware(1, 4, 3);
+  const FirmwareRange below = BelowNumberedFirmware(1, 4, 3);
+  struct Case {
+    const char* what;
+    FirmwareVersion version;
+    bool inFrom;
+  };
+  const Case cases[] = {
+      {"at the bound", {1, 4, 0, 3}, true},
+      {"earlier number", {1, 4, 0, 2}, false},
+      {"a release candidate at the number", {1, 4, VERSION_TYPE_RC, 3}, true},
+      {"a build below the number", {1, 4, VERSION_TYPE_BUILD, 2}, false},
+      {"newer minor, number 0", {1, 5, 0, 0}, true},
+      {"older minor, high number", {1, 3, 0, 9}, false},
+  };
+  for (const Case& c : cases) {
+    for (const bool typeFirst : {false, true}) {
+      EXPECT_EQ(from.Contains(c.version, typeFirst), c.inFrom) << c.what;
+      EXPECT_EQ(below.Contains(c.version, typeFirst), !c.inFrom) << c.what;
+    }
+  }
+}
+
 TEST(FirmwareRangeTest, TheRecordAppliesARangeToItsOwnMainFirmware) {
   CDeviceSettings record;
   record.m_recognizedId = 0x4D10;

@@ -218,7 +218,7 @@ bool SameText(const TextRef& a, const TextRef& b) {
     if (name == "TextEnabled") return std::string("TextEnable");
     return name;
   };
-  return word(a.name) == word(b.name) && a.index == b.index;
+  return word(a.name) == word(b.name) && a.index == b.index && a.number == b.number && a.literal == b.literal;
 }
 
 // A record written to an archive and read back: every setting that the
