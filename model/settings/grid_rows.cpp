@@ -7,10 +7,10 @@
 std::span<const GridGroupRow> GridGroupChain() {
   static const std::vector<GridGroupRow> chain = [] {
     std::vector<GridGroupRow> all;
-    const std::span<const GridGroupRow> families[] = {GridRows4210(), GridRows4310(), GridRows5424(), GridRows3300(),
-                                                      GridRows5520(), GridRows5534(), GridRows3052(), GridRows3350(),
-                                                      GridRows5591(), GridRows6461(), GridRows5526(), GridRows5510(),
-                                                      GridRows5570(), GridRows5530(), GridRows3560(), GridRows6042()};
+    const std::span<const GridGroupRow> families[] = {
+        GridRows4210(), GridRows4310(), GridRows5424(), GridRows3300(), GridRows5520(), GridRows5534(),
+        GridRows3052(), GridRows3350(), GridRows5591(), GridRows6461(), GridRows5526(), GridRows5510(),
+        GridRows5570(), GridRows5530(), GridRows3560(), GridRows3110(), GridRows6042()};
     for (const auto family : families) all.insert(all.end(), family.begin(), family.end());
     return all;
   }();
@@ -32,7 +32,9 @@ GridRowModel BuildGridRow(const RowSpec& spec, const SettingsContext& context, c
   const int value = spec.pos.Read(working);
   if (spec.IsChoice()) {
     row.choice = true;
-    row.options = spec.options;
+    const AlternativeOptions* alternative = spec.alternative;
+    row.options = alternative != nullptr && alternative->pos.Read(working) == alternative->value ? alternative->options
+                                                                                                 : spec.options;
     row.selection = spec.selection.Apply(value);
   } else {
     row.switchOn = Passes(spec.enableWhen, value);

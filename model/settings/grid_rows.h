@@ -12,6 +12,15 @@
 #include "model/product_set.h"
 #include "model/settings/vocabulary.h"
 
+// Options that stand in for a choice's own while another setting of the
+// working copy reads one value (an equaliser's presets that follow the
+// speakers chosen); read when the grid is built.
+struct AlternativeOptions {
+  Pos pos;
+  int value = 0;
+  std::span<const TextRef> options;
+};
+
 // One row of a table. A row with options is a choice; without, a switch.
 struct RowSpec {
   TextRef label;
@@ -21,6 +30,7 @@ struct RowSpec {
   Transform selection{};  // a choice selects selection(pos)
   Enabling enabling{};
   bool help = true;
+  const AlternativeOptions* alternative = nullptr;
   bool IsChoice() const { return !options.empty(); }
 };
 
@@ -81,6 +91,18 @@ std::span<const GridGroupRow> GridRows5510();
 std::span<const GridGroupRow> GridRows5570();
 std::span<const GridGroupRow> GridRows5530();
 std::span<const GridGroupRow> GridRows3560();
+std::span<const GridGroupRow> GridRows3110();
+
+// A table's rows joined from runs that several tables share.
+template <std::size_t... N>
+consteval std::array<RowSpec, (N + ...)> JoinRows(const std::array<RowSpec, N>&... runs) {
+  std::array<RowSpec, (N + ...)> rows{};
+  std::size_t next = 0;
+  for (const auto& run : {std::span<const RowSpec>(runs)...}) {
+    for (const RowSpec& row : run) rows[next++] = row;
+  }
+  return rows;
+}
 
 // Named choice lists several tables share.
 template <std::size_t N>

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "model/settings/grid_rows.h"
-#include "text/text_lookup.h"
 #include "tests/system/settings_rules_fixture.h"
+#include "text/text_lookup.h"
 
 namespace grid_rows_families_test {
 namespace {
@@ -934,15 +934,11 @@ TEST(GridRowsFamily3560, ChannelUnitsAndTheNumberedFirmwareTest) {
     std::vector<std::string> rows;
   };
   const Case cases[] = {
-      {0x3560, Version(1, 4, 0, 2), {channel, volume}},
-      {0x3560, Version(1, 4, 0, 3), all},
+      {0x3560, Version(1, 4, 0, 2), {channel, volume}}, {0x3560, Version(1, 4, 0, 3), all},
       {0x3560, Version(1, 4, VERSION_TYPE_RC, 3), all},  // the type is not looked at
-      {0x3560, Version(1, 3, 0, 9), {channel, volume}},
-      {0x3560, Version(2, 0), all},
-      {0x3570, Version(1, 4, 0, 2), {channel}},
-      {0x3570, Version(1, 4, 0, 3), all},
-      {0x3540, Version(9, 9, 0, 9), {channel}},
-      {0x3500, Version(1, 0), {channel}},
+      {0x3560, Version(1, 3, 0, 9), {channel, volume}}, {0x3560, Version(2, 0), all},
+      {0x3570, Version(1, 4, 0, 2), {channel}},         {0x3570, Version(1, 4, 0, 3), all},
+      {0x3540, Version(9, 9, 0, 9), {channel}},         {0x3500, Version(1, 0), {channel}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Grid(Device(c.product, c.firmware), working), c.rows) << std::hex << c.product;
@@ -977,6 +973,177 @@ TEST(GridRowsFamily3560, ChannelOptionsReadInEveryLanguage) {
       EXPECT_EQ(TextOf(rows[1].options[static_cast<std::size_t>(n - 1)], language), CString::Formatted(L"%d", n));
       EXPECT_EQ(TextOf(rows[2].options[static_cast<std::size_t>(n - 1)], language), CString::Formatted(L"%d", n));
     }
+  }
+}
+
+// The 0x3110 family reads single bits of w0, w1 and w3, each in its own
+// sense; the firmware moves rows, device state 4 drops the station guide.
+class GridRowsFamily3110 : public ::testing::Test {
+ protected:
+  GridRowsFamily3110() {
+    // w0: VOX phone, voice prompt bit (Disable), station guide and guest
+    // mode set; Audio Boost and noise reduction bits clear (Enable).
+    working.m_words[0] = 1 << 0 | 1 << 3 | 1 << 12 | 1 << 15;
+    // w1: VOX sensitivity 3, smart volume 2, volume management on, Veilmix
+    // sensitivity 5, voice command off, Audio Tandrel on.
+    working.m_words[1] = 3 | 2 << 3 | 1 << 6 | 5 << 7 | 1 << 11;
+    // w3: equaliser 2, HD speaker off, Reach-Out on.
+    working.m_words[3] = 2 << 11 | 1 << 14;
+  }
+  CDeviceSettings working;
+  const std::string language = "g_textUnitLanguage sel 0 of 11";
+  const std::string boost = "g_textAudioBoost on";
+  const std::string voxPhone = "g_textVoxPhone on";
+  const std::string voxIntercom = "g_textVoxIntercom off";
+  const std::string tandrel = "g_textIntercomAudioMix on";
+  const std::string hdIntercomFree = "g_textHdIntercom off";
+  const std::string hdIntercom = "g_textHdIntercom off locked";
+  const std::string voicePrompt = "g_textVoicePrompt off";
+  const std::string a2dp = "g_textHighQualityA2dp off";
+  const std::string sidetone = "g_textSidetone off";
+  const std::string noise = "g_textNoiseReduction on";
+  const std::string fmGuide = "g_textFmStationGuide on";
+  const std::string guest = "g_textGuestMode on";
+  const std::string voxSensitivity = "g_textVoxSensitivity sel 2 of 5";
+  const std::string smartVolume = "g_textSmartVolumeControl sel 2 of 4";
+  const std::string volumeManagement = "g_textBackgroundAudioVolumeManagement on";
+  const std::string veilmix = "g_textBackgroundAudioSensitivity sel 4 of 5";
+  const std::string voiceCommand = "g_textVoiceCommand off";
+  const std::string hdSpeaker = "g_textHdSpeakerAccessory off";
+  const std::string equalizerLocked = "g_textAudioEqualizer sel 2 of 5 locked";
+  const std::string reachOut = "g_textMeshReachOut on";
+
+  std::vector<std::string> Below11() const {
+    return {boost,   voxPhone, voxIntercom,    hdIntercomFree, voicePrompt,      a2dp,    sidetone,    noise,
+            fmGuide, guest,    voxSensitivity, smartVolume,    volumeManagement, veilmix, voiceCommand};
+  }
+  std::vector<std::string> From11() const {
+    return {boost, voxPhone, voxIntercom, tandrel,        hdIntercom,  voicePrompt,      a2dp,    sidetone,
+            noise, fmGuide,  guest,       voxSensitivity, smartVolume, volumeManagement, veilmix, voiceCommand};
+  }
+  // From 3.1: no Audio Boost in front, the speaker rows at the end.
+  std::vector<std::string> From31(const std::vector<std::string>& tail) const {
+    std::vector<std::string> rows = {voxPhone,    voxIntercom,      tandrel, hdIntercom,  voicePrompt,
+                                     a2dp,        sidetone,         noise,   fmGuide,     voxSensitivity,
+                                     smartVolume, volumeManagement, veilmix, voiceCommand};
+    rows.insert(rows.end(), tail.begin(), tail.end());
+    return rows;
+  }
+  static std::vector<std::string> With(std::string first, std::vector<std::string> rows) {
+    rows.insert(rows.begin(), std::move(first));
+    return rows;
+  }
+};
+
+TEST_F(GridRowsFamily3110, TheFirmwareMovesRowsAndTheDeviceStateDropsTheGuide) {
+  const std::vector<std::string> from21 = With(language, From11());
+  const std::vector<std::string> from30 = Without(from21, 11);
+  const std::vector<std::string> from31 = With(language, From31({boost, hdSpeaker, equalizerLocked}));
+  std::vector<std::string> from34 = from31;
+  from34.push_back(reachOut);
+  struct Case {
+    int product;
+    FirmwareVersion firmware;
+    int state;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {0x3110, Version(1, 0), 3, Below11()},
+      {0x3110, Version(1, 1), 4, From11()},
+      {0x3110, Version(2, 1), 3, from21},
+      {0x3110, Version(3, 0), 4, from30},
+      {0x3110, Version(3, 1), 3, from31},
+      {0x3110, Version(3, 3), 4, Without(from31, 9)},
+      {0x3110, Version(3, 4), 3, from34},
+      {0x3110, Version(3, 10), 4, Without(from34, 9)},
+      {0x3140, Version(1, 0), 3, from30},
+      {0x3146, Version(1, 0), 4, from31},
+      {0x3127, Version(3, 4), 4, From11()},
+      {0x3112, Version(1, 0), 3, Below11()},
+      {0x3112, Version(2, 9), 3, From11()},
+      {0x3112, Version(3, 0), 4, Without(From11(), 10)},
+      {0x3112, Version(3, 1), 4, From31({boost, hdSpeaker, equalizerLocked})},
+      {0x3114, Version(1, 0), 3, Below11()},
+      {0x3114, Version(1, 1), 3, From11()},
+      {0x3114, Version(3, 4), 4, Without(From11(), 10)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Grid(Device(c.product, c.firmware, 0, c.state), working), c.rows)
+        << std::hex << c.product << " " << std::dec << c.firmware.major << "." << c.firmware.minor;
+  }
+}
+
+// With both words clear, only the switches shown at 0 read Enable.
+TEST_F(GridRowsFamily3110, ClearWordsShowTheInvertedSwitchesOn) {
+  const CDeviceSettings clear;
+  std::vector<std::string> on;
+  for (const GridRowModel& row : BuildGridRows(Device(0x3110, Version(1, 1)).Context(), clear)) {
+    if (!row.choice && row.switchOn) on.push_back(row.label.name);
+  }
+  EXPECT_EQ(on, (std::vector<std::string>{"g_textAudioBoost", "g_textVoicePrompt", "g_textNoiseReduction"}));
+}
+
+// From 3.1 the HD speaker locks Audio Boost and unlocks the equaliser; on
+// 0x3110 variant 2 locks both switches and any variant but 0 and 2 neither;
+// 0x3146 keeps the locks of variant 0 whatever its variant.
+TEST_F(GridRowsFamily3110, TheHdSpeakerAndTheVariantDecideTheLocks) {
+  struct Case {
+    int product;
+    int variant;
+    bool hdSpeaker;
+    bool boostEnabled, speakerEnabled, equalizerEnabled;
+  };
+  const Case cases[] = {
+      {0x3110, 0, false, true, true, false},   {0x3110, 0, true, false, true, true},
+      {0x3110, 2, false, false, false, false}, {0x3110, 2, true, false, false, true},
+      {0x3110, 1, false, true, true, false},   {0x3110, 1, true, true, true, true},
+      {0x3146, 2, true, false, true, true},    {0x3146, 1, false, true, true, false},
+      {0x3112, 2, true, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::hex << c.product << " variant " << c.variant << " hd " << c.hdSpeaker);
+    working.m_words[3] = c.hdSpeaker ? 1 << 10 : 0;
+    const std::vector<GridRowModel> rows =
+        BuildGridRows(Device(c.product, Version(3, 1), c.variant).Context(), working);
+    ASSERT_GE(rows.size(), 17u);
+    const std::size_t boostRow = rows.size() - 3;
+    EXPECT_STREQ(rows[boostRow].label.name, "g_textAudioBoost");
+    EXPECT_EQ(rows[boostRow].enabled, c.boostEnabled);
+    EXPECT_EQ(rows[boostRow + 1].enabled, c.speakerEnabled);
+    EXPECT_EQ(rows[boostRow + 1].switchOn, c.hdSpeaker);
+    EXPECT_EQ(rows[boostRow + 2].enabled, c.equalizerEnabled);
+  }
+}
+
+// 0x3112 from 3.3: three speakers; the second brings its own presets, any
+// speaker but the first locks Audio Boost and unlocks the equaliser.
+TEST_F(GridRowsFamily3110, TheSpeakersChosenDecideTheEqualiserOf0x3112) {
+  struct Case {
+    int code;
+    int speakerSelection;
+    const char* firstPreset;
+    bool boostEnabled, equalizerEnabled;
+  };
+  const Case cases[] = {
+      {0, 0, "g_textOff", true, false},
+      {1, 1, "g_textEqMusicBalance", false, true},
+      {2, 2, "g_textOff", false, true},
+      {3, 3, "g_textOff", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    working.m_words[3] = c.code << 14 | 4 << 11;
+    const std::vector<GridRowModel> rows = BuildGridRows(Device(0x3112, Version(3, 3)).Context(), working);
+    ASSERT_EQ(rows.size(), 17u);
+    EXPECT_STREQ(rows[14].label.name, "g_textAudioBoost");
+    EXPECT_EQ(rows[14].enabled, c.boostEnabled);
+    EXPECT_STREQ(rows[15].label.name, "g_textSpeakers");
+    EXPECT_EQ(rows[15].options.size(), 3u);
+    EXPECT_EQ(rows[15].selection, c.speakerSelection);
+    EXPECT_EQ(rows[16].selection, 4);
+    ASSERT_EQ(rows[16].options.size(), 5u);
+    EXPECT_STREQ(rows[16].options[0].name, c.firstPreset);
+    EXPECT_EQ(rows[16].enabled, c.equalizerEnabled);
   }
 }
 
