@@ -92,6 +92,12 @@ std::span<const GridGroupRow> GridRows5570();
 std::span<const GridGroupRow> GridRows5530();
 std::span<const GridGroupRow> GridRows3560();
 std::span<const GridGroupRow> GridRows3110();
+std::span<const GridGroupRow> GridRows3128();
+std::span<const GridGroupRow> GridRows6801();
+std::span<const GridGroupRow> GridRows68xx();
+std::span<const GridGroupRow> GridRows5553();
+std::span<const GridGroupRow> GridRows3170();
+std::span<const GridGroupRow> GridRows3211();
 
 // A table's rows joined from runs that several tables share.
 template <std::size_t... N>

@@ -8,41 +8,18 @@
 #include <vector>
 
 #include "model/settings/grid_rows.h"
+#include "tests/system/grid_rows_describe.h"
 #include "tests/system/settings_rules_fixture.h"
 #include "text/text_lookup.h"
 
 namespace grid_rows_families_test {
 namespace {
 
+using grid_rows_describe::Describe;
+using grid_rows_describe::Grid;
+using grid_rows_describe::Without;
 using settings_fixture::Device;
 using settings_fixture::Version;
-
-// A row as one line: the label, "on"/"off" for a switch or the selection
-// and option count of a choice ("sel 10 of 10"), then " locked" when
-// disabled and " no help" without its button.
-std::string Describe(const GridRowModel& row) {
-  std::string text = row.label.name;
-  if (row.choice) {
-    text += " sel " + std::to_string(row.selection) + " of " + std::to_string(row.options.size());
-  } else {
-    text += row.switchOn ? " on" : " off";
-  }
-  if (!row.enabled) text += " locked";
-  if (!row.help) text += " no help";
-  return text;
-}
-
-std::vector<std::string> Grid(const Device& device, const CDeviceSettings& working) {
-  std::vector<std::string> lines;
-  for (const GridRowModel& row : BuildGridRows(device.Context(), working)) lines.push_back(Describe(row));
-  return lines;
-}
-
-// Every row of the list but the one at index `drop`.
-std::vector<std::string> Without(std::vector<std::string> rows, std::size_t drop) {
-  rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(drop));
-  return rows;
-}
 
 // 0x4310 and its family: audio mix off locks the two background-audio rows;
 // w0 = 0 selects index 10, outside the ten levels.
