@@ -25,12 +25,7 @@ constexpr RowSpec kHdSpeakerLockedOnVariant2 =
 // 0x3112 from 3.3: the speakers chosen lock Audio Boost and unlock the
 // equaliser; the second speakers have presets of their own.
 constexpr TextRef kSpeakers[] = {{"g_textBasicSpeakers"}, {"g_textMotorcycleAudioSpeakers"}, {"g_textZoltaHdSpeakers"}};
-constexpr TextRef kMusicPresets[] = {{"g_textEqMusicBalance"},
-                                     {"g_textEqMusicEnhanced"},
-                                     {"g_textEqVoice"},
-                                     {"g_textEqBassBoostB"},
-                                     {"g_textEqTrebleBoostB"}};
-constexpr AlternativeOptions kPresetsOfMotorcycleSpeakers{kSpeakerCode, 1, kMusicPresets};
+constexpr AlternativeOptions kPresetsOfMotorcycleSpeakers{kSpeakerCode, 1, shared_rows::kMusicPresets};
 constexpr RowSpec kAudioBoostWithBasicSpeakers =
     Switch({"g_textAudioBoost"}, WordBit(0, 10), kOff, OnlyWhile(kSpeakerCode, kOff));
 constexpr RowSpec kSpeakersRow = Choice({"g_textSpeakers"}, kSpeakerCode, kAsIs, kSpeakers);

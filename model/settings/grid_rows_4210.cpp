@@ -8,11 +8,6 @@ using namespace shared_rows;
 
 constexpr TextRef kMotionOptions[] = {{"TextDisable"}, {"g_textLowMediumHigh", 0}, {"g_textLowMediumHigh", 2}};
 constexpr TextRef kSpeakerOptions[] = {{"g_textBasicSpeakers"}, {"g_textMotorcycleAudioSpeakers"}};
-constexpr TextRef kMusicPresets[] = {{"g_textEqMusicBalance"},
-                                     {"g_textEqMusicEnhanced"},
-                                     {"g_textEqVoice"},
-                                     {"g_textEqBassBoostB"},
-                                     {"g_textEqTrebleBoostB"}};
 
 constexpr Pos kSpeakers = SETTING(SpeakerAccessoryW4At10To11);
 constexpr Pos kHdSpeaker = SETTING(Word4Bit15);

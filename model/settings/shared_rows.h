@@ -23,6 +23,11 @@ inline constexpr TextRef kSmartVolumeOptions[] = {
     {"TextDisable"}, {"g_textLowMediumHigh", 0}, {"g_textLowMediumHigh", 1}, {"g_textLowMediumHigh", 2}};
 inline constexpr TextRef kEqualizerPresets[] = {
     {"g_textOff"}, {"g_textEqBalance"}, {"g_textEqBassBoost"}, {"g_textEqMidBoost"}, {"g_textEqTrebleBoost"}};
+inline constexpr TextRef kMusicPresets[] = {{"g_textEqMusicBalance"},
+                                            {"g_textEqMusicEnhanced"},
+                                            {"g_textEqVoice"},
+                                            {"g_textEqBassBoostB"},
+                                            {"g_textEqTrebleBoostB"}};
 
 // The audio mix (w24) locks the rows after it while it is on.
 inline constexpr Enabling kWhileNoAudioMix = OnlyWhile(Word(24), kOff);

@@ -1124,5 +1124,163 @@ TEST_F(GridRowsFamily3110, TheSpeakersChosenDecideTheEqualiserOf0x3112) {
   }
 }
 
+// The small units of the 0x3110 family: device state 4 drops the station
+// guide (before the voice command on 0x3124, 0x3126 and 0x3144, last on the
+// others); 0x3152 has none; 0x3150 reads its language from w1.
+TEST(GridRowsFamily3128, SmallUnitsAndTheStationGuide) {
+  CDeviceSettings working;
+  working.m_words[1] = 1 << 10;  // voice command on
+  working.SetChannelSettingW3At6To9(1);
+  working.SetDeviceLanguageW3At0To3(3);
+  working.SetDeviceLanguageW1At4To7(2);
+  const std::string prompt = "g_textVoicePrompt on";
+  const std::string sidetone = "g_textSidetone off";
+  const std::string noise = "g_textNoiseReduction on";
+  const std::string guide = "g_textFmStationGuide off";
+  const std::string command = "g_textVoiceCommand on";
+  const std::string channel = "g_textChannelSetting sel 0 of 9";
+  const std::string languageW3 = "g_textUnitLanguage sel 3 of 11";
+  const std::string languageW1 = "g_textUnitLanguage sel 2 of 11";
+  struct Case {
+    int product;
+    int state;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {0x3128, 4, {channel, prompt, sidetone, noise}},
+      {0x3128, 3, {channel, prompt, sidetone, noise, guide}},
+      {0x3124, 4, {languageW3, prompt, sidetone, command}},
+      {0x3124, 3, {languageW3, prompt, sidetone, guide, command}},
+      {0x3126, 3, {languageW3, prompt, sidetone, guide, command}},
+      {0x3144, 4, {languageW3, prompt, sidetone, command}},
+      {0x3144, 3, {languageW3, prompt, sidetone, guide, command}},
+      {0x3152, 3, {languageW3, prompt, sidetone, command}},
+      {0x3152, 4, {languageW3, prompt, sidetone, command}},
+      {0x3150, 4, {languageW1, prompt}},
+      {0x3150, 3, {languageW1, prompt, guide}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Grid(Device(c.product, Version(1, 0), 0, c.state), working), c.rows)
+        << std::hex << c.product << std::dec << " state " << c.state;
+  }
+  working.m_words[3] &= ~(0xF << 6);  // channel code 0
+  EXPECT_EQ(BuildGridRows(Device(0x3128, Version(1, 0)).Context(), working)[0].selection, -1);
+}
+
+// The 0x6801 units: 0x6814 shows the adaptive light only below 1.0 number
+// 5; 0x6804 adds the Zedo VOX sensitivity (the code itself) and Reach-Out.
+TEST(GridRowsFamily6801, LanguageAndPromptsAndTheAdaptiveLightOfOldFirmware) {
+  CDeviceSettings working;
+  working.m_words[2] = 4;                // headset language 4
+  working.m_words[0] = 1 << 1 | 1 << 6;  // voice prompt and adaptive light on, Reach-Out off
+  working.m_words[1] = 4 << 12;          // Zedo VOX sensitivity: Level 5
+  const std::vector<std::string> basic = {"g_textHeadsetLanguage sel 4 of 11", "g_textVoicePrompt on"};
+  std::vector<std::string> withLight = basic;
+  withLight.push_back("g_textAdaptiveLight on");
+  std::vector<std::string> rows6804 = basic;
+  rows6804.insert(rows6804.end(), {"g_textMeshVoxSensitivity sel 4 of 5", "g_textMeshReachOut off"});
+  struct Case {
+    int product;
+    FirmwareVersion firmware;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {0x6801, Version(1, 0), basic},           {0x6803, Version(2, 0), basic},
+      {0x6831, Version(1, 0), basic},           {0x6824, Version(1, 0), basic},
+      {0x6814, Version(1, 0, 0, 4), withLight}, {0x6814, Version(1, 0, VERSION_TYPE_RC, 5), basic},
+      {0x6814, Version(1, 1, 0, 0), basic},     {0x6804, Version(1, 0), rows6804},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Grid(Device(c.product, c.firmware), working), c.rows) << std::hex << c.product;
+  working.m_words[1] = 5 << 12;
+  working.m_words[2] = 11;
+  const std::vector<GridRowModel> rows = BuildGridRows(Device(0x6804, Version(1, 0)).Context(), working);
+  EXPECT_EQ(rows[0].selection, 11);
+  EXPECT_EQ(rows[2].selection, 5);
+}
+
+// 0x5553 to 0x6510: one table each; with w0 clear only Voice Prompt reads
+// Enable; a sensitivity code of 0 and an equaliser code of 5 select nothing.
+TEST(GridRowsFamily5553, OneTableEachAndTheSenseOfTheBits) {
+  CDeviceSettings working;
+  working.m_words[0] = 1 << 13 | 1 << 12;  // HD voice and station guide on, VOX phone off, voice prompt on
+  working.m_words[1] = 2 << 4 | 3 << 7 | 1 << 10 | 5 << 11;
+  working.m_words[2] = 1 << 5 | 4;  // Reach-Out on, language 4
+  const std::string equalizer = "g_textAudioEqualizer sel 2 of 5";
+  const std::string language = "g_textHeadsetLanguage sel 4 of 11";
+  const std::string voxPhone = "g_textVoxPhone off";
+  const std::string hdVoice = "g_textHdVoice on";
+  const std::string prompt = "g_textVoicePrompt on";
+  const std::string guide = "g_textFmStationGuide on";
+  const std::string vox = "g_textVoxSensitivity sel 2 of 5";
+  const std::string management = "g_textBackgroundAudioVolumeManagement on";
+  const std::string background = "g_textBackgroundAudioSensitivity sel 4 of 5";
+  struct Case {
+    int product;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {0x5630, {"g_textVoxSensitivity sel 4 of 5"}},
+      {0x5632, {"g_textVoxSensitivity sel 4 of 5"}},
+      {0x5553, {equalizer, hdVoice, prompt, guide, language}},
+      {0x5600, {language, voxPhone, hdVoice, prompt, guide, vox, management, background, "g_textMeshReachOut on"}},
+      {0x6500, {equalizer, voxPhone, hdVoice, prompt, vox, management, background}},
+      {0x6510, {equalizer, voxPhone, hdVoice, prompt, vox, management, background}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Grid(Device(c.product, Version(1, 0)), working), c.rows) << std::hex << c.product;
+
+  working.m_words[0] = 0;
+  working.m_words[1] = 5 << 4;  // equaliser code 5, both sensitivities 0
+  const std::vector<GridRowModel> rows = BuildGridRows(Device(0x6500, Version(1, 0)).Context(), working);
+  EXPECT_EQ(rows[0].selection, 5);
+  EXPECT_EQ(rows[4].selection, -1);
+  EXPECT_EQ(rows[6].selection, -1);
+  EXPECT_EQ(Grid(Device(0x6500, Version(1, 0)), working)[3], "g_textVoicePrompt on");
+}
+
+// 0x3170, 0x321D and 0x3264 share one row list; 0x3170 adds Reach-Out from
+// 1.2 and lists Czech and Brazilian Portuguese after the first nine
+// languages; 0x3264 has the music presets, Audio Boost and the assistant.
+TEST(GridRowsFamily3170, OneRowListCutThreeWays) {
+  CDeviceSettings working;
+  working.m_words[0] = 1 << 1 | 1 << 3 | 1 << 12;  // VOX intercom on, prompt off, guide on; boost, noise on
+  working.m_words[1] = 1 | 1 << 6 | 1 << 11;       // VOX sensitivity 1, management and tandrel on
+  working.m_words[3] = 1 << 10 | 3 << 11;          // HD voice on, equaliser 3
+  working.m_words[4] = 1 << 8 | 1 << 9;            // assistant and Reach-Out on
+  const std::vector<std::string> head = {"g_textVoxPhone off", "g_textVoxIntercom on", "g_textIntercomAudioMix on",
+                                         "g_textHdIntercom off", "g_textHdVoice on"};
+  const std::vector<std::string> tail = {"g_textVoicePrompt off",
+                                         "g_textSidetone off",
+                                         "g_textNoiseReduction on",
+                                         "g_textFmStationGuide on",
+                                         "g_textVoxSensitivity sel 0 of 5",
+                                         "g_textSmartVolumeControl sel 0 of 4",
+                                         "g_textBackgroundAudioVolumeManagement on",
+                                         "g_textBackgroundAudioSensitivity sel -1 of 5"};
+  const auto join = [](std::vector<std::vector<std::string>> parts) {
+    std::vector<std::string> rows;
+    for (const auto& part : parts) rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+  };
+  const std::vector<std::string> choices = {"g_textHeadsetLanguage sel 0 of 11", "g_textAudioEqualizer sel 3 of 5"};
+  const std::vector<std::string> rows3170 = join({choices, head, tail});
+  EXPECT_EQ(Grid(Device(0x3170, Version(1, 1)), working), rows3170);
+  EXPECT_EQ(Grid(Device(0x3170, Version(1, 2)), working), join({rows3170, {"g_textMeshReachOut on"}}));
+  EXPECT_EQ(Grid(Device(0x321D, Version(9, 9)), working),
+            join({choices,
+                  head,
+                  {"g_textVoicePrompt off", "g_textSidetone off", "g_textFmStationGuide on",
+                   "g_textVoxSensitivity sel 0 of 5"}}));
+  EXPECT_EQ(Grid(Device(0x3264, Version(1, 0)), working),
+            join({choices, {"g_textAudioBoost on"}, head, {"g_textVoiceAssistant on"}, tail}));
+
+  const std::vector<GridRowModel> rows = BuildGridRows(Device(0x3264, Version(1, 0)).Context(), working);
+  EXPECT_STREQ(rows[1].options[0].name, "g_textEqMusicBalance");
+  const std::vector<GridRowModel> rows321D = BuildGridRows(Device(0x321D, Version(1, 0)).Context(), working);
+  EXPECT_STREQ(rows321D[1].options[0].name, "g_textOff");
+  EXPECT_EQ(rows321D[0].options[9].index, 11);  // Czech at position 9
+  EXPECT_EQ(rows321D[0].options[10].index, 12);
+}
+
 }  // namespace
 }  // namespace grid_rows_families_test
