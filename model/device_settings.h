@@ -238,6 +238,9 @@ class CDeviceSettings {
   // For a language list that lacks code 6 unless withEntry6.
   int GetDeviceLanguageIndexW2(BOOL withEntry6) const;
   void SetDeviceLanguageIndexW2(int index, BOOL withEntry6);
+  // The same for a list without entry 6, as a rule table's accessor pair.
+  int GetDeviceLanguageIndexW2WithoutEntry6() const { return GetDeviceLanguageIndexW2(FALSE); }
+  void SetDeviceLanguageIndexW2WithoutEntry6(int index) { SetDeviceLanguageIndexW2(index, FALSE); }
   int IsDeviceLanguageChinese() const;
   void SetDeviceLanguageChinese(int choice);
 

@@ -9,23 +9,6 @@ namespace {
 
 using namespace shared_rows;
 
-// The lists of the language sets 0, 1 and any other.
-constexpr TextRef kLanguagesWithoutRussian[] = {
-    {"g_textVoicePromptLanguages", 0},  {"g_textVoicePromptLanguages", 1}, {"g_textVoicePromptLanguages", 2},
-    {"g_textVoicePromptLanguages", 3},  {"g_textVoicePromptLanguages", 4}, {"g_textVoicePromptLanguages", 5},
-    {"g_textVoicePromptLanguages", 7},  {"g_textVoicePromptLanguages", 8}, {"g_textVoicePromptLanguages", 9},
-    {"g_textVoicePromptLanguages", 10}, {"g_textVoicePromptLanguages", 11}};
-constexpr TextRef kLanguagesNordicWithEnglish[] = {
-    {"g_textVoicePromptLanguages", 0},  {"g_textVoicePromptLanguages", 13}, {"g_textVoicePromptLanguages", 14},
-    {"g_textVoicePromptLanguages", 15}, {"g_textVoicePromptLanguages", 16}, {"g_textVoicePromptLanguages", 17},
-    {"g_textVoicePromptLanguages", 18}, {"g_textVoicePromptLanguages", 19}, {"g_textVoicePromptLanguages", 20},
-    {"g_textVoicePromptLanguages", 21}};
-constexpr TextRef kLanguagesNordicWithRussian[] = {
-    {"g_textVoicePromptLanguages", 6},  {"g_textVoicePromptLanguages", 13}, {"g_textVoicePromptLanguages", 14},
-    {"g_textVoicePromptLanguages", 15}, {"g_textVoicePromptLanguages", 16}, {"g_textVoicePromptLanguages", 17},
-    {"g_textVoicePromptLanguages", 18}, {"g_textVoicePromptLanguages", 19}, {"g_textVoicePromptLanguages", 20},
-    {"g_textVoicePromptLanguages", 21}};
-
 constexpr Pos kHdSpeaker = WordBit(1, 13);
 constexpr Enabling kWhileHdSpeaker = OnlyWhile(kHdSpeaker, kOn);
 constexpr Pos kLanguage = SETTING(DeviceLanguageW1At0To3);

@@ -29,6 +29,24 @@ inline constexpr TextRef kMusicPresets[] = {{"g_textEqMusicBalance"},
                                             {"g_textEqBassBoostB"},
                                             {"g_textEqTrebleBoostB"}};
 
+// The language lists of the devices that report language set 0, 1 or any
+// other (the record's first identity byte).
+inline constexpr TextRef kLanguagesWithoutRussian[] = {
+    {"g_textVoicePromptLanguages", 0},  {"g_textVoicePromptLanguages", 1}, {"g_textVoicePromptLanguages", 2},
+    {"g_textVoicePromptLanguages", 3},  {"g_textVoicePromptLanguages", 4}, {"g_textVoicePromptLanguages", 5},
+    {"g_textVoicePromptLanguages", 7},  {"g_textVoicePromptLanguages", 8}, {"g_textVoicePromptLanguages", 9},
+    {"g_textVoicePromptLanguages", 10}, {"g_textVoicePromptLanguages", 11}};
+inline constexpr TextRef kLanguagesNordicWithEnglish[] = {
+    {"g_textVoicePromptLanguages", 0},  {"g_textVoicePromptLanguages", 13}, {"g_textVoicePromptLanguages", 14},
+    {"g_textVoicePromptLanguages", 15}, {"g_textVoicePromptLanguages", 16}, {"g_textVoicePromptLanguages", 17},
+    {"g_textVoicePromptLanguages", 18}, {"g_textVoicePromptLanguages", 19}, {"g_textVoicePromptLanguages", 20},
+    {"g_textVoicePromptLanguages", 21}};
+inline constexpr TextRef kLanguagesNordicWithRussian[] = {
+    {"g_textVoicePromptLanguages", 6},  {"g_textVoicePromptLanguages", 13}, {"g_textVoicePromptLanguages", 14},
+    {"g_textVoicePromptLanguages", 15}, {"g_textVoicePromptLanguages", 16}, {"g_textVoicePromptLanguages", 17},
+    {"g_textVoicePromptLanguages", 18}, {"g_textVoicePromptLanguages", 19}, {"g_textVoicePromptLanguages", 20},
+    {"g_textVoicePromptLanguages", 21}};
+
 // The audio mix (w24) locks the rows after it while it is on.
 inline constexpr Enabling kWhileNoAudioMix = OnlyWhile(Word(24), kOff);
 

@@ -65,6 +65,8 @@ bool Passes(Test test, int value) {
       return value == 0;
     case Test::NotOne:
       return value != 1;
+    case Test::NotEight:
+      return value != 8;
   }
   return false;
 }

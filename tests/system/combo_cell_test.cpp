@@ -275,6 +275,9 @@ TEST_F(ComboTest, AnOwnerMayRebuildTheGridFromAPick) {
     EXPECT_EQ(grid.m_activeCell, nullptr);
   }
   EXPECT_EQ(dynamic_cast<CCellComboBox*>(grid.GetCell(1, 1))->GetCurSel(), 0) << "a new cell";
+  // The cells count into this test's own counter, which goes before the grid.
+  grid.RemoveAllRows();
+  EXPECT_EQ(deleted, 8);
 }
 
 TEST_F(ComboTest, ACellNoWiderThanItsButtonNeverOpens) {

@@ -66,6 +66,10 @@ class GridTest : public ::testing::Test {
     driver.RunUntilIdle();
   }
   void TearDown() override {
+    // A test's hooks may point at its own locals, which are gone by now.
+    grid.m_onCellClicked = nullptr;
+    grid.m_onCellPicked = nullptr;
+    grid.m_popupOpenFlag = nullptr;
     grid.RemoveAllRows();
     parent.DestroyWindow();
   }
