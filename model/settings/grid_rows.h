@@ -98,6 +98,12 @@ std::span<const GridGroupRow> GridRows68xx();
 std::span<const GridGroupRow> GridRows5553();
 std::span<const GridGroupRow> GridRows3170();
 std::span<const GridGroupRow> GridRows3211();
+std::span<const GridGroupRow> GridRows3212();
+std::span<const GridGroupRow> GridRows3132();
+std::span<const GridGroupRow> GridRows3223();
+std::span<const GridGroupRow> GridRows3232();
+std::span<const GridGroupRow> GridRows3320();
+std::span<const GridGroupRow> GridRows3116();
 
 // A table's rows joined from runs that several tables share.
 template <std::size_t... N>

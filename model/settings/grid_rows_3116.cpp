@@ -1,0 +1,3 @@
+#include "model/settings/grid_rows.h"
+
+std::span<const GridGroupRow> GridRows3116() { return {}; }
