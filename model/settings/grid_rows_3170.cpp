@@ -26,8 +26,7 @@ constexpr std::array kChoicesWithCzech{
     Choice({"g_textAudioEqualizer"}, kEqualizer, kAsIs, shared_rows::kEqualizerPresets)};
 constexpr std::array kChoicesWithMusic{Choice({"g_textHeadsetLanguage"}, kLanguage, kAsIs, shared_rows::kLanguages11),
                                        Choice({"g_textAudioEqualizer"}, kEqualizer, kAsIs, shared_rows::kMusicPresets)};
-constexpr std::array kVoxAndIntercom{kVoxPhone, kVoxIntercom, kTandrel, kHdIntercom,
-                                     Switch({"g_textHdVoice"}, WordBit(3, 10))};
+constexpr std::array kVoxAndIntercom{kVoxPhone, kVoxIntercom, kTandrel, kHdIntercom, kHdVoice};
 constexpr std::array kPromptAndSidetone{kVoicePrompt, kSidetone};
 constexpr std::array kNoise{kNoiseReduction};
 constexpr std::array kGuideAndVox{kFmGuide, kVoxSensitivity};

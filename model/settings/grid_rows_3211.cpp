@@ -32,7 +32,6 @@ constexpr RowSpec kPartnerMicrophone =
     Switch({"g_textPartnerMicrophone"}, SETTING(MicAccessoryW4At4To7), Test::NotEight);
 // Speaker codes 8 and 9 select the two speakers; others select none.
 constexpr RowSpec kSpeakersRow = Choice({"g_textSpeakers"}, kSpeakerAccessory, Transform{1, -8}, kSpeakers);
-constexpr RowSpec kHdVoice = Switch({"g_textHdVoice"}, WordBit(3, 10));
 constexpr RowSpec kReachOutW4 = Switch({"g_textMeshReachOut"}, WordBit(4, 9));
 
 // Runs of rows the tables share, in the order the tables show them.

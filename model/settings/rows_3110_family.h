@@ -27,6 +27,7 @@ inline constexpr RowSpec kGuestMode = Switch({"g_textGuestMode"}, WordBit(0, 15)
 inline constexpr RowSpec kVolumeManagement = Switch({"g_textBackgroundAudioVolumeManagement"}, WordBit(1, 6));
 inline constexpr RowSpec kVoiceCommand = Switch({"g_textVoiceCommand"}, WordBit(1, 10));
 inline constexpr RowSpec kReachOut = Switch({"g_textMeshReachOut"}, WordBit(3, 14));
+inline constexpr RowSpec kHdVoice = Switch({"g_textHdVoice"}, WordBit(3, 10));
 
 // The Audio Tandrel switch locks HD Intercom while it is on.
 inline constexpr RowSpec kTandrel = Switch({"g_textIntercomAudioMix"}, kTandrelBit);

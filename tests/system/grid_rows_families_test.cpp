@@ -1282,5 +1282,62 @@ TEST(GridRowsFamily3170, OneRowListCutThreeWays) {
   EXPECT_EQ(rows321D[0].options[10].index, 12);
 }
 
+// 0x3320, 0x3310 and 0x3330: the unit-language list follows the language
+// set the device reports; on 0x3310 and 0x3330 the HD speaker accessory
+// (w1 bit 13) unlocks the equaliser.
+TEST(GridRowsFamily3320, LanguageSetsAndTheHdSpeakerLock) {
+  CDeviceSettings working;
+  working.m_words[0] = 1 << 0 | 1 << 11 | 1 << 12;  // VOX phone, HD intercom, guide on; prompt and noise on
+  working.m_words[1] = 2 | 1 << 12;                 // VOX sensitivity 2, advanced features on
+  working.m_words[3] = 1 << 10 | 4 << 11;           // HD voice on, equaliser 4
+  const std::vector<std::string> body = {"g_textVoxPhone on",
+                                         "g_textVoxIntercom off",
+                                         "g_textIntercomAudioMix off",
+                                         "g_textHdIntercom on",
+                                         "g_textHdVoice on",
+                                         "g_textVoicePrompt on",
+                                         "g_textSidetone off",
+                                         "g_textNoiseReduction on",
+                                         "g_textFmStationGuide on",
+                                         "g_textVoxSensitivity sel 1 of 5",
+                                         "g_textSmartVolumeControl sel 0 of 4",
+                                         "g_textBackgroundAudioVolumeManagement off",
+                                         "g_textBackgroundAudioSensitivity sel -1 of 5",
+                                         "g_textAdvancedFeatures on"};
+  const auto rows = [&](std::vector<std::string> head) {
+    head.insert(head.end(), body.begin(), body.end());
+    return head;
+  };
+  struct Case {
+    int product;
+    int languageSet;
+    std::vector<std::string> rows;
+    const char* firstLanguage;
+  };
+  const Case cases[] = {
+      {0x3320, 0, rows({"g_textUnitLanguage sel 0 of 11", "g_textAudioEqualizer sel 4 of 5"}), "English"},
+      {0x3320, 1, rows({"g_textUnitLanguage sel 0 of 10", "g_textAudioEqualizer sel 4 of 5"}), "English"},
+      {0x3320, 2, rows({"g_textUnitLanguage sel 0 of 10", "g_textAudioEqualizer sel 4 of 5"}), "Russian"},
+      {0x3310, 0,
+       rows({"g_textUnitLanguage sel 0 of 11", "g_textHdSpeakerAccessory off",
+             "g_textAudioEqualizer sel 4 of 5 locked"}),
+       "English"},
+      {0x3330, 7,
+       rows({"g_textUnitLanguage sel 0 of 10", "g_textHdSpeakerAccessory off",
+             "g_textAudioEqualizer sel 4 of 5 locked"}),
+       "Russian"},
+  };
+  for (const Case& c : cases) {
+    Device device(c.product, Version(1, 0), 2, 4);
+    device.record.m_identityBytes[0] = c.languageSet;
+    EXPECT_EQ(Grid(device, working), c.rows) << std::hex << c.product << " set " << c.languageSet;
+    EXPECT_EQ(TextOf(BuildGridRows(device.Context(), working)[0].options[0], 0), CString(c.firstLanguage));
+  }
+  working.m_words[1] |= 1 << 13;
+  const std::vector<std::string> unlocked = Grid(Device(0x3310, Version(1, 0)), working);
+  EXPECT_EQ(unlocked[1], "g_textHdSpeakerAccessory on");
+  EXPECT_EQ(unlocked[2], "g_textAudioEqualizer sel 4 of 5");
+}
+
 }  // namespace
 }  // namespace grid_rows_families_test
