@@ -9,23 +9,8 @@ namespace {
 
 using namespace rows_3110_family;
 
-// The first nine languages, then Czech and Brazilian Portuguese, where
-// the accessor shows codes 11 and 12.
-constexpr std::array<TextRef, 11> kLanguagesWithCzech = [] {
-  std::array<TextRef, 11> entries{};
-  for (int i = 0; i < 9; ++i) entries[static_cast<std::size_t>(i)] = TextRef{"g_textVoicePromptLanguages", i};
-  entries[9] = TextRef{"g_textVoicePromptLanguages", 11};
-  entries[10] = TextRef{"g_textVoicePromptLanguages", 12};
-  return entries;
-}();
-
-constexpr Pos kLanguage = SETTING(DeviceLanguageW3At0To3);
-constexpr Pos kEqualizer = SETTING(AudioEqualizerW3At11To14);
-constexpr std::array kChoicesWithCzech{
-    Choice({"g_textHeadsetLanguage"}, kLanguage, kAsIs, kLanguagesWithCzech),
-    Choice({"g_textAudioEqualizer"}, kEqualizer, kAsIs, shared_rows::kEqualizerPresets)};
-constexpr std::array kChoicesWithMusic{Choice({"g_textHeadsetLanguage"}, kLanguage, kAsIs, shared_rows::kLanguages11),
-                                       Choice({"g_textAudioEqualizer"}, kEqualizer, kAsIs, shared_rows::kMusicPresets)};
+constexpr std::array kChoicesWithCzech{kHeadsetLanguageW3WithCzech, kEqualizerW3};
+constexpr std::array kChoicesWithMusic{kHeadsetLanguageW3, kEqualizerW3Music};
 constexpr std::array kVoxAndIntercom{kVoxPhone, kVoxIntercom, kTandrel, kHdIntercom, kHdVoice};
 constexpr std::array kPromptAndSidetone{kVoicePrompt, kSidetone};
 constexpr std::array kNoise{kNoiseReduction};
@@ -34,11 +19,10 @@ constexpr std::array kBackground{kSmartVolume, kVolumeManagement, kVeilmixSensit
 
 constexpr auto kRows3170Below12 =
     JoinRows(kChoicesWithCzech, kVoxAndIntercom, kPromptAndSidetone, kNoise, kGuideAndVox, kBackground);
-constexpr auto kRows3170 = JoinRows(kRows3170Below12, std::array{Switch({"g_textMeshReachOut"}, WordBit(4, 9))});
+constexpr auto kRows3170 = JoinRows(kRows3170Below12, std::array{kReachOutW4});
 constexpr auto kRows321D = JoinRows(kChoicesWithCzech, kVoxAndIntercom, kPromptAndSidetone, kGuideAndVox);
 constexpr auto kRows3264 = JoinRows(kChoicesWithMusic, std::array{kAudioBoost}, kVoxAndIntercom,
-                                    std::array{Switch({"g_textVoiceAssistant"}, WordBit(4, 8))}, kPromptAndSidetone,
-                                    kNoise, kGuideAndVox, kBackground);
+                                    std::array{kVoiceAssistant}, kPromptAndSidetone, kNoise, kGuideAndVox, kBackground);
 
 constexpr GridTable kTable3170{"0x3170 from 1.2", kRows3170};
 constexpr GridTable kTable3170Below12{"0x3170 below 1.2", kRows3170Below12};

@@ -11,34 +11,11 @@ namespace {
 
 using namespace rows_3110_family;
 
-constexpr Pos kSpeakerAccessory = SETTING(SpeakerAccessoryW4At0To3);
-
-constexpr TextRef kSpeakers[] = {{"g_textZoltaHdSpeakers"}, {"g_textPartnerSpeakers"}};
-
-constexpr AlternativeOptions kMusicWithCode1{kSpeakerAccessory, 1, shared_rows::kMusicPresets};
-constexpr AlternativeOptions kMusicWithCode9{kSpeakerAccessory, 9, shared_rows::kMusicPresets};
-
-constexpr RowSpec EqualizerWithMusicAt(const AlternativeOptions& music) {
-  RowSpec row =
-      Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW3At11To14), kAsIs, shared_rows::kEqualizerPresets);
-  row.alternative = &music;
-  return row;
-}
-
-constexpr RowSpec kHeadsetLanguage =
-    Choice({"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW3At0To3), kAsIs, shared_rows::kLanguages11);
-// Disable while the microphone code is 8, Enable at any other code.
-constexpr RowSpec kPartnerMicrophone =
-    Switch({"g_textPartnerMicrophone"}, SETTING(MicAccessoryW4At4To7), Test::NotEight);
-// Speaker codes 8 and 9 select the two speakers; others select none.
-constexpr RowSpec kSpeakersRow = Choice({"g_textSpeakers"}, kSpeakerAccessory, Transform{1, -8}, kSpeakers);
-constexpr RowSpec kReachOutW4 = Switch({"g_textMeshReachOut"}, WordBit(4, 9));
-
 // Runs of rows the tables share, in the order the tables show them.
-constexpr std::array kLanguage{kHeadsetLanguage};
-constexpr std::array kPartner{kPartnerMicrophone, kSpeakersRow};
-constexpr std::array kEqualizer{EqualizerWithMusicAt(kMusicWithCode1)};
-constexpr std::array kEqualizerWithPartner{EqualizerWithMusicAt(kMusicWithCode9)};
+constexpr std::array kLanguage{kHeadsetLanguageW3};
+constexpr std::array kPartner{kPartnerMicrophone, kPartnerSpeakers};
+constexpr std::array kEqualizer{kEqualizerW3MusicAtCode1};
+constexpr std::array kEqualizerWithPartner{kEqualizerW3MusicAtCode9};
 constexpr std::array kSwitches{kVoxPhone, kVoxIntercom, kTandrel,  kHdIntercom,
                                kHdVoice,  kVoicePrompt, kSidetone, kNoiseReduction};
 constexpr std::array kGuide{kFmGuide};

@@ -51,4 +51,45 @@ inline constexpr RowSpec kVeilmixSensitivity =
 inline constexpr RowSpec kUnitLanguage =
     Choice({"g_textUnitLanguage"}, SETTING(DeviceLanguageW3At0To3), kAsIs, shared_rows::kLanguages11);
 
+// The newer units' rows of w3 and w4: the headset language, the equaliser
+// in w3 bits 11 to 14 (on some units the music presets while the working
+// copy's speaker code is 1 on the standard rows or 9 on the partner rows),
+// the partner accessory rows, the voice assistant and Reach-Out.
+inline constexpr Pos kSpeakerCodeW4 = SETTING(SpeakerAccessoryW4At0To3);
+// The first nine languages, then Czech and Brazilian Portuguese, where the
+// accessor shows codes 11 and 12.
+inline constexpr std::array<TextRef, 11> kLanguagesWithCzech = [] {
+  std::array<TextRef, 11> entries{};
+  for (int i = 0; i < 9; ++i) entries[static_cast<std::size_t>(i)] = TextRef{"g_textVoicePromptLanguages", i};
+  entries[9] = TextRef{"g_textVoicePromptLanguages", 11};
+  entries[10] = TextRef{"g_textVoicePromptLanguages", 12};
+  return entries;
+}();
+inline constexpr TextRef kPartnerSpeakerOptions[] = {{"g_textZoltaHdSpeakers"}, {"g_textPartnerSpeakers"}};
+inline constexpr AlternativeOptions kMusicWithCode1{kSpeakerCodeW4, 1, shared_rows::kMusicPresets};
+inline constexpr AlternativeOptions kMusicWithCode9{kSpeakerCodeW4, 9, shared_rows::kMusicPresets};
+
+inline constexpr RowSpec kHeadsetLanguageW3 =
+    Choice({"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW3At0To3), kAsIs, shared_rows::kLanguages11);
+inline constexpr RowSpec kHeadsetLanguageW3WithCzech =
+    Choice({"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW3At0To3), kAsIs, kLanguagesWithCzech);
+inline constexpr RowSpec kEqualizerW3 =
+    Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW3At11To14), kAsIs, shared_rows::kEqualizerPresets);
+inline constexpr RowSpec kEqualizerW3Music =
+    Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW3At11To14), kAsIs, shared_rows::kMusicPresets);
+constexpr RowSpec WithMusicAt(RowSpec row, const AlternativeOptions& music) {
+  row.alternative = &music;
+  return row;
+}
+inline constexpr RowSpec kEqualizerW3MusicAtCode1 = WithMusicAt(kEqualizerW3, kMusicWithCode1);
+inline constexpr RowSpec kEqualizerW3MusicAtCode9 = WithMusicAt(kEqualizerW3, kMusicWithCode9);
+// Disable while the microphone code is 8, Enable at any other code.
+inline constexpr RowSpec kPartnerMicrophone =
+    Switch({"g_textPartnerMicrophone"}, SETTING(MicAccessoryW4At4To7), Test::NotEight);
+// Speaker codes 8 and 9 select the two speakers; other codes none.
+inline constexpr RowSpec kPartnerSpeakers =
+    Choice({"g_textSpeakers"}, kSpeakerCodeW4, Transform{1, -8}, kPartnerSpeakerOptions);
+inline constexpr RowSpec kVoiceAssistant = Switch({"g_textVoiceAssistant"}, WordBit(4, 8));
+inline constexpr RowSpec kReachOutW4 = Switch({"g_textMeshReachOut"}, WordBit(4, 9));
+
 }  // namespace rows_3110_family

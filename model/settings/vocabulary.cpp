@@ -67,6 +67,8 @@ bool Passes(Test test, int value) {
       return value != 1;
     case Test::NotEight:
       return value != 8;
+    case Test::Eight:
+      return value == 8;
   }
   return false;
 }

@@ -79,9 +79,9 @@ constexpr Pos WordBits(int n, int low, int width) {
 }
 constexpr Pos WordBit(int n, int bit) { return WordBits(n, bit, 1); }
 
-// A value test: "X is non-zero", "X is 0", "X is not 1", "X is not 8" (an
-// accessory code other than the first partner one).
-enum class Test : std::uint8_t { NonZero, Zero, NotOne, NotEight };
+// A value test: "X is non-zero", "X is 0", "X is not 1", "X is not 8", "X
+// is 8" (8 is the first partner accessory code).
+enum class Test : std::uint8_t { NonZero, Zero, NotOne, NotEight, Eight };
 bool Passes(Test test, int value);
 
 // A choice index from a stored value: scale × v + offset (v, v - 1, 10 - v,

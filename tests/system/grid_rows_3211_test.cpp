@@ -15,41 +15,19 @@ namespace grid_rows_3211_test {
 namespace {
 
 using grid_rows_describe::Grid;
+using grid_rows_describe::Joined;
 using grid_rows_describe::Without;
 using settings_fixture::Device;
 using settings_fixture::Version;
 
 // A recognised 0x3211 with the accessory code recognition left.
-Device Kavra(FirmwareVersion firmware, int state, int code, int variant = 0) {
-  Device device(0x3211, firmware, variant, state);
-  device.base.accessory = code;
-  return device;
-}
-
-std::vector<std::string> Joined(std::vector<std::string> rows, const std::vector<std::string>& tail) {
-  rows.insert(rows.end(), tail.begin(), tail.end());
-  return rows;
+Device Unit3211(FirmwareVersion firmware, int state, int code, int variant = 0) {
+  return settings_fixture::Headset(0x3211, firmware, code, variant, state);
 }
 
 class GridRows3211 : public ::testing::Test {
  protected:
-  GridRows3211() {
-    // w0: VOX phone, HD intercom, sidetone and station guide on; the voice
-    // prompt and Audio Boost bits set (Disable), noise reduction clear
-    // (Enable), VOX intercom off.
-    working.m_words[0] = 1 << 0 | 1 << 3 | 1 << 8 | 1 << 10 | 1 << 11 | 1 << 12;
-    // w1: the intercom audio mix on, volume management off.
-    working.m_words[1] = 1 << 11;
-    working.SetVoxSensitivityW1At0To2(3);
-    working.SetSmartVolumeW1At3To5(1);
-    working.SetVeilmixSensitivityW1At7To9(5);
-    // w3: HD voice off.
-    working.SetDeviceLanguageW3At0To3(2);
-    working.SetAudioEqualizerW3At11To14(3);
-    // w4: the second partner speakers, the first partner microphone,
-    // Reach-Out on.
-    working.m_words[4] = 9 | 8 << 4 | 1 << 9;
-  }
+  GridRows3211() { working = grid_rows_describe::NewerUnitRecord(); }
 
   CDeviceSettings working;
   const std::vector<std::string> head = {
@@ -113,7 +91,7 @@ TEST_F(GridRows3211, TheAccessoryCodeTheDeviceStateAndTheFirmwareChooseTheRows) 
   };
   for (const Case& c : cases) {
     for (const int variant : {0, 2}) {
-      EXPECT_EQ(Grid(Kavra(c.firmware, c.state, c.code, variant), working), c.rows)
+      EXPECT_EQ(Grid(Unit3211(c.firmware, c.state, c.code, variant), working), c.rows)
           << c.firmware.major << "." << c.firmware.minor << " state " << c.state << " code " << c.code << " variant "
           << variant;
     }
@@ -124,7 +102,7 @@ TEST_F(GridRows3211, AnyOtherCodeShowsNoRows) {
   for (const int code : {16, -1, 31}) {
     for (const FirmwareVersion& firmware : {Version(4, 0), Version(4, 1), Version(4, 3)}) {
       for (const int state : {3, 4}) {
-        const Device device = Kavra(firmware, state, code);
+        const Device device = Unit3211(firmware, state, code);
         EXPECT_EQ(FindGridTable(device.Context()), nullptr) << code;
         EXPECT_TRUE(BuildGridRows(device.Context(), working).empty()) << code;
       }
@@ -153,7 +131,8 @@ TEST_F(GridRows3211, TheWorkingCopysCodesChooseThePresetsTheSpeakersAndTheMicrop
                                       << " microphone " << c.micCode);
     working.m_words[4] = c.speakerCode | c.micCode << 4;
     const bool withPartner = c.recognisedCode >= 8;
-    const std::vector<GridRowModel> rows = BuildGridRows(Kavra(Version(4, 3), 3, c.recognisedCode).Context(), working);
+    const std::vector<GridRowModel> rows =
+        BuildGridRows(Unit3211(Version(4, 3), 3, c.recognisedCode).Context(), working);
     ASSERT_EQ(rows.size(), withPartner ? 19u : 17u);
     const GridRowModel& equalizer = rows[withPartner ? 3 : 1];
     EXPECT_STREQ(equalizer.label.name, "g_textAudioEqualizer");
@@ -178,7 +157,7 @@ TEST_F(GridRows3211, ClearWordsShowTheInvertedSwitchesOnAndNoSensitivity) {
   ASSERT_EQ(clear.GetVeilmixSensitivityW1At7To9(), 0);
   std::vector<std::string> on;
   std::vector<std::string> unselected;
-  for (const GridRowModel& row : BuildGridRows(Kavra(Version(4, 3), 3, 8).Context(), clear)) {
+  for (const GridRowModel& row : BuildGridRows(Unit3211(Version(4, 3), 3, 8).Context(), clear)) {
     if (!row.choice && row.switchOn) on.push_back(row.label.name);
     if (row.choice && row.selection < 0) unselected.push_back(row.label.name);
   }

@@ -37,4 +37,30 @@ inline std::vector<std::string> Without(std::vector<std::string> rows, std::size
   return rows;
 }
 
+// A working copy for the newer units' grids: w0 with VOX phone, HD
+// intercom, sidetone and station guide on, the voice prompt and Audio Boost
+// bits set (Disable), noise reduction clear (Enable), VOX intercom off; w1
+// with the intercom audio mix on, volume management off, VOX sensitivity 3,
+// smart volume 1, Veilmix sensitivity 5; w3 with HD voice off, language 2,
+// equaliser 3; w4 with the second partner speakers (9), the first partner
+// microphone (8), the voice assistant off and Reach-Out on.
+inline CDeviceSettings NewerUnitRecord() {
+  CDeviceSettings working;
+  working.m_words[0] = 1 << 0 | 1 << 3 | 1 << 8 | 1 << 10 | 1 << 11 | 1 << 12;
+  working.m_words[1] = 1 << 11;
+  working.SetVoxSensitivityW1At0To2(3);
+  working.SetSmartVolumeW1At3To5(1);
+  working.SetVeilmixSensitivityW1At7To9(5);
+  working.SetDeviceLanguageW3At0To3(2);
+  working.SetAudioEqualizerW3At11To14(3);
+  working.m_words[4] = 9 | 8 << 4 | 1 << 9;
+  return working;
+}
+
+// The lines of rows, then those of tail.
+inline std::vector<std::string> Joined(std::vector<std::string> rows, const std::vector<std::string>& tail) {
+  rows.insert(rows.end(), tail.begin(), tail.end());
+  return rows;
+}
+
 }  // namespace grid_rows_describe

@@ -3,6 +3,8 @@
 // two globals.
 #include "firmware/hid_dfu_engine.h"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <type_traits>
 

@@ -35,6 +35,13 @@ struct Device {
   }
 };
 
+// A recognised device with the speaker-accessory code recognition left.
+inline Device Headset(int product, FirmwareVersion firmware, int code, int variant = 0, int state = 3, int state2 = 5) {
+  Device device(product, firmware, variant, state, state2);
+  device.base.accessory = code;
+  return device;
+}
+
 // A grid as the page keeps it, built from the rows' model: each switch's
 // box, each row's enabling.
 class FakeGrid : public GridCells {
