@@ -104,6 +104,11 @@ std::span<const GridGroupRow> GridRows3223();
 std::span<const GridGroupRow> GridRows3232();
 std::span<const GridGroupRow> GridRows3320();
 std::span<const GridGroupRow> GridRows3116();
+std::span<const GridGroupRow> GridRows5710();
+std::span<const GridGroupRow> GridRows5522();
+std::span<const GridGroupRow> GridRows6210();
+std::span<const GridGroupRow> GridRows5410();
+std::span<const GridGroupRow> GridRows6010();
 
 // A table's rows joined from runs that several tables share.
 template <std::size_t... N>

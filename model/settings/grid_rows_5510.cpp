@@ -13,7 +13,6 @@ constexpr TextRef kVideoModes[] = {{"g_textVideoMode"}, {"g_textTimelapseMode"},
 constexpr TextRef kResolutions[] = {{"g_text1080p30"}, {"g_text720p60"}, {"g_text720p30"}};
 constexpr TextRef kTimelapseIntervals[] = {{"g_text1Sec"}, {"g_text10Secs"}};
 constexpr TextRef kMinutes[] = {{"g_text1Min"}, {"g_text3Mins"}, {"g_text5Mins"}};
-constexpr auto kLowMediumHigh = TableEntries<3>("g_textLowMediumHigh", 0);
 
 constexpr Pos kSoundRecording = SETTING(SoundRecordingW10At6);
 constexpr Enabling kWhileRecording = OnlyWhile(kSoundRecording, kOn);

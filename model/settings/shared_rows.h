@@ -18,6 +18,7 @@ constexpr RowSpec WithoutHelp(RowSpec row) {
 inline constexpr auto kLanguages11 = TableEntries<11>("g_textVoicePromptLanguages", 0);
 inline constexpr auto kLevels5 = TableEntries<5>("g_textLevels", 0);
 inline constexpr auto kLevels10 = TableEntries<10>("g_textLevels", 0);
+inline constexpr auto kLowMediumHigh = TableEntries<3>("g_textLowMediumHigh", 0);
 inline constexpr TextRef kSourcePriority[] = {{"g_textIntercom"}, {"g_textMusic"}};
 inline constexpr TextRef kSmartVolumeOptions[] = {
     {"TextDisable"}, {"g_textLowMediumHigh", 0}, {"g_textLowMediumHigh", 1}, {"g_textLowMediumHigh", 2}};
@@ -67,6 +68,12 @@ inline constexpr RowSpec kHdIntercomAlways = Switch({"g_textHdIntercom"}, Word(2
 inline constexpr RowSpec kFmGuideW21 = Switch({"g_textFmStationGuide"}, Word(21));
 inline constexpr RowSpec kVoxSensitivityW14 =
     Choice({"g_textVoxSensitivity"}, SETTING(VoxSensitivityW14), kMinusOne, kLevels5);
+// w14 = 1 to 3 selects Low to High.
+inline constexpr RowSpec kVoxSensitivityLowToHighW14 =
+    Choice({"g_textVoxSensitivity"}, SETTING(VoxSensitivityW14), kMinusOne, kLowMediumHigh);
+// w16 = 0 selects Disable, 1 to 3 Low to High.
+inline constexpr RowSpec kSmartVolumeW16 =
+    Choice({"g_textSmartVolumeControl"}, SETTING(SmartVolumeW16), kAsIs, kSmartVolumeOptions);
 inline constexpr RowSpec kVoxSensitivityW1 =
     Choice({"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At9To11), kMinusOne, kLevels5);
 inline constexpr RowSpec kHeadsetLanguage =
