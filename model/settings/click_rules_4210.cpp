@@ -1,50 +1,12 @@
 // The click rules of product 0x4210: nine conditions, the same splits as its
 // grid rows (the rows' table J is condition I here).
-#include "model/settings/click_rules.h"
+#include "model/settings/shared_clicks.h"
 
 namespace {
 
-constexpr Test kOff = Test::Zero;
-constexpr Test kOn = Test::NonZero;
+using namespace shared_clicks;
 
-constexpr Pos kTandrel = SETTING(AudioTandrelW2At11);
-constexpr Pos kAudioBoost = SETTING(AudioBoostW2At7);
-constexpr Pos kHdSpeaker = SETTING(Word4Bit15);
-
-constexpr ClickRule VoxPhone(int row) { return {row, "HelpTextVoxPhone", 150, Inverted(SETTING(VoxPhoneW2At15))}; }
-constexpr ClickRule Sidetone(int row) { return {row, "HelpTextSidetone", 160, Inverted(SETTING(SidetoneW2At12))}; }
-constexpr ClickRule Sensitivity(int row) { return {row, "HelpTextBackgroundAudioSensitivity", 240, kCombo}; }
 constexpr ClickRule Motion(int row) { return {row, "HelpTextMotionSensorSensitivity", 170, kCombo}; }
-constexpr ClickRule Navigation(int row) {
-  return {row, "HelpTextNavigationAppSupport", 190, Inverted(SETTING(Word2Bit9))};
-}
-constexpr ClickRule AudioBoost(int row) { return {row, "HelpTextAudioBoost", 150, Inverted(kAudioBoost)}; }
-constexpr ClickRule SmartVolume(int row) { return {row, "HelpTextSmartVolumeControl", 170, kCombo}; }
-constexpr ClickRule HdIntercom(int row) {
-  return {row, "HelpTextHdIntercom", 160, Inverted(SETTING(HdIntercomW2At13))};
-}
-constexpr ClickRule EightWay(int row) {
-  return {row, "HelpTextEightWayIntercom", 190, Inverted(SETTING(EightWayIntercomW2At6))};
-}
-constexpr ClickRule VoicePrompt(int row) {
-  return {row, "HelpTextVoicePrompt", 130, Inverted(SETTING(VoicePromptW2At10))};
-}
-constexpr ClickRule FmGuide(int row) {
-  return {row, "HelpTextFmStationGuide", 190, Inverted(SETTING(FmStationGuideW2At5))};
-}
-constexpr ClickRule NoiseReduction(int row) {
-  return {row, "HelpTextNoiseReduction", 160, Inverted(SETTING(HushmarkControlW2At8))};
-}
-constexpr ClickRule Equalizer(int row) { return {row, "HelpTextEqualizer", 270, kCombo}; }
-
-// The audio-mix switch locks the rows that depend on it.
-constexpr Effect kLocksRow3[] = {DisableRows({3, -1, -1, -1}, When(kTandrel, kOff))};
-constexpr Effect kLocksRows4And5[] = {DisableRows({4, 5, -1, -1}, When(kTandrel, kOff))};
-constexpr Effect kLocksRows1And2[] = {DisableRows({1, 2, -1, -1}, When(kTandrel, kOff))};
-constexpr ClickRule AudioMix(int row, std::span<const Effect> locks) {
-  return {row, "HelpTextAudioMix", 260, Inverted(kTandrel), locks};
-}
-
 // The HD speaker accessory switches between Audio Boost (row boost) and the
 // equaliser (row equalizer); turned on, it turns Audio Boost off.
 constexpr Effect kBoostOff12[] = {Write(kAudioBoost, 0), RecreateAudioBoost(12)};

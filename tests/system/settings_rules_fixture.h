@@ -71,7 +71,8 @@ class FakeGrid : public GridCells {
   CDeviceSettings& m_working;
 };
 
-// Every contexts the rules of 0x4210 tell apart, and 0x6042's one.
+// Every context the rules of 0x4210 tell apart, 0x6042's one, and those of
+// the other products with click rules.
 inline std::vector<Device> AllContexts() {
   std::vector<Device> devices;
   for (const FirmwareVersion& firmware :
@@ -84,6 +85,16 @@ inline std::vector<Device> AllContexts() {
     }
   }
   devices.emplace_back(0x6042, Version(1, 6));
+  // Every other product with click rules, at the firmware bounds and device
+  // states the tables name.
+  std::set<int> products;
+  for (const ClickGroup& group : ClickGroupChain()) products.insert(group.products.begin(), group.products.end());
+  for (const int product : products) {
+    if (product == 0x4210 || product == 0x6042) continue;
+    for (const FirmwareVersion& firmware : {Version(1, 0), Version(1, 1), Version(1, 3), Version(2, 0)}) {
+      for (const int state : {3, 4}) devices.emplace_back(product, firmware, 0, state, 5);
+    }
+  }
   return devices;
 }
 
@@ -93,6 +104,9 @@ inline std::vector<Device> GridProductContexts() {
   std::vector<Device> devices = AllContexts();
   std::set<int> products;
   for (const GridGroupRow& group : GridGroupChain()) products.insert(group.products.begin(), group.products.end());
+  for (const ClickGroup& group : ClickGroupChain()) {
+    for (const int product : group.products) products.erase(product);
+  }
   for (const int product : products) {
     if (product == 0x4210 || product == 0x6042) continue;
     for (const FirmwareVersion& firmware : {Version(1, 0), Version(1, 1), Version(1, 3), Version(2, 0)}) {

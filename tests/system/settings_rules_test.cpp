@@ -139,6 +139,59 @@ TEST(SettingsClickRules, ChoicesAndRowsWithoutRulesDoWhatTheGroupSays) {
   EXPECT_FALSE(FindHelpPress(device.Context(), -1).refresh);
 }
 
+// The word-2 family: the audio mix locks both background-audio rows, the
+// combo among them; 0x4410 has no VOX Phone row, 0x4610 a White LED row in
+// word 4; 0x6838 keeps its switches in word 0.
+TEST(SettingsClickRules, TheWordTwoFamilyAnd0x6838) {
+  {
+    Device device(0x4310, Version(1, 0));
+    CDeviceSettings working;
+    FakeGrid grid(device.Context(), working);
+    grid.SetBoxChecked(0, false);  // Enable chosen
+    EXPECT_TRUE(ApplySwitchPress(device.Context(), working, 0, false, grid));
+    EXPECT_EQ(working.GetAudioTandrelW2At11(), 1);
+    EXPECT_TRUE(grid.rows[1].enabled && grid.rows[2].enabled);
+    grid.SetBoxChecked(0, true);
+    ApplySwitchPress(device.Context(), working, 0, false, grid);
+    EXPECT_EQ(working.GetAudioTandrelW2At11(), 0);
+    EXPECT_FALSE(grid.rows[1].enabled || grid.rows[2].enabled) << "the combo of row 1 too";
+    const CDeviceSettings before = working;
+    EXPECT_TRUE(ApplySwitchPress(device.Context(), working, 13, false, grid)) << "no such row: refresh only";
+    EXPECT_FALSE(working.IsDifferentFrom(before, TRUE));
+  }
+  struct Case {
+    int product;
+    int row;
+    const char* help;
+    int word;
+    int bit;
+  };
+  const Case cases[] = {
+      {0x4410, 5, "HelpTextHdIntercom", 2, 13},
+      {0x4310, 5, "HelpTextVoxPhone", 2, 15},
+      {0x4310, 12, "HelpTextVoiceCommand", 2, 0},
+      {0x4610, 13, "HelpTextWhiteLedAlwaysOn", 4, 15},
+      {0x6838, 5, "HelpTextBackgroundAudioVolumeManagementWithRadio", 0, 4},
+      {0x6838, 8, "HelpTextAutoOff", 0, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::hex << c.product << std::dec << " row " << c.row);
+    Device device(c.product, Version(1, 0));
+    CDeviceSettings working;
+    FakeGrid grid(device.Context(), working);
+    EXPECT_STREQ(FindHelpPress(device.Context(), c.row).help, c.help);
+    grid.SetBoxChecked(c.row, false);  // unchecked after the press: 1 is written
+    ApplySwitchPress(device.Context(), working, c.row, false, grid);
+    EXPECT_EQ(working.m_words[c.word], 1 << c.bit);
+  }
+  Device device(0x6838, Version(1, 0));
+  CDeviceSettings working;
+  FakeGrid grid(device.Context(), working);
+  for (const int row : {0, 1, 4, 6}) {
+    EXPECT_FALSE(ApplySwitchPress(device.Context(), working, row, false, grid)) << "a combo row: nothing";
+  }
+}
+
 // Every help button of every table has its help, whose text exists with the
 // placeholders the catalogue fills, in a box as high as the catalogue says
 // (or as the product's rules make it).
