@@ -95,7 +95,7 @@ bool RunRowEffects(std::span<const Effect> effects, const SettingsContext& conte
 std::span<const ClickGroup> ClickGroupChain() {
   static const std::vector<ClickGroup> chain = [] {
     std::vector<ClickGroup> all;
-    for (const auto family : {ClickRules4210(), ClickRules4310(), ClickRules6042()})
+    for (const auto family : {ClickRules4210(), ClickRules4310(), ClickRules5520(), ClickRules6042()})
       all.insert(all.end(), family.begin(), family.end());
     return all;
   }();

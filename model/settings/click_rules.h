@@ -160,3 +160,4 @@ std::span<const ClickGroup> ClickGroupChain();
 std::span<const ClickGroup> ClickRules4210();
 std::span<const ClickGroup> ClickRules6042();
 std::span<const ClickGroup> ClickRules4310();
+std::span<const ClickGroup> ClickRules5520();

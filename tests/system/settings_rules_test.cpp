@@ -192,6 +192,63 @@ TEST(SettingsClickRules, TheWordTwoFamilyAnd0x6838) {
   }
 }
 
+// 0x3300, 0x5520 and the 0x5424 group store whole fields: inverted, but
+// direct for Audio Boost, the voice prompt and noise reduction; the audio
+// mix (w24) locks the three rows after it.
+TEST(SettingsClickRules, WholeFieldSwitchesAndTheAudioMixLock) {
+  {
+    Device device(0x3300, Version(1, 0));
+    CDeviceSettings working;
+    FakeGrid grid(device.Context(), working);
+    grid.SetBoxChecked(4, false);
+    ApplySwitchPress(device.Context(), working, 4, false, grid);
+    EXPECT_EQ(working.m_words[24], 1);
+    EXPECT_FALSE(grid.rows[5].enabled || grid.rows[6].enabled || grid.rows[7].enabled);
+    grid.SetBoxChecked(4, true);
+    ApplySwitchPress(device.Context(), working, 4, false, grid);
+    EXPECT_EQ(working.m_words[24], 0);
+    EXPECT_TRUE(grid.rows[5].enabled && grid.rows[6].enabled && grid.rows[7].enabled);
+  }
+  struct Case {
+    int product;
+    FirmwareVersion firmware;
+    int state;
+    std::size_t rows;
+    int row;
+    const char* help;
+  };
+  const Case cases[] = {
+      {0x5520, Version(1, 0), 3, 8, 0, "HelpTextAudioBoost"},
+      {0x5520, Version(1, 2), 3, 9, 3, "HelpTextHdIntercom"},
+      {0x5520, Version(1, 3), 3, 10, 6, "HelpTextFmStationGuide"},
+      {0x5520, Version(2, 0), 4, 11, 9, "HelpTextSidetone"},
+      {0x5520, Version(2, 0), 3, 12, 9, "HelpTextFmStationGuide"},
+      {0x5424, Version(1, 0), 4, 13, 11, "HelpTextSidetone"},
+      {0x5432, Version(1, 0), 3, 14, 11, "HelpTextFmStationGuide"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::hex << c.product << std::dec << " state " << c.state);
+    Device device(c.product, c.firmware, 0, c.state);
+    EXPECT_EQ(BuildGridRows(device.Context(), CDeviceSettings()).size(), c.rows);
+    EXPECT_STREQ(FindHelpPress(device.Context(), c.row).help, c.help);
+    EXPECT_EQ(FindHelpPress(device.Context(), static_cast<int>(c.rows)).help, nullptr);
+  }
+  // A checked box stores 1 into the direct fields, 0 into the inverted ones.
+  Device device(0x5520, Version(1, 0));
+  CDeviceSettings working;
+  working.m_handsfreeVox = 1;
+  FakeGrid grid(device.Context(), working);
+  for (const int row : {0, 1, 4, 7}) {
+    grid.SetBoxChecked(row, true);
+    ApplySwitchPress(device.Context(), working, row, false, grid);
+  }
+  EXPECT_EQ(working.m_words[18], 1);
+  EXPECT_EQ(working.m_handsfreeVox, 0);
+  EXPECT_EQ(working.m_voicePrompt, 1);
+  EXPECT_EQ(working.m_hushmarkControl, 1);
+  EXPECT_FALSE(ApplySwitchPress(device.Context(), working, 3, false, grid)) << "a combo row: nothing";
+}
+
 // Every help button of every table has its help, whose text exists with the
 // placeholders the catalogue fills, in a box as high as the catalogue says
 // (or as the product's rules make it).
