@@ -29,12 +29,10 @@ constexpr AlternativeOptions kPresetsOfMotorcycleSpeakers{kSpeakerCode, 1, share
 constexpr RowSpec kAudioBoostWithBasicSpeakers =
     Switch({"g_textAudioBoost"}, WordBit(0, 10), kOff, OnlyWhile(kSpeakerCode, kOff));
 constexpr RowSpec kSpeakersRow = Choice({"g_textSpeakers"}, kSpeakerCode, kAsIs, kSpeakers);
-constexpr RowSpec kEqualizerBySpeakers = [] {
-  RowSpec row = Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW3At11To13), kAsIs,
-                       shared_rows::kEqualizerPresets, OnlyWhile(kSpeakerCode, kOn));
-  row.alternative = &kPresetsOfMotorcycleSpeakers;
-  return row;
-}();
+constexpr RowSpec kEqualizerBySpeakers =
+    WithMusicAt(Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW3At11To13), kAsIs,
+                       shared_rows::kEqualizerPresets, OnlyWhile(kSpeakerCode, kOn)),
+                kPresetsOfMotorcycleSpeakers);
 
 // Runs of rows the tables share, in the order the tables show them.
 constexpr std::array kVox{kVoxPhone, kVoxIntercom};

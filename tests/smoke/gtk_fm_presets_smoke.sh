@@ -15,10 +15,7 @@ check() {
   decline_update_and_recognise "$pid" "$main" || return 1
   expect_trace "recognition ends: ok" 20 "the headset was not recognised" || return 1
   sleep 1
-
-  xdotool mousemove --window "$main" 101 341 click 1
-  expect_trace "job: page 5" 10 "DEVICE SETTING did not open" || return 1
-  sleep 1
+  open_device_setting "$main" || return 1
   # The second sub-page button: FM Radio.
   xdotool mousemove --window "$main" 754 84 click 1
   expect_trace "job: page 6" 10 "the FM Radio sub-page did not open" || return 1

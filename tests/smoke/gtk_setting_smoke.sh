@@ -12,16 +12,8 @@ shots=$2  # a folder for the captures
 check() {
   local pid=$1 main=""
   main=$(await_main_window) || return 1
-  decline_update_and_recognise "$pid" "$main" || return 1
-  expect_trace "recognition ends: ok" 20 "the helmet was not recognised" || return 1
-  # The firmware offer that follows is declined.
-  await_secondary "$pid" "$main" 150 >/dev/null || { echo "the firmware offer did not appear"; return 1; }
-  xdotool key Escape
-  sleep 0.5
-
-  xdotool mousemove --window "$main" 101 341 click 1
-  expect_trace "job: page 5" 10 "DEVICE SETTING did not open" || return 1
-  sleep 1
+  recognise_declining_offer "$pid" "$main" helmet || return 1
+  open_device_setting "$main" || return 1
   # Five rows of labels and Enable/Disable pairs (firmware 4.2).
   expect_dark "$main" rows 230 135 560 145 1500 "the helmet's rows are not drawn" || return 1
 

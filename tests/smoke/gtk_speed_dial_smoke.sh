@@ -12,16 +12,8 @@ shots=$2  # a folder for the captures
 check() {
   local pid=$1 main=""
   main=$(await_main_window) || return 1
-  decline_update_and_recognise "$pid" "$main" || return 1
-  expect_trace "recognition ends: ok" 20 "the headset was not recognised" || return 1
-  # The firmware offer that follows is declined.
-  await_secondary "$pid" "$main" 150 >/dev/null || { echo "the firmware offer did not appear"; return 1; }
-  xdotool key Escape
-  sleep 0.5
-
-  xdotool mousemove --window "$main" 101 341 click 1
-  expect_trace "job: page 5" 10 "DEVICE SETTING did not open" || return 1
-  sleep 1
+  recognise_declining_offer "$pid" "$main" headset || return 1
+  open_device_setting "$main" || return 1
   # The second sub-page button: Speed Dial.
   xdotool mousemove --window "$main" 754 84 click 1
   expect_trace "job: page 7" 10 "the Speed Dial sub-page did not open" || return 1

@@ -66,6 +66,25 @@ decline_update_and_recognise() {
   xdotool mousemove --window "$main" 738 367 click 1
 }
 
+# Recognises the demonstration's device (named $3 in the failure text) and
+# declines the firmware offer that follows.
+recognise_declining_offer() {
+  local pid=$1 main=$2 what=$3
+  decline_update_and_recognise "$pid" "$main" || return 1
+  expect_trace "recognition ends: ok" 20 "the $what was not recognised" || return 1
+  await_secondary "$pid" "$main" 150 >/dev/null || { echo "the firmware offer did not appear"; return 1; }
+  xdotool key Escape
+  sleep 0.5
+}
+
+# Opens DEVICE SETTING from the recognised device's page.
+open_device_setting() {
+  local main=$1
+  xdotool mousemove --window "$main" 101 341 click 1
+  expect_trace "job: page 5" 10 "DEVICE SETTING did not open" || return 1
+  sleep 1
+}
+
 # Prints the program's main window (titled $title), waiting up to 10 s.
 await_main_window() {
   local main
