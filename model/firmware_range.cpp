@@ -18,3 +18,11 @@ bool FirmwareRange::Contains(const FirmwareVersion& version, bool typeFirst) con
   };
   return (!m_from.set || compare(m_from) >= 0) && (!m_below.set || compare(m_below) < 0);
 }
+
+std::vector<FirmwareVersion> FirmwareRange::Edges() const {
+  std::vector<FirmwareVersion> edges;
+  for (const Bound& bound : {m_from, m_below}) {
+    if (bound.set) edges.push_back(FirmwareVersion{bound.major, bound.minor, bound.type, bound.number});
+  }
+  return edges;
+}

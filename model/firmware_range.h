@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/firmware_version.h"
 
@@ -27,6 +28,9 @@ class FirmwareRange {
   // versions read type first.
   bool Contains(const FirmwareVersion& version, bool typeFirst) const;
   constexpr bool IsFull() const { return m_form == Form::Full; }
+  // The versions at which the range starts and stops (those it has), so a
+  // table can be tried at each of its edges.
+  std::vector<FirmwareVersion> Edges() const;
 
   friend constexpr FirmwareRange FromFirmware(int major, int minor);
   friend constexpr FirmwareRange BelowFirmware(int major, int minor);

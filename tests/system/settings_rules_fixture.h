@@ -2,11 +2,13 @@
 // keeps what the settings rules do to it, for the tests of those rules.
 #pragma once
 
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "model/settings/click_rules.h"
+#include "model/settings/combo_rules.h"
 #include "model/settings/grid_rows.h"
 
 namespace settings_fixture {
@@ -71,6 +73,69 @@ class FakeGrid : public GridCells {
   CDeviceSettings& m_working;
 };
 
+// The values a rule's condition tells apart, gathered over every side that
+// names the product: each firmware edge (and 0.0 below them all), and for a
+// set of variants, states or codes its first member and first non-member.
+struct Splits {
+  std::vector<FirmwareVersion> firmware{FirmwareVersion{}};
+  std::set<int> variants{0}, states{3, 4}, states2{5}, accessories{0}, languageSets{0};
+
+  void Add(const Cond& cond) {
+    for (const FirmwareRange& range : {cond.firmware, cond.fullFirmware}) {
+      for (const FirmwareVersion& edge : range.Edges()) {
+        const auto same = [&](const FirmwareVersion& v) {
+          return v.major == edge.major && v.minor == edge.minor && v.secondaryType == edge.secondaryType &&
+                 v.secondary == edge.secondary;
+        };
+        if (std::none_of(firmware.begin(), firmware.end(), same)) firmware.push_back(edge);
+      }
+    }
+    AddSet(variants, cond.variants);
+    AddSet(states, cond.states);
+    AddSet(states2, cond.states2);
+    AddSet(accessories, cond.accessories);
+    AddSet(languageSets, cond.languageSets);
+  }
+  static void AddSet(std::set<int>& values, const ValueSet& set) {
+    if (set.IsAny()) return;
+    bool member = false, other = false;
+    for (int v = 0; v <= 31 && !(member && other); ++v) {
+      if (set.Contains(v) ? !std::exchange(member, true) : !std::exchange(other, true)) values.insert(v);
+    }
+  }
+};
+
+// Every context of the product that its grid, click and combo rules tell apart.
+inline void AddProductContexts(std::vector<Device>& devices, int product) {
+  Splits splits;
+  for (const GridGroupRow& group : GridGroupChain()) {
+    if (group.products.Contains(product)) splits.Add(group.cond);
+  }
+  for (const ClickGroup& group : ClickGroupChain()) {
+    if (!group.products.Contains(product)) continue;
+    for (const ClickCase& clickCase : group.cases) splits.Add(clickCase.cond);
+  }
+  for (const ComboGroup& group : ComboGroupChain()) {
+    if (!group.products.Contains(product)) continue;
+    for (const ComboCase& comboCase : group.cases) splits.Add(comboCase.cond);
+  }
+  for (const FirmwareVersion& firmware : splits.firmware) {
+    for (const int variant : splits.variants) {
+      for (const int state : splits.states) {
+        for (const int state2 : splits.states2) {
+          for (const int accessory : splits.accessories) {
+            for (const int languageSet : splits.languageSets) {
+              Device& device = devices.emplace_back(product, firmware, variant, state, state2);
+              device.base.accessory = accessory;
+              device.record.m_identityBytes[0] = languageSet;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 // Every context the rules of 0x4210 tell apart, 0x6042's one, and those of
 // the other products with click rules.
 inline std::vector<Device> AllContexts() {
@@ -85,21 +150,16 @@ inline std::vector<Device> AllContexts() {
     }
   }
   devices.emplace_back(0x6042, Version(1, 6));
-  // Every other product with click rules, at the firmware bounds and device
-  // states the tables name.
   std::set<int> products;
   for (const ClickGroup& group : ClickGroupChain()) products.insert(group.products.begin(), group.products.end());
   for (const int product : products) {
-    if (product == 0x4210 || product == 0x6042) continue;
-    for (const FirmwareVersion& firmware : {Version(1, 0), Version(1, 1), Version(1, 3), Version(2, 0)}) {
-      for (const int state : {3, 4}) devices.emplace_back(product, firmware, 0, state, 5);
-    }
+    if (product != 0x4210 && product != 0x6042) AddProductContexts(devices, product);
   }
   return devices;
 }
 
-// AllContexts, and every other product with grid rows at the firmware bounds
-// and device states their tables name (for the sides they have so far).
+// AllContexts, and every other product with grid rows in every context its
+// rules tell apart (for the sides they have so far).
 inline std::vector<Device> GridProductContexts() {
   std::vector<Device> devices = AllContexts();
   std::set<int> products;
@@ -108,10 +168,7 @@ inline std::vector<Device> GridProductContexts() {
     for (const int product : group.products) products.erase(product);
   }
   for (const int product : products) {
-    if (product == 0x4210 || product == 0x6042) continue;
-    for (const FirmwareVersion& firmware : {Version(1, 0), Version(1, 1), Version(1, 3), Version(2, 0)}) {
-      for (const int state : {3, 4}) devices.emplace_back(product, firmware, 0, state, 5);
-    }
+    if (product != 0x4210 && product != 0x6042) AddProductContexts(devices, product);
   }
   return devices;
 }
