@@ -168,6 +168,7 @@ class CDeviceSettings {
   void SetVoxSensitivityW14(int value);
   int GetSmartVolumeW16() const;
   void SetSmartVolumeW16(int value);
+  int GetBackgroundVolumeW25() const;
   void SetBackgroundVolumeW25(int value);
 
   int GetAudioEqualizerW1At4To7() const;

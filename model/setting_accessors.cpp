@@ -399,6 +399,7 @@ int CDeviceSettings::GetVoxSensitivityW14() const { return GetField(F::VoxSensit
 void CDeviceSettings::SetVoxSensitivityW14(int value) { SetField(F::VoxSensitivityW14, value); }
 int CDeviceSettings::GetSmartVolumeW16() const { return GetField(F::SmartVolumeW16); }
 void CDeviceSettings::SetSmartVolumeW16(int value) { SetField(F::SmartVolumeW16, value); }
+int CDeviceSettings::GetBackgroundVolumeW25() const { return GetField(F::BackgroundVolumeW25); }
 void CDeviceSettings::SetBackgroundVolumeW25(int value) { SetField(F::BackgroundVolumeW25, value); }
 
 int CDeviceSettings::GetAudioEqualizerW1At4To7() const { return GetField(F::AudioEqualizerW1At4To7); }

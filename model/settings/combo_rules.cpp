@@ -8,7 +8,8 @@
 std::span<const ComboGroup> ComboGroupChain() {
   static const std::vector<ComboGroup> chain = [] {
     std::vector<ComboGroup> all;
-    for (const auto family : {ComboRulesBelow3200(), ComboRules4210(), ComboRules6042()}) {
+    for (const auto family :
+         {ComboRulesBelow3200(), ComboRules3200(), ComboRules4210(), ComboRules5000(), ComboRules6042()}) {
       all.insert(all.end(), family.begin(), family.end());
     }
     return all;

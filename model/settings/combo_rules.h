@@ -46,3 +46,5 @@ std::span<const ComboGroup> ComboGroupChain();
 std::span<const ComboGroup> ComboRules4210();
 std::span<const ComboGroup> ComboRules6042();
 std::span<const ComboGroup> ComboRulesBelow3200();
+std::span<const ComboGroup> ComboRules3200();
+std::span<const ComboGroup> ComboRules5000();

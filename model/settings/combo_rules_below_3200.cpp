@@ -1,24 +1,17 @@
 // The combo rules of the families whose lowest product id is below 0x3200:
 // most without conditions, five chosen by the firmware and, for some, the
 // device state or the speaker accessory code.
-#include "model/settings/combo_rules.h"
+#include "model/settings/shared_combos.h"
 
 namespace {
 
-constexpr ComboRule Vox(int row) { return {row, "VOX Sensitivity", SETTING(VoxSensitivityW1At0To2), kIndexPlusOne}; }
-constexpr ComboRule SmartVolume(int row) { return {row, "Smart Volume Control", SETTING(SmartVolumeW1At3To5), kIndex}; }
-constexpr ComboRule Sensitivity(int row) {
-  return {row, "Intercom-audio Veilmix Sensitivity", SETTING(VeilmixSensitivityW1At7To9), kIndexPlusOne};
-}
-constexpr ComboRule Equalizer3Bits(int row) {
-  return {row, "Audio Equalizer", SETTING(AudioEqualizerW3At11To13), kIndex};
-}
-constexpr ComboRule Equalizer4Bits(int row) {
-  return {row, "Audio Equalizer", SETTING(AudioEqualizerW3At11To14), kIndex};
-}
-
-constexpr ComboRule kUnitLanguage{0, "Unit Language", SETTING(DeviceLanguageW3At0To3), kIndex};
-constexpr ComboRule kHeadsetLanguage{0, "Headset Language", SETTING(DeviceLanguageW3At0To3), kIndex};
+using shared_combos::Equalizer3Bits;
+using shared_combos::Equalizer4Bits;
+using shared_combos::kHeadsetLanguage;
+using shared_combos::kUnitLanguage;
+using shared_combos::Sensitivity;
+using shared_combos::SmartVolume;
+using shared_combos::Vox;
 
 // --- families without conditions ------------------------------------------------------
 

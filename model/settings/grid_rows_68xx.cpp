@@ -21,8 +21,6 @@ constexpr TextRef kLanguages8[] = {{"g_textVoicePromptLanguages", 0},  {"g_textV
                                    {"g_textVoicePromptLanguages", 4},  {"g_textVoicePromptLanguages", 5},
                                    {"g_textVoicePromptLanguages", 16}, {"g_textVoicePromptLanguages", 22}};
 constexpr Pos kLanguageW2 = SETTING(DeviceLanguageW2);
-constexpr Pos kChinese = Accessor("DeviceLanguageChinese", &CDeviceSettings::IsDeviceLanguageChinese,
-                                  &CDeviceSettings::SetDeviceLanguageChinese);
 
 constexpr RowSpec HeadsetLanguage(std::span<const TextRef> options) {
   return Choice({"g_textHeadsetLanguage"}, kLanguageW2, kAsIs, options);
@@ -73,7 +71,7 @@ constexpr auto kRows6839 = JoinRows(std::array{HeadsetLanguage(kLanguages3)}, kV
 constexpr auto kRows6806 =
     JoinRows(kRowsBeforeReachOut, std::array{Switch({"g_textFmStationGuide"}, SETTING(FmStationGuideW0At3))});
 constexpr auto kRows6808 =
-    JoinRows(std::array{Choice({"g_textHeadsetLanguage"}, kChinese, kAsIs, kEnglishOrChinese)}, kAudio);
+    JoinRows(std::array{Choice({"g_textHeadsetLanguage"}, kLanguageChinese, kAsIs, kEnglishOrChinese)}, kAudio);
 constexpr auto kRows6821 = JoinRows(std::array{HeadsetLanguage(kLanguages8)}, kVox, kBackground,
                                     std::array{Switch({"g_textAudioBoost"}, SETTING(AudioBoostW0At7)), kReachOut,
                                                Switch({"g_textAutoOnOff"}, SETTING(AutoOnOffW0At8))});

@@ -15,6 +15,13 @@ constexpr RowSpec WithoutHelp(RowSpec row) {
   return row;
 }
 
+// The one-of-two languages of a few products, read as a choice (English or
+// the product's own language).
+inline constexpr Pos kLanguageHindi =
+    Accessor("DeviceLanguageHindi", &CDeviceSettings::IsDeviceLanguageHindi, &CDeviceSettings::SetDeviceLanguageHindi);
+inline constexpr Pos kLanguageChinese = Accessor("DeviceLanguageChinese", &CDeviceSettings::IsDeviceLanguageChinese,
+                                                 &CDeviceSettings::SetDeviceLanguageChinese);
+
 inline constexpr auto kLanguages11 = TableEntries<11>("g_textVoicePromptLanguages", 0);
 inline constexpr auto kLevels5 = TableEntries<5>("g_textLevels", 0);
 inline constexpr auto kLevels10 = TableEntries<10>("g_textLevels", 0);

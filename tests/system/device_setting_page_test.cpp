@@ -18,6 +18,7 @@
 #include "settings/legacy_row_controls.h"
 #include "tests/system/wizard_fixture.h"
 #include "text/common_words.h"
+#include "text/help_texts_1.h"
 
 namespace device_setting_page_test {
 namespace {

@@ -76,6 +76,17 @@ class Differences {
   std::set<const KnownDifference*> m_seen;
 };
 
+// Copies what the position holds in one record into another. A setter that
+// takes a choice rather than the stored code (the speaker accessory's
+// index, stored as code + 8) cannot take back what its getter read: the
+// position's whole word is copied instead.
+void CopyPlace(const Pos& pos, const CDeviceSettings& from, CDeviceSettings& to) {
+  pos.Write(to, pos.Read(from));
+  if (pos.Read(to) != pos.Read(from) && pos.WordIndex() >= 0) {
+    to.m_words[pos.WordIndex()] = from.m_words[pos.WordIndex()];
+  }
+}
+
 // Every grid row has its entries on the other sides.
 TEST(SettingsCrossCheck, EveryRowHasItsClickTargetComboRuleAndHelp) {
   Differences differences({"no click rule", "choice not combo", "choice without combo rule", "switch without target",
@@ -119,7 +130,7 @@ TEST(SettingsCrossCheck, EverySwitchWritesItsOwnPlaceAndTheGridAgreesWithARebuil
     ASSERT_NE(clickCase, nullptr) << std::hex << device.Context().productId;
     const GridTable* table = FindGridTable(device.Context());
     ASSERT_NE(table, nullptr);
-    for (const CDeviceSettings& seed : SeedRecords()) {
+    for (const CDeviceSettings& seed : SeedRecords(device)) {
       for (int row = 0; row < static_cast<int>(table->rows.size()); ++row) {
         const RowSpec& spec = table->rows[static_cast<std::size_t>(row)];
         const ClickRule* rule = FindClickRule(*clickCase, row);
@@ -150,10 +161,10 @@ TEST(SettingsCrossCheck, EverySwitchWritesItsOwnPlaceAndTheGridAgreesWithARebuil
           }
           // Only the row's own place and what its effects write have changed.
           CDeviceSettings expected = before;
-          spec.pos.Write(expected, spec.pos.Read(working));
+          CopyPlace(spec.pos, working, expected);
           for (const Effect& effect : rule->effects) {
             for (const Effect& inner : effect.then) {
-              if (inner.kind == Effect::Kind::Write) inner.pos.Write(expected, inner.pos.Read(working));
+              if (inner.kind == Effect::Kind::Write) CopyPlace(inner.pos, working, expected);
             }
           }
           EXPECT_FALSE(working.IsDifferentFrom(expected, TRUE)) << "nothing else changed";
@@ -168,14 +179,20 @@ TEST(SettingsCrossCheck, EverySwitchWritesItsOwnPlaceAndTheGridAgreesWithARebuil
 // what its effects write), a rebuild selects the option, and the grid's
 // enabling and values are a rebuild's.
 TEST(SettingsCrossCheck, EveryOptionPickedIsWhatARebuildSelects) {
-  Differences differences({"a rebuild selects another option"});
+  Differences differences({"a rebuild selects another option", "choice without combo rule"});
   int picks = 0;
-  for (const Device& device : AllContexts()) {
+  for (const Device& device : GridProductContexts()) {
     const SettingsContext context = device.Context();
     const GridTable* table = FindGridTable(context);
     const ComboCase* comboCase = FindComboCase(context);
-    if (comboCase == nullptr) continue;  // its choice rules are not built yet
-    for (const CDeviceSettings& seed : SeedRecords()) {
+    for (int row = 0; table != nullptr && row < static_cast<int>(table->rows.size()); ++row) {
+      if (table->rows[static_cast<std::size_t>(row)].IsChoice() &&
+          (comboCase == nullptr || FindComboRule(*comboCase, row) == nullptr)) {
+        differences.Found(context.productId, row, "choice without combo rule");
+      }
+    }
+    if (comboCase == nullptr) continue;
+    for (const CDeviceSettings& seed : SeedRecords(device)) {
       for (int row = 0; row < static_cast<int>(table->rows.size()); ++row) {
         const RowSpec& spec = table->rows[static_cast<std::size_t>(row)];
         const ComboRule* rule = FindComboRule(*comboCase, row);
@@ -199,9 +216,9 @@ TEST(SettingsCrossCheck, EveryOptionPickedIsWhatARebuildSelects) {
             EXPECT_EQ(grid.rows[r].selection, rebuilt[r].selection) << "row " << r;
           }
           CDeviceSettings expected = before;
-          rule->pos.Write(expected, rule->pos.Read(working));
+          CopyPlace(rule->pos, working, expected);
           for (const Effect& effect : rule->effects) {
-            if (effect.kind == Effect::Kind::Write) effect.pos.Write(expected, effect.pos.Read(working));
+            if (effect.kind == Effect::Kind::Write) CopyPlace(effect.pos, working, expected);
           }
           EXPECT_FALSE(working.IsDifferentFrom(expected, TRUE)) << "nothing else changed";
         }

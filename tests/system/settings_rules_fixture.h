@@ -190,4 +190,15 @@ inline std::vector<CDeviceSettings> SeedRecords() {
   return records;
 }
 
+// The seeds as a working copy of the device's record: its product and
+// firmware, which some accessors read.
+inline std::vector<CDeviceSettings> SeedRecords(const Device& device) {
+  std::vector<CDeviceSettings> records = SeedRecords();
+  for (CDeviceSettings& record : records) {
+    record.m_recognizedId = device.record.m_recognizedId;
+    record.m_firmware = device.record.m_firmware;
+  }
+  return records;
+}
+
 }  // namespace settings_fixture
