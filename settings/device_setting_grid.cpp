@@ -146,7 +146,7 @@ void CDialogDeviceSetting::OnGridCellClicked(int row, int col, CCellCtrl* cell) 
   if (wizard->m_currentPage != PAGE_SETTING_BASIC) return;
   const SettingsContext context = MakeSettingsContext();
   if (col == kHelpColumn) {
-    const HelpPress press = FindHelpPress(context, row);
+    const HelpPress press = FindHelpPress(context, row, &m_settings);
     if (press.help != nullptr) ShowGridHelp(press);
     if (press.refresh) {
       RefreshControls();
@@ -178,7 +178,8 @@ void CDialogDeviceSetting::ShowGridHelp(const HelpPress& press) {
       }
     }
   }
-  const CString message = CString::Formatted(HelpTextOf(press.help, language), fills[0], fills[1]);
+  const CString message =
+      CString::Formatted(HelpTextOf(press.help, language, wizard->m_deviceSettings.m_firmware), fills[0], fills[1]);
   const CString ok = TextOk(language);
   const SIZE size{kHelpBoxWidth, press.height};
   CDialogMessageBox box(wizard);

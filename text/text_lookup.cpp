@@ -285,9 +285,14 @@ CString TextOf(const TextRef& ref, int language) {
   return CString();
 }
 
-bool HelpTextExists(const char* getter) { return Find(kHelps, getter) != nullptr; }
+namespace {
+constexpr std::string_view kVideoModeHelp = "HelpTextVideoMode";
+}  // namespace
 
-CString HelpTextOf(const char* getter, int language) {
+bool HelpTextExists(const char* getter) { return getter == kVideoModeHelp || Find(kHelps, getter) != nullptr; }
+
+CString HelpTextOf(const char* getter, int language, const FirmwareVersion& firmware) {
+  if (getter == kVideoModeHelp) return help::HelpTextVideoMode(language, firmware);
   const GetterName* entry = Find(kHelps, getter);
   return entry != nullptr ? entry->text(language) : CString();
 }

@@ -13,4 +13,5 @@ bool TextExists(const TextRef& ref);
 CString TextOf(const TextRef& ref, int language);
 
 bool HelpTextExists(const char* getter);
-CString HelpTextOf(const char* getter, int language);
+// The firmware is the device's: one help text (Video Mode) words itself by it.
+CString HelpTextOf(const char* getter, int language, const FirmwareVersion& firmware = {});

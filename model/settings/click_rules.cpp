@@ -138,7 +138,7 @@ bool ApplySwitchPress(const SettingsContext& context, CDeviceSettings& working, 
   return true;
 }
 
-HelpPress FindHelpPress(const SettingsContext& context, int row) {
+HelpPress FindHelpPress(const SettingsContext& context, int row, const CDeviceSettings* working) {
   HelpPress press;
   const ClickCase* clickCase = FindClickCase(context);
   if (clickCase == nullptr) return press;
@@ -146,6 +146,10 @@ HelpPress FindHelpPress(const SettingsContext& context, int row) {
   if (rule != nullptr && rule->help[0] != '\0') {
     press.help = rule->help;
     press.height = rule->height;
+    const HelpChoice* choice = rule->helpChoice;
+    if (choice != nullptr && working != nullptr && choice->pos.Read(*working) == choice->value) {
+      press.help = choice->help;
+    }
   } else {
     press.refresh = clickCase->helpOthers == OtherRows::Refresh;
   }

@@ -85,12 +85,21 @@ constexpr Effect ToggleBox(int row) { return {Effect::Kind::ToggleBox, {row, -1,
 constexpr Effect kRepaint{Effect::Kind::Repaint};
 constexpr Effect kRebuild{Effect::Kind::Rebuild};
 
+// A help text chosen by the working copy: `help` while pos holds value (a
+// speaker choice made on the page counts before it is saved).
+struct HelpChoice {
+  Pos pos;
+  int value;
+  const char* help;
+};
+
 struct ClickRule {
   int row;
   const char* help;  // the help text's getter; "" for none
   int height;        // the help box's height in pixels
   Target target;
   std::span<const Effect> effects{};
+  const HelpChoice* helpChoice = nullptr;  // overrides help while it holds
 };
 
 // What a press on a row that no rule lists does.
@@ -147,7 +156,8 @@ struct HelpPress {
   int height = 0;
   bool refresh = false;
 };
-HelpPress FindHelpPress(const SettingsContext& context, int row);
+// With the working copy, a rule's help choice is made on it.
+HelpPress FindHelpPress(const SettingsContext& context, int row, const CDeviceSettings* working = nullptr);
 
 // Runs effects after the press or pick on row; false once they rebuilt the
 // whole grid (nothing after that may touch a cell).

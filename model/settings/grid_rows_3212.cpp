@@ -11,8 +11,10 @@
 // no rows. Zedo Reach-Out ends the rows on 0x3219 always, on the others
 // from firmware 1.2. 0x321A chooses among three partner speakers.
 //
-// 0x3221 always shows the partner rows, its Audio Boost in w18, and no
-// Zedo Reach-Out.
+// 0x3221 always shows the partner rows and no Zedo Reach-Out. Its Audio
+// Boost is w0 bit 10 like the other units': the device's settings words
+// carry it there, DEFAULT resets it there and the switch writes it there;
+// w18 is neither read from nor written to these units.
 #include "model/settings/rows_3212_family.h"
 
 namespace {
@@ -54,13 +56,11 @@ constexpr TextRef kThreePartnerSpeakers[] = {
     {"g_textPartnerSpeakersA"}, {"g_textPartnerSpeakersB"}, {"g_textPartnerSpeakersC"}};
 constexpr std::array kPartnerOf321A{
     kPartnerMicrophone, Choice({"g_textSpeakers"}, kSpeakerCodeW4, Transform{1, -8}, kThreePartnerSpeakers)};
-constexpr std::array kBoostW18{shared_rows::kAudioBoostW18};
 
 constexpr auto kPartnerRows = JoinRows(kLanguage, kPartner, kEqualizerOfPartner, kBoost, kSwitchesAndTuning);
 constexpr auto kPartnerWithReach = JoinRows(kPartnerRows, kReach);
 constexpr auto kPartnerRows321A = JoinRows(kLanguage, kPartnerOf321A, kEqualizerOfPartner, kBoost, kSwitchesAndTuning);
 constexpr auto kPartnerWithReach321A = JoinRows(kPartnerRows321A, kReach);
-constexpr auto kRows3221 = JoinRows(kLanguage, kPartner, kEqualizerOfPartner, kBoostW18, kSwitchesAndTuning);
 
 constexpr GridTable kTable3215{"0x3215", kRows3215};
 constexpr GridTable kTableStandard{"0x3212 standard, below 1.2", kStandard};
@@ -70,7 +70,7 @@ constexpr GridTable kTablePartnerWithReach{"0x3212 partner accessory, from 1.2; 
                                            kPartnerWithReach};
 constexpr GridTable kTablePartner321A{"0x321A partner accessory, below 1.2", kPartnerRows321A};
 constexpr GridTable kTablePartnerWithReach321A{"0x321A partner accessory, from 1.2", kPartnerWithReach321A};
-constexpr GridTable kTable3221{"0x3221", kRows3221};
+constexpr GridTable kTable3221{"0x3221", kPartnerRows};
 
 constexpr ValueSet kStandardCodes = ValueSet::Range(0, 7);
 constexpr ValueSet kPartnerCodes = ValueSet::Range(8, 15);

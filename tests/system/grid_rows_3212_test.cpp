@@ -116,24 +116,26 @@ TEST_F(GridRows3212, AnyOtherCodeShowsNoRowsWhere0x3215And0x3221IgnoreIt) {
   }
 }
 
-// 0x3221: the partner rows whatever the code, no Reach-Out, Audio Boost
-// Enable only while the whole of w18 is 0.
-TEST_F(GridRows3212, The3221ShowsThePartnerRowsWithAudioBoostInW18) {
+// 0x3221 always shows the partner rows; its Audio Boost is w0 bit 10, where
+// the device keeps it (w18 is no setting of these units).
+TEST_F(GridRows3212, The3221ShowsThePartnerRowsWithAudioBoostInW0) {
   std::vector<std::string> rows = Partner(partner);
   struct Case {
+    bool bit10;
     int w18;
     const char* boost;
   };
   const Case cases[] = {
-      {0, "g_textAudioBoost on"},
-      {1, "g_textAudioBoost off"},
-      {0x10000, "g_textAudioBoost off"},
+      {false, 0, "g_textAudioBoost on"},
+      {false, 1, "g_textAudioBoost on"},
+      {true, 0, "g_textAudioBoost off"},
   };
   for (const Case& c : cases) {
+    working.m_words[0] = c.bit10 ? working.m_words[0] | 1 << 10 : working.m_words[0] & ~(1 << 10);
     working.m_words[18] = c.w18;
     rows[4] = c.boost;
     for (const FirmwareVersion& firmware : {Version(1, 0), Version(1, 2), Version(5, 0)}) {
-      EXPECT_EQ(Grid(Headset(0x3221, firmware, 3), working), rows) << "w18 " << c.w18;
+      EXPECT_EQ(Grid(Headset(0x3221, firmware, 3), working), rows) << "bit 10 " << c.bit10 << ", w18 " << c.w18;
     }
   }
 }

@@ -252,22 +252,77 @@ TEST(SettingsClickRules, WholeFieldSwitchesAndTheAudioMixLock) {
 // Every help button of every table has its help, whose text exists with the
 // placeholders the catalogue fills, in a box as high as the catalogue says
 // (or as the product's rules make it).
+// The heights the help catalogue gives some products instead of a text's
+// usual one (the equaliser choice of the speaker-accessory headsets among
+// them); every other row's box has its text's usual height.
+struct OwnHeight {
+  const char* getter;
+  ProductSet<16> products;
+  int height;
+  FirmwareRange firmware = AnyFirmware();
+};
+// The equaliser choice: from 1.1 on the products whose older rows show a
+// plain equaliser, always on the others.
+constexpr ProductSet<16> kEqualizerChoiceFrom11{0x3132, 0x3134, 0x3210, 0x3218, 0x321C};
+constexpr ProductSet<16> kEqualizerChoiceAlways{0x3211, 0x3212, 0x3214, 0x3215, 0x3216,
+                                                0x3217, 0x3219, 0x321A, 0x3221, 0x3223};
+const OwnHeight kOwnHeights[] = {
+    {"HelpTextEqualizer", kEqualizerChoiceFrom11, 310, FromFirmware(1, 1)},
+    {"HelpTextEqualizer", kEqualizerChoiceAlways, 310},
+    {"HelpTextEqualizerMusicPresets", kEqualizerChoiceFrom11, 310, FromFirmware(1, 1)},
+    {"HelpTextEqualizerMusicPresets", kEqualizerChoiceAlways, 310},
+    {"HelpTextEqualizerMusicPresets", {0x3232, 0x3233, 0x3264}, 310},
+    {"HelpTextFmRadio", {0x3142}, 190},
+    {"HelpTextSmartphoneConnection", {0x3142}, 190},
+    {"HelpTextHdSpeakerAccessory", {0x4210, 0x5570, 0x5580}, 160},
+    {"HelpTextSpeakers", {0x4210}, 160},
+    {"HelpTextVideoMode", {0x5510}, 190, BelowFirmware(2, 0)},
+};
+
+int ExpectedHeight(const char* getter, const SettingsContext& context) {
+  for (const OwnHeight& own : kOwnHeights) {
+    if (std::string(own.getter) == getter && own.products.Contains(context.productId) &&
+        context.device->IsFirmwareIn(own.firmware)) {
+      return own.height;
+    }
+  }
+  const HelpCatalogueEntry* entry = FindHelpCatalogueEntry(getter);
+  return entry != nullptr ? entry->usualHeight : -1;
+}
+
 TEST(SettingsClickRules, EveryHelpButtonHasItsText) {
   for (const Device& device : AllContexts()) {
     const GridTable* table = FindGridTable(device.Context());
+    const ClickCase* clickCase = FindClickCase(device.Context());
+    ASSERT_NE(clickCase, nullptr);
     for (int row = 0; row < static_cast<int>(table->rows.size()); ++row) {
       if (!table->rows[static_cast<std::size_t>(row)].help) continue;
       const HelpPress press = FindHelpPress(device.Context(), row);
       ASSERT_NE(press.help, nullptr) << table->name << " row " << row;
-      EXPECT_TRUE(HelpTextExists(press.help)) << press.help;
-      const HelpCatalogueEntry* entry = FindHelpCatalogueEntry(press.help);
-      ASSERT_NE(entry, nullptr) << press.help;
-      const std::string getter = press.help;
-      const bool ownHeight = device.Context().productId == 0x4210 &&
-                             (getter == "HelpTextHdSpeakerAccessory" || getter == "HelpTextSpeakers");
-      EXPECT_EQ(press.height, ownHeight ? 160 : entry->usualHeight) << getter;
+      SCOPED_TRACE(testing::Message() << std::hex << device.Context().productId << std::dec << " " << clickCase->name
+                                      << " row " << row << " " << press.help);
+      EXPECT_TRUE(HelpTextExists(press.help));
+      EXPECT_EQ(press.height, ExpectedHeight(press.help, device.Context()));
+      const ClickRule* rule = FindClickRule(*clickCase, row);
+      if (rule->helpChoice != nullptr) {
+        EXPECT_TRUE(HelpTextExists(rule->helpChoice->help)) << rule->helpChoice->help;
+      }
     }
   }
+}
+
+// The equaliser's help follows the speaker code of the working copy, not
+// of the device: a choice made on the page counts before it is saved.
+TEST(SettingsClickRules, TheEqualiserHelpFollowsTheWorkingCopysSpeakers) {
+  const Device partner = settings_fixture::Headset(0x3212, Version(1, 0), 8);
+  CDeviceSettings working;
+  working.SetSpeakerAccessoryW4At0To3(0);
+  EXPECT_STREQ(FindHelpPress(partner.Context(), 3, &working).help, "HelpTextEqualizer");
+  working.SetSpeakerAccessoryW4At0To3(1);
+  const HelpPress music = FindHelpPress(partner.Context(), 3, &working);
+  EXPECT_STREQ(music.help, "HelpTextEqualizerMusicPresets");
+  EXPECT_EQ(music.height, 310);
+  EXPECT_STREQ(FindHelpPress(partner.Context(), 3).help, "HelpTextEqualizer") << "without a working copy";
 }
 
 // Every name a rule table uses is a text in every language.
@@ -279,10 +334,7 @@ TEST(SettingsRulesTexts, EveryNameResolves) {
     }
   }
   for (const HelpCatalogueEntry& entry : HelpCatalogue()) {
-    // The video mode's text depends on the firmware: it has a getter of its own.
-    if (std::string(entry.getter) != "HelpTextVideoMode") {
-      EXPECT_TRUE(HelpTextExists(entry.getter)) << entry.getter;
-    }
+    EXPECT_TRUE(HelpTextExists(entry.getter)) << entry.getter;
     for (const TextRef& fill : entry.fills) {
       if (fill.name[0] != '\0' && std::string(fill.name) != kModelNameFill) {
         EXPECT_TRUE(TextExists(fill)) << fill.name;
