@@ -94,3 +94,10 @@ BackupText BackupValueText(const BackupValue& value, const CDeviceSettings& arch
 std::span<const BackupGroup> BackupGroupChain();
 std::span<const BackupGroup> BackupRowsFirstChainStart();  // 0x4D10 to 0x5520
 std::span<const BackupGroup> BackupRows5590();             // the 0x5590 group, 0x6042 among it
+std::span<const BackupGroup> BackupRows6112();
+std::span<const BackupGroup> BackupRows5580();
+std::span<const BackupGroup> BackupRows3110();
+std::span<const BackupGroup> BackupRows3114();
+std::span<const BackupGroup> BackupRows6806();
+std::span<const BackupGroup> BackupRows5623();
+std::span<const BackupGroup> BackupRows5412();
