@@ -54,7 +54,10 @@ std::span<const BackupGroup> BackupGroupChain() {
 }
 
 std::vector<BackupRowModel> BuildBackupRows(const SettingsContext& context, const CDeviceSettings& archived,
-                                            const ArchivePresence* presence, bool basicPage) {
+                                            const ArchivePresence* presence, bool basicPage,
+                                            const CDeviceSettings* connected) {
+  SettingsContext onDevice = context;
+  if (connected != nullptr) onDevice.device = connected;
   std::vector<BackupRowModel> rows;
   if (!basicPage) return rows;
   for (int chain = 1; chain <= 3; ++chain) {
@@ -62,8 +65,9 @@ std::vector<BackupRowModel> BuildBackupRows(const SettingsContext& context, cons
       return g.chain == chain && g.products.Contains(context.productId);
     });
     if (group == BackupGroupChain().end()) continue;
-    const auto branch = std::find_if(group->cases.begin(), group->cases.end(),
-                                     [&](const BackupCase& c) { return c.cond.Holds(context); });
+    const auto branch = std::find_if(group->cases.begin(), group->cases.end(), [&](const BackupCase& c) {
+      return c.cond.Holds(c.onDeviceFirmware ? onDevice : context);
+    });
     if (branch == group->cases.end() || branch->table == nullptr) continue;
     std::vector<BackupRowModel> block;
     for (const BackupRow& row : branch->table->rows) {

@@ -58,6 +58,7 @@ struct BackupCase {
   const char* name;
   Cond cond;
   const BackupTable* table;
+  bool onDeviceFirmware = false;  // the firmware tested is the connected device's, not the archived one
 };
 
 // A group of one chain: the first group of the chain that names the
@@ -86,9 +87,12 @@ struct BackupRowModel {
 
 // The rows of the list, in the order shown (a later chain's rows first).
 // context: the product, the wizard's device state and, as its record, the
-// archived one; presence: what the archive held (null: everything).
+// archived one; presence: what the archive held (null: everything);
+// connected: the connected device's record, for the branches on its
+// firmware (null: the archived one stands in).
 std::vector<BackupRowModel> BuildBackupRows(const SettingsContext& context, const CDeviceSettings& archived,
-                                            const ArchivePresence* presence, bool basicPage);
+                                            const ArchivePresence* presence, bool basicPage,
+                                            const CDeviceSettings* connected = nullptr);
 BackupText BackupValueText(const BackupValue& value, const CDeviceSettings& archived, const ArchivePresence* presence);
 
 std::span<const BackupGroup> BackupGroupChain();
