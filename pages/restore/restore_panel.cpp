@@ -3,16 +3,18 @@
 #include <ctime>
 #include <vector>
 
-#include "pages/bold_font.h"
 #include "app/updater_dlg.h"
 #include "firmware/settings_archive.h"
 #include "firmware/settings_archive_reader.h"
 #include "model/archive_rules.h"
+#include "model/archived_setting_rows.h"
 #include "model/header_rules.h"
 #include "model/product_catalogue.h"
 #include "model/product_ids.h"
 #include "model/restore_panel_rows.h"
 #include "model/settings/backup_rows.h"
+#include "pages/bold_font.h"
+#include "pages/restore/archived_setting_texts.h"
 #include "platform/ctime.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/message_map.h"
@@ -160,10 +162,9 @@ void CDialogFirmwareRestore::RefreshPanel() {
 }
 
 void CDialogFirmwareRestore::ApplyVisibilityRules() {
-  const int kind = m_subPageCount > 0 && m_subPageIndex >= 0 && m_subPageIndex < 3 ? m_subPageKinds[m_subPageIndex] : 0;
-  const RestorePanelRows shown = RestorePanelRowsFor(GetMainDialog(this)->m_productId, kind,
-                                                     m_archivedSettings.m_firmware.major,
-                                                     m_archivedSettings.m_firmware.minor);
+  const RestorePanelRows shown =
+      RestorePanelRowsFor(GetMainDialog(this)->m_productId, SelectedSubPageKind(), m_archivedSettings.m_firmware.major,
+                          m_archivedSettings.m_firmware.minor);
   for (int row = 1; row <= 6; ++row) {
     if (shown.ShowsRow(row)) continue;
     m_rowLabels[row - 1].ShowWindow(SW_HIDE);
@@ -202,8 +203,8 @@ void CDialogFirmwareRestore::FillLanguageCombo(int selected) {
   const CUpdaterDlg* wizard = GetMainDialog(this);
   m_languageCombo.ResetContent();
   for (int i = 0; i < m_job.m_choiceCount; ++i) {
-    m_languageCombo.AddString(TranslateLanguageName(m_job.m_choiceLanguages[static_cast<std::size_t>(i)],
-                                                    wizard->m_language));
+    m_languageCombo.AddString(
+        TranslateLanguageName(m_job.m_choiceLanguages[static_cast<std::size_t>(i)], wizard->m_language));
   }
   if (selected >= 0) m_languageCombo.SetCurSel(selected);
 }
@@ -219,17 +220,49 @@ void CDialogFirmwareRestore::ShowArchivedSpeedDials() {
   }
 }
 
-// The head of the panel: title, version and date. The rows' texts by product
-// come with the archived settings' own texts.
+// The head of the panel (title, version and date), then the rows the
+// archived product shows on the selected sub-page.
 void CDialogFirmwareRestore::FillArchivedSettingTexts() {
   const int language = GetMainDialog(this)->m_language;
   for (int i = 0; i < 5; ++i) m_rowLabels[i].ModifyStyle(0, SS_RIGHT);
   m_titleText.SetWindowText(TextPanelTitle());
   FillVersionTexts(language);
   m_dateLabel.SetWindowText(CString::Formatted(L"%s:", g_textDate.At(language, 0)));
-  CString date = CTime(static_cast<std::time_t>(m_archivedSettings.m_archiveTime))
-                     .Format(TextDateTimeFormat(language));
+  CString date = CTime(static_cast<std::time_t>(m_archivedSettings.m_archiveTime)).Format(TextDateTimeFormat(language));
   m_dateValue.SetWindowText(date.Trim());
+
+  const CUpdaterDlg* wizard = GetMainDialog(this);
+  SettingsContext context;
+  context.productId = wizard->m_productId;
+  context.state = wizard->m_deviceState;
+  context.device = &m_archivedSettings;
+  const ArchivedRows shown =
+      ArchivedSettingRows(context, m_archivedSettings, m_archivedPresence, SelectedSubPageKind());
+  if (shown.block == ArchivedRows::Block::SpeedDials) ShowArchivedSpeedDials();
+  if (shown.block == ArchivedRows::Block::Fm) ShowArchivedFmBlock(language);
+  // Rows no line names keep their texts; the refresh hides those the product leaves out.
+  for (const ArchivedRow& row : shown.rows) {
+    m_rowLabels[row.row - 1].SetWindowText(ArchivedRowLabel(row, language));
+    m_rowValues[row.row - 1].SetWindowText(ArchivedRowValue(row, language));
+  }
+}
+
+// The date row becomes the radio region, rows 1 to 5 hold the ten presets
+// two by two, their labels left-aligned, and row 6 the RDS AF state.
+void CDialogFirmwareRestore::ShowArchivedFmBlock(int language) {
+  for (int i = 0; i < 5; ++i) m_rowLabels[i].ModifyStyle(SS_RIGHT, 0);
+  m_dateLabel.SetWindowText(CString::Formatted(L"%s:", g_textRadioRegion.At(language, 0)));
+  m_dateValue.SetWindowText(RadioRegionText(m_archivedSettings, m_archivedPresence, language));
+  for (int n = 1; n <= kFmPresetCount; ++n) {
+    CStatic& target = n % 2 != 0 ? m_rowLabels[(n + 1) / 2 - 1] : m_rowValues[n / 2 - 1];
+    target.SetWindowText(FmPresetText(n, m_archivedSettings, m_archivedPresence, language));
+  }
+  m_rowLabels[5].SetWindowText(CString::Formatted(L"%s:", g_textRdsAf.At(language, 0)));
+  m_rowValues[5].SetWindowText(RdsText(m_archivedSettings, m_archivedPresence, language));
+}
+
+int CDialogFirmwareRestore::SelectedSubPageKind() const {
+  return m_subPageCount > 0 && m_subPageIndex >= 0 && m_subPageIndex < 3 ? m_subPageKinds[m_subPageIndex] : 0;
 }
 
 void CDialogFirmwareRestore::FillVersionTexts(int language) {
@@ -264,9 +297,10 @@ void CDialogFirmwareRestore::FillArchivedSettingList() {
   context.productId = wizard->m_productId;
   context.state = wizard->m_deviceState;
   context.device = &m_archivedSettings;
-  const bool basic = m_subPageIndex >= 0 && m_subPageIndex < m_subPageCount &&
-                     m_subPageKinds[m_subPageIndex] == SUBPAGE_BASIC;
-  const std::vector<BackupRowModel> rows = BuildBackupRows(context, m_archivedSettings, &m_archivedPresence, basic);
+  const bool basic =
+      m_subPageIndex >= 0 && m_subPageIndex < m_subPageCount && m_subPageKinds[m_subPageIndex] == SUBPAGE_BASIC;
+  const std::vector<BackupRowModel> rows =
+      BuildBackupRows(context, m_archivedSettings, &m_archivedPresence, basic, &wizard->m_deviceSettings);
   const int language = wizard->m_language;
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     m_settingList.InsertRow(r, L"");

@@ -7,11 +7,11 @@
 
 #include <memory>
 
-#include "pages/wizard_page.h"
 #include "firmware/job_context.h"
 #include "grid/config_list_ctrl.h"
 #include "model/device_settings.h"
 #include "model/settings_archive_keys.h"
+#include "pages/wizard_page.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/thread.h"
 #include "platform/ui/controls.h"
@@ -36,16 +36,16 @@ class CDialogFirmwareRestore : public CWizardPage {
   CFirmwareJobContext m_job;
   CDeviceSettings m_archivedSettings;
   ArchivePresence m_archivedPresence;  // what the archive held
-  CStatic m_titleText;              // 1012
-  CStatic m_versionLabel;           // 1013, or the whole version line
-  CStatic m_versionValue;           // 1014
-  CComboBox m_languageCombo;        // 1034
-  CStatic m_languageLabel;          // 1167
-  CStatic m_dateLabel;              // 1015
-  CStatic m_dateValue;              // 1016
-  CStatic m_rowLabels[6];           // 1017, 1019, ... 1027
-  CStatic m_rowValues[6];           // 1018, 1020, ... 1028
-  CConfigListCtrl m_settingList;    // 1202
+  CStatic m_titleText;                 // 1012
+  CStatic m_versionLabel;              // 1013, or the whole version line
+  CStatic m_versionValue;              // 1014
+  CComboBox m_languageCombo;           // 1034
+  CStatic m_languageLabel;             // 1167
+  CStatic m_dateLabel;                 // 1015
+  CStatic m_dateValue;                 // 1016
+  CStatic m_rowLabels[6];              // 1017, 1019, ... 1027
+  CStatic m_rowValues[6];              // 1018, 1020, ... 1028
+  CConfigListCtrl m_settingList;       // 1202
 
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
@@ -60,6 +60,10 @@ class CDialogFirmwareRestore : public CWizardPage {
   void StartRestore();
   // Rows 1 to 3: the archived speed-dial numbers.
   void ShowArchivedSpeedDials();
+  // The date row and rows 1 to 6: the archived radio region, presets and RDS AF.
+  void ShowArchivedFmBlock(int language);
+  // The selected archived sub-page's kind; 0 without sub-pages.
+  int SelectedSubPageKind() const;
   CString TextPanelTitle();
   // The connected model's settings archive into m_archivedSettings: 1 when it
   // was read and may be offered for a restore, 0 otherwise.

@@ -16,8 +16,8 @@
 namespace wizard_test {
 namespace {
 
-constexpr int kPanelControls[] = {1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022,
-                                  1023, 1024, 1025, 1026, 1027, 1028, 1034, 1167, 1202};
+constexpr int kPanelControls[] = {1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021,
+                                  1022, 1023, 1024, 1025, 1026, 1027, 1028, 1034, 1167, 1202};
 constexpr int kTitle = 1012, kVersionLabel = 1013, kVersion = 1014, kDateLabel = 1015, kDate = 1016;
 constexpr int kCombo = 1034, kComboLabel = 1167, kList = 1202;
 
@@ -66,7 +66,7 @@ TEST_F(RestoreTest, TheArchivedVersionIsOfferedDownloadedAndWrittenToTheDevice) 
   const Bytes image = sim::PatternBytes(1500, 4);
   const Bytes container = sim::BuildContainer({.productId = 0x6042, .images = {{.data = image}}});
   server.AddFile("Revisions", model + ":v1.5:English:fw/old.img\n" + model + ":v1.6:English:fw/en.img\n" + model +
-                                   ":v1.6:French:fw/fr.img\n");
+                                  ":v1.6:French:fw/fr.img\n");
   server.AddFile("fw/fr.img", std::string(container.begin(), container.end()));
   Recognize(0x6042, 1, 6);
   RecognizeAgainAs(0x6042, 1, 6);
@@ -79,8 +79,8 @@ TEST_F(RestoreTest, TheArchivedVersionIsOfferedDownloadedAndWrittenToTheDevice) 
   // The head, the voice-prompt box and, on the basic sub-page, the list in
   // the rows' place.
   ASSERT_EQ(Panel().m_subPageKinds[Panel().m_subPageIndex], SUBPAGE_BASIC);
-  EXPECT_EQ(VisibleControls(), (std::set<int>{kTitle, kVersionLabel, kVersion, kDateLabel, kDate, kCombo,
-                                               kComboLabel, kList}));
+  EXPECT_EQ(VisibleControls(),
+            (std::set<int>{kTitle, kVersionLabel, kVersion, kDateLabel, kDate, kCombo, kComboLabel, kList}));
   EXPECT_EQ(Text(kTitle), CString(L"Backup Firmware Information"));
   EXPECT_EQ(Text(kVersionLabel), CString(L"Version: v1.6"));
   EXPECT_EQ(Text(kDateLabel), CString(L"Date:"));
@@ -120,7 +120,7 @@ TEST_F(RestoreTest, AnEarlierFailureKeepsItsTextAndColourThroughTheCheck) {
 TEST_F(RestoreTest, EachCheckThatFindsNothingSaysWhy) {
   struct Case {
     const char* name;
-    const char* archive;  // null: none
+    const char* archive;    // null: none
     const char* revisions;  // null: the server has no catalogue
     CString (*reason)(int);
   };
@@ -128,8 +128,7 @@ TEST_F(RestoreTest, EachCheckThatFindsNothingSaysWhy) {
       {"no archive", nullptr, "", StatusTextNoBackupFirmware},
       {"an archive the restore refuses", "keyDeviceRecognized=20576\nkeyDeviceVersion=4.1\n", "",
        StatusTextNoBackupFirmware},
-      {"no catalogue", "keyDeviceRecognized=24642\nkeyDeviceVersion=1.6\n", nullptr,
-       StatusTextCannotConnectToServer},
+      {"no catalogue", "keyDeviceRecognized=24642\nkeyDeviceVersion=1.6\n", nullptr, StatusTextCannotConnectToServer},
       {"other versions only", "keyDeviceRecognized=24642\nkeyDeviceVersion=1.6\n", ":v1.5:fw/a.img\n",
        StatusTextNoBackupFirmwareOnServer},
   };
@@ -209,6 +208,62 @@ TEST_F(RestoreTest, OneLanguageIsOfferedWithoutTheBoxAndTheRowsFollowTheSubPage)
   EXPECT_EQ(Text(1018), CString(L"0123456"));
   EXPECT_EQ(Text(1021), CString(L"Speed Dial 3:"));
   EXPECT_EQ(Text(1022), CString(L"Empty"));
+}
+
+// An older headset shows its archived settings in the six rows: the basic
+// page's switches as of the archived firmware, the FM page's region, presets
+// and RDS AF with the labels left-aligned, and the basic page again after it.
+TEST_F(RestoreTest, TheRowsShowTheArchivedSettingsOfEachSubPage) {
+  CDeviceSettings record;
+  record.SetDefaults(0x4D15, 2, 0);
+  record.m_recognizedId = 0x4D15;
+  record.m_firmware = FirmwareVersion{2, 0, 0, 0, 0};
+  record.m_handsfreeVox = 1;
+  record.m_edr = 1;
+  record.m_bitpoolRate = 0;
+  record.m_sidetone = 1;
+  record.m_words[kWordFmRegion] = 1;
+  record.m_words[kWordFmFirstPreset] = 8750;
+  record.m_words[kWordFmFirstPreset + 1] = 0;
+  record.m_words[kWordFmRds] = 0;
+  ASSERT_TRUE(WriteSettingsArchive(record, 0x4D15));
+  CString name;
+  const std::string model4D15 = GetModelName(name, 0x4D15, TRUE).ToUtf8();
+  server.AddFile("Revisions", model4D15 + ":v2.0:English:fw/en.img\n");
+  Recognize(0x4D15, 2, 0);
+  EnterRestorePage();
+  ASSERT_TRUE(Panel().m_job.m_restoreReady);
+  ASSERT_EQ(Panel().m_subPageCount, 3);
+  ASSERT_EQ(Panel().m_subPageKinds[Panel().m_subPageIndex], SUBPAGE_BASIC);
+  const std::pair<int, const wchar_t*> basic[] = {
+      {1017, L"VOX Phone:"},
+      {1018, L"Enabled"},
+      {1019, L"EDR (Enhanced Data Rate):"},
+      {1020, L"Disabled"},
+      {1021, L"High Quality A2DP:"},
+      {1022, L"Disabled"},
+      {1023, L"Sidetone:"},
+      {1024, L"Enabled"},
+  };
+  for (const auto& [id, text] : basic) EXPECT_EQ(Text(id), CString(text)) << id;
+  EXPECT_TRUE(VisibleControls().count(1024) != 0 && VisibleControls().count(1025) == 0) << "four rows from 2.0";
+
+  Panel().m_subPageIndex = 2;
+  ASSERT_EQ(Panel().m_subPageKinds[2], SUBPAGE_SECOND);
+  Panel().RefreshPanel();
+  EXPECT_EQ(Text(kDateLabel), CString(L"Radio Region:"));
+  EXPECT_EQ(Text(kDate), CString(L"Americas"));
+  EXPECT_EQ(Text(1017), CString(std::wstring(26, L' ') + L"1:   87.5 MHz"));
+  EXPECT_EQ(Text(1018), CString(L" 2: Empty"));
+  EXPECT_EQ(Text(1027).ToUtf8(), "RDS AF (Alternative Frequencies):");
+  EXPECT_EQ(Text(1028), CString(L"Disabled"));
+  EXPECT_EQ(Panel().m_rowLabels[0].GetStyle() & SS_RIGHT, 0u) << "the presets stand left-aligned";
+
+  Panel().m_subPageIndex = 0;
+  Panel().RefreshPanel();
+  EXPECT_EQ(Text(kDateLabel), CString(L"Date:"));
+  EXPECT_EQ(Text(1017), CString(L"VOX Phone:"));
+  EXPECT_NE(Panel().m_rowLabels[0].GetStyle() & SS_RIGHT, 0u);
 }
 
 TEST_F(RestoreTest, TheTitleIsInTheInterfaceLanguage) {
