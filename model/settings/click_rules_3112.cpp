@@ -5,91 +5,51 @@
 // below it, 3.0 drops the guest mode, and on 0x3112 3.1 moves Audio Boost
 // down beside the HD speaker accessory (3.3: the speakers choice). The
 // small units split by device state 4, which drops the FM Station Guide.
-#include "model/settings/click_rules.h"
+#include "model/settings/bit_clicks.h"
 
 namespace {
 
-constexpr Pos kAudioBoostBit = WordBit(0, 10);
-constexpr Pos kTandrelBit = WordBit(1, 11);
-constexpr Pos kHdSpeakerBit = WordBit(3, 10);
+using namespace shared_clicks;
+using namespace bit_clicks;
 
-constexpr ClickRule AudioBoost(int row) { return {row, "HelpTextAudioBoost", 150, Direct(kAudioBoostBit)}; }
-constexpr ClickRule VoxPhone(int row) { return {row, "HelpTextVoxPhone", 150, Inverted(WordBit(0, 0))}; }
-constexpr ClickRule VoxIntercom(int row) { return {row, "HelpTextVoxIntercom", 230, Inverted(WordBit(0, 1))}; }
-constexpr ClickRule HdIntercom(int row) { return {row, "HelpTextHdIntercom", 160, Inverted(WordBit(0, 11))}; }
-constexpr ClickRule VoicePrompt(int row) { return {row, "HelpTextVoicePrompt", 130, Direct(WordBit(0, 3))}; }
-constexpr ClickRule HighQualityA2dp(int row) { return {row, "HelpTextHighQualityA2dp", 160, Inverted(WordBit(0, 5))}; }
-constexpr ClickRule Sidetone(int row) { return {row, "HelpTextSidetone", 160, Inverted(WordBit(0, 8))}; }
-constexpr ClickRule NoiseReduction(int row) { return {row, "HelpTextNoiseReduction", 160, Direct(WordBit(0, 9))}; }
-constexpr ClickRule FmGuide(int row) { return {row, "HelpTextFmStationGuide", 190, Inverted(WordBit(0, 12))}; }
-constexpr ClickRule GuestMode(int row) { return {row, "HelpTextGuestMode", 260, Inverted(WordBit(0, 15))}; }
-constexpr ClickRule VoxSensitivity(int row) { return {row, "HelpTextVoxSensitivity", 180, kCombo}; }
-constexpr ClickRule SmartVolume(int row) { return {row, "HelpTextSmartVolumeControl", 170, kCombo}; }
-constexpr ClickRule VolumeManagement(int row) {
-  return {row, "HelpTextBackgroundAudioVolumeManagementWithRadio", 220, Inverted(WordBit(1, 6))};
-}
-constexpr ClickRule VeilmixSensitivity(int row) {
-  return {row, "HelpTextBackgroundAudioSensitivityWithRadio", 240, kCombo};
-}
-constexpr ClickRule VoiceCommand(int row) { return {row, "HelpTextVoiceCommand", 180, Inverted(WordBit(1, 10))}; }
-constexpr ClickRule UnitLanguage(int row) { return {row, "HelpTextUnitLanguage", 180, kCombo}; }
 constexpr ClickRule ChannelSetting(int row) { return {row, "HelpTextChannelSetting", 200, kCombo}; }
 
-// The Bluetooth intercom audio mix locks HD Intercom, the row below it,
-// while it is on (its box unchecked).
-constexpr Effect kLocksRow3[] = {DisableRows({3, -1, -1, -1}, kBoxUnchecked)};
-constexpr Effect kLocksRow4[] = {DisableRows({4, -1, -1, -1}, kBoxUnchecked)};
-constexpr ClickRule Tandrel(int row, std::span<const Effect> locks) {
-  return {row, "HelpTextIntercomAudioMix", 280, Inverted(kTandrelBit), locks};
-}
-
-// The HD speaker accessory (row 15) locks Audio Boost above it and unlocks
-// the equaliser below it while it is on; turned on, it also turns Audio
-// Boost off (its bit set) and shows that switch anew, locked.
-constexpr Effect kBoostOffRow14[] = {Write(kAudioBoostBit, 1), RecreateAudioBoost(14)};
-constexpr Effect kHdSpeakerRow15[] = {DisableRows({14, -1, -1, -1}, kBoxUnchecked),
-                                      DisableRows({16, -1, -1, -1}, kBoxChecked),
-                                      If(kBoxUnchecked, {}, kBoostOffRow14)};
-
 constexpr ClickRule kRulesBelow11[] = {AudioBoost(0),        VoxPhone(1),
-                                       VoxIntercom(2),       HdIntercom(3),
+                                       VoxIntercom(2),       HdIntercomAlone(3),
                                        VoicePrompt(4),       HighQualityA2dp(5),
                                        Sidetone(6),          NoiseReduction(7),
                                        FmGuide(8),           GuestMode(9),
                                        VoxSensitivity(10),   SmartVolume(11),
-                                       VolumeManagement(12), VeilmixSensitivity(13),
+                                       VolumeManagement(12), SensitivityWithRadio(13),
                                        VoiceCommand(14)};
-constexpr ClickRule kRulesFrom11[] = {
-    AudioBoost(0),     VoxPhone(1),          VoxIntercom(2),         Tandrel(3, kLocksRow4),
-    HdIntercom(4),     VoicePrompt(5),       HighQualityA2dp(6),     Sidetone(7),
-    NoiseReduction(8), FmGuide(9),           GuestMode(10),          VoxSensitivity(11),
-    SmartVolume(12),   VolumeManagement(13), VeilmixSensitivity(14), VoiceCommand(15)};
-constexpr ClickRule kRulesFrom30[] = {
-    AudioBoost(0),      VoxPhone(1),        VoxIntercom(2),       Tandrel(3, kLocksRow4), HdIntercom(4),
-    VoicePrompt(5),     HighQualityA2dp(6), Sidetone(7),          NoiseReduction(8),      FmGuide(9),
-    VoxSensitivity(10), SmartVolume(11),    VolumeManagement(12), VeilmixSensitivity(13), VoiceCommand(14)};
-constexpr ClickRule kRules3112From31[] = {
-    VoxPhone(0),
-    VoxIntercom(1),
-    Tandrel(2, kLocksRow3),
-    HdIntercom(3),
-    VoicePrompt(4),
-    HighQualityA2dp(5),
-    Sidetone(6),
-    NoiseReduction(7),
-    FmGuide(8),
-    VoxSensitivity(9),
-    SmartVolume(10),
-    VolumeManagement(11),
-    VeilmixSensitivity(12),
-    VoiceCommand(13),
-    AudioBoost(14),
-    {15, "HelpTextHdSpeakerAccessory", 180, Inverted(kHdSpeakerBit), kHdSpeakerRow15},
-    {16, "HelpTextEqualizer", 270, kCombo}};
-constexpr ClickRule kRules3112From33[] = {VoxPhone(0),
+constexpr ClickRule kRulesFrom11[] = {AudioBoost(0),
+                                      VoxPhone(1),
+                                      VoxIntercom(2),
+                                      IntercomAudioMix(3, kIntercomMixLocks<4>),
+                                      HdIntercomAlone(4),
+                                      VoicePrompt(5),
+                                      HighQualityA2dp(6),
+                                      Sidetone(7),
+                                      NoiseReduction(8),
+                                      FmGuide(9),
+                                      GuestMode(10),
+                                      VoxSensitivity(11),
+                                      SmartVolume(12),
+                                      VolumeManagement(13),
+                                      SensitivityWithRadio(14),
+                                      VoiceCommand(15)};
+constexpr ClickRule kRulesFrom30[] = {AudioBoost(0),        VoxPhone(1),
+                                      VoxIntercom(2),       IntercomAudioMix(3, kIntercomMixLocks<4>),
+                                      HdIntercomAlone(4),   VoicePrompt(5),
+                                      HighQualityA2dp(6),   Sidetone(7),
+                                      NoiseReduction(8),    FmGuide(9),
+                                      VoxSensitivity(10),   SmartVolume(11),
+                                      VolumeManagement(12), SensitivityWithRadio(13),
+                                      VoiceCommand(14)};
+constexpr ClickRule kRules3112From31[] = {VoxPhone(0),
                                           VoxIntercom(1),
-                                          Tandrel(2, kLocksRow3),
-                                          HdIntercom(3),
+                                          IntercomAudioMix(2, kIntercomMixLocks<3>),
+                                          HdIntercomAlone(3),
                                           VoicePrompt(4),
                                           HighQualityA2dp(5),
                                           Sidetone(6),
@@ -98,10 +58,27 @@ constexpr ClickRule kRules3112From33[] = {VoxPhone(0),
                                           VoxSensitivity(9),
                                           SmartVolume(10),
                                           VolumeManagement(11),
-                                          VeilmixSensitivity(12),
+                                          SensitivityWithRadio(12),
                                           VoiceCommand(13),
                                           AudioBoost(14),
-                                          {15, "HelpTextSpeakers", 180, kCombo},
+                                          HdSpeaker<15>(),
+                                          Equalizer(16)};
+constexpr ClickRule kRules3112From33[] = {VoxPhone(0),
+                                          VoxIntercom(1),
+                                          IntercomAudioMix(2, kIntercomMixLocks<3>),
+                                          HdIntercomAlone(3),
+                                          VoicePrompt(4),
+                                          HighQualityA2dp(5),
+                                          Sidetone(6),
+                                          NoiseReduction(7),
+                                          FmGuide(8),
+                                          VoxSensitivity(9),
+                                          SmartVolume(10),
+                                          VolumeManagement(11),
+                                          SensitivityWithRadio(12),
+                                          VoiceCommand(13),
+                                          AudioBoost(14),
+                                          Speakers(15),
                                           {16, "HelpTextEqualizerMusicPresets", 270, kCombo}};
 
 constexpr ClickRule kRules3128State4[] = {ChannelSetting(0), VoicePrompt(1), Sidetone(2), NoiseReduction(3)};

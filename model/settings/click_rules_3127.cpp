@@ -7,74 +7,34 @@
 // (w1 bit 13) unlocks the equaliser. 0x5590 and its kin, 0x5591 and its kin
 // and 0x5592, 0x5594 drop the FM Station Guide in device state 4. 0x6042,
 // tested between 0x321B and 0x5590, has its own file.
-#include "model/settings/shared_clicks.h"
+#include "model/settings/bit_clicks.h"
+#include "model/settings/field_clicks.h"
 
 namespace {
 
-using shared_clicks::Equalizer;
-using shared_clicks::kOff;
-using shared_clicks::kOn;
-using shared_clicks::SmartVolume;
-
-// The switches kept in the record's flags and whole words.
-constexpr ClickRule VoxPhone(int row) { return {row, "HelpTextVoxPhone", 150, Inverted(SETTING_FLAG(m_handsfreeVox))}; }
-constexpr ClickRule VoxIntercom(int row) {
-  return {row, "HelpTextVoxIntercom", 230, Inverted(SETTING_FLAG(m_intercomVox))};
-}
-constexpr ClickRule HdVoice(int row) { return {row, "HelpTextHdVoice", 160, Inverted(Word(22))}; }
-constexpr ClickRule HdIntercom(int row) { return {row, "HelpTextHdIntercom", 160, Inverted(Word(20))}; }
-constexpr ClickRule VoicePrompt(int row) {
-  return {row, "HelpTextVoicePrompt", 130, Direct(SETTING_FLAG(m_voicePrompt))};
-}
-constexpr ClickRule FmGuide(int row) { return {row, "HelpTextFmStationGuide", 190, Inverted(Word(21))}; }
-constexpr ClickRule Sidetone(int row) { return {row, "HelpTextSidetone", 160, Inverted(SETTING_FLAG(m_sidetone))}; }
-constexpr ClickRule SourcePriority(int row) { return {row, "HelpTextAudioSourcePriority", 230, kCombo}; }
-constexpr ClickRule HeadsetLanguage(int row) { return {row, "HelpTextHeadsetLanguageWithVoiceCommand", 180, kCombo}; }
-constexpr ClickRule UnitLanguage(int row) { return {row, "HelpTextUnitLanguage", 180, kCombo}; }
-constexpr ClickRule VoxSensitivity(int row) { return {row, "HelpTextVoxSensitivity", 180, kCombo}; }
-constexpr ClickRule Advanced(int row) { return {row, "HelpTextAdvancedFeatures", 240, Inverted(WordBit(1, 12))}; }
-
-// The audio mix locks the three rows after it while it is on.
-constexpr Effect kLocksRows3To5[] = {DisableRows({3, 4, 5, -1}, When(Word(24), kOn))};
-constexpr Effect kLocksRows4To6[] = {DisableRows({4, 5, 6, -1}, When(Word(24), kOn))};
-constexpr Effect kLocksRows5To7[] = {DisableRows({5, 6, 7, -1}, When(Word(24), kOn))};
-constexpr ClickRule AudioMix(int row, std::span<const Effect> locks = {}) {
-  return {row, "HelpTextAudioMixWithRadio", 280, Inverted(Word(24)), locks};
-}
+using namespace shared_clicks;
+using namespace field_clicks;
+namespace bits = bit_clicks;
 
 // 0x3127: bits of w0 and w1; the Audio Tandrel switch (on while the box is
 // unchecked) locks HD Intercom.
-constexpr Effect kTandrelLocksRow4[] = {DisableRows({4, -1, -1, -1}, kBoxUnchecked)};
 constexpr ClickRule kRules3127[] = {
-    {0, "HelpTextAudioBoost", 150, Direct(WordBit(0, 10))},
-    {1, "HelpTextVoxPhone", 150, Inverted(WordBit(0, 0))},
-    {2, "HelpTextVoxIntercom", 230, Inverted(WordBit(0, 1))},
-    {3, "HelpTextIntercomAudioMix", 280, Inverted(WordBit(1, 11)), kTandrelLocksRow4},
-    {4, "HelpTextHdIntercom", 160, Inverted(WordBit(0, 11))},
-    {5, "HelpTextVoicePrompt", 130, Direct(WordBit(0, 3))},
-    {6, "HelpTextHighQualityA2dp", 160, Inverted(WordBit(0, 5))},
-    {7, "HelpTextSidetone", 160, Inverted(WordBit(0, 8))},
-    {8, "HelpTextNoiseReduction", 160, Direct(WordBit(0, 9))},
-    {9, "HelpTextFmStationGuide", 190, Inverted(WordBit(0, 12))},
-    {10, "HelpTextGuestMode", 260, Inverted(WordBit(0, 15))},
-    VoxSensitivity(11),
-    SmartVolume(12),
-    {13, "HelpTextBackgroundAudioVolumeManagementWithRadio", 220, Inverted(WordBit(1, 6))},
-    {14, "HelpTextBackgroundAudioSensitivityWithRadio", 240, kCombo},
-    {15, "HelpTextVoiceCommand", 180, Inverted(WordBit(1, 10))},
+    bits::AudioBoost(0),      bits::VoxPhone(1),
+    bits::VoxIntercom(2),     bits::IntercomAudioMix(3, bits::kIntercomMixLocks<4>),
+    bits::HdIntercomAlone(4), bits::VoicePrompt(5),
+    bits::HighQualityA2dp(6), bits::Sidetone(7),
+    bits::NoiseReduction(8),  bits::FmGuide(9),
+    bits::GuestMode(10),      VoxSensitivity(11),
+    SmartVolume(12),          bits::VolumeManagement(13),
+    SensitivityWithRadio(14), bits::VoiceCommand(15),
 };
 
-constexpr ClickRule kRules3400[] = {Equalizer(0),  VoxPhone(1),        HdVoice(2),
-                                    HdIntercom(3), HeadsetLanguage(4), VoicePrompt(5)};
+constexpr ClickRule kRules3400[] = {
+    Equalizer(0), VoxPhone(1), HdVoice(2), HdIntercom(3), HeadsetLanguageWithVoiceCommand(4), VoicePrompt(5)};
 
-constexpr ClickRule kRules6811[] = {
-    UnitLanguage(0),
-    Equalizer(1),
-    {2, "HelpTextVoxPhone", 150, Inverted(SETTING(VoxPhoneW0At0))},
-    {3, "HelpTextVoicePrompt", 130, Inverted(SETTING(VoicePromptW0At1))},
-    {4, "HelpTextVoxSensitivityPhone", 180, kCombo},
-    {5, "HelpTextBackgroundAudioVolumeManagementWithRadio", 220, Inverted(SETTING(VeilmixVolumeW0At4))},
-    {6, "HelpTextBackgroundAudioSensitivityWithRadio", 240, kCombo}};
+constexpr ClickRule kRules6811[] = {UnitLanguage(0),        Equalizer(1),           bits::VoxPhoneW0(2),
+                                    bits::VoicePromptW0(3), VoxSensitivityPhone(4), bits::VolumeManagementW0(5),
+                                    SensitivityWithRadio(6)};
 
 // The HD speaker accessory (on while w1 bit 13 is set) unlocks the equaliser.
 constexpr Effect kHdSpeakerUnlocksRow1[] = {DisableRows({1, -1, -1, -1}, When(WordBit(1, 13), kOff))};
@@ -83,67 +43,112 @@ constexpr ClickRule kRules3420[] = {
     Equalizer(1),
     VoxPhone(2),
     VoxIntercom(3),
-    AudioMix(4, kLocksRows5To7),
+    AudioMix(4, kAudioMixLocks<5, 6, 7>),
     SourcePriority(5),
     HdVoice(6),
     HdIntercom(7),
     UnitLanguage(8),
     VoicePrompt(9),
-    Advanced(10)};
+    bits::AdvancedFeatures(10)};
 
-constexpr ClickRule kRules3341[] = {Equalizer(0),      VoxPhone(1), VoxIntercom(2), AudioMix(3, kLocksRows4To6),
-                                    SourcePriority(4), HdVoice(5),  HdIntercom(6),  HeadsetLanguage(7),
-                                    VoicePrompt(8),    Advanced(9)};
+constexpr ClickRule kRules3341[] = {Equalizer(0),      VoxPhone(1),
+                                    VoxIntercom(2),    AudioMix(3, kAudioMixLocks<4, 5, 6>),
+                                    SourcePriority(4), HdVoice(5),
+                                    HdIntercom(6),     HeadsetLanguageWithVoiceCommand(7),
+                                    VoicePrompt(8),    bits::AdvancedFeatures(9)};
 
-constexpr ClickRule kRules321B[] = {Equalizer(0),  VoxPhone(1),        VoxIntercom(2), SourcePriority(3), HdVoice(4),
-                                    HdIntercom(5), HeadsetLanguage(6), VoicePrompt(7), FmGuide(8),        Sidetone(9)};
+constexpr ClickRule kRules321B[] = {Equalizer(0),
+                                    VoxPhone(1),
+                                    VoxIntercom(2),
+                                    SourcePriority(3),
+                                    HdVoice(4),
+                                    HdIntercom(5),
+                                    HeadsetLanguageWithVoiceCommand(6),
+                                    VoicePrompt(7),
+                                    FmGuide(8),
+                                    Sidetone(9)};
 
 // Without the FM Station Guide (row 9) in device state 4.
-constexpr ClickRule kRules5590[] = {Equalizer(0),      VoxPhone(1), VoxIntercom(2), AudioMix(3, kLocksRows4To6),
-                                    SourcePriority(4), HdVoice(5),  HdIntercom(6),  HeadsetLanguage(7),
-                                    VoicePrompt(8),    FmGuide(9)};
+constexpr ClickRule kRules5590[] = {
+    Equalizer(0),      VoxPhone(1), VoxIntercom(2), AudioMix(3, kAudioMixLocks<4, 5, 6>),
+    SourcePriority(4), HdVoice(5),  HdIntercom(6),  HeadsetLanguageWithVoiceCommand(7),
+    VoicePrompt(8),    FmGuide(9)};
 
-constexpr ClickRule kRules3085[] = {HeadsetLanguage(0), VoicePrompt(1)};
+constexpr ClickRule kRules3085[] = {HeadsetLanguageWithVoiceCommand(0), VoicePrompt(1)};
 
 // The grid reads HD Voice, the voice prompt and the FM Station Guide of
 // 0x5552 where the other headsets here keep them (w22, the voice-prompt
 // flag, w21), so a press writes them there.
-constexpr ClickRule kRules5552[] = {Equalizer(0), HdVoice(1), HeadsetLanguage(2), VoicePrompt(3), FmGuide(4)};
+constexpr ClickRule kRules5552[] = {Equalizer(0), HdVoice(1), HeadsetLanguageWithVoiceCommand(2), VoicePrompt(3),
+                                    FmGuide(4)};
 
-constexpr ClickRule kRules5441[] = {VoxPhone(0), VoxIntercom(1), AudioMix(2, kLocksRows3To5), SourcePriority(3),
-                                    HdVoice(4),  HdIntercom(5),  HeadsetLanguage(6),          VoicePrompt(7),
-                                    FmGuide(8),  Sidetone(9),    VoxSensitivity(10)};
+constexpr ClickRule kRules5441[] = {VoxPhone(0),
+                                    VoxIntercom(1),
+                                    AudioMix(2, kAudioMixLocks<3, 4, 5>),
+                                    SourcePriority(3),
+                                    HdVoice(4),
+                                    HdIntercom(5),
+                                    HeadsetLanguageWithVoiceCommand(6),
+                                    VoicePrompt(7),
+                                    FmGuide(8),
+                                    Sidetone(9),
+                                    VoxSensitivity(10)};
 
-constexpr ClickRule kRules3380[] = {VoxPhone(0), VoxIntercom(1),   AudioMix(2, kLocksRows3To5), SourcePriority(3),
-                                    HdVoice(4),  HdIntercom(5),    HeadsetLanguage(6),          VoicePrompt(7),
-                                    Sidetone(8), VoxSensitivity(9)};
+constexpr ClickRule kRules3380[] = {
+    VoxPhone(0), VoxIntercom(1),   AudioMix(2, kAudioMixLocks<3, 4, 5>), SourcePriority(3),
+    HdVoice(4),  HdIntercom(5),    HeadsetLanguageWithVoiceCommand(6),   VoicePrompt(7),
+    Sidetone(8), VoxSensitivity(9)};
 
-constexpr ClickRule kRules3701[] = {VoxPhone(0),       VoxIntercom(1), AudioMix(2, kLocksRows3To5),
+constexpr ClickRule kRules3701[] = {VoxPhone(0),       VoxIntercom(1), AudioMix(2, kAudioMixLocks<3, 4, 5>),
                                     SourcePriority(3), HdVoice(4),     HdIntercom(5),
                                     VoicePrompt(6),    Sidetone(7),    VoxSensitivity(8)};
 
-constexpr ClickRule kRules3410[] = {VoxPhone(0), VoxIntercom(1), AudioMix(2, kLocksRows3To5), SourcePriority(3),
-                                    HdVoice(4),  HdIntercom(5),  HeadsetLanguage(6),          VoicePrompt(7),
-                                    FmGuide(8),  Sidetone(9),    VoxSensitivity(10),          Equalizer(11)};
+constexpr ClickRule kRules3410[] = {VoxPhone(0),
+                                    VoxIntercom(1),
+                                    AudioMix(2, kAudioMixLocks<3, 4, 5>),
+                                    SourcePriority(3),
+                                    HdVoice(4),
+                                    HdIntercom(5),
+                                    HeadsetLanguageWithVoiceCommand(6),
+                                    VoicePrompt(7),
+                                    FmGuide(8),
+                                    Sidetone(9),
+                                    VoxSensitivity(10),
+                                    Equalizer(11)};
 
-constexpr ClickRule kRules5443[] = {HeadsetLanguage(0), VoxPhone(1),   VoxIntercom(2), AudioMix(3, kLocksRows4To6),
-                                    SourcePriority(4),  HdVoice(5),    HdIntercom(6),  Sidetone(7),
-                                    VoxSensitivity(8),  VoicePrompt(9)};
+constexpr ClickRule kRules5443[] = {HeadsetLanguageWithVoiceCommand(0),
+                                    VoxPhone(1),
+                                    VoxIntercom(2),
+                                    AudioMix(3, kAudioMixLocks<4, 5, 6>),
+                                    SourcePriority(4),
+                                    HdVoice(5),
+                                    HdIntercom(6),
+                                    Sidetone(7),
+                                    VoxSensitivity(8),
+                                    VoicePrompt(9)};
 
-constexpr ClickRule kRules5595[] = {Equalizer(0),      VoxPhone(1), VoxIntercom(2), AudioMix(3, kLocksRows4To6),
-                                    SourcePriority(4), HdVoice(5),  HdIntercom(6),  VoicePrompt(7)};
+constexpr ClickRule kRules5595[] = {
+    Equalizer(0),      VoxPhone(1), VoxIntercom(2), AudioMix(3, kAudioMixLocks<4, 5, 6>),
+    SourcePriority(4), HdVoice(5),  HdIntercom(6),  VoicePrompt(7)};
 
-constexpr ClickRule kRules5596[] = {
-    Equalizer(0),      HeadsetLanguage(1), VoxPhone(2),   VoxIntercom(3), AudioMix(4, kLocksRows5To7),
-    SourcePriority(5), HdVoice(6),         HdIntercom(7), VoicePrompt(8)};
+constexpr ClickRule kRules5596[] = {Equalizer(0),
+                                    HeadsetLanguageWithVoiceCommand(1),
+                                    VoxPhone(2),
+                                    VoxIntercom(3),
+                                    AudioMix(4, kAudioMixLocks<5, 6, 7>),
+                                    SourcePriority(5),
+                                    HdVoice(6),
+                                    HdIntercom(7),
+                                    VoicePrompt(8)};
 
 // The audio mix locks nothing here: no row depends on it.
 constexpr ClickRule kRules6461[] = {{0, "HelpTextBackgroundVolume", 280, kCombo}, AudioMix(1)};
 
 // Without the FM Station Guide (row 8) in device state 4.
-constexpr ClickRule kRules5592[] = {VoxPhone(0),        VoxIntercom(1), AudioMix(2, kLocksRows3To5),
-                                    SourcePriority(3),  HdVoice(4),     HdIntercom(5),
-                                    HeadsetLanguage(6), VoicePrompt(7), FmGuide(8)};
+constexpr ClickRule kRules5592[] = {
+    VoxPhone(0), VoxIntercom(1), AudioMix(2, kAudioMixLocks<3, 4, 5>), SourcePriority(3),
+    HdVoice(4),  HdIntercom(5),  HeadsetLanguageWithVoiceCommand(6),   VoicePrompt(7),
+    FmGuide(8)};
 
 constexpr Cond kState4{.states = ValueSet::OneOf({4})};
 

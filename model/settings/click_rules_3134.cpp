@@ -6,74 +6,23 @@
 // follow the firmware (below 1.1 the oldest rows) and the speaker-accessory
 // code recognition read (8 to 15 adds the partner microphone and the
 // speakers after the language); a code outside 0 to 15 has no entries.
-#include "model/settings/click_rules.h"
+#include "model/settings/bit_clicks.h"
 
 namespace {
 
-constexpr Test kOn = Test::NonZero;
+using namespace shared_clicks;
+using namespace bit_clicks;
 
-constexpr Pos kTandrelBit = WordBit(1, 11);
-constexpr Pos kHdIntercomBit = WordBit(0, 11);
-constexpr Pos kHdVoiceBit = WordBit(3, 10);
-
-// Turning the audio mix on turns HD Intercom and HD Voice off; turning
-// either of those on turns the audio mix off.
-constexpr Effect kMixExcludesHd[] = {Write(kHdIntercomBit, 0), Write(kHdVoiceBit, 0), kRebuild};
-constexpr Effect kHdExcludesMix[] = {Write(kTandrelBit, 0), kRebuild};
-constexpr Effect kTandrelEffects[] = {If(When(kTandrelBit, kOn), {}, kMixExcludesHd)};
-constexpr Effect kHdIntercomEffects[] = {If(When(kHdIntercomBit, kOn), {}, kHdExcludesMix)};
-constexpr Effect kHdVoiceEffects[] = {If(When(kHdVoiceBit, kOn), {}, kHdExcludesMix)};
-
-constexpr ClickRule HeadsetLanguage(int row) { return {row, "HelpTextHeadsetLanguageWithVoiceCommand", 180, kCombo}; }
-constexpr ClickRule Equalizer(int row) { return {row, "HelpTextEqualizer", 270, kCombo}; }
-// The equaliser's help describes the presets the row offers, as the grid
-// chooses them: the music presets while the working copy's speaker code is
-// 1 on the standard rows, 9 (the second partner speakers) on the partner
-// rows; else the standard ones, 310 high.
-constexpr HelpChoice kMusicPresetsAt1{SETTING(SpeakerAccessoryW4At0To3), 1, "HelpTextEqualizerMusicPresets"};
-constexpr HelpChoice kMusicPresetsAt9{SETTING(SpeakerAccessoryW4At0To3), 9, "HelpTextEqualizerMusicPresets"};
-constexpr ClickRule EqualizerChoice(int row) { return {row, "HelpTextEqualizer", 310, kCombo, {}, &kMusicPresetsAt1}; }
-constexpr ClickRule PartnerEqualizerChoice(int row) {
-  return {row, "HelpTextEqualizer", 310, kCombo, {}, &kMusicPresetsAt9};
-}
-constexpr ClickRule PartnerMicrophone(int row) {
-  return {row, "HelpTextPartnerMicrophone", 150, Inverted(SETTING(MicAccessoryW4At4To7))};
-}
-constexpr ClickRule Speakers(int row) { return {row, "HelpTextSpeakers", 180, kCombo}; }
-constexpr ClickRule AudioBoost(int row) { return {row, "HelpTextAudioBoost", 150, Direct(WordBit(0, 10))}; }
 // 0x3134 and 0x3132 word the Audio Boost help by the equaliser: below 1.4
 // always the equaliser wording; from 1.4 the volume wording, except while
 // the working copy's speaker code is 1.
 constexpr HelpChoice kBoostWithEqualizerHelp{SETTING(SpeakerAccessoryW4At0To3), 1, "HelpTextAudioBoostWithEqualizer"};
 constexpr ClickRule AudioBoostWithEqualizer(int row) {
-  return {row, "HelpTextAudioBoostWithEqualizer", 150, Direct(WordBit(0, 10))};
+  return {row, "HelpTextAudioBoostWithEqualizer", 150, Direct(kAudioBoostBit)};
 }
 constexpr ClickRule AudioBoostVolume(int row) {
-  return {row, "HelpTextAudioBoostVolume", 150, Direct(WordBit(0, 10)), {}, &kBoostWithEqualizerHelp};
+  return {row, "HelpTextAudioBoostVolume", 150, Direct(kAudioBoostBit), {}, &kBoostWithEqualizerHelp};
 }
-constexpr ClickRule VoxPhone(int row) { return {row, "HelpTextVoxPhone", 150, Inverted(WordBit(0, 0))}; }
-constexpr ClickRule VoxIntercom(int row) { return {row, "HelpTextVoxIntercom", 230, Inverted(WordBit(0, 1))}; }
-constexpr ClickRule Tandrel(int row) {
-  return {row, "HelpTextIntercomAudioMix", 280, Inverted(kTandrelBit), kTandrelEffects};
-}
-constexpr ClickRule HdIntercom(int row) {
-  return {row, "HelpTextHdIntercom", 160, Inverted(kHdIntercomBit), kHdIntercomEffects};
-}
-constexpr ClickRule HdVoice(int row) { return {row, "HelpTextHdVoice", 160, Inverted(kHdVoiceBit), kHdVoiceEffects}; }
-constexpr ClickRule VoiceAssistant(int row) { return {row, "HelpTextVoiceAssistant", 240, Inverted(WordBit(4, 8))}; }
-constexpr ClickRule VoicePrompt(int row) { return {row, "HelpTextVoicePrompt", 130, Direct(WordBit(0, 3))}; }
-constexpr ClickRule Sidetone(int row) { return {row, "HelpTextSidetone", 160, Inverted(WordBit(0, 8))}; }
-constexpr ClickRule NoiseReduction(int row) { return {row, "HelpTextNoiseReduction", 160, Direct(WordBit(0, 9))}; }
-constexpr ClickRule FmGuide(int row) { return {row, "HelpTextFmStationGuide", 190, Inverted(WordBit(0, 12))}; }
-constexpr ClickRule VoxSensitivity(int row) { return {row, "HelpTextVoxSensitivity", 180, kCombo}; }
-constexpr ClickRule SmartVolume(int row) { return {row, "HelpTextSmartVolumeControl", 170, kCombo}; }
-constexpr ClickRule VolumeManagement(int row) {
-  return {row, "HelpTextBackgroundAudioVolumeManagementWithRadio", 220, Inverted(WordBit(1, 6))};
-}
-constexpr ClickRule VeilmixSensitivity(int row) {
-  return {row, "HelpTextBackgroundAudioSensitivityWithRadio", 240, kCombo};
-}
-constexpr ClickRule ReachOut(int row) { return {row, "HelpTextMeshReachOut", 240, Inverted(WordBit(4, 9))}; }
 
 // A line of a table that covers several layouts: the row in each layout
 // (-1 where that layout has none) and the entry.
@@ -102,16 +51,16 @@ consteval std::array<ClickRule, N> LayoutRules(const std::array<Line, L>& lines,
 // differ only in the Audio Boost help.
 constexpr std::size_t kA = 0, kB = 1, kC = 2;
 consteval std::array<Line, 22> LinesOf3210(ClickRule (*audioBoost)(int)) {
-  return {{{{0, 0, 0}, HeadsetLanguage},
+  return {{{{0, 0, 0}, HeadsetLanguageWithVoiceCommand},
            {{1, -1, -1}, Equalizer},
-           {{-1, 1, -1}, EqualizerChoice},
+           {{-1, 1, -1}, EqualizerBySpeakers},
            {{-1, -1, 1}, PartnerMicrophone},
            {{-1, -1, 2}, Speakers},
-           {{-1, -1, 3}, PartnerEqualizerChoice},
+           {{-1, -1, 3}, PartnerEqualizerBySpeakers},
            {{-1, 2, 4}, audioBoost},
            {{2, 3, 5}, VoxPhone},
            {{3, 4, 6}, VoxIntercom},
-           {{4, 5, 7}, Tandrel},
+           {{4, 5, 7}, IntercomAudioMix},
            {{5, 6, 8}, HdIntercom},
            {{6, 7, 9}, HdVoice},
            {{-1, 8, 10}, VoiceAssistant},
@@ -122,7 +71,7 @@ consteval std::array<Line, 22> LinesOf3210(ClickRule (*audioBoost)(int)) {
            {{11, 13, 15}, VoxSensitivity},
            {{12, 14, 16}, SmartVolume},
            {{13, 15, 17}, VolumeManagement},
-           {{14, 16, 18}, VeilmixSensitivity},
+           {{14, 16, 18}, SensitivityWithRadio},
            {{-1, 17, 19}, ReachOut}}};
 }
 constexpr auto kLines3210 = LinesOf3210(AudioBoost);
@@ -137,13 +86,13 @@ constexpr auto kRules3134BFrom14 = LayoutRules<18>(kLines3134From14, kB);
 constexpr auto kRules3134CBelow14 = LayoutRules<20>(kLines3134Below14, kC);
 constexpr auto kRules3134CFrom14 = LayoutRules<20>(kLines3134From14, kC);
 
-constexpr ClickRule kRules3223[] = {HeadsetLanguage(0),
+constexpr ClickRule kRules3223[] = {HeadsetLanguageWithVoiceCommand(0),
                                     Speakers(1),
-                                    PartnerEqualizerChoice(2),
+                                    PartnerEqualizerBySpeakers(2),
                                     AudioBoost(3),
                                     VoxPhone(4),
                                     VoxIntercom(5),
-                                    Tandrel(6),
+                                    IntercomAudioMix(6),
                                     HdIntercom(7),
                                     HdVoice(8),
                                     VoiceAssistant(9),
@@ -153,21 +102,21 @@ constexpr ClickRule kRules3223[] = {HeadsetLanguage(0),
                                     VoxSensitivity(13),
                                     SmartVolume(14),
                                     VolumeManagement(15),
-                                    VeilmixSensitivity(16),
+                                    SensitivityWithRadio(16),
                                     ReachOut(17)};
 
 // 0x3214 and 0x3217: layout A with codes 0 to 7, B with codes 8 to 15; the
 // voice assistant on 0x3214 only.
 consteval std::array<Line, 20> LinesOf3214(bool withVoiceAssistant) {
   const int assistant = withVoiceAssistant ? 1 : 0;
-  return {{{{0, 0, -1}, HeadsetLanguage},
-           {{1, -1, -1}, EqualizerChoice},
+  return {{{{0, 0, -1}, HeadsetLanguageWithVoiceCommand},
+           {{1, -1, -1}, EqualizerBySpeakers},
            {{-1, 1, -1}, PartnerMicrophone},
            {{-1, 2, -1}, Speakers},
-           {{-1, 3, -1}, PartnerEqualizerChoice},
+           {{-1, 3, -1}, PartnerEqualizerBySpeakers},
            {{2, 4, -1}, VoxPhone},
            {{3, 5, -1}, VoxIntercom},
-           {{4, 6, -1}, Tandrel},
+           {{4, 6, -1}, IntercomAudioMix},
            {{5, 7, -1}, HdIntercom},
            {{6, 8, -1}, HdVoice},
            {{7, 9, -1}, VoicePrompt},
@@ -177,7 +126,7 @@ consteval std::array<Line, 20> LinesOf3214(bool withVoiceAssistant) {
            {{11, 13, -1}, VoxSensitivity},
            {{12, 14, -1}, SmartVolume},
            {{13, 15, -1}, VolumeManagement},
-           {{14, 16, -1}, VeilmixSensitivity},
+           {{14, 16, -1}, SensitivityWithRadio},
            {{withVoiceAssistant ? 15 : -1, withVoiceAssistant ? 17 : -1, -1}, VoiceAssistant},
            {{15 + assistant, 17 + assistant, -1}, ReachOut}}};
 }

@@ -4,18 +4,15 @@
 // fields: the flags, w18 to w24), of the 0x3030 units and of the one-row
 // units 0x5560 to 0x4050. The audio mix (w24) locks the rows after it while
 // it is on. A press on a row no rule lists does nothing, not even a refresh.
-#include "model/settings/shared_clicks.h"
+#include "model/settings/bit_clicks.h"
+#include "model/settings/field_clicks.h"
 
 namespace {
 
-using shared_clicks::kOn;
-using shared_clicks::SmartVolume;
+using namespace shared_clicks;
+using namespace field_clicks;
+namespace bits = bit_clicks;
 
-// --- switches in bits of configuration words (0x3800, 0x3136, 0x3142) ---------------
-
-constexpr ClickRule PromptW0(int row) { return {row, "HelpTextVoicePrompt", 130, Direct(WordBit(0, 3))}; }
-constexpr ClickRule SidetoneW0(int row) { return {row, "HelpTextSidetone", 160, Inverted(WordBit(0, 8))}; }
-constexpr ClickRule FmGuideW0(int row) { return {row, "HelpTextFmStationGuide", 190, Inverted(WordBit(0, 12))}; }
 // 0x3136 stores Enable as a set bit, 0x3142 as a clear one.
 constexpr ClickRule VolumeManagementW1(int row, Target target) {
   return {row, "HelpTextBackgroundAudioVolumeManagementWithRadio", 220, target};
@@ -25,62 +22,31 @@ constexpr ClickRule FmRadio(int row, int height) { return {row, "HelpTextFmRadio
 constexpr ClickRule Smartphone(int row, int height) {
   return {row, "HelpTextSmartphoneConnection", height, Inverted(Word(40))};
 }
-
-// --- whole fields ---------------------------------------------------------------------
-
-constexpr ClickRule Boost(int row) { return {row, "HelpTextAudioBoost", 150, Direct(Word(18))}; }
-constexpr ClickRule VoxPhone(int row) { return {row, "HelpTextVoxPhone", 150, Inverted(SETTING_FLAG(m_handsfreeVox))}; }
-constexpr ClickRule VoxIntercom(int row) {
-  return {row, "HelpTextVoxIntercom", 230, Inverted(SETTING_FLAG(m_intercomVox))};
-}
-constexpr ClickRule HdIntercom(int row) { return {row, "HelpTextHdIntercom", 160, Inverted(Word(20))}; }
-constexpr ClickRule HdVoice(int row) { return {row, "HelpTextHdVoice", 160, Inverted(Word(22))}; }
-constexpr ClickRule Prompt(int row) { return {row, "HelpTextVoicePrompt", 130, Direct(SETTING_FLAG(m_voicePrompt))}; }
-constexpr ClickRule FmGuide(int row) { return {row, "HelpTextFmStationGuide", 190, Inverted(Word(21))}; }
-constexpr ClickRule A2dp(int row) {
-  return {row, "HelpTextHighQualityA2dp", 160, Inverted(SETTING_FLAG(m_bitpoolRate))};
-}
-constexpr ClickRule Sidetone(int row) { return {row, "HelpTextSidetone", 160, Inverted(SETTING_FLAG(m_sidetone))}; }
-constexpr ClickRule NoiseReduction(int row) {
-  return {row, "HelpTextNoiseReduction", 160, Direct(SETTING_FLAG(m_hushmarkControl))};
-}
-
-// --- choices ----------------------------------------------------------------------------
-
-constexpr ClickRule UnitLanguage(int row) { return {row, "HelpTextUnitLanguage", 180, kCombo}; }
-constexpr ClickRule VoxSensitivity(int row) { return {row, "HelpTextVoxSensitivityHighMediumLow", 180, kCombo}; }
-constexpr ClickRule SourcePriority(int row) { return {row, "HelpTextAudioSourcePriority", 230, kCombo}; }
-
-// The audio mix locks the rows after it while it is on (the value just
-// stored into w24).
-constexpr Effect kLocksRows2And3[] = {DisableRows({2, 3, -1, -1}, When(Word(24), kOn))};
-constexpr Effect kLocksRows4To6[] = {DisableRows({4, 5, 6, -1}, When(Word(24), kOn))};
-constexpr Effect kLocksRows5To7[] = {DisableRows({5, 6, 7, -1}, When(Word(24), kOn))};
-constexpr ClickRule AudioMix(int row, std::span<const Effect> locks) {
-  return {row, "HelpTextAudioMixWithRadio", 280, Inverted(Word(24)), locks};
+constexpr ClickRule VoxSensitivityHighMediumLow(int row) {
+  return {row, "HelpTextVoxSensitivityHighMediumLow", 180, kCombo};
 }
 
 // --- 0x3800, 0x3136, 0x3142 -------------------------------------------------------------
 
 constexpr ClickRule kRules3800[] = {UnitLanguage(0),
-                                    PromptW0(1),
-                                    SidetoneW0(2),
-                                    FmGuideW0(3),
+                                    bits::VoicePrompt(1),
+                                    bits::Sidetone(2),
+                                    bits::FmGuide(3),
                                     {4, "HelpTextMeshVoxSensitivity", 240, kCombo},
                                     {5, "HelpTextMeshReachOut", 240, Inverted(WordBit(3, 10))}};
 // Rows 6 and 7 exist from firmware 1.2 only.
 constexpr ClickRule kRules3136[] = {UnitLanguage(0),
-                                    PromptW0(1),
-                                    SidetoneW0(2),
-                                    FmGuideW0(3),
+                                    bits::VoicePrompt(1),
+                                    bits::Sidetone(2),
+                                    bits::FmGuide(3),
                                     VolumeManagementW1(4, Inverted(WordBit(1, 6))),
-                                    {5, "HelpTextBackgroundAudioSensitivityWithRadio", 240, kCombo},
+                                    SensitivityWithRadio(5),
                                     FmRadio(6, 240),
                                     Smartphone(7, 240)};
 // Rows 5 and 6 exist from firmware 1.0 number 5 only.
 constexpr ClickRule kRules3142[] = {UnitLanguage(0),
-                                    SidetoneW0(1),
-                                    FmGuideW0(2),
+                                    bits::Sidetone(1),
+                                    bits::FmGuide(2),
                                     VolumeManagementW1(3, Direct(WordBit(1, 6))),
                                     {4, "HelpTextMicSensitivity", 240, kCombo},
                                     FmRadio(5, 190),
@@ -88,55 +54,70 @@ constexpr ClickRule kRules3142[] = {UnitLanguage(0),
 
 // --- 0x5710, 0x5623, 0x5622, 0x5624 -----------------------------------------------------
 
-constexpr ClickRule kRulesFirst[] = {Boost(0),  VoxPhone(1), VoxIntercom(2), HdIntercom(3),
-                                     Prompt(4), A2dp(5),     Sidetone(6),    NoiseReduction(7)};
-constexpr ClickRule kRules5710From12[] = {Boost(0),   VoxPhone(1), VoxIntercom(2), HdIntercom(3),    Prompt(4),
-                                          FmGuide(5), A2dp(6),     Sidetone(7),    NoiseReduction(8)};
-constexpr ClickRule kRules5623From11[] = {Boost(0),  VoxPhone(1), VoxIntercom(2), HdIntercom(3),    VoxSensitivity(4),
-                                          Prompt(5), A2dp(6),     Sidetone(7),    NoiseReduction(8)};
+constexpr ClickRule kRulesFirst[] = {Boost(0),       VoxPhone(1),        VoxIntercom(2), HdIntercom(3),
+                                     VoicePrompt(4), HighQualityA2dp(5), Sidetone(6),    NoiseReduction(7)};
+constexpr ClickRule kRules5710From12[] = {Boost(0),           VoxPhone(1),    VoxIntercom(2),
+                                          HdIntercom(3),      VoicePrompt(4), FmGuide(5),
+                                          HighQualityA2dp(6), Sidetone(7),    NoiseReduction(8)};
+constexpr ClickRule kRules5623From11[] = {
+    Boost(0),       VoxPhone(1),        VoxIntercom(2), HdIntercom(3),    VoxSensitivityHighMediumLow(4),
+    VoicePrompt(5), HighQualityA2dp(6), Sidetone(7),    NoiseReduction(8)};
 constexpr ClickRule kRules5623From20[] = {
-    Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kLocksRows4To6),
-    SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoxSensitivity(7),
-    Prompt(8),         Sidetone(9), NoiseReduction(10)};
-constexpr ClickRule kRulesSmartBelow11[] = {Boost(0),      SmartVolume(1), VoxPhone(2), VoxIntercom(3),
-                                            HdIntercom(4), Prompt(5),      A2dp(6),     NoiseReduction(7)};
-constexpr ClickRule kRulesSmartFrom11[] = {Boost(0),       SmartVolume(1), VoxPhone(2),
-                                           VoxIntercom(3), HdIntercom(4),  VoxSensitivity(5),
-                                           Prompt(6),      A2dp(7),        NoiseReduction(8)};
-constexpr ClickRule kRules5622From20[] = {
-    Boost(0),          SmartVolume(1),    VoxPhone(2),   VoxIntercom(3),    AudioMix(4, kLocksRows5To7),
-    SourcePriority(5), HdVoice(6),        HdIntercom(7), VoxSensitivity(8), Prompt(9),
-    FmGuide(10),       NoiseReduction(11)};
+    Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kAudioMixLocks<4, 5, 6>),
+    SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoxSensitivityHighMediumLow(7),
+    VoicePrompt(8),    Sidetone(9), NoiseReduction(10)};
+constexpr ClickRule kRulesSmartBelow11[] = {Boost(0),      SmartVolume(1), VoxPhone(2),        VoxIntercom(3),
+                                            HdIntercom(4), VoicePrompt(5), HighQualityA2dp(6), NoiseReduction(7)};
+constexpr ClickRule kRulesSmartFrom11[] = {Boost(0),       SmartVolume(1),     VoxPhone(2),
+                                           VoxIntercom(3), HdIntercom(4),      VoxSensitivityHighMediumLow(5),
+                                           VoicePrompt(6), HighQualityA2dp(7), NoiseReduction(8)};
+constexpr ClickRule kRules5622From20[] = {Boost(0),
+                                          SmartVolume(1),
+                                          VoxPhone(2),
+                                          VoxIntercom(3),
+                                          AudioMix(4, kAudioMixLocks<5, 6, 7>),
+                                          SourcePriority(5),
+                                          HdVoice(6),
+                                          HdIntercom(7),
+                                          VoxSensitivityHighMediumLow(8),
+                                          VoicePrompt(9),
+                                          FmGuide(10),
+                                          NoiseReduction(11)};
 // No audio-mix row: no press changes the enabling of another row.
-constexpr ClickRule kRules5624From20[] = {Boost(0),          SmartVolume(1),   VoxPhone(2),   VoxIntercom(3),
-                                          SourcePriority(4), HdVoice(5),       HdIntercom(6), VoxSensitivity(7),
-                                          Prompt(8),         NoiseReduction(9)};
+constexpr ClickRule kRules5624From20[] = {
+    Boost(0),          SmartVolume(1),   VoxPhone(2),   VoxIntercom(3),
+    SourcePriority(4), HdVoice(5),       HdIntercom(6), VoxSensitivityHighMediumLow(7),
+    VoicePrompt(8),    NoiseReduction(9)};
 
 // --- 0x5524, 0x5536, 0x5522 and the 0x3030 units ----------------------------------------
 
-constexpr ClickRule kRules5524Below11[] = {Boost(0), Prompt(1), A2dp(2), NoiseReduction(3)};
-constexpr ClickRule kRulesWithFmGuide[] = {Boost(0), Prompt(1), FmGuide(2), A2dp(3), NoiseReduction(4)};
+constexpr ClickRule kRules5524Below11[] = {Boost(0), VoicePrompt(1), HighQualityA2dp(2), NoiseReduction(3)};
+constexpr ClickRule kRulesWithFmGuide[] = {Boost(0), VoicePrompt(1), FmGuide(2), HighQualityA2dp(3), NoiseReduction(4)};
 constexpr ClickRule kRules5524From20[] = {
-    Boost(0), AudioMix(1, kLocksRows2And3), SourcePriority(2), HdVoice(3), Prompt(4), FmGuide(5), NoiseReduction(6)};
-constexpr ClickRule kRulesThree[] = {Prompt(0), FmGuide(1), NoiseReduction(2)};
-constexpr ClickRule kRulesPromptAndNoiseReduction[] = {Prompt(0), NoiseReduction(1)};
-constexpr ClickRule kRulesPrompt[] = {Prompt(0)};
-constexpr ClickRule kRulesPromptAndFmGuide[] = {Prompt(0), FmGuide(1)};
+    Boost(0),         AudioMix(1, kAudioMixLocks<2, 3>), SourcePriority(2), HdVoice(3), VoicePrompt(4), FmGuide(5),
+    NoiseReduction(6)};
+constexpr ClickRule kRulesThree[] = {VoicePrompt(0), FmGuide(1), NoiseReduction(2)};
+constexpr ClickRule kRulesPromptAndNoiseReduction[] = {VoicePrompt(0), NoiseReduction(1)};
+constexpr ClickRule kRulesPrompt[] = {VoicePrompt(0)};
+constexpr ClickRule kRulesPromptAndFmGuide[] = {VoicePrompt(0), FmGuide(1)};
 
 // --- 0x6210, 0x6400, 0x5910, 0x5920 and the one-row units -------------------------------
 
-constexpr ClickRule kRules6210Below20[] = {Boost(0),  VoxPhone(1), VoxIntercom(2), HdIntercom(3),
-                                           Prompt(4), FmGuide(5),  A2dp(6),        NoiseReduction(7)};
+constexpr ClickRule kRules6210Below20[] = {Boost(0),       VoxPhone(1), VoxIntercom(2),     HdIntercom(3),
+                                           VoicePrompt(4), FmGuide(5),  HighQualityA2dp(6), NoiseReduction(7)};
 constexpr ClickRule kRules6210From20[] = {
-    Boost(0),  VoxPhone(1), VoxIntercom(2),   AudioMix(3, kLocksRows4To6), SourcePriority(4), HdVoice(5), HdIntercom(6),
-    Prompt(7), FmGuide(8),  NoiseReduction(9)};
-constexpr ClickRule kRules6400[] = {Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kLocksRows4To6),
-                                    SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoxSensitivity(7),
-                                    Prompt(8),         FmGuide(9),  NoiseReduction(10)};
-constexpr ClickRule kRules5910Below11[] = {Boost(0),  VoxPhone(1), VoxIntercom(2), HdIntercom(3),
-                                           Prompt(4), A2dp(5),     Sidetone(6),    NoiseReduction(7)};
-constexpr ClickRule kRules5910From11[] = {Boost(0),   VoxPhone(1), VoxIntercom(2), HdIntercom(3),    Prompt(4),
-                                          FmGuide(5), A2dp(6),     Sidetone(7),    NoiseReduction(8)};
+    Boost(0),          VoxPhone(1),      VoxIntercom(2), AudioMix(3, kAudioMixLocks<4, 5, 6>),
+    SourcePriority(4), HdVoice(5),       HdIntercom(6),  VoicePrompt(7),
+    FmGuide(8),        NoiseReduction(9)};
+constexpr ClickRule kRules6400[] = {
+    Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kAudioMixLocks<4, 5, 6>),
+    SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoxSensitivityHighMediumLow(7),
+    VoicePrompt(8),    FmGuide(9),  NoiseReduction(10)};
+constexpr ClickRule kRules5910Below11[] = {Boost(0),       VoxPhone(1),        VoxIntercom(2), HdIntercom(3),
+                                           VoicePrompt(4), HighQualityA2dp(5), Sidetone(6),    NoiseReduction(7)};
+constexpr ClickRule kRules5910From11[] = {Boost(0),           VoxPhone(1),    VoxIntercom(2),
+                                          HdIntercom(3),      VoicePrompt(4), FmGuide(5),
+                                          HighQualityA2dp(6), Sidetone(7),    NoiseReduction(8)};
 constexpr ClickRule kRulesFmGuideOnly[] = {FmGuide(0)};
 constexpr ClickRule kRulesLanguageOnly[] = {UnitLanguage(0)};
 

@@ -11,207 +11,155 @@
 // 0x4D06, 0x4D16, 0x4D76 and 0x4D86 have no rules here: their page shows
 // the legacy controls instead of the grid (with the EDR help's Send Email
 // button), so no grid press ever reaches them.
-#include "model/settings/shared_clicks.h"
+#include "model/settings/bit_clicks.h"
+#include "model/settings/field_clicks.h"
 
 namespace {
 
-using shared_clicks::Equalizer;
-using shared_clicks::kOn;
-using shared_clicks::SmartVolume;
+using namespace shared_clicks;
+using namespace bit_clicks;
+namespace fields = field_clicks;
 
 constexpr ClickRule Combo(int row, const char* help, int height) { return {row, help, height, kCombo}; }
-constexpr ClickRule LanguageWithVoiceCommand(int row) {
-  return Combo(row, "HelpTextHeadsetLanguageWithVoiceCommand", 180);
-}
-constexpr ClickRule HeadsetLanguage(int row) { return Combo(row, "HelpTextHeadsetLanguage", 180); }
-constexpr ClickRule VoxSensitivity(int row) { return Combo(row, "HelpTextVoxSensitivity", 180); }
-constexpr ClickRule VoxSensitivityPhone(int row) { return Combo(row, "HelpTextVoxSensitivityPhone", 180); }
-constexpr ClickRule SensitivityWithRadio(int row) {
-  return Combo(row, "HelpTextBackgroundAudioSensitivityWithRadio", 240);
-}
-constexpr ClickRule VolumeManagement(int row, Pos pos) {
-  return {row, "HelpTextBackgroundAudioVolumeManagementWithRadio", 220, Inverted(pos)};
-}
-constexpr ClickRule ReachOut(int row, Pos pos) { return {row, "HelpTextMeshReachOut", 240, Inverted(pos)}; }
 
 // --- flags and whole words ---------------------------------------------------------------
 
-constexpr ClickRule VoxPhone(int row) { return {row, "HelpTextVoxPhone", 150, Inverted(SETTING_FLAG(m_handsfreeVox))}; }
-constexpr ClickRule HdVoice(int row) { return {row, "HelpTextHdVoice", 160, Inverted(Word(22))}; }
-constexpr ClickRule HdIntercom(int row) { return {row, "HelpTextHdIntercom", 160, Inverted(Word(20))}; }
-constexpr ClickRule VoicePrompt(int row) {
-  return {row, "HelpTextVoicePrompt", 130, Direct(SETTING_FLAG(m_voicePrompt))};
-}
-
 // The audio mix locks HD Voice and HD Intercom while it is on.
-constexpr Effect kLocksRows2And3[] = {DisableRows({2, 3, -1, -1}, When(Word(24), kOn))};
-constexpr Effect kLocksRows1And2[] = {DisableRows({1, 2, -1, -1}, When(Word(24), kOn))};
 constexpr ClickRule AudioMix(int row, const char* help, std::span<const Effect> locks) {
   return {row, help, 280, Inverted(Word(24)), locks};
 }
 
-constexpr ClickRule kRules4023From23[] = {VoxPhone(0),
-                                          AudioMix(1, "HelpTextAudioMixMusicOnly", kLocksRows2And3),
-                                          HdVoice(2),
-                                          HdIntercom(3),
-                                          LanguageWithVoiceCommand(4),
-                                          VoicePrompt(5)};
+constexpr ClickRule kRules4023From23[] = {fields::VoxPhone(0),
+                                          AudioMix(1, "HelpTextAudioMixMusicOnly", fields::kAudioMixLocks<2, 3>),
+                                          fields::HdVoice(2),
+                                          fields::HdIntercom(3),
+                                          HeadsetLanguageWithVoiceCommand(4),
+                                          fields::VoicePrompt(5)};
 // The grid shows no audio-mix row below 2.3; its rule stays for the record.
-constexpr ClickRule kRules4023Below23[] = {VoxPhone(0),    HdVoice(1),
-                                           HdIntercom(2),  LanguageWithVoiceCommand(3),
-                                           VoicePrompt(4), AudioMix(5, "HelpTextAudioMixMusicOnly", kLocksRows1And2)};
-constexpr ClickRule kRules6322[] = {VoxPhone(0),    HdVoice(1),
-                                    HdIntercom(2),  LanguageWithVoiceCommand(3),
-                                    VoicePrompt(4), AudioMix(5, "HelpTextAudioMixWithRadio", kLocksRows1And2)};
-constexpr ClickRule kRules3052[] = {VoxPhone(0), HdVoice(1), HdIntercom(2), LanguageWithVoiceCommand(3),
-                                    VoicePrompt(4)};
-constexpr ClickRule kRules6038[] = {{0, "HelpTextAudioBoost", 150, Direct(Word(18))},
-                                    HdIntercom(1),
-                                    {2, "HelpTextSidetone", 160, Inverted(SETTING_FLAG(m_sidetone))},
-                                    {3, "HelpTextNoiseReduction", 160, Direct(SETTING_FLAG(m_hushmarkControl))},
-                                    {4, "HelpTextNavigationInterrupt", 180, Inverted(Word(30))},
+constexpr ClickRule kRules4023Below23[] = {
+    fields::VoxPhone(0),    fields::HdVoice(1),
+    fields::HdIntercom(2),  HeadsetLanguageWithVoiceCommand(3),
+    fields::VoicePrompt(4), AudioMix(5, "HelpTextAudioMixMusicOnly", fields::kAudioMixLocks<1, 2>)};
+constexpr ClickRule kRules6322[] = {
+    fields::VoxPhone(0),    fields::HdVoice(1),
+    fields::HdIntercom(2),  HeadsetLanguageWithVoiceCommand(3),
+    fields::VoicePrompt(4), AudioMix(5, "HelpTextAudioMixWithRadio", fields::kAudioMixLocks<1, 2>)};
+constexpr ClickRule kRules3052[] = {fields::VoxPhone(0), fields::HdVoice(1), fields::HdIntercom(2),
+                                    HeadsetLanguageWithVoiceCommand(3), fields::VoicePrompt(4)};
+constexpr ClickRule kRules6038[] = {fields::Boost(0),
+                                    fields::HdIntercom(1),
+                                    fields::Sidetone(2),
+                                    fields::NoiseReduction(3),
+                                    fields::NavigationInterrupt(4),
                                     {5, "HelpTextAutoOff", 180, Inverted(WordBit(1, 11))},
                                     {6, "HelpTextSimpleMode", 180, Inverted(WordBit(1, 10))},
-                                    VoxPhone(7),
-                                    Combo(8, "HelpTextVoxSensitivityShort", 180),
-                                    VoicePrompt(9),
+                                    fields::VoxPhone(7),
+                                    VoxSensitivityShort(8),
+                                    fields::VoicePrompt(9),
                                     Combo(10, "HelpTextLanguage", 180)};
 
 // --- single bits of w0 to w4 -------------------------------------------------------------
 
-constexpr ClickRule VoxPhoneBit(int row) { return {row, "HelpTextVoxPhone", 150, Inverted(WordBit(0, 0))}; }
-constexpr ClickRule VoxIntercomBit(int row) { return {row, "HelpTextVoxIntercom", 230, Inverted(WordBit(0, 1))}; }
-constexpr ClickRule VoicePromptBit(int row) { return {row, "HelpTextVoicePrompt", 130, Direct(WordBit(0, 3))}; }
-constexpr ClickRule SidetoneBit(int row) { return {row, "HelpTextSidetone", 160, Inverted(WordBit(0, 8))}; }
-constexpr ClickRule NoiseReductionBit(int row) { return {row, "HelpTextNoiseReduction", 160, Direct(WordBit(0, 9))}; }
-constexpr ClickRule FmGuideBit(int row) { return {row, "HelpTextFmStationGuide", 190, Inverted(WordBit(0, 12))}; }
+// HD Voice in w0 bit 13 (0x5553, 0x5600, 0x6510 and 0x6500).
 constexpr ClickRule HdVoiceW0Bit(int row) { return {row, "HelpTextHdVoice", 160, Inverted(WordBit(0, 13))}; }
 
-// The intercom audio mix (w1 bit 11) and HD Intercom (w0 bit 11) / HD Voice
-// (w3 bit 10) exclude each other: turning one on turns the other off and
-// rebuilds the grid.
-constexpr Pos kTandrelBit = WordBit(1, 11);
-constexpr Pos kHdIntercomBit = WordBit(0, 11);
-constexpr Pos kHdVoiceBit = WordBit(3, 10);
-constexpr Effect kHdOff[] = {Write(kHdIntercomBit, 0), Write(kHdVoiceBit, 0), kRebuild};
-constexpr Effect kTandrelOff[] = {Write(kTandrelBit, 0), kRebuild};
-constexpr Effect kTandrelTurnsHdOff[] = {If(When(kTandrelBit, kOn), {}, kHdOff)};
-constexpr Effect kHdIntercomTurnsTandrelOff[] = {If(When(kHdIntercomBit, kOn), {}, kTandrelOff)};
-constexpr Effect kHdVoiceTurnsTandrelOff[] = {If(When(kHdVoiceBit, kOn), {}, kTandrelOff)};
-constexpr ClickRule TandrelBit(int row) {
-  return {row, "HelpTextIntercomAudioMix", 280, Inverted(kTandrelBit), kTandrelTurnsHdOff};
-}
-constexpr ClickRule HdIntercomBit(int row) {
-  return {row, "HelpTextHdIntercom", 160, Inverted(kHdIntercomBit), kHdIntercomTurnsTandrelOff};
-}
-constexpr ClickRule HdVoiceBit(int row) {
-  return {row, "HelpTextHdVoice", 160, Inverted(kHdVoiceBit), kHdVoiceTurnsTandrelOff};
-}
-
-constexpr ClickRule kRules3150State4[] = {Combo(0, "HelpTextUnitLanguage", 180), VoicePromptBit(1)};
-constexpr ClickRule kRules3150[] = {Combo(0, "HelpTextUnitLanguage", 180), VoicePromptBit(1), FmGuideBit(2)};
-constexpr ClickRule kRules321D[] = {LanguageWithVoiceCommand(0),
+constexpr ClickRule kRules3150State4[] = {UnitLanguage(0), VoicePrompt(1)};
+constexpr ClickRule kRules3150[] = {UnitLanguage(0), VoicePrompt(1), FmGuide(2)};
+constexpr ClickRule kRules321D[] = {HeadsetLanguageWithVoiceCommand(0),
                                     Equalizer(1),
-                                    VoxPhoneBit(2),
-                                    VoxIntercomBit(3),
-                                    TandrelBit(4),
-                                    HdIntercomBit(5),
-                                    HdVoiceBit(6),
-                                    VoicePromptBit(7),
-                                    SidetoneBit(8),
-                                    FmGuideBit(9),
+                                    VoxPhone(2),
+                                    VoxIntercom(3),
+                                    IntercomAudioMix(4),
+                                    HdIntercom(5),
+                                    HdVoice(6),
+                                    VoicePrompt(7),
+                                    Sidetone(8),
+                                    FmGuide(9),
                                     VoxSensitivity(10)};
 constexpr ClickRule kRules5630[] = {VoxSensitivityPhone(0)};
-constexpr ClickRule kRules5553[] = {Equalizer(0), HdVoiceW0Bit(1), VoicePromptBit(2), FmGuideBit(3),
-                                    LanguageWithVoiceCommand(4)};
-constexpr ClickRule kRules5600[] = {LanguageWithVoiceCommand(0),
-                                    VoxPhoneBit(1),
+constexpr ClickRule kRules5553[] = {Equalizer(0), HdVoiceW0Bit(1), VoicePrompt(2), FmGuide(3),
+                                    HeadsetLanguageWithVoiceCommand(4)};
+constexpr ClickRule kRules5600[] = {HeadsetLanguageWithVoiceCommand(0),
+                                    VoxPhone(1),
                                     HdVoiceW0Bit(2),
-                                    VoicePromptBit(3),
-                                    FmGuideBit(4),
+                                    VoicePrompt(3),
+                                    FmGuide(4),
                                     VoxSensitivityPhone(5),
                                     VolumeManagement(6, WordBit(1, 10)),
                                     SensitivityWithRadio(7),
-                                    ReachOut(8, WordBit(2, 5))};
-constexpr ClickRule kRules6510[] = {Equalizer(0),           VoxPhoneBit(1),         HdVoiceW0Bit(2),
-                                    VoicePromptBit(3),      VoxSensitivityPhone(4), VolumeManagement(5, WordBit(1, 10)),
+                                    {8, "HelpTextMeshReachOut", 240, Inverted(WordBit(2, 5))}};
+constexpr ClickRule kRules6510[] = {Equalizer(0),           VoxPhone(1),
+                                    HdVoiceW0Bit(2),        VoicePrompt(3),
+                                    VoxSensitivityPhone(4), VolumeManagement(5, WordBit(1, 10)),
                                     SensitivityWithRadio(6)};
-constexpr ClickRule kRules3170[] = {LanguageWithVoiceCommand(0),
+constexpr ClickRule kRules3170[] = {HeadsetLanguageWithVoiceCommand(0),
                                     Equalizer(1),
-                                    VoxPhoneBit(2),
-                                    VoxIntercomBit(3),
-                                    TandrelBit(4),
-                                    HdIntercomBit(5),
-                                    HdVoiceBit(6),
-                                    VoicePromptBit(7),
-                                    SidetoneBit(8),
-                                    NoiseReductionBit(9),
-                                    FmGuideBit(10),
+                                    VoxPhone(2),
+                                    VoxIntercom(3),
+                                    IntercomAudioMix(4),
+                                    HdIntercom(5),
+                                    HdVoice(6),
+                                    VoicePrompt(7),
+                                    Sidetone(8),
+                                    NoiseReduction(9),
+                                    FmGuide(10),
                                     VoxSensitivity(11),
                                     SmartVolume(12),
-                                    VolumeManagement(13, WordBit(1, 6)),
+                                    VolumeManagement(13),
                                     SensitivityWithRadio(14),
-                                    ReachOut(15, WordBit(4, 9))};
-constexpr ClickRule kRules3264[] = {LanguageWithVoiceCommand(0),
+                                    ReachOut(15)};
+constexpr ClickRule kRules3264[] = {HeadsetLanguageWithVoiceCommand(0),
                                     Combo(1, "HelpTextEqualizerMusicPresets", 310),
-                                    {2, "HelpTextAudioBoost", 150, Direct(WordBit(0, 10))},
-                                    VoxPhoneBit(3),
-                                    VoxIntercomBit(4),
-                                    TandrelBit(5),
-                                    HdIntercomBit(6),
-                                    HdVoiceBit(7),
-                                    {8, "HelpTextVoiceAssistant", 240, Inverted(WordBit(4, 8))},
-                                    VoicePromptBit(9),
-                                    SidetoneBit(10),
-                                    NoiseReductionBit(11),
-                                    FmGuideBit(12),
+                                    AudioBoost(2),
+                                    VoxPhone(3),
+                                    VoxIntercom(4),
+                                    IntercomAudioMix(5),
+                                    HdIntercom(6),
+                                    HdVoice(7),
+                                    VoiceAssistant(8),
+                                    VoicePrompt(9),
+                                    Sidetone(10),
+                                    NoiseReduction(11),
+                                    FmGuide(12),
                                     VoxSensitivity(13),
                                     SmartVolume(14),
-                                    VolumeManagement(15, WordBit(1, 6)),
+                                    VolumeManagement(15),
                                     SensitivityWithRadio(16)};
 
 // --- the 0x68xx accessors of w0 ------------------------------------------------------------
-
-constexpr Pos kReachOutW0 = SETTING(MeshReachOutW0At5);
-constexpr Pos kVolumeManagementW0 = SETTING(VeilmixVolumeW0At4);
-constexpr ClickRule VoicePromptW0(int row) {
-  return {row, "HelpTextVoicePrompt", 130, Inverted(SETTING(VoicePromptW0At1))};
-}
-constexpr ClickRule VoxPhoneW0(int row) { return {row, "HelpTextVoxPhone", 150, Inverted(SETTING(VoxPhoneW0At0))}; }
 
 constexpr ClickRule kRules6801[] = {HeadsetLanguage(0), VoicePromptW0(1)};
 constexpr ClickRule kRules6814[] = {
     HeadsetLanguage(0), VoicePromptW0(1), {2, "HelpTextAdaptiveLight", 160, Inverted(SETTING(AdaptiveLightW0At6))}};
 constexpr ClickRule kRules6804[] = {HeadsetLanguage(0), VoicePromptW0(1), Combo(2, "HelpTextMeshVoxSensitivity", 240),
-                                    ReachOut(3, kReachOutW0)};
+                                    ReachOutW0(3)};
 constexpr ClickRule kRules683A[] = {HeadsetLanguage(0),
                                     Equalizer(1),
                                     VoxPhoneW0(2),
                                     VoicePromptW0(3),
                                     VoxSensitivityPhone(4),
-                                    VolumeManagement(5, kVolumeManagementW0),
+                                    VolumeManagementW0(5),
                                     SensitivityWithRadio(6),
-                                    ReachOut(7, kReachOutW0),
+                                    ReachOutW0(7),
                                     {8, "HelpTextAutomaticPowerOff", 180, Inverted(SETTING(AutoPowerOffW0At9))}};
-constexpr ClickRule kRules6829[] = {HeadsetLanguage(0),      Equalizer(1),
-                                    VoxPhoneW0(2),           VoicePromptW0(3),
-                                    VoxSensitivityPhone(4),  VolumeManagement(5, kVolumeManagementW0),
-                                    SensitivityWithRadio(6), ReachOut(7, kReachOutW0)};
+constexpr ClickRule kRules6829[] = {HeadsetLanguage(0),      Equalizer(1),           VoxPhoneW0(2),
+                                    VoicePromptW0(3),        VoxSensitivityPhone(4), VolumeManagementW0(5),
+                                    SensitivityWithRadio(6), ReachOutW0(7)};
 constexpr ClickRule kRules6840[] = {HeadsetLanguage(0), VoxPhoneW0(1), VoicePromptW0(2), VoxSensitivityPhone(3),
-                                    ReachOut(4, kReachOutW0)};
+                                    ReachOutW0(4)};
 constexpr ClickRule kRules6806[] = {
     HeadsetLanguage(0),      Equalizer(1),
     VoxPhoneW0(2),           VoicePromptW0(3),
-    VoxSensitivityPhone(4),  VolumeManagement(5, kVolumeManagementW0),
+    VoxSensitivityPhone(4),  VolumeManagementW0(5),
     SensitivityWithRadio(6), {7, "HelpTextFmStationGuide", 190, Inverted(SETTING(FmStationGuideW0At3))}};
 constexpr ClickRule kRules6821[] = {HeadsetLanguage(0),
                                     VoxPhoneW0(1),
                                     VoicePromptW0(2),
                                     VoxSensitivityPhone(3),
-                                    VolumeManagement(4, kVolumeManagementW0),
+                                    VolumeManagementW0(4),
                                     SensitivityWithRadio(5),
                                     {6, "HelpTextAudioBoost", 150, Inverted(SETTING(AudioBoostW0At7))},
-                                    ReachOut(7, kReachOutW0),
+                                    ReachOutW0(7),
                                     {8, "HelpTextAutoOnOff", 180, Inverted(SETTING(AutoOnOffW0At8))}};
 constexpr ClickRule kRules6808[] = {HeadsetLanguage(0),
                                     Equalizer(1),
@@ -220,13 +168,9 @@ constexpr ClickRule kRules6808[] = {HeadsetLanguage(0),
                                     VoxSensitivityPhone(4),
                                     {5, "HelpTextBackgroundAudioVolumeManagement", 220, Inverted(kVolumeManagementW0)},
                                     Combo(6, "HelpTextBackgroundAudioSensitivityMusicOnly", 240)};
-constexpr ClickRule kRules6812[] = {HeadsetLanguage(0),
-                                    VoxPhoneW0(1),
-                                    VoicePromptW0(2),
-                                    VoxSensitivityPhone(3),
-                                    VolumeManagement(4, kVolumeManagementW0),
-                                    SensitivityWithRadio(5),
-                                    ReachOut(6, kReachOutW0)};
+constexpr ClickRule kRules6812[] = {HeadsetLanguage(0),     VoxPhoneW0(1),         VoicePromptW0(2),
+                                    VoxSensitivityPhone(3), VolumeManagementW0(4), SensitivityWithRadio(5),
+                                    ReachOutW0(6)};
 
 // --- the groups ----------------------------------------------------------------------------
 

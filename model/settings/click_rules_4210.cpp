@@ -1,10 +1,11 @@
 // The click rules of product 0x4210: nine conditions, the same splits as its
 // grid rows (the rows' table J is condition I here).
-#include "model/settings/shared_clicks.h"
+#include "model/settings/word2_clicks.h"
 
 namespace {
 
 using namespace shared_clicks;
+using namespace word2_clicks;
 
 constexpr ClickRule Motion(int row) { return {row, "HelpTextMotionSensorSensitivity", 170, kCombo}; }
 // The HD speaker accessory switches between Audio Boost (row boost) and the

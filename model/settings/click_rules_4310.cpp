@@ -2,15 +2,15 @@
 // bits of word 2, the audio mix locking the two background-audio rows;
 // 0x4410 and 0x4430 without VOX Phone, 0x4610 with the White LED in word 4)
 // and of 0x6838 (switches in bits of word 0). None of them splits.
-#include "model/settings/shared_clicks.h"
+#include "model/settings/bit_clicks.h"
+#include "model/settings/word2_clicks.h"
 
 namespace {
 
 using namespace shared_clicks;
+using namespace word2_clicks;
+namespace bits = bit_clicks;
 
-constexpr ClickRule VolumeManagement(int row, Pos pos) {
-  return {row, "HelpTextBackgroundAudioVolumeManagementWithRadio", 220, Inverted(pos)};
-}
 constexpr ClickRule VoiceCommand(int row) {
   return {row, "HelpTextVoiceCommand", 180, Inverted(SETTING(VoiceCommandW2At0))};
 }
@@ -47,15 +47,10 @@ consteval std::array<ClickRule, N> WordTwoRules(bool withVoxPhone, bool withWhit
 constexpr auto kRules4310 = WordTwoRules<13>(true, false);
 constexpr auto kRules4610 = WordTwoRules<14>(true, true);
 constexpr auto kRules4410 = WordTwoRules<12>(false, false);
-constexpr ClickRule kRules6838[] = {{0, "HelpTextHeadsetLanguage", 180, kCombo},
-                                    Equalizer(1),
-                                    {2, "HelpTextVoxPhone", 150, Inverted(SETTING(VoxPhoneW0At0))},
-                                    {3, "HelpTextVoicePrompt", 130, Inverted(SETTING(VoicePromptW0At1))},
-                                    {4, "HelpTextVoxSensitivityPhone", 180, kCombo},
-                                    VolumeManagement(5, SETTING(VeilmixVolumeW0At4)),
-                                    {6, "HelpTextBackgroundAudioSensitivityWithRadio", 240, kCombo},
-                                    {7, "HelpTextMeshReachOut", 240, Inverted(SETTING(MeshReachOutW0At5))},
-                                    {8, "HelpTextAutoOff", 180, Inverted(SETTING(AutoPowerOffW0At9))}};
+constexpr ClickRule kRules6838[] = {
+    HeadsetLanguage(0),      Equalizer(1),           bits::VoxPhoneW0(2),
+    bits::VoicePromptW0(3),  VoxSensitivityPhone(4), bits::VolumeManagementW0(5),
+    SensitivityWithRadio(6), bits::ReachOutW0(7),    {8, "HelpTextAutoOff", 180, Inverted(SETTING(AutoPowerOffW0At9))}};
 
 const ClickCase kCases4310[] = {{"0x4310, 0x4350, 0x4330, 0x4510, 0x4530, 0x2030", {}, kRules4310}};
 const ClickCase kCases4610[] = {{"0x4610", {}, kRules4610}};

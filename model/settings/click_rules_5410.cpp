@@ -5,34 +5,15 @@
 // 0x5410 has no row it locks, the oldest 0x5416 no background-audio row at
 // all. Device state 4 drops the FM Station Guide on 0x5412 (from firmware
 // 1.2) and 0x5418. A press on a row no rule lists does nothing.
-#include "model/settings/shared_clicks.h"
+#include "model/settings/field_clicks.h"
 
 namespace {
 
-using shared_clicks::kOn;
-using shared_clicks::SmartVolume;
-
-constexpr ClickRule Boost(int row) { return {row, "HelpTextAudioBoost", 150, Direct(Word(18))}; }
-constexpr ClickRule VoxPhone(int row) { return {row, "HelpTextVoxPhone", 150, Inverted(SETTING_FLAG(m_handsfreeVox))}; }
-constexpr ClickRule VoxIntercom(int row) {
-  return {row, "HelpTextVoxIntercom", 230, Inverted(SETTING_FLAG(m_intercomVox))};
-}
-constexpr ClickRule HdVoice(int row) { return {row, "HelpTextHdVoice", 160, Inverted(Word(22))}; }
-constexpr ClickRule HdIntercom(int row) { return {row, "HelpTextHdIntercom", 160, Inverted(Word(20))}; }
-constexpr ClickRule Prompt(int row) { return {row, "HelpTextVoicePrompt", 130, Direct(SETTING_FLAG(m_voicePrompt))}; }
-constexpr ClickRule FmGuide(int row) { return {row, "HelpTextFmStationGuide", 190, Inverted(Word(21))}; }
-constexpr ClickRule Sidetone(int row) { return {row, "HelpTextSidetone", 160, Inverted(SETTING_FLAG(m_sidetone))}; }
-constexpr ClickRule NoiseReduction(int row) {
-  return {row, "HelpTextNoiseReduction", 160, Direct(SETTING_FLAG(m_hushmarkControl))};
-}
-constexpr ClickRule VoxSensitivity(int row) { return {row, "HelpTextVoxSensitivity", 180, kCombo}; }
-constexpr ClickRule SourcePriority(int row) { return {row, "HelpTextAudioSourcePriority", 230, kCombo}; }
+using namespace shared_clicks;
+using namespace field_clicks;
 
 // The background audio locks the rows after it while it is on (the value
 // just stored into w24). 0x5410 words its help without the FM radio.
-constexpr Effect kLocksRow4[] = {DisableRows({4, -1, -1, -1}, When(Word(24), kOn))};
-constexpr Effect kLocksRows5And6[] = {DisableRows({5, 6, -1, -1}, When(Word(24), kOn))};
-constexpr Effect kLocksRows5To7[] = {DisableRows({5, 6, 7, -1}, When(Word(24), kOn))};
 constexpr ClickRule BackgroundAudio(int row, std::span<const Effect> locks = {}) {
   return {row, "HelpTextBackgroundAudio", 280, Inverted(Word(24)), locks};
 }
@@ -41,23 +22,24 @@ constexpr ClickRule BackgroundAudioWithRadio(int row, std::span<const Effect> lo
 }
 
 constexpr ClickRule kRules5410Below11[] = {Boost(0),          SmartVolume(1), VoxPhone(2), BackgroundAudio(3),
-                                           VoxSensitivity(4), Prompt(5),      Sidetone(6)};
-constexpr ClickRule kRules5410From11[] = {Boost(0),   SmartVolume(1),    VoxPhone(2), BackgroundAudio(3, kLocksRow4),
-                                          HdVoice(4), VoxSensitivity(5), Prompt(6),   Sidetone(7)};
+                                           VoxSensitivity(4), VoicePrompt(5), Sidetone(6)};
+constexpr ClickRule kRules5410From11[] = {
+    Boost(0),   SmartVolume(1),    VoxPhone(2),    BackgroundAudio(3, kAudioMixLocks<4>),
+    HdVoice(4), VoxSensitivity(5), VoicePrompt(6), Sidetone(7)};
 constexpr ClickRule kRules5410From20[] = {
-    Boost(0),          SmartVolume(1),    VoxPhone(2),   VoxIntercom(3),    BackgroundAudio(4, kLocksRows5To7),
-    SourcePriority(5), HdVoice(6),        HdIntercom(7), VoxSensitivity(8), Prompt(9),
+    Boost(0),          SmartVolume(1),    VoxPhone(2),   VoxIntercom(3),    BackgroundAudio(4, kAudioMixLocks<5, 6, 7>),
+    SourcePriority(5), HdVoice(6),        HdIntercom(7), VoxSensitivity(8), VoicePrompt(9),
     Sidetone(10),      NoiseReduction(11)};
 // Without HD Voice: the background audio locks two rows.
 constexpr ClickRule kRulesTwoLocked[] = {Boost(0),
                                          SmartVolume(1),
                                          VoxPhone(2),
                                          VoxIntercom(3),
-                                         BackgroundAudioWithRadio(4, kLocksRows5And6),
+                                         BackgroundAudioWithRadio(4, kAudioMixLocks<5, 6>),
                                          SourcePriority(5),
                                          HdIntercom(6),
                                          VoxSensitivity(7),
-                                         Prompt(8),
+                                         VoicePrompt(8),
                                          FmGuide(9),
                                          Sidetone(10),
                                          NoiseReduction(11)};
@@ -65,23 +47,31 @@ constexpr ClickRule kRulesThreeLocked[] = {Boost(0),
                                            SmartVolume(1),
                                            VoxPhone(2),
                                            VoxIntercom(3),
-                                           BackgroundAudioWithRadio(4, kLocksRows5To7),
+                                           BackgroundAudioWithRadio(4, kAudioMixLocks<5, 6, 7>),
                                            SourcePriority(5),
                                            HdVoice(6),
                                            HdIntercom(7),
                                            VoxSensitivity(8),
-                                           Prompt(9),
+                                           VoicePrompt(9),
                                            FmGuide(10),
                                            Sidetone(11),
                                            NoiseReduction(12)};
 // Device state 4: as above without the FM Station Guide.
-constexpr ClickRule kRulesThreeLockedState4[] = {
-    Boost(0),          SmartVolume(1),    VoxPhone(2),   VoxIntercom(3),    BackgroundAudioWithRadio(4, kLocksRows5To7),
-    SourcePriority(5), HdVoice(6),        HdIntercom(7), VoxSensitivity(8), Prompt(9),
-    Sidetone(10),      NoiseReduction(11)};
+constexpr ClickRule kRulesThreeLockedState4[] = {Boost(0),
+                                                 SmartVolume(1),
+                                                 VoxPhone(2),
+                                                 VoxIntercom(3),
+                                                 BackgroundAudioWithRadio(4, kAudioMixLocks<5, 6, 7>),
+                                                 SourcePriority(5),
+                                                 HdVoice(6),
+                                                 HdIntercom(7),
+                                                 VoxSensitivity(8),
+                                                 VoicePrompt(9),
+                                                 Sidetone(10),
+                                                 NoiseReduction(11)};
 // The oldest 0x5416: no background audio, nothing locked.
 constexpr ClickRule kRules5416Below11[] = {Boost(0),          SmartVolume(1), VoxPhone(2),       VoxIntercom(3),
-                                           SourcePriority(4), HdIntercom(5),  VoxSensitivity(6), Prompt(7),
+                                           SourcePriority(4), HdIntercom(5),  VoxSensitivity(6), VoicePrompt(7),
                                            FmGuide(8),        Sidetone(9),    NoiseReduction(10)};
 
 // A row no rule lists does nothing in either column.

@@ -6,40 +6,15 @@
 // and 0x3070; 0x5526 and the 0x5610 group grow with their firmware. Help
 // buttons of rows without rules show nothing; the 0x5610 group's switches
 // past its last row do nothing, the others' refresh only.
-#include "model/settings/shared_clicks.h"
+#include "model/settings/field_clicks.h"
 
 namespace {
 
-using shared_clicks::kOn;
-
-constexpr ClickRule Boost(int row) { return {row, "HelpTextAudioBoost", 150, Direct(Word(18))}; }
-constexpr ClickRule VoxPhone(int row) { return {row, "HelpTextVoxPhone", 150, Inverted(SETTING_FLAG(m_handsfreeVox))}; }
-constexpr ClickRule VoxIntercom(int row) {
-  return {row, "HelpTextVoxIntercom", 230, Inverted(SETTING_FLAG(m_intercomVox))};
-}
-constexpr ClickRule HdVoice(int row) { return {row, "HelpTextHdVoice", 160, Inverted(Word(22))}; }
-constexpr ClickRule HdIntercom(int row) { return {row, "HelpTextHdIntercom", 160, Inverted(Word(20))}; }
-constexpr ClickRule VoicePrompt(int row) {
-  return {row, "HelpTextVoicePrompt", 130, Direct(SETTING_FLAG(m_voicePrompt))};
-}
-constexpr ClickRule HighQualityA2dp(int row) {
-  return {row, "HelpTextHighQualityA2dp", 160, Inverted(SETTING_FLAG(m_bitpoolRate))};
-}
-constexpr ClickRule Sidetone(int row) { return {row, "HelpTextSidetone", 160, Inverted(SETTING_FLAG(m_sidetone))}; }
-constexpr ClickRule NoiseReduction(int row) {
-  return {row, "HelpTextNoiseReduction", 160, Direct(SETTING_FLAG(m_hushmarkControl))};
-}
-constexpr ClickRule FmGuide(int row) { return {row, "HelpTextFmStationGuide", 190, Inverted(Word(21))}; }
-constexpr ClickRule SourcePriority(int row) { return {row, "HelpTextAudioSourcePriority", 230, kCombo}; }
-constexpr ClickRule VoxSensitivity(int row) { return {row, "HelpTextVoxSensitivity", 180, kCombo}; }
-constexpr ClickRule SmartVolume(int row) { return {row, "HelpTextSmartVolumeControl", 170, kCombo}; }
-constexpr ClickRule UnitLanguage(int row) { return {row, "HelpTextUnitLanguage", 180, kCombo}; }
-constexpr ClickRule Equalizer(int row) { return {row, "HelpTextEqualizer", 270, kCombo}; }
-constexpr ClickRule HeadsetLanguage(int row) { return {row, "HelpTextHeadsetLanguageWithVoiceCommand", 180, kCombo}; }
+using namespace shared_clicks;
+using namespace field_clicks;
 
 // The audio mix of row 3 locks rows 4 to 6 while it is on.
-constexpr Effect kLocksRows4To6[] = {DisableRows({4, 5, 6, -1}, When(Word(24), kOn))};
-constexpr ClickRule AudioMix3() { return {3, "HelpTextAudioMixWithRadio", 280, Inverted(Word(24)), kLocksRows4To6}; }
+constexpr ClickRule AudioMix3() { return AudioMix(3, kAudioMixLocks<4, 5, 6>); }
 
 constexpr ClickRule kRules5426State4[] = {Boost(0),          VoxPhone(1),    VoxIntercom(2), AudioMix3(),
                                           SourcePriority(4), HdVoice(5),     HdIntercom(6),  VoxSensitivity(7),
@@ -55,11 +30,12 @@ constexpr ClickRule kRules6112[] = {Boost(0),          VoxPhone(1), VoxIntercom(
 constexpr ClickRule kRules6114[] = {Boost(0),       VoxPhone(1), VoxIntercom(2), VoxSensitivity(3),
                                     VoicePrompt(4), FmGuide(5),  Sidetone(6),    NoiseReduction(7)};
 
-constexpr ClickRule kRules5534State4[] = {Equalizer(0),      VoxPhone(1), VoxIntercom(2),    AudioMix3(),
-                                          SourcePriority(4), HdVoice(5),  HdIntercom(6),     HeadsetLanguage(7),
-                                          VoicePrompt(8),    Sidetone(9), NoiseReduction(10)};
+constexpr ClickRule kRules5534State4[] = {
+    Equalizer(0),      VoxPhone(1), VoxIntercom(2),    AudioMix3(),
+    SourcePriority(4), HdVoice(5),  HdIntercom(6),     HeadsetLanguageWithVoiceCommand(7),
+    VoicePrompt(8),    Sidetone(9), NoiseReduction(10)};
 constexpr ClickRule kRules5534[] = {Equalizer(0),      VoxPhone(1), VoxIntercom(2), AudioMix3(),
-                                    SourcePriority(4), HdVoice(5),  HdIntercom(6),  HeadsetLanguage(7),
+                                    SourcePriority(4), HdVoice(5),  HdIntercom(6),  HeadsetLanguageWithVoiceCommand(7),
                                     VoicePrompt(8),    FmGuide(9),  Sidetone(10),   NoiseReduction(11)};
 
 constexpr ClickRule kRules6310[] = {UnitLanguage(0), VoicePrompt(1)};

@@ -6,38 +6,12 @@
 // with no source turns three sources on, the last source turned off turns
 // recording off. A help press on a row without help (the source rows, a row
 // past the last) refreshes the page.
-#include "model/settings/click_rules.h"
+#include "model/settings/field_clicks.h"
 
 namespace {
 
-constexpr Test kOn = Test::NonZero;
-constexpr Test kOff = Test::Zero;
-
-constexpr ClickRule Boost(int row) { return {row, "HelpTextAudioBoost", 150, Direct(Word(18))}; }
-constexpr ClickRule VoxPhone(int row) { return {row, "HelpTextVoxPhone", 150, Inverted(SETTING_FLAG(m_handsfreeVox))}; }
-constexpr ClickRule VoxIntercom(int row) {
-  return {row, "HelpTextVoxIntercom", 230, Inverted(SETTING_FLAG(m_intercomVox))};
-}
-constexpr ClickRule HdVoice(int row) { return {row, "HelpTextHdVoice", 160, Inverted(Word(22))}; }
-constexpr ClickRule HdIntercom(int row) { return {row, "HelpTextHdIntercom", 160, Inverted(Word(20))}; }
-constexpr ClickRule VoicePrompt(int row) {
-  return {row, "HelpTextVoicePrompt", 130, Direct(SETTING_FLAG(m_voicePrompt))};
-}
-constexpr ClickRule FmGuide(int row) { return {row, "HelpTextFmStationGuide", 190, Inverted(Word(21))}; }
-constexpr ClickRule HighQualityA2dp(int row) {
-  return {row, "HelpTextHighQualityA2dp", 160, Inverted(SETTING_FLAG(m_bitpoolRate))};
-}
-constexpr ClickRule Sidetone(int row) { return {row, "HelpTextSidetone", 160, Inverted(SETTING_FLAG(m_sidetone))}; }
-constexpr ClickRule NoiseReduction(int row) {
-  return {row, "HelpTextNoiseReduction", 160, Direct(SETTING_FLAG(m_hushmarkControl))};
-}
-constexpr ClickRule SourcePriority(int row) { return {row, "HelpTextAudioSourcePriority", 230, kCombo}; }
-
-// From 3.0 the audio mix (w24) locks the three rows after it while it is on.
-constexpr Effect kLocksRows4To6[] = {DisableRows({4, 5, 6, -1}, When(Word(24), kOn))};
-constexpr ClickRule AudioMix(int row) {
-  return {row, "HelpTextAudioMixWithRadio", 280, Inverted(Word(24)), kLocksRows4To6};
-}
+using namespace shared_clicks;
+using namespace field_clicks;
 
 // The camera rows.
 constexpr ClickRule PhotoMode(int row) { return {row, "HelpTextPhotoMode", 170, kCombo}; }
@@ -157,7 +131,7 @@ constexpr ClickRule kRulesFrom22[] = {Boost(0),
 constexpr ClickRule kRulesFrom30[] = {Boost(0),
                                       VoxPhone(1),
                                       VoxIntercom(2),
-                                      AudioMix(3),
+                                      AudioMix(3, kAudioMixLocks<4, 5, 6>),
                                       SourcePriority(4),
                                       HdVoice(5),
                                       HdIntercom(6),

@@ -4,53 +4,17 @@
 // noise reduction, direct. The audio mix (w24) locks the three rows after
 // it while it is on. 0x5520 splits by firmware and device state, the 0x5424
 // group by device state (4 drops the FM Station Guide).
-#include "model/settings/shared_clicks.h"
+#include "model/settings/field_clicks.h"
 
 namespace {
 
-using shared_clicks::kOn;
+using namespace shared_clicks;
+using namespace field_clicks;
 
-constexpr ClickRule Boost(int row) { return {row, "HelpTextAudioBoost", 150, Direct(Word(18))}; }
-constexpr ClickRule VoxPhone(int row) { return {row, "HelpTextVoxPhone", 150, Inverted(SETTING_FLAG(m_handsfreeVox))}; }
-constexpr ClickRule VoxIntercom(int row) {
-  return {row, "HelpTextVoxIntercom", 230, Inverted(SETTING_FLAG(m_intercomVox))};
-}
-constexpr ClickRule HdVoice(int row) { return {row, "HelpTextHdVoice", 160, Inverted(Word(22))}; }
-constexpr ClickRule HdIntercom(int row) { return {row, "HelpTextHdIntercom", 160, Inverted(Word(20))}; }
-constexpr ClickRule VoxSensitivity(int row) { return {row, "HelpTextVoxSensitivity", 180, kCombo}; }
-constexpr ClickRule VoicePrompt(int row) {
-  return {row, "HelpTextVoicePrompt", 130, Direct(SETTING_FLAG(m_voicePrompt))};
-}
-constexpr ClickRule HighQualityA2dp(int row) {
-  return {row, "HelpTextHighQualityA2dp", 160, Inverted(SETTING_FLAG(m_bitpoolRate))};
-}
-constexpr ClickRule Sidetone(int row) { return {row, "HelpTextSidetone", 160, Inverted(SETTING_FLAG(m_sidetone))}; }
-constexpr ClickRule NoiseReduction(int row) {
-  return {row, "HelpTextNoiseReduction", 160, Direct(SETTING_FLAG(m_hushmarkControl))};
-}
-constexpr ClickRule FmGuide(int row) { return {row, "HelpTextFmStationGuide", 190, Inverted(Word(21))}; }
-constexpr ClickRule SourcePriority(int row) { return {row, "HelpTextAudioSourcePriority", 230, kCombo}; }
-constexpr ClickRule UnitLanguage(int row) { return {row, "HelpTextUnitLanguage", 180, kCombo}; }
-constexpr ClickRule SmartVolume(int row) { return {row, "HelpTextSmartVolumeControl", 170, kCombo}; }
-
-// The audio mix locks the three rows after it while it is on.
-constexpr Effect kLocksRows5To7[] = {DisableRows({5, 6, 7, -1}, When(Word(24), kOn))};
-constexpr Effect kLocksRows4To6[] = {DisableRows({4, 5, 6, -1}, When(Word(24), kOn))};
-constexpr ClickRule AudioMix(int row, std::span<const Effect> locks) {
-  return {row, "HelpTextAudioMixWithRadio", 280, Inverted(Word(24)), locks};
-}
-
-constexpr ClickRule kRules3300[] = {UnitLanguage(0),
-                                    {1, "HelpTextEqualizer", 270, kCombo},
-                                    VoxPhone(2),
-                                    VoxIntercom(3),
-                                    AudioMix(4, kLocksRows5To7),
-                                    SourcePriority(5),
-                                    HdVoice(6),
-                                    HdIntercom(7),
-                                    VoicePrompt(8),
-                                    Sidetone(9),
-                                    NoiseReduction(10)};
+constexpr ClickRule kRules3300[] = {
+    UnitLanguage(0),   Equalizer(1), VoxPhone(2),   VoxIntercom(3), AudioMix(4, kAudioMixLocks<5, 6, 7>),
+    SourcePriority(5), HdVoice(6),   HdIntercom(7), VoicePrompt(8), Sidetone(9),
+    NoiseReduction(10)};
 
 constexpr ClickRule kRules5520A[] = {Boost(0),       VoxPhone(1),        VoxIntercom(2), VoxSensitivity(3),
                                      VoicePrompt(4), HighQualityA2dp(5), Sidetone(6),    NoiseReduction(7)};
@@ -59,19 +23,21 @@ constexpr ClickRule kRules5520B[] = {Boost(0),           VoxPhone(1),       VoxI
                                      HighQualityA2dp(6), Sidetone(7),       NoiseReduction(8)};
 constexpr ClickRule kRules5520C[] = {Boost(0),       VoxPhone(1), VoxIntercom(2),     HdIntercom(3), VoxSensitivity(4),
                                      VoicePrompt(5), FmGuide(6),  HighQualityA2dp(7), Sidetone(8),   NoiseReduction(9)};
-constexpr ClickRule kRules5520D[] = {Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kLocksRows4To6),
-                                     SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoxSensitivity(7),
-                                     VoicePrompt(8),    Sidetone(9), NoiseReduction(10)};
-constexpr ClickRule kRules5520E[] = {Boost(0),          VoxPhone(1), VoxIntercom(2), AudioMix(3, kLocksRows4To6),
-                                     SourcePriority(4), HdVoice(5),  HdIntercom(6),  VoxSensitivity(7),
-                                     VoicePrompt(8),    FmGuide(9),  Sidetone(10),   NoiseReduction(11)};
+constexpr ClickRule kRules5520D[] = {
+    Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kAudioMixLocks<4, 5, 6>),
+    SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoxSensitivity(7),
+    VoicePrompt(8),    Sidetone(9), NoiseReduction(10)};
+constexpr ClickRule kRules5520E[] = {
+    Boost(0),          VoxPhone(1), VoxIntercom(2), AudioMix(3, kAudioMixLocks<4, 5, 6>),
+    SourcePriority(4), HdVoice(5),  HdIntercom(6),  VoxSensitivity(7),
+    VoicePrompt(8),    FmGuide(9),  Sidetone(10),   NoiseReduction(11)};
 
 constexpr ClickRule kRules5424P[] = {
-    UnitLanguage(0),   Boost(1),     VoxPhone(2),       VoxIntercom(3),    AudioMix(4, kLocksRows5To7),
+    UnitLanguage(0),   Boost(1),     VoxPhone(2),       VoxIntercom(3),    AudioMix(4, kAudioMixLocks<5, 6, 7>),
     SourcePriority(5), HdVoice(6),   HdIntercom(7),     VoxSensitivity(8), SmartVolume(9),
     VoicePrompt(10),   Sidetone(11), NoiseReduction(12)};
 constexpr ClickRule kRules5424Q[] = {
-    UnitLanguage(0),   Boost(1),    VoxPhone(2),   VoxIntercom(3),    AudioMix(4, kLocksRows5To7),
+    UnitLanguage(0),   Boost(1),    VoxPhone(2),   VoxIntercom(3),    AudioMix(4, kAudioMixLocks<5, 6, 7>),
     SourcePriority(5), HdVoice(6),  HdIntercom(7), VoxSensitivity(8), SmartVolume(9),
     VoicePrompt(10),   FmGuide(11), Sidetone(12),  NoiseReduction(13)};
 

@@ -5,44 +5,17 @@
 // voice prompt and noise reduction, direct; the audio mix (w24) locks the
 // rows after it while it is on. The channel units show only choices without
 // help, so a press there does nothing.
-#include "model/settings/click_rules.h"
+#include "model/settings/field_clicks.h"
 
 namespace {
 
-constexpr Test kOn = Test::NonZero;
+using namespace shared_clicks;
+using namespace field_clicks;
 
 constexpr ClickRule AutoStartRecording(int row) { return {row, "HelpTextAutoStartRecording", 160, Direct(Word(19))}; }
-constexpr ClickRule Boost(int row) { return {row, "HelpTextAudioBoost", 150, Direct(Word(18))}; }
-constexpr ClickRule VoxPhone(int row) { return {row, "HelpTextVoxPhone", 150, Inverted(SETTING_FLAG(m_handsfreeVox))}; }
-constexpr ClickRule VoxIntercom(int row) {
-  return {row, "HelpTextVoxIntercom", 230, Inverted(SETTING_FLAG(m_intercomVox))};
-}
-constexpr ClickRule HdVoice(int row) { return {row, "HelpTextHdVoice", 160, Inverted(Word(22))}; }
-constexpr ClickRule HdIntercom(int row) { return {row, "HelpTextHdIntercom", 160, Inverted(Word(20))}; }
-constexpr ClickRule VoicePrompt(int row) {
-  return {row, "HelpTextVoicePrompt", 130, Direct(SETTING_FLAG(m_voicePrompt))};
-}
-constexpr ClickRule FmGuide(int row) { return {row, "HelpTextFmStationGuide", 190, Inverted(Word(21))}; }
-constexpr ClickRule HighQualityA2dp(int row) {
-  return {row, "HelpTextHighQualityA2dp", 160, Inverted(SETTING_FLAG(m_bitpoolRate))};
-}
-constexpr ClickRule Sidetone(int row) { return {row, "HelpTextSidetone", 160, Inverted(SETTING_FLAG(m_sidetone))}; }
-constexpr ClickRule NoiseReduction(int row) {
-  return {row, "HelpTextNoiseReduction", 160, Direct(SETTING_FLAG(m_hushmarkControl))};
-}
-constexpr ClickRule SourcePriority(int row) { return {row, "HelpTextAudioSourcePriority", 230, kCombo}; }
-
-// The audio mix locks the rows after it (the source priority among them)
-// while it is on, that is while its box shows Enable.
-constexpr Effect kLocksRows5To7[] = {DisableRows({5, 6, 7, -1}, When(Word(24), kOn))};
-constexpr Effect kLocksRows4To6[] = {DisableRows({4, 5, 6, -1}, When(Word(24), kOn))};
-constexpr Effect kLocksRows2And3[] = {DisableRows({2, 3, -1, -1}, When(Word(24), kOn))};
-constexpr ClickRule AudioMix(int row, std::span<const Effect> locks) {
-  return {row, "HelpTextAudioMixWithRadio", 280, Inverted(Word(24)), locks};
-}
 
 constexpr ClickRule kRules5576[] = {
-    AutoStartRecording(0), Boost(1),          VoxPhone(2),   VoxIntercom(3), AudioMix(4, kLocksRows5To7),
+    AutoStartRecording(0), Boost(1),          VoxPhone(2),   VoxIntercom(3), AudioMix(4, kAudioMixLocks<5, 6, 7>),
     SourcePriority(5),     HdVoice(6),        HdIntercom(7), VoicePrompt(8), FmGuide(9),
     Sidetone(10),          NoiseReduction(11)};
 
@@ -52,12 +25,12 @@ constexpr ClickRule kRules5530Below14[] = {Boost(0),       VoxPhone(1),        V
 constexpr ClickRule kRules5532[] = {Boost(0),       VoxPhone(1), VoxIntercom(2),     HdVoice(3),  HdIntercom(4),
                                     VoicePrompt(5), FmGuide(6),  HighQualityA2dp(7), Sidetone(8), NoiseReduction(9)};
 constexpr ClickRule kRules5530From20[] = {
-    Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kLocksRows4To6),
+    Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kAudioMixLocks<4, 5, 6>),
     SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoicePrompt(7),
     FmGuide(8),        Sidetone(9), NoiseReduction(10)};
 // From 2.1 in device state 4 the FM Station Guide is left out.
 constexpr ClickRule kRules5530From21State4[] = {
-    Boost(0),          VoxPhone(1),      VoxIntercom(2), AudioMix(3, kLocksRows4To6),
+    Boost(0),          VoxPhone(1),      VoxIntercom(2), AudioMix(3, kAudioMixLocks<4, 5, 6>),
     SourcePriority(4), HdVoice(5),       HdIntercom(6),  VoicePrompt(7),
     Sidetone(8),       NoiseReduction(9)};
 
@@ -65,7 +38,7 @@ constexpr ClickRule kRules5550Below12[] = {Boost(0),   HdIntercom(1),      Voice
                                            FmGuide(3), HighQualityA2dp(4), NoiseReduction(5)};
 constexpr ClickRule kRules5550From12[] = {Boost(0), VoicePrompt(1), FmGuide(2), HighQualityA2dp(3), NoiseReduction(4)};
 constexpr ClickRule kRules5550From20[] = {
-    Boost(0),         AudioMix(1, kLocksRows2And3), SourcePriority(2), HdVoice(3), VoicePrompt(4), FmGuide(5),
+    Boost(0),         AudioMix(1, kAudioMixLocks<2, 3>), SourcePriority(2), HdVoice(3), VoicePrompt(4), FmGuide(5),
     NoiseReduction(6)};
 
 // The channel units' rows (channel, volume, microphone sensitivity, as far

@@ -6,42 +6,14 @@
 // on locks Audio Boost, forced to Disable, and unlocks the equaliser.
 // A help button without help refreshes the page; a switch past the last row
 // does nothing.
-#include "model/settings/shared_clicks.h"
+#include "model/settings/field_clicks.h"
 
 namespace {
 
-using shared_clicks::kOff;
-using shared_clicks::kOn;
+using namespace shared_clicks;
+using namespace field_clicks;
 
 constexpr Pos kHdSpeaker = SETTING(HdSpeakerW1At9);
-
-constexpr ClickRule Boost(int row) { return {row, "HelpTextAudioBoost", 150, Direct(Word(18))}; }
-constexpr ClickRule VoxPhone(int row) { return {row, "HelpTextVoxPhone", 150, Inverted(SETTING_FLAG(m_handsfreeVox))}; }
-constexpr ClickRule VoxIntercom(int row) {
-  return {row, "HelpTextVoxIntercom", 230, Inverted(SETTING_FLAG(m_intercomVox))};
-}
-constexpr ClickRule HdVoice(int row) { return {row, "HelpTextHdVoice", 160, Inverted(Word(22))}; }
-constexpr ClickRule HdIntercom(int row) { return {row, "HelpTextHdIntercom", 160, Inverted(Word(20))}; }
-constexpr ClickRule VoicePrompt(int row) {
-  return {row, "HelpTextVoicePrompt", 130, Direct(SETTING_FLAG(m_voicePrompt))};
-}
-constexpr ClickRule HighQualityA2dp(int row) {
-  return {row, "HelpTextHighQualityA2dp", 160, Inverted(SETTING_FLAG(m_bitpoolRate))};
-}
-constexpr ClickRule Sidetone(int row) { return {row, "HelpTextSidetone", 160, Inverted(SETTING_FLAG(m_sidetone))}; }
-constexpr ClickRule NoiseReduction(int row) {
-  return {row, "HelpTextNoiseReduction", 160, Direct(SETTING_FLAG(m_hushmarkControl))};
-}
-constexpr ClickRule FmGuide(int row) { return {row, "HelpTextFmStationGuide", 190, Inverted(Word(21))}; }
-constexpr ClickRule SourcePriority(int row) { return {row, "HelpTextAudioSourcePriority", 230, kCombo}; }
-constexpr ClickRule Equalizer(int row) { return {row, "HelpTextEqualizer", 270, kCombo}; }
-
-// The audio mix locks the three rows after it while it is on.
-constexpr Effect kLocksRows4To6[] = {DisableRows({4, 5, 6, -1}, When(Word(24), kOn))};
-constexpr Effect kLocksRows3To5[] = {DisableRows({3, 4, 5, -1}, When(Word(24), kOn))};
-constexpr ClickRule AudioMix(int row, std::span<const Effect> locks) {
-  return {row, "HelpTextAudioMixWithRadio", 280, Inverted(Word(24)), locks};
-}
 
 // The HD speaker accessory (row boost + 1) locks Audio Boost (row boost)
 // while on and unlocks the equaliser (row boost + 2); switched on while
@@ -60,21 +32,22 @@ constexpr ClickRule HdSpeaker(int row, std::span<const Effect> effects) {
 }
 
 // 0x5580 from 2.0 to 2.6 and 0x5570 below 1.4.
-constexpr ClickRule kRulesMix[] = {Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kLocksRows4To6),
-                                   SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoicePrompt(7),
-                                   FmGuide(8),        Sidetone(9), NoiseReduction(10)};
+constexpr ClickRule kRulesMix[] = {
+    Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kAudioMixLocks<4, 5, 6>),
+    SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoicePrompt(7),
+    FmGuide(8),        Sidetone(9), NoiseReduction(10)};
 constexpr ClickRule kRules5580Below20[] = {Boost(0),           VoxPhone(1),    VoxIntercom(2),
                                            HdIntercom(3),      VoicePrompt(4), FmGuide(5),
                                            HighQualityA2dp(6), Sidetone(7),    NoiseReduction(8)};
 // 0x5580 from 2.6 and 0x5570 from 1.4 outside device state 4.
-constexpr ClickRule kRulesHdSpeaker[] = {VoxPhone(0),       VoxIntercom(1), AudioMix(2, kLocksRows3To5),
+constexpr ClickRule kRulesHdSpeaker[] = {VoxPhone(0),       VoxIntercom(1), AudioMix(2, kAudioMixLocks<3, 4, 5>),
                                          SourcePriority(3), HdVoice(4),     HdIntercom(5),
                                          VoicePrompt(6),    FmGuide(7),     Sidetone(8),
                                          NoiseReduction(9), Boost(10),      HdSpeaker(11, kHdSpeakerRow11),
                                          Equalizer(12)};
 constexpr ClickRule kRules5570State4[] = {VoxPhone(0),
                                           VoxIntercom(1),
-                                          AudioMix(2, kLocksRows3To5),
+                                          AudioMix(2, kAudioMixLocks<3, 4, 5>),
                                           SourcePriority(3),
                                           HdVoice(4),
                                           HdIntercom(5),

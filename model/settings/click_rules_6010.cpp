@@ -5,65 +5,48 @@
 // from firmware 1.2, 0x6018 from 1.1; the audio mix of 0x6028 to 0x6036
 // locks navigation interrupt and HD Intercom while it is on. A press on a
 // row no rule lists does nothing.
-#include "model/settings/click_rules.h"
+#include "model/settings/field_clicks.h"
 
 namespace {
 
-// Choices.
-constexpr ClickRule VoxSensitivity(int row) { return {row, "HelpTextVoxSensitivityShort", 180, kCombo}; }
+using namespace shared_clicks;
+using namespace field_clicks;
+
 constexpr ClickRule EssConfiguration(int row) { return {row, "HelpTextEssConfiguration", 200, kCombo}; }
 constexpr ClickRule EssSensitivity(int row) { return {row, "HelpTextEssSensitivity", 200, kCombo}; }
-
-// Switches.
-constexpr ClickRule Navigation(int row) { return {row, "HelpTextNavigationInterrupt", 180, Inverted(Word(30))}; }
 constexpr ClickRule AutoOnOff(int row) { return {row, "HelpTextAutoOnOff", 180, Inverted(Word(31))}; }
-constexpr ClickRule Boost(int row) { return {row, "HelpTextAudioBoost", 150, Direct(Word(18))}; }
-constexpr ClickRule VoxPhone(int row) { return {row, "HelpTextVoxPhone", 150, Inverted(SETTING_FLAG(m_handsfreeVox))}; }
-constexpr ClickRule VoxIntercom(int row) {
-  return {row, "HelpTextVoxIntercom", 230, Inverted(SETTING_FLAG(m_intercomVox))};
-}
-constexpr ClickRule HdIntercom(int row) { return {row, "HelpTextHdIntercom", 160, Inverted(Word(20))}; }
-constexpr ClickRule VoicePrompt(int row) {
-  return {row, "HelpTextVoicePrompt", 130, Direct(SETTING_FLAG(m_voicePrompt))};
-}
-constexpr ClickRule HighQualityA2dp(int row) {
-  return {row, "HelpTextHighQualityA2dp", 160, Inverted(SETTING_FLAG(m_bitpoolRate))};
-}
-constexpr ClickRule Sidetone(int row) { return {row, "HelpTextSidetone", 160, Inverted(SETTING_FLAG(m_sidetone))}; }
-constexpr ClickRule NoiseReduction(int row) {
-  return {row, "HelpTextNoiseReduction", 160, Direct(SETTING_FLAG(m_hushmarkControl))};
-}
 
 // The audio mix (row 0) locks navigation interrupt (row 1) and HD Intercom
 // (row 6) while it is on.
 constexpr Effect kLocksRows1And6[] = {DisableRows({1, 6, -1, -1}, kBoxUnchecked)};
-constexpr ClickRule AudioMix(int row) {
+constexpr ClickRule AudioMixPlain(int row) {
   return {row, "HelpTextAudioMixPlain", 260, Inverted(Word(24)), kLocksRows1And6};
 }
 
-constexpr ClickRule kRules6010Below12[] = {Boost(0),          VoxPhone(1),         VoxIntercom(2),     HdIntercom(3),
-                                           VoxSensitivity(4), VoicePrompt(5),      HighQualityA2dp(6), Sidetone(7),
-                                           NoiseReduction(8), EssConfiguration(9), EssSensitivity(10)};
-constexpr ClickRule kRules6010From12[] = {Navigation(0), Boost(1),          VoxPhone(2),          VoxIntercom(3),
-                                          HdIntercom(4), VoxSensitivity(5), VoicePrompt(6),       HighQualityA2dp(7),
-                                          Sidetone(8),   NoiseReduction(9), EssConfiguration(10), EssSensitivity(11)};
+constexpr ClickRule kRules6010Below12[] = {
+    Boost(0),           VoxPhone(1), VoxIntercom(2),    HdIntercom(3),       VoxSensitivityShort(4), VoicePrompt(5),
+    HighQualityA2dp(6), Sidetone(7), NoiseReduction(8), EssConfiguration(9), EssSensitivity(10)};
+constexpr ClickRule kRules6010From12[] = {
+    NavigationInterrupt(0), Boost(1),          VoxPhone(2),        VoxIntercom(3), HdIntercom(4),
+    VoxSensitivityShort(5), VoicePrompt(6),    HighQualityA2dp(7), Sidetone(8),    NoiseReduction(9),
+    EssConfiguration(10),   EssSensitivity(11)};
 // Also 0x6018 below 1.1.
-constexpr ClickRule kRulesPlain[] = {Boost(0),           VoxPhone(1),       VoxIntercom(2),
-                                     HdIntercom(3),      VoxSensitivity(4), VoicePrompt(5),
-                                     HighQualityA2dp(6), Sidetone(7),       NoiseReduction(8)};
+constexpr ClickRule kRulesPlain[] = {
+    Boost(0),       VoxPhone(1),        VoxIntercom(2), HdIntercom(3),    VoxSensitivityShort(4),
+    VoicePrompt(5), HighQualityA2dp(6), Sidetone(7),    NoiseReduction(8)};
 // Also 0x6026 and 0x6018 from 1.1.
-constexpr ClickRule kRulesNavigation[] = {Navigation(0), Boost(1),          VoxPhone(2),    VoxIntercom(3),
-                                          HdIntercom(4), VoxSensitivity(5), VoicePrompt(6), HighQualityA2dp(7),
-                                          Sidetone(8),   NoiseReduction(9)};
-constexpr ClickRule kRules6028[] = {AudioMix(0),    Navigation(1),  AutoOnOff(2),      Boost(3),
-                                    VoxPhone(4),    VoxIntercom(5), HdIntercom(6),     VoxSensitivity(7),
-                                    VoicePrompt(8), Sidetone(9),    NoiseReduction(10)};
-constexpr ClickRule kRules6034[] = {AudioMix(0),       Navigation(1),  AutoOnOff(2),       Boost(3),
-                                    VoxPhone(4),       VoxIntercom(5), HdIntercom(6),      VoxSensitivity(7),
-                                    VoicePrompt(8),    Sidetone(9),    NoiseReduction(10), EssConfiguration(11),
-                                    EssSensitivity(12)};
-constexpr ClickRule kRules6020[] = {Navigation(0),  VoxPhone(1), VoxSensitivity(2),
-                                    VoicePrompt(3), Sidetone(4), NoiseReduction(5)};
+constexpr ClickRule kRulesNavigation[] = {
+    NavigationInterrupt(0), Boost(1),       VoxPhone(2),        VoxIntercom(3), HdIntercom(4),
+    VoxSensitivityShort(5), VoicePrompt(6), HighQualityA2dp(7), Sidetone(8),    NoiseReduction(9)};
+constexpr ClickRule kRules6028[] = {
+    AudioMixPlain(0), NavigationInterrupt(1), AutoOnOff(2),   Boost(3),    VoxPhone(4),       VoxIntercom(5),
+    HdIntercom(6),    VoxSensitivityShort(7), VoicePrompt(8), Sidetone(9), NoiseReduction(10)};
+constexpr ClickRule kRules6034[] = {
+    AudioMixPlain(0),   NavigationInterrupt(1), AutoOnOff(2),           Boost(3),       VoxPhone(4),
+    VoxIntercom(5),     HdIntercom(6),          VoxSensitivityShort(7), VoicePrompt(8), Sidetone(9),
+    NoiseReduction(10), EssConfiguration(11),   EssSensitivity(12)};
+constexpr ClickRule kRules6020[] = {NavigationInterrupt(0), VoxPhone(1), VoxSensitivityShort(2),
+                                    VoicePrompt(3),         Sidetone(4), NoiseReduction(5)};
 
 constexpr OtherRows kNothing = OtherRows::Nothing;
 
