@@ -27,6 +27,11 @@ BackupText BackupValueText(const BackupValue& value, const CDeviceSettings& arch
     case BackupValue::Kind::Number:
       return {BackupText::Kind::Number, {}, value.number.Apply(v)};
     case BackupValue::Kind::Choice: {
+      if (const AlternativeOptions* alternative = value.alternative;
+          alternative != nullptr && alternative->pos.Read(archived) == alternative->value) {
+        if (v < 0 || v >= static_cast<int>(alternative->options.size())) return {};
+        return {BackupText::Kind::Text, alternative->options[static_cast<std::size_t>(v)]};
+      }
       for (const BackupChoice& choice : value.choices) {
         if (choice.code == v) return {BackupText::Kind::Text, choice.text};
       }
@@ -46,7 +51,7 @@ std::span<const BackupGroup> BackupGroupChain() {
   static const std::vector<BackupGroup> chain = [] {
     std::vector<BackupGroup> all;
     for (const auto part : {BackupRowsFirstChainStart(), BackupRows6112(), BackupRows5580(), BackupRows3110(),
-                            BackupRows3114(), BackupRows5590(), BackupRows6806(), BackupRows5623(), BackupRows5412()})
+                            BackupRows3114(), BackupRows6806(), BackupRows5623(), BackupRows5412()})
       all.insert(all.end(), part.begin(), part.end());
     return all;
   }();
@@ -77,6 +82,16 @@ std::vector<BackupRowModel> BuildBackupRows(const SettingsContext& context, cons
     rows.insert(rows.begin(), block.begin(), block.end());
   }
   return rows;
+}
+
+bool BackupShowsSpeedDials(int productId) {
+  for (int chain = 1; chain <= 3; ++chain) {
+    const auto group = std::find_if(BackupGroupChain().begin(), BackupGroupChain().end(), [&](const BackupGroup& g) {
+      return g.chain == chain && g.products.Contains(productId);
+    });
+    if (group != BackupGroupChain().end() && group->speedDials) return true;
+  }
+  return false;
 }
 
 ProductTableView BackupRowsTable() {

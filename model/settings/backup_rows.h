@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/product_set.h"
+#include "model/settings/grid_rows.h"
 #include "model/settings/vocabulary.h"
 #include "model/settings_archive_keys.h"
 
@@ -26,6 +27,10 @@ struct BackupValue {
   TextRef other{};                          // Choice: any other code; Level: the table
   int first = 0;                            // Level: the codes first .. last show entries 0 ..
   int last = 0;                             // Language: codes 0 .. last; others show entry 0
+  // Choice: the options shown instead, by code, while another setting holds
+  // a value (the music presets while the speakers ask for them), as the grid
+  // offers them.
+  const AlternativeOptions* alternative = nullptr;
 };
 
 constexpr BackupValue OnOff(Pos pos, Test onWhen = Test::NonZero) { return {BackupValue::Kind::OnOff, pos, onWhen}; }
@@ -34,6 +39,10 @@ constexpr BackupValue Number(Pos pos, Transform number) {
 }
 constexpr BackupValue ChoiceOf(Pos pos, std::span<const BackupChoice> choices, TextRef other) {
   return {BackupValue::Kind::Choice, pos, Test::NonZero, {}, choices, other};
+}
+constexpr BackupValue WithAlternative(BackupValue value, const AlternativeOptions& alternative) {
+  value.alternative = &alternative;
+  return value;
 }
 constexpr BackupValue Level(Pos pos, const char* table, int first, int last) {
   return {BackupValue::Kind::Level, pos, Test::NonZero, {}, {}, TextRef{table}, first, last};
@@ -68,6 +77,7 @@ struct BackupGroup {
   int chain;  // 1, 2 or 3
   ProductSet<32> products;
   std::span<const BackupCase> cases{};
+  bool speedDials = false;  // the speed-dial sub-page shows the archived numbers in the page's rows
 };
 
 // What a row's value shows: a text, a number, or "-" where the archive
@@ -95,9 +105,12 @@ std::vector<BackupRowModel> BuildBackupRows(const SettingsContext& context, cons
                                             const CDeviceSettings* connected = nullptr);
 BackupText BackupValueText(const BackupValue& value, const CDeviceSettings& archived, const ArchivePresence* presence);
 
+// True when a group naming the product shows the archived speed dials on
+// the speed-dial sub-page.
+bool BackupShowsSpeedDials(int productId);
+
 std::span<const BackupGroup> BackupGroupChain();
 std::span<const BackupGroup> BackupRowsFirstChainStart();  // 0x4D10 to 0x5520
-std::span<const BackupGroup> BackupRows5590();             // the 0x5590 group, 0x6042 among it
 std::span<const BackupGroup> BackupRows6112();
 std::span<const BackupGroup> BackupRows5580();
 std::span<const BackupGroup> BackupRows3110();

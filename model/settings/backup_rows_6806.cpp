@@ -1,4 +1,392 @@
-// The settings list of the second chain's groups 0x6806 to 0x5710.
-#include "model/settings/backup_rows.h"
+// The settings list of the second chain's groups 0x6806 to 0x5710: the
+// 0x68xx headsets (switches in w0, numbers in w1 and w2), the 0x6510 group,
+// the units of the 0x3110 family (single bits of w0, w1, w3 and w4, the
+// choices through the family's accessors; 0x3116 by the connected device's
+// firmware) and 0x5710 (flags and whole words, by the archived firmware).
+//
+// Every row reads the place and names the options the settings grid shows,
+// so the list names the value the user set there: the equaliser's presets
+// and the device language lists follow the product's grid, and a level the
+// grid shows as "Level n" shows n (or "Level n") here too.
+#include <array>
 
-std::span<const BackupGroup> BackupRows6806() { return {}; }
+#include "model/settings/backup_rows.h"
+#include "model/settings/rows_3110_family.h"
+
+namespace {
+
+constexpr Test kClear = Test::Zero;
+constexpr Test kNotOne = Test::NotOne;
+
+// A choice list as the codes 0, 1, ... of a setting.
+template <std::size_t N>
+constexpr std::array<BackupChoice, N> Codes(const std::array<TextRef, N>& texts) {
+  std::array<BackupChoice, N> codes{};
+  for (std::size_t i = 0; i < N; ++i) codes[i] = {static_cast<int>(i), texts[i]};
+  return codes;
+}
+template <std::size_t N>
+constexpr std::array<BackupChoice, N> Codes(const TextRef (&texts)[N]) {
+  return Codes(std::to_array(texts));
+}
+
+// A table without one of its rows.
+template <std::size_t N>
+constexpr std::array<BackupRow, N - 1> Without(const std::array<BackupRow, N>& rows, std::size_t index) {
+  std::array<BackupRow, N - 1> kept{};
+  for (std::size_t i = 0, next = 0; i < N; ++i) {
+    if (i != index) kept[next++] = rows[i];
+  }
+  return kept;
+}
+
+constexpr TextRef Lang(int index) { return {"g_textVoicePromptLanguages", index}; }
+// A device language code that names no entry of its list shows the first language.
+constexpr TextRef kFirstLanguage = Lang(0);
+
+constexpr auto kEqualizerCodes = Codes(shared_rows::kEqualizerPresets);
+constexpr auto kMusicCodes = Codes(shared_rows::kMusicPresets);
+constexpr TextRef kOff{"g_textOff"};
+// 0 is off, 1 and 2 Low and Medium; any other code reads High.
+constexpr BackupChoice kSmartVolume[] = {
+    {0, {"TextDisabled"}}, {1, {"g_textLowMediumHigh", 0}}, {2, {"g_textLowMediumHigh", 1}}};
+
+constexpr ValueSet kStandardCodes = ValueSet::Range(0, 7);
+constexpr ValueSet kPartnerCodes = ValueSet::Range(8, 15);
+
+// --- 0x6806, 0x6821 and 0x6825: switches in w0, numbers in w1 --------------------------------
+
+// 0x6821 and 0x6825: English, French, Spanish, Italian, German, Dutch, Polish, Slovene.
+constexpr TextRef kEightLanguages[] = {Lang(0), Lang(1), Lang(2), Lang(3), Lang(4), Lang(5), Lang(16), Lang(22)};
+constexpr auto kEightLanguageCodes = Codes(kEightLanguages);
+
+// The VOX and background-audio sensitivities show code k as "Level k + 1",
+// as the grid names them; codes past the ten levels name none.
+constexpr std::array<BackupRow, 7> Rows68xx(BackupRow language) {
+  return {language,
+          BackupRow{{"g_textAudioEqualizer"}, ChoiceOf(SETTING(AudioEqualizerW1At4To7), kEqualizerCodes, kOff)},
+          BackupRow{{"g_textVoxPhone"}, OnOff(SETTING(VoxPhoneW0At0))},
+          BackupRow{{"g_textVoicePrompt"}, OnOff(SETTING(VoicePromptW0At1))},
+          BackupRow{{"g_textVoxSensitivity"}, Level(SETTING(VoxSensitivityW1At8To11), "g_textLevels", 0, 9)},
+          BackupRow{{"g_textBackgroundAudioVolumeManagement"}, OnOff(SETTING(VeilmixVolumeW0At4))},
+          BackupRow{{"g_textBackgroundAudioSensitivity"},
+                    Level(SETTING(VeilmixSensitivityW1At12To15), "g_textLevels", 0, 9)}};
+}
+constexpr auto kRows6806 = Rows68xx({{"g_textHeadsetLanguage"}, Language(SETTING(DeviceLanguageW2))});
+constexpr auto kRows6821 =
+    Rows68xx({{"g_textHeadsetLanguage"}, ChoiceOf(SETTING(DeviceLanguageW2), kEightLanguageCodes, kFirstLanguage)});
+constexpr BackupTable kTable6806{"0x6806", kRows6806};
+constexpr BackupTable kTable6821{"0x6821, 0x6825", kRows6821};
+const BackupCase kCases6806[] = {{"always", {}, &kTable6806}};
+const BackupCase kCases6821[] = {{"always", {}, &kTable6821}};
+
+// --- the 0x6510 group: single bits of w0 and w1, the choices through accessors -------------
+
+// The background-audio sensitivity shows the code, the level the grid shows
+// (code n is "Level n"). 0x5630 and 0x5632 keep the VOX sensitivity in w1
+// bits 11 to 13, where their grid reads it; 0x5552 keeps the equaliser in w1
+// bits 5 to 8, HD Voice in w22 and the voice prompt in its flag.
+constexpr std::array<BackupRow, 7> Rows6510(BackupRow equalizer, BackupRow hdVoice, BackupRow voicePrompt,
+                                            Pos voxSensitivity) {
+  return {equalizer,
+          BackupRow{{"g_textVoxPhone"}, OnOff(WordBit(0, 0))},
+          hdVoice,
+          voicePrompt,
+          BackupRow{{"g_textVoxSensitivity"}, Level(voxSensitivity, "g_textLevels", 1, 5)},
+          BackupRow{{"g_textBackgroundAudioVolumeManagement"}, OnOff(WordBit(1, 10))},
+          BackupRow{{"g_textBackgroundAudioSensitivity"}, Number(SETTING(VeilmixSensitivityW1At11To13), kAsIs)}};
+}
+constexpr BackupRow kEqualizerW1At4{{"g_textAudioEqualizer"},
+                                    ChoiceOf(SETTING(AudioEqualizerW1At4To6), kEqualizerCodes, kOff)};
+constexpr BackupRow kHdVoiceW0{{"g_textHdVoice"}, OnOff(WordBit(0, 13))};
+constexpr BackupRow kVoicePromptW0Bit3{{"g_textVoicePrompt"}, OnOff(WordBit(0, 3), kClear)};
+constexpr auto kRows6510 =
+    Rows6510(kEqualizerW1At4, kHdVoiceW0, kVoicePromptW0Bit3, SETTING(VeilmixSensitivityW1At7To9));
+constexpr auto kRows5552 =
+    Rows6510({{"g_textAudioEqualizer"}, ChoiceOf(SETTING(AudioEqualizerW1At5To8), kEqualizerCodes, kOff)},
+             {{"g_textHdVoice"}, OnOff(Word(22))}, {{"g_textVoicePrompt"}, OnOff(SETTING_FLAG(m_voicePrompt), kClear)},
+             SETTING(VeilmixSensitivityW1At7To9));
+constexpr auto kRows5630 =
+    Rows6510(kEqualizerW1At4, kHdVoiceW0, kVoicePromptW0Bit3, SETTING(VeilmixSensitivityW1At11To13));
+constexpr BackupTable kTable6510{"0x6510", kRows6510};
+constexpr BackupTable kTable5552{"0x5552", kRows5552};
+constexpr BackupTable kTable5630{"0x5630, 0x5632", kRows5630};
+const BackupCase kCases6510[] = {{"always", {}, &kTable6510}};
+const BackupCase kCases5552[] = {{"always", {}, &kTable5552}};
+const BackupCase kCases5630[] = {{"always", {}, &kTable5630}};
+
+// --- the units of the 0x3110 family: bits of w0, w1, w3 and w4 ------------------------------
+
+constexpr BackupRow kVoxPhone{{"g_textVoxPhone"}, OnOff(WordBit(0, 0))};
+constexpr BackupRow kVoxIntercom{{"g_textVoxIntercom"}, OnOff(WordBit(0, 1))};
+constexpr BackupRow kIntercomAudioMix{{"g_textIntercomAudioMix"}, OnOff(WordBit(1, 11))};
+constexpr BackupRow kHdIntercom{{"g_textHdIntercom"}, OnOff(WordBit(0, 11))};
+constexpr BackupRow kHdVoice{{"g_textHdVoice"}, OnOff(WordBit(3, 10))};
+constexpr BackupRow kVoicePrompt{{"g_textVoicePrompt"}, OnOff(WordBit(0, 3), kClear)};
+constexpr BackupRow kSidetone{{"g_textSidetone"}, OnOff(WordBit(0, 8))};
+constexpr BackupRow kNoiseReduction{{"g_textNoiseReduction"}, OnOff(WordBit(0, 9), kClear)};
+constexpr BackupRow kFmGuide{{"g_textFmStationGuide"}, OnOff(WordBit(0, 12))};
+constexpr BackupRow kVoxSensitivity{{"g_textVoxSensitivity"},
+                                    Level(SETTING(VoxSensitivityW1At0To2), "g_textLevels", 1, 5)};
+constexpr BackupRow kSmartVolumeRow{{"g_textSmartVolumeControl"},
+                                    ChoiceOf(SETTING(SmartVolumeW1At3To5), kSmartVolume, {"g_textLowMediumHigh", 2})};
+constexpr BackupRow kVolumeManagement{{"g_textBackgroundAudioVolumeManagement"}, OnOff(WordBit(1, 6))};
+constexpr BackupRow kVeilmixSensitivity{{"g_textBackgroundAudioSensitivity"},
+                                        Number(SETTING(VeilmixSensitivityW1At7To9), kAsIs)};
+constexpr BackupRow kReachOut{{"g_textMeshReachOut"}, OnOff(WordBit(4, 9))};
+constexpr BackupRow kAudioBoost{{"g_textAudioBoost"}, OnOff(WordBit(0, 10), kClear)};
+constexpr BackupRow kHighQualityA2dp{{"g_textHighQualityA2dp"}, OnOff(WordBit(0, 5))};
+constexpr BackupRow kGuestMode{{"g_textGuestMode"}, OnOff(WordBit(0, 15))};
+constexpr BackupRow kVoiceCommand{{"g_textVoiceCommand"}, OnOff(WordBit(1, 10))};
+
+constexpr Pos kLanguageW3 = SETTING(DeviceLanguageW3At0To3);
+constexpr BackupRow kHeadsetLanguage{{"g_textHeadsetLanguage"}, Language(kLanguageW3)};
+constexpr BackupRow kUnitLanguage{{"g_textUnitLanguage"}, Language(kLanguageW3)};
+
+// The equaliser in w3 bits 11 to 14 with the grid's presets.
+constexpr BackupRow kEqualizer{{"g_textAudioEqualizer"},
+                               ChoiceOf(SETTING(AudioEqualizerW3At11To14), kEqualizerCodes, kOff)};
+constexpr BackupRow kEqualizerMusic{{"g_textAudioEqualizer"},
+                                    ChoiceOf(SETTING(AudioEqualizerW3At11To14), kMusicCodes, kOff)};
+// The grid offers the music presets in place of the usual ones while the
+// speaker code (w4 bits 0 to 3) reads 1 with the standard rows (accessory
+// codes 0 to 7) or 9 with the partner accessory's (8 to 15); so does the list.
+constexpr BackupRow EqualizerMusicAt(int speakerCode) {
+  return {kEqualizer.label, WithAlternative(kEqualizer.value, speakerCode == 1 ? rows_3110_family::kMusicWithCode1
+                                                                               : rows_3110_family::kMusicWithCode9)};
+}
+
+// The rows of 0x3170 with its language and equaliser rows: the 0x3134
+// group shows the first fifteen (without Zedo Reach-Out), 0x3211 these
+// without the FM Station Guide.
+constexpr std::array<BackupRow, 16> Rows3170(BackupRow language, BackupRow equalizer) {
+  return {language,        equalizer,         kVoxPhone,           kVoxIntercom,    kIntercomAudioMix, kHdIntercom,
+          kHdVoice,        kVoicePrompt,      kSidetone,           kNoiseReduction, kFmGuide,          kVoxSensitivity,
+          kSmartVolumeRow, kVolumeManagement, kVeilmixSensitivity, kReachOut};
+}
+constexpr std::array<BackupRow, 15> Rows3134(BackupRow language, BackupRow equalizer) {
+  return Without(Rows3170(language, equalizer), 15);
+}
+constexpr std::array<BackupRow, 14> Rows3211(BackupRow equalizer) {
+  return Without(Rows3134(kHeadsetLanguage, equalizer), 10);
+}
+
+// 0x3170: the language code itself (w3 bits 0 to 3): codes 0 to 8 name the
+// first nine languages, 11 and 12 Czech and Brazilian Portuguese.
+constexpr BackupChoice kLanguagesOf3170[] = {{0, Lang(0)}, {1, Lang(1)},   {2, Lang(2)},  {3, Lang(3)},
+                                             {4, Lang(4)}, {5, Lang(5)},   {6, Lang(6)},  {7, Lang(7)},
+                                             {8, Lang(8)}, {11, Lang(11)}, {12, Lang(12)}};
+constexpr auto kRows3170 =
+    Rows3170({{"g_textHeadsetLanguage"}, ChoiceOf(WordBits(3, 0, 4), kLanguagesOf3170, kFirstLanguage)}, kEqualizer);
+constexpr BackupTable kTable3170{"0x3170", kRows3170};
+const BackupCase kCases3170[] = {{"always", {}, &kTable3170}};
+
+// 0x3217: the accessor's choices 9 and 10 are Czech and Brazilian Portuguese,
+// as its grid lists them.
+constexpr auto kLanguagesWithCzechCodes = Codes(rows_3110_family::kLanguagesWithCzech);
+constexpr BackupRow kHeadsetLanguageWithCzech{{"g_textHeadsetLanguage"},
+                                              ChoiceOf(kLanguageW3, kLanguagesWithCzechCodes, kFirstLanguage)};
+constexpr auto kRows3217Standard = Rows3170(kHeadsetLanguageWithCzech, EqualizerMusicAt(1));
+constexpr auto kRows3217Partner = Rows3170(kHeadsetLanguageWithCzech, EqualizerMusicAt(9));
+constexpr BackupTable kTable3217Standard{"0x3217 standard", kRows3217Standard};
+constexpr BackupTable kTable3217Partner{"0x3217 partner accessory", kRows3217Partner};
+const BackupCase kCases3217[] = {
+    {"standard", {.accessories = kStandardCodes}, &kTable3217Standard},
+    {"partner accessory", {.accessories = kPartnerCodes}, &kTable3217Partner},
+};
+
+// The 0x3134 group, split where the products' grids offer other presets.
+constexpr auto kRows3134 = Rows3134(kHeadsetLanguage, kEqualizer);
+constexpr auto kRows3134Standard = Rows3134(kHeadsetLanguage, EqualizerMusicAt(1));
+constexpr auto kRows3134Partner = Rows3134(kHeadsetLanguage, EqualizerMusicAt(9));
+constexpr auto kRows3264 = Rows3134(kHeadsetLanguage, kEqualizerMusic);
+constexpr BackupTable kTable3134{"0x3134", kRows3134};
+constexpr BackupTable kTable3134Standard{"0x3134 standard", kRows3134Standard};
+constexpr BackupTable kTable3134Partner{"0x3134 partner accessory", kRows3134Partner};
+constexpr BackupTable kTable3264{"0x3264", kRows3264};
+// 0x3134, 0x3210, 0x321C, 0x3218 and 0x3132 show the usual presets below 1.1.
+const BackupCase kCases3134Legacy[] = {
+    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, &kTable3134},
+    {"standard", {.accessories = kStandardCodes}, &kTable3134Standard},
+    {"partner accessory", {.accessories = kPartnerCodes}, &kTable3134Partner},
+};
+const BackupCase kCases3134[] = {{"always", {}, &kTable3134}};
+const BackupCase kCases3212[] = {
+    {"standard", {.accessories = kStandardCodes}, &kTable3134Standard},
+    {"partner accessory", {.accessories = kPartnerCodes}, &kTable3134Partner},
+};
+const BackupCase kCases3264[] = {{"always", {}, &kTable3264}};
+// 0x3223 and 0x3221 always show the partner accessory's rows.
+const BackupCase kCases3223[] = {{"always", {}, &kTable3134Partner}};
+
+// 0x3211's grid offers the music presets as 0x3217's does; 0x3215's never.
+constexpr auto kRows3211Standard = Rows3211(EqualizerMusicAt(1));
+constexpr auto kRows3211Partner = Rows3211(EqualizerMusicAt(9));
+constexpr auto kRows3215 = Rows3211(kEqualizer);
+constexpr BackupTable kTable3211Standard{"0x3211 standard", kRows3211Standard};
+constexpr BackupTable kTable3211Partner{"0x3211 partner accessory", kRows3211Partner};
+constexpr BackupTable kTable3215{"0x3215", kRows3215};
+const BackupCase kCases3211[] = {
+    {"standard", {.accessories = kStandardCodes}, &kTable3211Standard},
+    {"partner accessory", {.accessories = kPartnerCodes}, &kTable3211Partner},
+};
+const BackupCase kCases3215[] = {{"always", {}, &kTable3215}};
+
+constexpr auto kRows3156 = Rows3134(kHeadsetLanguage, kEqualizerMusic);
+constexpr auto kRows3148 = Rows3134(kUnitLanguage, kEqualizer);
+constexpr BackupTable kTable3156{"0x3156", kRows3156};
+constexpr BackupTable kTable3148{"0x3148", kRows3148};
+const BackupCase kCases3156[] = {{"always", {}, &kTable3156}};
+const BackupCase kCases3148[] = {{"always", {}, &kTable3148}};
+
+// --- 0x3320, 0x3310 and 0x3330: the unit language by the connected device's language set --
+
+// The list of language set 0 lacks code 6, which the archived record's
+// accessor takes into account; the Nordic lists of the other sets read the
+// code as the device holds it (the archive keeps no language set, so the
+// accessor would take the archived record for one of set 0).
+constexpr auto kWithoutRussianCodes = Codes(shared_rows::kLanguagesWithoutRussian);
+constexpr auto kNordicWithEnglishCodes = Codes(shared_rows::kLanguagesNordicWithEnglish);
+constexpr auto kNordicWithRussianCodes = Codes(shared_rows::kLanguagesNordicWithRussian);
+constexpr BackupRow UnitLanguage(Pos pos, std::span<const BackupChoice> languages) {
+  return {{"g_textUnitLanguage"}, ChoiceOf(pos, languages, kFirstLanguage)};
+}
+
+constexpr std::array<BackupRow, 17> Rows3310(BackupRow language) {
+  return {language,
+          {{"g_textHdSpeakerAccessory"}, OnOff(WordBit(1, 13))},
+          kEqualizer,
+          kVoxPhone,
+          kVoxIntercom,
+          kIntercomAudioMix,
+          kHdIntercom,
+          kHdVoice,
+          kVoicePrompt,
+          kSidetone,
+          kNoiseReduction,
+          kFmGuide,
+          kVoxSensitivity,
+          kSmartVolumeRow,
+          kVolumeManagement,
+          kVeilmixSensitivity,
+          {{"g_textAdvancedFeatures"}, OnOff(WordBit(1, 12))}};
+}
+constexpr auto kRows3310Set0 = Rows3310(UnitLanguage(kLanguageW3, kWithoutRussianCodes));
+constexpr auto kRows3310Set1 = Rows3310(UnitLanguage(WordBits(3, 0, 4), kNordicWithEnglishCodes));
+constexpr auto kRows3310Other = Rows3310(UnitLanguage(WordBits(3, 0, 4), kNordicWithRussianCodes));
+// 0x3320: without the HD speaker accessory.
+constexpr auto kRows3320Set0 = Without(kRows3310Set0, 1);
+constexpr auto kRows3320Set1 = Without(kRows3310Set1, 1);
+constexpr auto kRows3320Other = Without(kRows3310Other, 1);
+constexpr BackupTable kTable3310Set0{"0x3310, language set 0", kRows3310Set0};
+constexpr BackupTable kTable3310Set1{"0x3310, language set 1", kRows3310Set1};
+constexpr BackupTable kTable3310Other{"0x3310, another language set", kRows3310Other};
+constexpr BackupTable kTable3320Set0{"0x3320, language set 0", kRows3320Set0};
+constexpr BackupTable kTable3320Set1{"0x3320, language set 1", kRows3320Set1};
+constexpr BackupTable kTable3320Other{"0x3320, another language set", kRows3320Other};
+constexpr Cond kSet0{.languageSets = ValueSet::OneOf({0})};
+constexpr Cond kSet1{.languageSets = ValueSet::OneOf({1})};
+constexpr Cond kOtherSets{.languageSets = ValueSet::NoneOf({0, 1})};
+const BackupCase kCases3310[] = {
+    {"language set 0", kSet0, &kTable3310Set0, true},
+    {"language set 1", kSet1, &kTable3310Set1, true},
+    {"another language set", kOtherSets, &kTable3310Other, true},
+};
+const BackupCase kCases3320[] = {
+    {"language set 0", kSet0, &kTable3320Set0, true},
+    {"language set 1", kSet1, &kTable3320Set1, true},
+    {"another language set", kOtherSets, &kTable3320Other, true},
+};
+
+// --- 0x3116: by the connected device's firmware; the guest mode below 2.0 ---------------------
+
+constexpr BackupRow kRows3116Below20[] = {
+    kUnitLanguage,   kAudioBoost,      kVoxPhone,         kVoxIntercom,        kIntercomAudioMix, kHdIntercom,
+    kVoicePrompt,    kHighQualityA2dp, kSidetone,         kNoiseReduction,     kFmGuide,          kGuestMode,
+    kVoxSensitivity, kSmartVolumeRow,  kVolumeManagement, kVeilmixSensitivity, kVoiceCommand};
+constexpr auto kRows3116From20 = Without(std::to_array(kRows3116Below20), 11);
+constexpr BackupTable kTable3116Below20{"0x3116 below 2.0", kRows3116Below20};
+constexpr BackupTable kTable3116From20{"0x3116 from 2.0", kRows3116From20};
+const BackupCase kCases3116[] = {
+    {"device below 2.0", {.firmware = BelowFirmware(2, 0)}, &kTable3116Below20, true},
+    {"device from 2.0", {.firmware = FromFirmware(2, 0)}, &kTable3116From20, true},
+};
+
+// --- 0x3800, 0x3136, 0x3118 and 0x3142 ---------------------------------------------------------
+
+constexpr BackupRow kRows3800[] = {kUnitLanguage, kVoicePrompt,      kSidetone,
+                                   kFmGuide,      kVolumeManagement, kVeilmixSensitivity};
+constexpr BackupTable kTable3800{"0x3800", kRows3800};
+const BackupCase kCases3800[] = {{"always", {}, &kTable3800}};
+
+constexpr BackupRow kRows3118[] = {kUnitLanguage,     kAudioBoost,        kVoxPhone, kHdIntercom,
+                                   kVoicePrompt,      kNoiseReduction,    kFmGuide,  kVoxSensitivity,
+                                   kVolumeManagement, kVeilmixSensitivity};
+constexpr BackupTable kTable3118{"0x3118", kRows3118};
+const BackupCase kCases3118[] = {{"always", {}, &kTable3118}};
+
+// 0x3142 reads w1 bit 6 the other way round: Enabled while it is clear.
+constexpr BackupRow kRows3142[] = {kUnitLanguage,
+                                   kSidetone,
+                                   kFmGuide,
+                                   {{"g_textBackgroundAudioVolumeManagement"}, OnOff(WordBit(1, 6), kClear)},
+                                   {{"g_textMicSensitivity"}, Number(SETTING(VeilmixSensitivityW1At7To9), kAsIs)},
+                                   {{"g_textFmRadioSetting"}, OnOff(Word(kWordFmRadioFeature))},
+                                   {{"g_textSmartphoneConnection"}, OnOff(Word(kWordSmartphoneConnection))}};
+constexpr BackupTable kTable3142{"0x3142", kRows3142};
+const BackupCase kCases3142[] = {{"always", {}, &kTable3142}};
+
+// --- 0x5710: flags and whole words; the FM Station Guide from 1.2 ---------------------------
+
+constexpr BackupRow kRows5710[] = {{{"g_textAudioBoost"}, OnOff(Word(kWordAudioBoost), kNotOne)},
+                                   {{"g_textVoxPhone"}, OnOff(SETTING_FLAG(m_handsfreeVox))},
+                                   {{"g_textVoxIntercom"}, OnOff(SETTING_FLAG(m_intercomVox))},
+                                   {{"g_textHdIntercom"}, OnOff(Word(kWordHdIntercom))},
+                                   {{"g_textVoicePrompt"}, OnOff(SETTING_FLAG(m_voicePrompt), kNotOne)},
+                                   {{"g_textFmStationGuide"}, OnOff(Word(kWordFmStationGuide))},
+                                   {{"g_textHighQualityA2dp"}, OnOff(SETTING_FLAG(m_bitpoolRate))},
+                                   {{"g_textSidetone"}, OnOff(SETTING_FLAG(m_sidetone))},
+                                   {{"g_textNoiseReduction"}, OnOff(SETTING_FLAG(m_hushmarkControl), kNotOne)}};
+constexpr auto kRows5710Below12 = Without(std::to_array(kRows5710), 5);
+constexpr BackupTable kTable5710Below12{"0x5710 below 1.2", kRows5710Below12};
+constexpr BackupTable kTable5710{"0x5710 from 1.2", kRows5710};
+const BackupCase kCases5710[] = {
+    {"below 1.2", {.firmware = BelowFirmware(1, 2)}, &kTable5710Below12},
+    {"from 1.2", {.firmware = FromFirmware(1, 2)}, &kTable5710},
+};
+
+const BackupGroup kGroups[] = {
+    {2, {0x6806}, kCases6806},
+    {2, {0x6821, 0x6825}, kCases6821},
+    // The 0x6510 group, split where the products' grids read other places.
+    {2, {0x6510, 0x6500}, kCases6510},
+    {2, {0x5552}, kCases5552},
+    {2, {0x5553, 0x5600}, kCases6510},
+    {2, {0x5630, 0x5632}, kCases5630},
+    {2, {0x3170}, kCases3170},
+    {2, {0x3217}, kCases3217},
+    // The 0x3134 group, split likewise.
+    {2, {0x3134, 0x3210, 0x321C, 0x3218, 0x3132}, kCases3134Legacy},
+    {2, {0x3162, 0x3900, 0x3260}, kCases3134},
+    {2, {0x3212, 0x3216, 0x321A, 0x3219, 0x3214}, kCases3212},
+    {2, {0x3264}, kCases3264},
+    {2, {0x3223, 0x3221}, kCases3223},
+    {2, {0x3211}, kCases3211},
+    {2, {0x3215}, kCases3215},
+    {2, {0x3156, 0x3213, 0x3232, 0x3233, 0x3240}, kCases3156},
+    {2, {0x3148, 0x3154}, kCases3148},
+    {2, {0x3320}, kCases3320},
+    {2, {0x3310}, kCases3310},
+    {2, {0x3330}, kCases3310},
+    {2, {0x3116}, kCases3116},
+    {2, {0x3130}},
+    {2, {0x3800}, kCases3800},
+    {2, {0x3136}, kCases3800},
+    {2, {0x3118}, kCases3118},
+    {2, {0x3142}, kCases3142},
+    {2, {0x5710}, kCases5710},
+};
+
+}  // namespace
+
+std::span<const BackupGroup> BackupRows6806() { return kGroups; }

@@ -25,14 +25,13 @@ constexpr RowSpec kHdSpeakerLockedOnVariant2 =
 // 0x3112 from 3.3: the speakers chosen lock Audio Boost and unlock the
 // equaliser; the second speakers have presets of their own.
 constexpr TextRef kSpeakers[] = {{"g_textBasicSpeakers"}, {"g_textMotorcycleAudioSpeakers"}, {"g_textZoltaHdSpeakers"}};
-constexpr AlternativeOptions kPresetsOfMotorcycleSpeakers{kSpeakerCode, 1, shared_rows::kMusicPresets};
 constexpr RowSpec kAudioBoostWithBasicSpeakers =
     Switch({"g_textAudioBoost"}, WordBit(0, 10), kOff, OnlyWhile(kSpeakerCode, kOff));
 constexpr RowSpec kSpeakersRow = Choice({"g_textSpeakers"}, kSpeakerCode, kAsIs, kSpeakers);
 constexpr RowSpec kEqualizerBySpeakers =
     WithMusicAt(Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW3At11To13), kAsIs,
                        shared_rows::kEqualizerPresets, OnlyWhile(kSpeakerCode, kOn)),
-                kPresetsOfMotorcycleSpeakers);
+                kMusicWithSpeakersW3);
 
 // Runs of rows the tables share, in the order the tables show them.
 constexpr std::array kVox{kVoxPhone, kVoxIntercom};

@@ -66,6 +66,8 @@ inline constexpr std::array<TextRef, 11> kLanguagesWithCzech = [] {
   return entries;
 }();
 inline constexpr TextRef kPartnerSpeakerOptions[] = {{"g_textZoltaHdSpeakers"}, {"g_textPartnerSpeakers"}};
+// 0x3112 from 3.3: the second speakers (code 1 in w3) have presets of their own.
+inline constexpr AlternativeOptions kMusicWithSpeakersW3{kSpeakerCode, 1, shared_rows::kMusicPresets};
 inline constexpr AlternativeOptions kMusicWithCode1{kSpeakerCodeW4, 1, shared_rows::kMusicPresets};
 inline constexpr AlternativeOptions kMusicWithCode9{kSpeakerCodeW4, 9, shared_rows::kMusicPresets};
 

@@ -235,6 +235,7 @@ void CDialogFirmwareRestore::FillArchivedSettingTexts() {
   SettingsContext context;
   context.productId = wizard->m_productId;
   context.state = wizard->m_deviceState;
+  context.accessory = wizard->m_speakerAccessory;
   context.device = &m_archivedSettings;
   const ArchivedRows shown =
       ArchivedSettingRows(context, m_archivedSettings, m_archivedPresence, SelectedSubPageKind());
@@ -296,9 +297,13 @@ void CDialogFirmwareRestore::FillArchivedSettingList() {
   SettingsContext context;
   context.productId = wizard->m_productId;
   context.state = wizard->m_deviceState;
+  context.accessory = wizard->m_speakerAccessory;
   context.device = &m_archivedSettings;
   const bool basic =
       m_subPageIndex >= 0 && m_subPageIndex < m_subPageCount && m_subPageKinds[m_subPageIndex] == SUBPAGE_BASIC;
+  if (SelectedSubPageKind() == SUBPAGE_SPEED_DIAL && BackupShowsSpeedDials(context.productId)) {
+    ShowArchivedSpeedDials();
+  }
   const std::vector<BackupRowModel> rows =
       BuildBackupRows(context, m_archivedSettings, &m_archivedPresence, basic, &wizard->m_deviceSettings);
   const int language = wizard->m_language;

@@ -39,15 +39,9 @@ struct KnownDifference {
   int row;
   const char* what;
 };
-// Audio Boost in w18 of the 0x5424 group and 0x5520: the list reads
-// Enabled for any value but 1, the grid Enable only at 0; they part only on
-// values the device never holds there (2 and above).
-constexpr const char* kAudioBoostSense = "the list shows the switch otherwise";
-const KnownDifference kKnownDifferences[] = {
-    {0x5424, 1, kAudioBoostSense}, {0x5426, 0, kAudioBoostSense}, {0x5428, 1, kAudioBoostSense},
-    {0x5430, 1, kAudioBoostSense}, {0x5432, 1, kAudioBoostSense}, {0x5434, 1, kAudioBoostSense},
-    {0x5520, 0, kAudioBoostSense},
-};
+// None today. A whole-word switch (w18 to w24) is no entry but a rule of
+// the archived-list comparison below, as it holds for every product.
+const std::vector<KnownDifference> kKnownDifferences = {};
 
 // Collects the differences found; those not listed fail, and so does a
 // listed one of the kinds the test looks for that was not found.
@@ -244,6 +238,7 @@ bool SameText(const TextRef& a, const TextRef& b) {
 TEST(SettingsCrossCheck, TheArchivedListShowsWhatTheGridShows) {
   Differences differences({"the list shows the switch otherwise", "the list shows another choice"});
   int compared = 0;
+  int wholeWordsAboveOne = 0;
   for (const Device& device : GridProductContexts()) {
     const SettingsContext context = device.Context();
     for (CDeviceSettings seed : SeedRecords()) {
@@ -256,7 +251,7 @@ TEST(SettingsCrossCheck, TheArchivedListShowsWhatTheGridShows) {
       archiveContext.device = &archived;
       const GridTable* table = FindGridTable(context);
       const std::vector<GridRowModel> grid = BuildGridRows(context, seed);
-      for (const BackupRowModel& listed : BuildBackupRows(archiveContext, archived, &presence, true)) {
+      for (const BackupRowModel& listed : BuildBackupRows(archiveContext, archived, &presence, true, &device.record)) {
         for (std::size_t r = 0; r < grid.size(); ++r) {
           if (!(table->rows[r].pos == listed.pos)) continue;
           const GridRowModel& shown = grid[r];
@@ -265,40 +260,58 @@ TEST(SettingsCrossCheck, TheArchivedListShowsWhatTheGridShows) {
           if (!shown.choice) {
             const bool on =
                 listed.value.kind == BackupText::Kind::Text && std::string(listed.value.text.name) == "TextEnabled";
-            if (on != shown.switchOn) differences.Found(context.productId, row, "the list shows the switch otherwise");
+            // A whole-word switch (w18 to w24): the list reads Disabled only
+            // at 1, the grid Enable only at 0; they part only on values of 2
+            // and above, which the device never keeps in these words.
+            const bool wordAboveOne =
+                listed.pos.kind == Pos::Kind::Word && listed.pos.word >= 18 && listed.pos.Read(archived) >= 2;
+            if (on != shown.switchOn && wordAboveOne) ++wholeWordsAboveOne;
+            if (on != shown.switchOn && !wordAboveOne) {
+              differences.Found(context.productId, row, "the list shows the switch otherwise");
+            }
             continue;
           }
           const bool selected = shown.selection >= 0 && shown.selection < static_cast<int>(shown.options.size());
           if (!selected) continue;  // the grid shows no choice: nothing to compare
           const TextRef& option = shown.options[static_cast<std::size_t>(shown.selection)];
-          const bool same = listed.value.kind == BackupText::Kind::Number
-                                ? std::string(option.name) == "g_textLevels" && listed.value.number == option.index + 1
-                                : listed.value.kind == BackupText::Kind::Text && SameText(listed.value.text, option);
+          // A number matches a level of the list "Level n" or a numbered option ("Channel 3").
+          const bool same =
+              listed.value.kind == BackupText::Kind::Number
+                  ? (std::string(option.name) == "g_textLevels" && listed.value.number == option.index + 1) ||
+                        (option.number > 0 && listed.value.number == option.number)
+                  : listed.value.kind == BackupText::Kind::Text && SameText(listed.value.text, option);
           if (!same) differences.Found(context.productId, row, "the list shows another choice");
         }
       }
     }
   }
   EXPECT_GT(compared, 500);
+  EXPECT_GT(wholeWordsAboveOne, 0) << "the whole-word rule above no longer meets any row";
 }
 
-// How many of the products that show the grid the check covers; later
-// transcriptions raise it.
+// Every product that shows the grid is covered: it has grid rows (and the
+// checks above press, pick and archive them in every context), or no side
+// names it at all, so its grid is empty and nothing can be pressed or picked.
 TEST(SettingsCrossCheck, Coverage) {
-  std::set<int> withRows;
+  std::set<int> withRows, named;
   for (const GridGroupRow& group : GridGroupChain()) withRows.insert(group.products.begin(), group.products.end());
+  for (const ClickGroup& group : ClickGroupChain()) named.insert(group.products.begin(), group.products.end());
+  for (const ComboGroup& group : ComboGroupChain()) named.insert(group.products.begin(), group.products.end());
   int gridProducts = 0;
   int covered = 0;
   for (int id = 0; id <= 0xFFFF; ++id) {
     if (!IsSettingsGridProduct(id)) continue;
     ++gridProducts;
-    covered += withRows.count(id) != 0 ? 1 : 0;
+    const bool empty = withRows.count(id) == 0;
+    EXPECT_FALSE(empty && named.count(id) != 0) << std::hex << "0x" << id << ": rules for a grid without rows";
+    covered += withRows.count(id) != 0 || named.count(id) == 0 ? 1 : 0;
   }
   std::cout << "settings cross-check coverage: " << covered << " of " << gridProducts
             << " products of the DEVICE SETTING grid\n";
   RecordProperty("covered", covered);
   RecordProperty("gridProducts", gridProducts);
-  EXPECT_GE(covered, 2);
+  EXPECT_EQ(covered, gridProducts);
+  EXPECT_EQ(gridProducts, 224);
 }
 
 }  // namespace
