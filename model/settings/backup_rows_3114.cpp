@@ -6,93 +6,27 @@
 // device language by another list, the row shows that list: the language
 // set the connected device reports chooses it on 0x3340's group and 0x6811.
 #include "model/settings/backup_rows.h"
-#include "model/settings/shared_rows.h"
+#include "model/settings/shared_backup_rows.h"
 
 namespace {
 
-constexpr Test kNotOne = Test::NotOne;
-constexpr Test kClear = Test::Zero;
-
-// A choice list as the codes 0, 1, ... of a setting.
-template <std::size_t N>
-constexpr std::array<BackupChoice, N> Codes(const TextRef (&texts)[N]) {
-  std::array<BackupChoice, N> codes{};
-  for (std::size_t i = 0; i < N; ++i) codes[i] = {static_cast<int>(i), texts[i]};
-  return codes;
-}
-
-// A device language code that names no entry of its list shows English.
-constexpr TextRef kFirstLanguage{"g_textVoicePromptLanguages", 0};
-constexpr TextRef Lang(int index) { return {"g_textVoicePromptLanguages", index}; }
-
-constexpr auto kEqualizer = Codes(shared_rows::kEqualizerPresets);
-constexpr auto kSourcePriority = Codes(shared_rows::kSourcePriority);
-constexpr BackupChoice kSmartVolume[] = {
-    {0, {"TextDisabled"}}, {1, {"g_textLowMediumHigh", 0}}, {2, {"g_textLowMediumHigh", 1}}};
-constexpr auto kLanguagesWithoutRussian = Codes(shared_rows::kLanguagesWithoutRussian);
-constexpr auto kLanguagesNordicWithEnglish = Codes(shared_rows::kLanguagesNordicWithEnglish);
-constexpr auto kLanguagesNordicWithRussian = Codes(shared_rows::kLanguagesNordicWithRussian);
-// 0x6038: English, Italian, French, German, Spanish, Dutch, Polish, Slovene.
-constexpr TextRef kEightLanguagesItalianSecond[] = {Lang(0), Lang(3), Lang(1),  Lang(4),
-                                                    Lang(2), Lang(5), Lang(16), Lang(22)};
-// 0x6821 and 0x6825: English, French, Spanish, Italian, German, Dutch, Polish, Slovene.
-constexpr TextRef kEightLanguages[] = {Lang(0), Lang(1), Lang(2), Lang(3), Lang(4), Lang(5), Lang(16), Lang(22)};
-constexpr BackupChoice kEnglishOrChinese[] = {{0, Lang(0)}, {1, Lang(7)}};
-// The Chinese dialects of 0x683A and its kin, alike in every interface language.
-constexpr TextRef kDialects[] = {LiteralText("普通话"), LiteralText("东北话"), LiteralText("广东话"),
-                                 LiteralText("江浙沪"), LiteralText("四川话"), LiteralText("陕西话"),
-                                 LiteralText("台湾话")};
+using namespace shared_backup_rows;
 
 // 0x6808's one-of-two language (w2 holding Chinese or not), the accessor
 // pair the grid reads.
 constexpr Pos kLanguageChineseW2 = Accessor("DeviceLanguageChineseW2", &CDeviceSettings::IsDeviceLanguageChinese,
                                             &CDeviceSettings::SetDeviceLanguageChinese);
 
-constexpr ValueSet kState4 = ValueSet::OneOf({4});
-constexpr ValueSet kOtherStates = ValueSet::NoneOf({4});
-
 // --- the 0x3110 family: bits of w0 and w1 ------------------------------------------------------
 
-constexpr BackupRow kAudioBoostBit{{"g_textAudioBoost"}, OnOff(WordBit(0, 10), kClear)};
-constexpr BackupRow kVoxPhoneBit{{"g_textVoxPhone"}, OnOff(WordBit(0, 0))};
-constexpr BackupRow kVoxIntercomBit{{"g_textVoxIntercom"}, OnOff(WordBit(0, 1))};
-constexpr BackupRow kIntercomAudioMix{{"g_textIntercomAudioMix"}, OnOff(WordBit(1, 11))};
-constexpr BackupRow kHdIntercomBit{{"g_textHdIntercom"}, OnOff(WordBit(0, 11))};
-constexpr BackupRow kVoicePromptBit{{"g_textVoicePrompt"}, OnOff(WordBit(0, 3), kClear)};
-constexpr BackupRow kHighQualityA2dpBit{{"g_textHighQualityA2dp"}, OnOff(WordBit(0, 5))};
-constexpr BackupRow kSidetoneBit{{"g_textSidetone"}, OnOff(WordBit(0, 8))};
-constexpr BackupRow kNoiseReductionBit{{"g_textNoiseReduction"}, OnOff(WordBit(0, 9), kClear)};
-constexpr BackupRow kFmGuideBit{{"g_textFmStationGuide"}, OnOff(WordBit(0, 12))};
-constexpr BackupRow kGuestMode{{"g_textGuestMode"}, OnOff(WordBit(0, 15))};
-constexpr BackupRow kVoxSensitivityW1{{"g_textVoxSensitivity"},
-                                      Level(SETTING(VoxSensitivityW1At0To2), "g_textLevels", 1, 5)};
-constexpr BackupRow kSmartVolumeW1{{"g_textSmartVolumeControl"},
-                                   ChoiceOf(SETTING(SmartVolumeW1At3To5), kSmartVolume, {"g_textLowMediumHigh", 2})};
-constexpr BackupRow kVolumeManagementBit{{"g_textBackgroundAudioVolumeManagement"}, OnOff(WordBit(1, 6))};
-constexpr BackupRow kVeilmixSensitivityW1{{"g_textBackgroundAudioSensitivity"},
-                                          Number(SETTING(VeilmixSensitivityW1At7To9), kAsIs)};
-constexpr BackupRow kVoiceCommandBit{{"g_textVoiceCommand"}, OnOff(WordBit(1, 10))};
 constexpr BackupRow kChannelSetting{{"g_textChannelSetting"},
                                     Level(SETTING(ChannelSettingW3At6To9), "g_textChannels1To9", 1, 9)};
-constexpr BackupRow kUnitLanguageW3{{"g_textUnitLanguage"}, Language(SETTING(DeviceLanguageW3At0To3))};
 
-// 0x3114 by the archived firmware: the Audio Tandrel switch from 1.1, no guest mode from 3.0.
-constexpr BackupRow kRows3114Below11[] = {
-    kAudioBoostBit,      kVoxPhoneBit,   kVoxIntercomBit,      kHdIntercomBit,        kVoicePromptBit,
-    kHighQualityA2dpBit, kSidetoneBit,   kNoiseReductionBit,   kFmGuideBit,           kGuestMode,
-    kVoxSensitivityW1,   kSmartVolumeW1, kVolumeManagementBit, kVeilmixSensitivityW1, kVoiceCommandBit};
-constexpr BackupRow kRows3114From11[] = {
-    kAudioBoostBit,  kVoxPhoneBit,        kVoxIntercomBit, kIntercomAudioMix,    kHdIntercomBit,
-    kVoicePromptBit, kHighQualityA2dpBit, kSidetoneBit,    kNoiseReductionBit,   kFmGuideBit,
-    kGuestMode,      kVoxSensitivityW1,   kSmartVolumeW1,  kVolumeManagementBit, kVeilmixSensitivityW1,
-    kVoiceCommandBit};
-constexpr BackupRow kRows3114From30[] = {
-    kAudioBoostBit,    kVoxPhoneBit,        kVoxIntercomBit,      kIntercomAudioMix,     kHdIntercomBit,
-    kVoicePromptBit,   kHighQualityA2dpBit, kSidetoneBit,         kNoiseReductionBit,    kFmGuideBit,
-    kVoxSensitivityW1, kSmartVolumeW1,      kVolumeManagementBit, kVeilmixSensitivityW1, kVoiceCommandBit};
-constexpr BackupTable kTable3114Below11{"0x3114 below 1.1", kRows3114Below11};
-constexpr BackupTable kTable3114From11{"0x3114 from 1.1, 0x3127", kRows3114From11};
-constexpr BackupTable kTable3114From30{"0x3114 from 3.0", kRows3114From30};
+// 0x3114 by the archived firmware, without the unit language: the Audio Tandrel switch from
+// 1.1, no guest mode from 3.0.
+constexpr BackupTable kTable3114Below11{"0x3114 below 1.1", kUnitRows3110Below11};
+constexpr BackupTable kTable3114From11{"0x3114 from 1.1, 0x3127", std::span(kUnitRows3110From21).subspan(1)};
+constexpr BackupTable kTable3114From30{"0x3114 from 3.0", std::span(kUnitRows3110From30).subspan(1)};
 const BackupCase kCases3114[] = {
     {"below 1.1", {.firmware = BelowFirmware(1, 1)}, &kTable3114Below11},
     {"1.1 to 3.0", {.firmware = BetweenFirmware(1, 1, 3, 0)}, &kTable3114From11},
@@ -123,58 +57,45 @@ const BackupCase kCases3152[] = {{"always", {}, &kTable3124State4}};
 
 // --- the headsets of flags and words 20 to 24 ------------------------------------------------
 
-constexpr BackupRow kVoxPhone{{"g_textVoxPhone"}, OnOff(SETTING_FLAG(m_handsfreeVox))};
-constexpr BackupRow kVoxIntercom{{"g_textVoxIntercom"}, OnOff(SETTING_FLAG(m_intercomVox))};
-constexpr BackupRow kAudioMix{{"g_textAudioMix"}, OnOff(Word(24))};
-constexpr BackupRow kSourcePriorityRow{{"g_textAudioSourcePriority"},
-                                       ChoiceOf(Word(23), kSourcePriority, {"g_textMusic"})};
-constexpr BackupRow kHdVoice{{"g_textHdVoice"}, OnOff(Word(22))};
-constexpr BackupRow kHdIntercom{{"g_textHdIntercom"}, OnOff(Word(20))};
-constexpr BackupRow kVoicePrompt{{"g_textVoicePrompt"}, OnOff(SETTING_FLAG(m_voicePrompt), kNotOne)};
-constexpr BackupRow kFmGuide{{"g_textFmStationGuide"}, OnOff(Word(21))};
-constexpr BackupRow kHeadsetLanguageW1{{"g_textHeadsetLanguage"}, Language(SETTING(DeviceLanguageW1At0To3))};
-constexpr BackupRow kEqualizerW1{{"g_textAudioEqualizer"},
-                                 ChoiceOf(SETTING(AudioEqualizerW1At5To8), kEqualizer, {"g_textOff"})};
-constexpr BackupRow kAdvancedFeatures{{"g_textAdvancedFeatures"}, OnOff(WordBit(1, 12))};
-
 // 0x3340, 0x3420, 0x3430 and 0x3341: the equaliser where the grid keeps it (w1 bits 5 to
 // 8), the language by the list of the language set the connected device reports. The
 // accessor renumbers the code for set 0 by the record's language set, which an archived
 // record does not hold: the other sets read the code itself.
 constexpr std::array<BackupRow, 11> Rows3340(Pos language, std::span<const BackupChoice> languages) {
-  return {BackupRow{{"g_textHdSpeakerAccessory"}, OnOff(WordBit(1, 13))},
+  return {kHdSpeakerW1Bit,
           kEqualizerW1,
           kVoxPhone,
           kVoxIntercom,
           kAudioMix,
-          kSourcePriorityRow,
+          kSourcePriorityW23BothCodes,
           kHdVoice,
           kHdIntercom,
           BackupRow{{"g_textHeadsetLanguage"}, ChoiceOf(language, languages, kFirstLanguage)},
           kVoicePrompt,
-          kAdvancedFeatures};
+          kAdvancedFeaturesBit};
 }
-constexpr auto kRows3340Set0 = Rows3340(SETTING(DeviceLanguageW1At0To3), kLanguagesWithoutRussian);
-constexpr auto kRows3340Set1 = Rows3340(WordBits(1, 0, 4), kLanguagesNordicWithEnglish);
-constexpr auto kRows3340Other = Rows3340(WordBits(1, 0, 4), kLanguagesNordicWithRussian);
+constexpr auto kRows3340Set0 = Rows3340(SETTING(DeviceLanguageW1At0To3), kLanguagesWithoutRussianCodes);
+constexpr auto kRows3340Set1 = Rows3340(WordBits(1, 0, 4), kLanguagesNordicWithEnglishCodes);
+constexpr auto kRows3340Other = Rows3340(WordBits(1, 0, 4), kLanguagesNordicWithRussianCodes);
 constexpr BackupTable kTable3340Set0{"0x3340, language set 0", kRows3340Set0};
 constexpr BackupTable kTable3340Set1{"0x3340, language set 1", kRows3340Set1};
 constexpr BackupTable kTable3340Other{"0x3340, another language set", kRows3340Other};
 const BackupCase kCases3340[] = {
-    {"language set 0", {.languageSets = ValueSet::OneOf({0})}, &kTable3340Set0, true},
-    {"language set 1", {.languageSets = ValueSet::OneOf({1})}, &kTable3340Set1, true},
-    {"another language set", {.languageSets = ValueSet::NoneOf({0, 1})}, &kTable3340Other, true},
+    {"language set 0", kLanguageSet0, &kTable3340Set0, true},
+    {"language set 1", kLanguageSet1, &kTable3340Set1, true},
+    {"another language set", kOtherLanguageSets, &kTable3340Other, true},
 };
 
-constexpr BackupRow kRows3400[] = {kVoxPhone,   kVoxIntercom,       kAudioMix,    kSourcePriorityRow, kHdVoice,
-                                   kHdIntercom, kHeadsetLanguageW1, kVoicePrompt, kAdvancedFeatures};
+constexpr BackupRow kRows3400[] = {kVoxPhone,   kVoxIntercom,       kAudioMix,    kSourcePriorityW23BothCodes, kHdVoice,
+                                   kHdIntercom, kHeadsetLanguageW1, kVoicePrompt, kAdvancedFeaturesBit};
 constexpr BackupTable kTable3400{"0x3400", kRows3400};
 const BackupCase kCases3400[] = {{"always", {}, &kTable3400}};
 
 // The thirty ids from 0x5590 and 0x3052's group: device state 4 drops the FM Station
 // Guide, the last row.
-constexpr BackupRow kRows5590[] = {kEqualizerW1, kVoxPhone,   kVoxIntercom,       kAudioMix,    kSourcePriorityRow,
-                                   kHdVoice,     kHdIntercom, kHeadsetLanguageW1, kVoicePrompt, kFmGuide};
+constexpr BackupRow kRows5590[] = {
+    kEqualizerW1, kVoxPhone,   kVoxIntercom,       kAudioMix,    kSourcePriorityW23BothCodes,
+    kHdVoice,     kHdIntercom, kHeadsetLanguageW1, kVoicePrompt, kFmGuideW21};
 constexpr BackupTable kTable5590State4{"0x5590, device state 4", std::span(kRows5590).first(9)};
 constexpr BackupTable kTable5590{"0x5590", kRows5590};
 const BackupCase kCases5590[] = {
@@ -184,10 +105,10 @@ const BackupCase kCases5590[] = {
 
 // 0x6038 and 0x6039: the language where the grid keeps it (w1 bits 4 to 7), in its
 // list of eight.
-constexpr auto kLanguages6038 = Codes(kEightLanguagesItalianSecond);
+constexpr auto kLanguages6038 = Codes(shared_rows::kEightLanguagesItalianSecond);
 constexpr BackupRow kRows6038[] = {
-    {{"g_textAudioBoost"}, OnOff(Word(18), kNotOne)},
-    {{"g_textNavigationInterrupt"}, OnOff(Word(30))},
+    kAudioBoostW18,
+    kNavigationInterrupt,
     {{"g_textAutoOff"}, OnOff(WordBit(1, 11))},
     {{"g_textHeadsetLanguage"}, ChoiceOf(WordBits(1, 4, 4), kLanguages6038, kFirstLanguage)},
     kVoicePrompt,
@@ -209,26 +130,20 @@ const BackupCase kCases3150[] = {{"always", {}, &kTable3150}};
 
 // --- the 0x68xx headsets: the language in w2, the switches in w0 ------------------------------
 
-constexpr BackupRow kVoicePromptW0{{"g_textVoicePrompt"}, OnOff(SETTING(VoicePromptW0At1))};
-constexpr BackupRow HeadsetLanguageW2(std::span<const BackupChoice> languages) {
-  return {{"g_textHeadsetLanguage"}, ChoiceOf(SETTING(DeviceLanguageW2), languages, kFirstLanguage)};
-}
-constexpr BackupRow kHeadsetLanguageW2{{"g_textHeadsetLanguage"}, Language(SETTING(DeviceLanguageW2))};
-
 // The 0x6801 group: the language as each product's grid lists it.
-constexpr auto kLanguages6821 = Codes(kEightLanguages);
+constexpr auto kEnglishOrChineseCodes = Codes(shared_rows::kEnglishOrChinese);
 constexpr BackupRow kRows6801[] = {kHeadsetLanguageW2, kVoicePromptW0};
 constexpr BackupRow kRows6808[] = {
-    {{"g_textHeadsetLanguage"}, ChoiceOf(kLanguageChineseW2, kEnglishOrChinese, kFirstLanguage)}, kVoicePromptW0};
-constexpr BackupRow kRows6821[] = {HeadsetLanguageW2(kLanguages6821), kVoicePromptW0};
+    {{"g_textHeadsetLanguage"}, ChoiceOf(kLanguageChineseW2, kEnglishOrChineseCodes, kFirstLanguage)}, kVoicePromptW0};
+constexpr BackupRow kRows6821[] = {HeadsetLanguageW2(kEightLanguageCodes), kVoicePromptW0};
 // 0x6811 by the language set: set 0's list lacks Russian, so codes 7 and up
 // name the entry one lower.
 constexpr BackupRow kRows6811Set0[] = {
     {{"g_textHeadsetLanguage"},
-     ChoiceOf(SETTING(DeviceLanguageIndexW2WithoutEntry6), kLanguagesWithoutRussian, kFirstLanguage)},
+     ChoiceOf(SETTING(DeviceLanguageIndexW2WithoutEntry6), kLanguagesWithoutRussianCodes, kFirstLanguage)},
     kVoicePromptW0};
-constexpr BackupRow kRows6811Set1[] = {HeadsetLanguageW2(kLanguagesNordicWithEnglish), kVoicePromptW0};
-constexpr BackupRow kRows6811Other[] = {HeadsetLanguageW2(kLanguagesNordicWithRussian), kVoicePromptW0};
+constexpr BackupRow kRows6811Set1[] = {HeadsetLanguageW2(kLanguagesNordicWithEnglishCodes), kVoicePromptW0};
+constexpr BackupRow kRows6811Other[] = {HeadsetLanguageW2(kLanguagesNordicWithRussianCodes), kVoicePromptW0};
 constexpr BackupTable kTable6801{"0x6801", kRows6801};
 constexpr BackupTable kTable6808{"0x6808", kRows6808};
 constexpr BackupTable kTable6821{"0x6821, 0x6825", kRows6821};
@@ -239,28 +154,16 @@ const BackupCase kCases6801[] = {{"always", {}, &kTable6801}};
 const BackupCase kCases6808[] = {{"always", {}, &kTable6808}};
 const BackupCase kCases6821[] = {{"always", {}, &kTable6821}};
 const BackupCase kCases6811[] = {
-    {"language set 0", {.languageSets = ValueSet::OneOf({0})}, &kTable6811Set0, true},
-    {"language set 1", {.languageSets = ValueSet::OneOf({1})}, &kTable6811Set1, true},
-    {"another language set", {.languageSets = ValueSet::NoneOf({0, 1})}, &kTable6811Other, true},
+    {"language set 0", kLanguageSet0, &kTable6811Set0, true},
+    {"language set 1", kLanguageSet1, &kTable6811Set1, true},
+    {"another language set", kOtherLanguageSets, &kTable6811Other, true},
 };
 
-// The 0x0068 group. The background-audio sensitivity names the levels as the
-// grid does (code 0 is Level 1), as the VOX sensitivity beside it does.
-constexpr std::array<BackupRow, 7> Rows0068(BackupRow language) {
-  return {language,
-          BackupRow{{"g_textAudioEqualizer"}, ChoiceOf(SETTING(AudioEqualizerW1At4To7), kEqualizer, {"g_textOff"})},
-          BackupRow{{"g_textVoxPhone"}, OnOff(SETTING(VoxPhoneW0At0))},
-          kVoicePromptW0,
-          BackupRow{{"g_textVoxSensitivity"}, Level(SETTING(VoxSensitivityW1At8To11), "g_textLevels", 0, 9)},
-          BackupRow{{"g_textBackgroundAudioVolumeManagement"}, OnOff(SETTING(VeilmixVolumeW0At4))},
-          BackupRow{{"g_textBackgroundAudioSensitivity"},
-                    Level(SETTING(VeilmixSensitivityW1At12To15), "g_textLevels", 0, 9)}};
-}
-constexpr auto kDialectCodes = Codes(kDialects);
-constexpr auto kRows0068 = Rows0068(kHeadsetLanguageW2);
-constexpr auto kRowsDialects =
-    Rows0068({{"g_textHeadsetLanguage"}, ChoiceOf(SETTING(DeviceLanguageW2), kDialectCodes, kFirstLanguage)});
-constexpr auto kRows6839 = Rows0068({{"g_textHeadsetLanguage"}, Language(SETTING(DeviceLanguageW2), 2)});
+// The 0x0068 group.
+constexpr auto kDialectCodes = Codes(shared_rows::kDialects);
+constexpr auto kRows0068 = Rows68xx(kHeadsetLanguageW2);
+constexpr auto kRowsDialects = Rows68xx(HeadsetLanguageW2(kDialectCodes));
+constexpr auto kRows6839 = Rows68xx({{"g_textHeadsetLanguage"}, Language(SETTING(DeviceLanguageW2), 2)});
 constexpr BackupTable kTable0068{"0x0068", kRows0068};
 constexpr BackupTable kTableDialects{"0x683A, 0x6846, 0x6847, 0x6848", kRowsDialects};
 constexpr BackupTable kTable6839{"0x6839", kRows6839};

@@ -5,81 +5,45 @@
 // 0x6010 to 0x6016 and 0x6018 choose by the connected device's firmware.
 // Audio Boost (w18), the voice prompt and noise reduction show Disabled
 // only at 1.
-#include <array>
-
 #include "model/settings/backup_rows.h"
-#include "model/settings/shared_rows.h"
+#include "model/settings/shared_backup_rows.h"
 
 namespace {
 
-// The entries of a shared option list as the choices of the codes from
-// firstCode on.
-template <std::size_t N>
-constexpr std::array<BackupChoice, N> CodedFrom(int firstCode, const TextRef (&texts)[N]) {
-  std::array<BackupChoice, N> choices{};
-  for (std::size_t i = 0; i < N; ++i) choices[i] = {firstCode + static_cast<int>(i), texts[i]};
-  return choices;
-}
-
+using namespace shared_backup_rows;
 using shared_rows::kLowMediumHigh;
 
-constexpr BackupChoice kSmartVolume[] = {{0, {"TextDisabled"}}, {1, kLowMediumHigh[0]}, {2, kLowMediumHigh[1]}};
-constexpr BackupChoice kSourcePriority[] = {{0, shared_rows::kSourcePriority[0]}};
-constexpr TextRef kEssConfigurations[] = {
-    {"g_textEssLight"}, {"g_textHeadlightAndEss"}, {"g_textFlashingLightAndEss"}, {"g_textDisabledFunction"}};
-constexpr auto kEssConfiguration = CodedFrom(0, kEssConfigurations);
-constexpr BackupChoice kEssSensitivity[] = {{1, kLowMediumHigh[0]}, {2, kLowMediumHigh[1]}, {3, kLowMediumHigh[2]}};
+constexpr auto kEssConfigurationCodes = Codes(shared_rows::kEssConfigurations);
+constexpr auto kEssSensitivityCodes = Codes(kLowMediumHigh, 1);
 
-constexpr Test kNotOne = Test::NotOne;
-
-constexpr BackupRow kAudioBoost{{"g_textAudioBoost"}, OnOff(Word(18), kNotOne)};
-constexpr BackupRow kSmartVolumeRow{{"g_textSmartVolumeControl"},
-                                    ChoiceOf(SETTING(SmartVolumeW16), kSmartVolume, kLowMediumHigh[2])};
-constexpr BackupRow kVoxPhone{{"g_textVoxPhone"}, OnOff(SETTING_FLAG(m_handsfreeVox))};
-constexpr BackupRow kVoxIntercom{{"g_textVoxIntercom"}, OnOff(SETTING_FLAG(m_intercomVox))};
-constexpr BackupRow kBackgroundAudio{{"g_textBackgroundAudio"}, OnOff(Word(24))};
-constexpr BackupRow kSourcePriorityRow{{"g_textAudioSourcePriority"},
-                                       ChoiceOf(Word(23), kSourcePriority, shared_rows::kSourcePriority[1])};
-constexpr BackupRow kHdVoice{{"g_textHdVoice"}, OnOff(Word(22))};
-constexpr BackupRow kHdIntercom{{"g_textHdIntercom"}, OnOff(Word(20))};
-// Levels 1 to 10; any other value names no level and shows "-".
-constexpr BackupRow kVoxSensitivity{{"g_textVoxSensitivity"}, Level(SETTING(VoxSensitivityW14), "g_textLevels", 1, 10)};
-constexpr BackupRow kVoicePrompt{{"g_textVoicePrompt"}, OnOff(SETTING_FLAG(m_voicePrompt), kNotOne)};
-constexpr BackupRow kFmGuide{{"g_textFmStationGuide"}, OnOff(Word(21))};
-constexpr BackupRow kSidetone{{"g_textSidetone"}, OnOff(SETTING_FLAG(m_sidetone))};
-constexpr BackupRow kNoiseReduction{{"g_textNoiseReduction"}, OnOff(SETTING_FLAG(m_hushmarkControl), kNotOne)};
-constexpr BackupRow kHighQualityA2dp{{"g_textHighQualityA2dp"}, OnOff(SETTING_FLAG(m_bitpoolRate))};
-constexpr BackupRow kNavigationInterrupt{{"g_textNavigationInterrupt"}, OnOff(Word(30))};
-constexpr BackupRow kAudioMix{{"g_textAudioMixPlain"}, OnOff(Word(24))};
+constexpr BackupRow kAudioMixPlain{{"g_textAudioMixPlain"}, OnOff(Word(24))};
 constexpr BackupRow kAutoOnOff{{"g_textAutoOnOff"}, OnOff(Word(31))};
-constexpr BackupRow kEssConfigurationRow{
-    {"g_textEssConfiguration"}, ChoiceOf(SETTING(EssConfigurationW2At0To1), kEssConfiguration, kEssConfigurations[0])};
-constexpr BackupRow kEssSensitivityRow{{"g_textEssSensitivity"},
-                                       ChoiceOf(SETTING(EssSensitivityW2At2To3), kEssSensitivity, kLowMediumHigh[1])};
+constexpr BackupRow kEssConfiguration{
+    {"g_textEssConfiguration"},
+    ChoiceOf(SETTING(EssConfigurationW2At0To1), kEssConfigurationCodes, shared_rows::kEssConfigurations[0])};
+constexpr BackupRow kEssSensitivity{{"g_textEssSensitivity"},
+                                    ChoiceOf(SETTING(EssSensitivityW2At2To3), kEssSensitivityCodes, kLowMediumHigh[1])};
 
 // --- the 0x54xx groups ---------------------------------------------------------------------
 
 constexpr BackupRow kRows54All[] = {
-    kAudioBoost, kSmartVolumeRow, kVoxPhone,    kVoxIntercom, kBackgroundAudio, kSourcePriorityRow, kHdVoice,
-    kHdIntercom, kVoxSensitivity, kVoicePrompt, kFmGuide,     kSidetone,        kNoiseReduction};
-constexpr BackupRow kRows54WithoutHdVoice[] = {kAudioBoost,      kSmartVolumeRow,    kVoxPhone,   kVoxIntercom,
-                                               kBackgroundAudio, kSourcePriorityRow, kHdIntercom, kVoxSensitivity,
-                                               kVoicePrompt,     kFmGuide,           kSidetone,   kNoiseReduction};
-constexpr BackupRow kRows54WithoutGuide[] = {kAudioBoost,      kSmartVolumeRow,    kVoxPhone, kVoxIntercom,
-                                             kBackgroundAudio, kSourcePriorityRow, kHdVoice,  kHdIntercom,
-                                             kVoxSensitivity,  kVoicePrompt,       kSidetone, kNoiseReduction};
+    kAudioBoostW18, kSmartVolumeW16,    kVoxPhone,    kVoxIntercom, kBackgroundAudio, kSourcePriorityW23, kHdVoice,
+    kHdIntercom,    kVoxSensitivityW14, kVoicePrompt, kFmGuideW21,  kSidetone,        kNoiseReduction};
+constexpr BackupRow kRows54WithoutHdVoice[] = {kAudioBoostW18,   kSmartVolumeW16,    kVoxPhone,   kVoxIntercom,
+                                               kBackgroundAudio, kSourcePriorityW23, kHdIntercom, kVoxSensitivityW14,
+                                               kVoicePrompt,     kFmGuideW21,        kSidetone,   kNoiseReduction};
+constexpr BackupRow kRows54WithoutGuide[] = {kAudioBoostW18,     kSmartVolumeW16,    kVoxPhone, kVoxIntercom,
+                                             kBackgroundAudio,   kSourcePriorityW23, kHdVoice,  kHdIntercom,
+                                             kVoxSensitivityW14, kVoicePrompt,       kSidetone, kNoiseReduction};
 // The oldest 0x5416: no background audio and no HD Voice.
-constexpr BackupRow kRows5416Oldest[] = {kAudioBoost,        kSmartVolumeRow, kVoxPhone,       kVoxIntercom,
-                                         kSourcePriorityRow, kHdIntercom,     kVoxSensitivity, kVoicePrompt,
-                                         kFmGuide,           kSidetone,       kNoiseReduction};
+constexpr BackupRow kRows5416Oldest[] = {kAudioBoostW18,     kSmartVolumeW16, kVoxPhone,          kVoxIntercom,
+                                         kSourcePriorityW23, kHdIntercom,     kVoxSensitivityW14, kVoicePrompt,
+                                         kFmGuideW21,        kSidetone,       kNoiseReduction};
 
 constexpr BackupTable k54All{"13 rows", kRows54All};
 constexpr BackupTable k54WithoutHdVoice{"12 rows without HD Voice", kRows54WithoutHdVoice};
 constexpr BackupTable k54WithoutGuide{"12 rows without the FM Station Guide", kRows54WithoutGuide};
 constexpr BackupTable k5416Oldest{"11 rows", kRows5416Oldest};
-
-constexpr ValueSet kState4 = ValueSet::OneOf({4});
-constexpr ValueSet kOtherStates = ValueSet::NoneOf({4});
 
 const BackupCase kCases5412[] = {
     {"below 1.1", {.firmware = BelowFirmware(1, 1)}, &k54WithoutHdVoice},
@@ -105,12 +69,12 @@ const BackupCase kCases5416[] = {
 // --- the 0x60xx groups ---------------------------------------------------------------------
 
 constexpr BackupRow kRows60NavigationEss[] = {
-    kNavigationInterrupt, kAudioBoost,      kVoxPhone, kVoxIntercom,    kHdIntercom,          kVoxSensitivity,
-    kVoicePrompt,         kHighQualityA2dp, kSidetone, kNoiseReduction, kEssConfigurationRow, kEssSensitivityRow};
-constexpr BackupRow kRows6034[] = {kAudioMix,       kNavigationInterrupt, kAutoOnOff,        kAudioBoost,  kVoxPhone,
-                                   kVoxIntercom,    kHdIntercom,          kVoxSensitivity,   kVoicePrompt, kSidetone,
-                                   kNoiseReduction, kEssConfigurationRow, kEssSensitivityRow};
-constexpr BackupRow kRows6020[] = {kNavigationInterrupt, kVoxPhone, kVoxSensitivity,
+    kNavigationInterrupt, kAudioBoostW18,   kVoxPhone, kVoxIntercom,    kHdIntercom,       kVoxSensitivityW14,
+    kVoicePrompt,         kHighQualityA2dp, kSidetone, kNoiseReduction, kEssConfiguration, kEssSensitivity};
+constexpr BackupRow kRows6034[] = {kAudioMixPlain,  kNavigationInterrupt, kAutoOnOff,         kAudioBoostW18, kVoxPhone,
+                                   kVoxIntercom,    kHdIntercom,          kVoxSensitivityW14, kVoicePrompt,   kSidetone,
+                                   kNoiseReduction, kEssConfiguration,    kEssSensitivity};
+constexpr BackupRow kRows6020[] = {kNavigationInterrupt, kVoxPhone, kVoxSensitivityW14,
                                    kVoicePrompt,         kSidetone, kNoiseReduction};
 
 constexpr auto kNavigationEss = std::span(kRows60NavigationEss);

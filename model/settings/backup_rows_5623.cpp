@@ -4,52 +4,25 @@
 // device state 4. Every row reads the place the settings grid shows, so the
 // list names the value the user set there.
 #include "model/settings/backup_rows.h"
+#include "model/settings/shared_backup_rows.h"
 
 namespace {
 
-constexpr Test kNotOne = Test::NotOne;
+using namespace shared_backup_rows;
 
-// w16 = 0 is off, 1 and 2 Low and Medium; any other value reads High.
-constexpr BackupChoice kSmartVolumeCodes[] = {
-    {0, {"TextDisabled"}}, {1, {"g_textLowMediumHigh", 0}}, {2, {"g_textLowMediumHigh", 1}}};
-constexpr BackupChoice kSourcePriority[] = {{0, {"g_textIntercom"}}};
-
-// --- the rows, as the tables name them ------------------------------------------------
-
-constexpr BackupRow kAudioBoost{{"g_textAudioBoost"}, OnOff(Word(18), kNotOne)};
-constexpr BackupRow kSmartVolume{{"g_textSmartVolumeControl"},
-                                 ChoiceOf(SETTING(SmartVolumeW16), kSmartVolumeCodes, {"g_textLowMediumHigh", 2})};
-constexpr BackupRow kVoxPhone{{"g_textVoxPhone"}, OnOff(SETTING_FLAG(m_handsfreeVox))};
-constexpr BackupRow kVoxIntercom{{"g_textVoxIntercom"}, OnOff(SETTING_FLAG(m_intercomVox))};
-constexpr BackupRow kAudioMix{{"g_textAudioMix"}, OnOff(Word(24))};
-constexpr BackupRow kBackgroundAudio{{"g_textBackgroundAudio"}, OnOff(Word(24))};
-constexpr BackupRow kSourcePriorityRow{{"g_textAudioSourcePriority"},
-                                       ChoiceOf(Word(23), kSourcePriority, {"g_textMusic"})};
-constexpr BackupRow kHdVoice{{"g_textHdVoice"}, OnOff(Word(22))};
-constexpr BackupRow kHdIntercom{{"g_textHdIntercom"}, OnOff(Word(20))};
 // w14 = 1 to 3 reads Low to High (Level 1 to 10 on 0x5410); other values name no level.
-constexpr BackupRow kVoxSensitivity{{"g_textVoxSensitivity"},
-                                    Level(SETTING(VoxSensitivityW14), "g_textLowMediumHigh", 1, 3)};
-constexpr BackupRow kVoxSensitivityLevels{{"g_textVoxSensitivity"},
-                                          Level(SETTING(VoxSensitivityW14), "g_textLevels", 1, 10)};
-constexpr BackupRow kVoicePrompt{{"g_textVoicePrompt"}, OnOff(SETTING_FLAG(m_voicePrompt), kNotOne)};
-constexpr BackupRow kFmGuide{{"g_textFmStationGuide"}, OnOff(Word(21))};
-constexpr BackupRow kHighQualityA2dp{{"g_textHighQualityA2dp"}, OnOff(SETTING_FLAG(m_bitpoolRate))};
-constexpr BackupRow kSidetone{{"g_textSidetone"}, OnOff(SETTING_FLAG(m_sidetone))};
-constexpr BackupRow kNoiseReduction{{"g_textNoiseReduction"}, OnOff(SETTING_FLAG(m_hushmarkControl), kNotOne)};
-constexpr BackupRow kUnitLanguage{{"g_textUnitLanguage"}, Language(SETTING(DeviceLanguageW1At0To3))};
-
-constexpr ValueSet kState4 = ValueSet::OneOf({4});
-constexpr ValueSet kOtherStates = ValueSet::NoneOf({4});
+constexpr BackupRow kVoxSensitivityLowToHigh{{"g_textVoxSensitivity"},
+                                             Level(SETTING(VoxSensitivityW14), "g_textLowMediumHigh", 1, 3)};
 
 // --- 0x5623, and 0x5910 and 0x5920 below 1.1 ----------------------------------------------
 
-constexpr BackupRow kRows5623Below11[] = {kAudioBoost,  kVoxPhone,        kVoxIntercom, kHdIntercom,
-                                          kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
-constexpr BackupRow kRows5623From11[] = {kAudioBoost,  kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoxSensitivity,
-                                         kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
-constexpr BackupRow kRows5623From20[] = {kAudioBoost,        kVoxPhone, kVoxIntercom,   kAudioMix,
-                                         kSourcePriorityRow, kHdVoice,  kHdIntercom,    kVoxSensitivity,
+constexpr BackupRow kRows5623Below11[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kHdIntercom,
+                                          kVoicePrompt,   kHighQualityA2dp, kSidetone,    kNoiseReduction};
+constexpr BackupRow kRows5623From11[] = {kAudioBoostW18,           kVoxPhone,    kVoxIntercom,     kHdIntercom,
+                                         kVoxSensitivityLowToHigh, kVoicePrompt, kHighQualityA2dp, kSidetone,
+                                         kNoiseReduction};
+constexpr BackupRow kRows5623From20[] = {kAudioBoostW18,     kVoxPhone, kVoxIntercom,   kAudioMix,
+                                         kSourcePriorityW23, kHdVoice,  kHdIntercom,    kVoxSensitivityLowToHigh,
                                          kVoicePrompt,       kSidetone, kNoiseReduction};
 constexpr BackupTable k5623Below11{"below 1.1", kRows5623Below11};
 constexpr BackupTable k5623From11{"from 1.1 below 2.0", kRows5623From11};
@@ -62,15 +35,17 @@ const BackupCase kCases5623[] = {
 
 // --- 0x5622 and 0x5624: alike below 2.0 ------------------------------------------------
 
-constexpr BackupRow kRowsSmartBelow11[] = {kAudioBoost, kSmartVolume, kVoxPhone,        kVoxIntercom,
-                                           kHdIntercom, kVoicePrompt, kHighQualityA2dp, kNoiseReduction};
-constexpr BackupRow kRowsSmartFrom11[] = {kAudioBoost,     kSmartVolume, kVoxPhone,        kVoxIntercom,   kHdIntercom,
-                                          kVoxSensitivity, kVoicePrompt, kHighQualityA2dp, kNoiseReduction};
-constexpr BackupRow kRows5622From20[] = {kAudioBoost,     kSmartVolume,       kVoxPhone, kVoxIntercom,
-                                         kAudioMix,       kSourcePriorityRow, kHdVoice,  kHdIntercom,
-                                         kVoxSensitivity, kVoicePrompt,       kFmGuide,  kNoiseReduction};
-constexpr BackupRow kRows5624From20[] = {kAudioBoost, kSmartVolume, kVoxPhone,       kVoxIntercom, kSourcePriorityRow,
-                                         kHdVoice,    kHdIntercom,  kVoxSensitivity, kVoicePrompt, kNoiseReduction};
+constexpr BackupRow kRowsSmartBelow11[] = {kAudioBoostW18, kSmartVolumeW16, kVoxPhone,        kVoxIntercom,
+                                           kHdIntercom,    kVoicePrompt,    kHighQualityA2dp, kNoiseReduction};
+constexpr BackupRow kRowsSmartFrom11[] = {kAudioBoostW18, kSmartVolumeW16,  kVoxPhone,
+                                          kVoxIntercom,   kHdIntercom,      kVoxSensitivityLowToHigh,
+                                          kVoicePrompt,   kHighQualityA2dp, kNoiseReduction};
+constexpr BackupRow kRows5622From20[] = {
+    kAudioBoostW18, kSmartVolumeW16,          kVoxPhone,    kVoxIntercom, kAudioMix,      kSourcePriorityW23, kHdVoice,
+    kHdIntercom,    kVoxSensitivityLowToHigh, kVoicePrompt, kFmGuideW21,  kNoiseReduction};
+constexpr BackupRow kRows5624From20[] = {kAudioBoostW18,     kSmartVolumeW16, kVoxPhone,   kVoxIntercom,
+                                         kSourcePriorityW23, kHdVoice,        kHdIntercom, kVoxSensitivityLowToHigh,
+                                         kVoicePrompt,       kNoiseReduction};
 constexpr BackupTable kSmartBelow11{"below 1.1", kRowsSmartBelow11};
 constexpr BackupTable kSmartFrom11{"from 1.1 below 2.0", kRowsSmartFrom11};
 constexpr BackupTable k5622From20{"0x5622 from 2.0", kRows5622From20};
@@ -88,10 +63,10 @@ const BackupCase kCases5624[] = {
 
 // --- 0x5524, 0x5536 and 0x5522 ----------------------------------------------------------
 
-constexpr BackupRow kRows5524Below11[] = {kAudioBoost, kVoicePrompt, kHighQualityA2dp, kNoiseReduction};
-constexpr BackupRow kRowsWithFmGuide[] = {kAudioBoost, kVoicePrompt, kFmGuide, kHighQualityA2dp, kNoiseReduction};
-constexpr BackupRow kRows5524From20[] = {kAudioBoost,  kAudioMix, kSourcePriorityRow, kHdVoice,
-                                         kVoicePrompt, kFmGuide,  kNoiseReduction};
+constexpr BackupRow kRows5524Below11[] = {kAudioBoostW18, kVoicePrompt, kHighQualityA2dp, kNoiseReduction};
+constexpr BackupRow kRowsWithFmGuide[] = {kAudioBoostW18, kVoicePrompt, kFmGuideW21, kHighQualityA2dp, kNoiseReduction};
+constexpr BackupRow kRows5524From20[] = {kAudioBoostW18, kAudioMix,   kSourcePriorityW23, kHdVoice,
+                                         kVoicePrompt,   kFmGuideW21, kNoiseReduction};
 constexpr BackupTable k5524Below11{"below 1.1", kRows5524Below11};
 constexpr BackupTable kWithFmGuide{"with the FM Station Guide", kRowsWithFmGuide};
 constexpr BackupTable k5524From20{"from 2.0", kRows5524From20};
@@ -104,13 +79,12 @@ const BackupCase kCases5536[] = {{"always", {}, &kWithFmGuide}};
 
 // --- 0x3030 to 0x3060: device state 4 drops the FM Station Guide -------------------------
 
-constexpr BackupRow kRowsThree[] = {kVoicePrompt, kFmGuide, kNoiseReduction};
+constexpr BackupRow kRowsThree[] = {kVoicePrompt, kFmGuideW21, kNoiseReduction};
 constexpr BackupRow kRowsState4[] = {kVoicePrompt, kNoiseReduction};
-constexpr BackupRow kRows3050From14[] = {kVoicePrompt, kFmGuide};
 constexpr BackupTable kThree{"three rows", kRowsThree};
 constexpr BackupTable kTwoState4{"device state 4", kRowsState4};
 constexpr BackupTable k3050State4From14{"device state 4 from 1.4", std::span(kRowsThree).first(1)};
-constexpr BackupTable k3050From14{"from 1.4", kRows3050From14};
+constexpr BackupTable k3050From14{"from 1.4", std::span(kRowsThree).first(2)};
 const BackupCase kCases3030[] = {{"always", {}, &kThree}};
 const BackupCase kCases3032[] = {
     {"device state 4", {.states = kState4}, &kTwoState4},
@@ -125,14 +99,15 @@ const BackupCase kCases3050[] = {
 
 // --- 0x6210, 0x6400, 0x5910 and 0x5920 ---------------------------------------------------
 
-constexpr BackupRow kRows6210Below20[] = {kAudioBoost,  kVoxPhone, kVoxIntercom,     kHdIntercom,
-                                          kVoicePrompt, kFmGuide,  kHighQualityA2dp, kNoiseReduction};
-constexpr BackupRow kRows6210From20[] = {kAudioBoost, kVoxPhone,   kVoxIntercom, kAudioMix, kSourcePriorityRow,
-                                         kHdVoice,    kHdIntercom, kVoicePrompt, kFmGuide,  kNoiseReduction};
-constexpr BackupRow kRows6400[] = {kAudioBoost, kVoxPhone,       kVoxIntercom, kAudioMix, kSourcePriorityRow, kHdVoice,
-                                   kHdIntercom, kVoxSensitivity, kVoicePrompt, kFmGuide,  kNoiseReduction};
-constexpr BackupRow kRows5910From11[] = {kAudioBoost, kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoicePrompt,
-                                         kFmGuide,    kHighQualityA2dp, kSidetone,    kNoiseReduction};
+constexpr BackupRow kRows6210Below20[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom,     kHdIntercom,
+                                          kVoicePrompt,   kFmGuideW21, kHighQualityA2dp, kNoiseReduction};
+constexpr BackupRow kRows6210From20[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom, kAudioMix,   kSourcePriorityW23,
+                                         kHdVoice,       kHdIntercom, kVoicePrompt, kFmGuideW21, kNoiseReduction};
+constexpr BackupRow kRows6400[] = {kAudioBoostW18,     kVoxPhone,   kVoxIntercom,   kAudioMix,
+                                   kSourcePriorityW23, kHdVoice,    kHdIntercom,    kVoxSensitivityLowToHigh,
+                                   kVoicePrompt,       kFmGuideW21, kNoiseReduction};
+constexpr BackupRow kRows5910From11[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoicePrompt,
+                                         kFmGuideW21,    kHighQualityA2dp, kSidetone,    kNoiseReduction};
 constexpr BackupTable k6210Below20{"below 2.0", kRows6210Below20};
 constexpr BackupTable k6210From20{"from 2.0", kRows6210From20};
 constexpr BackupTable k6400{"always", kRows6400};
@@ -149,8 +124,8 @@ const BackupCase kCases5910[] = {
 
 // --- the one-row units -------------------------------------------------------------------
 
-constexpr BackupRow kRowsGuideOnly[] = {kFmGuide};
-constexpr BackupRow kRowsLanguageOnly[] = {kUnitLanguage};
+constexpr BackupRow kRowsGuideOnly[] = {kFmGuideW21};
+constexpr BackupRow kRowsLanguageOnly[] = {kUnitLanguageW1};
 constexpr BackupTable kGuideOnly{"FM Station Guide", kRowsGuideOnly};
 constexpr BackupTable kLanguageOnly{"unit language", kRowsLanguageOnly};
 const BackupCase kCasesGuideOnly[] = {{"always", {}, &kGuideOnly}};
@@ -158,13 +133,13 @@ const BackupCase kCasesLanguageOnly[] = {{"always", {}, &kLanguageOnly}};
 
 // --- 0x5410: a ten-level VOX sensitivity --------------------------------------------------
 
-constexpr BackupRow kRows5410Below11[] = {kAudioBoost,           kSmartVolume, kVoxPhone, kBackgroundAudio,
-                                          kVoxSensitivityLevels, kVoicePrompt, kSidetone};
-constexpr BackupRow kRows5410From11[] = {kAudioBoost, kSmartVolume,          kVoxPhone,    kBackgroundAudio,
-                                         kHdVoice,    kVoxSensitivityLevels, kVoicePrompt, kSidetone};
-constexpr BackupRow kRows5410From20[] = {kAudioBoost,           kSmartVolume,       kVoxPhone, kVoxIntercom,
-                                         kBackgroundAudio,      kSourcePriorityRow, kHdVoice,  kHdIntercom,
-                                         kVoxSensitivityLevels, kVoicePrompt,       kSidetone, kNoiseReduction};
+constexpr BackupRow kRows5410Below11[] = {kAudioBoostW18,     kSmartVolumeW16, kVoxPhone, kBackgroundAudio,
+                                          kVoxSensitivityW14, kVoicePrompt,    kSidetone};
+constexpr BackupRow kRows5410From11[] = {kAudioBoostW18, kSmartVolumeW16,    kVoxPhone,    kBackgroundAudio,
+                                         kHdVoice,       kVoxSensitivityW14, kVoicePrompt, kSidetone};
+constexpr BackupRow kRows5410From20[] = {kAudioBoostW18,     kSmartVolumeW16,    kVoxPhone, kVoxIntercom,
+                                         kBackgroundAudio,   kSourcePriorityW23, kHdVoice,  kHdIntercom,
+                                         kVoxSensitivityW14, kVoicePrompt,       kSidetone, kNoiseReduction};
 constexpr BackupTable k5410Below11{"below 1.1", kRows5410Below11};
 constexpr BackupTable k5410From11{"from 1.1 below 2.0", kRows5410From11};
 constexpr BackupTable k5410From20{"from 2.0", kRows5410From20};

@@ -5,35 +5,19 @@
 #include <span>
 
 #include "model/settings/backup_rows.h"
-#include "model/settings/shared_rows.h"
+#include "model/settings/shared_backup_rows.h"
 
 namespace {
 
-constexpr Test kNotOne = Test::NotOne;
+using namespace shared_backup_rows;
 
-// Code i shows the i-th text.
-template <std::size_t N>
-consteval std::array<BackupChoice, N> ByCode(std::span<const TextRef, N> texts) {
-  std::array<BackupChoice, N> choices{};
-  for (std::size_t i = 0; i < N; ++i) choices[i] = {static_cast<int>(i), texts[i]};
-  return choices;
-}
-
-// The grid's option lists, so that both show a setting by the same names.
-constexpr auto kEqualizerCodes = ByCode(std::span(shared_rows::kEqualizerPresets));
-constexpr auto kSourcePriorityCodes = ByCode(std::span(shared_rows::kSourcePriority));
-constexpr auto kLowMediumHighCodes = ByCode(std::span(shared_rows::kLowMediumHigh));
-
-constexpr TextRef kShots[] = {{"g_textSingleShot"}, {"g_textBurstShot"}};
-constexpr TextRef kVideoModes[] = {{"g_textVideoMode"}, {"g_textTimelapseMode"}, {"g_textLoopRecordingMode"}};
-constexpr TextRef kResolutions[] = {{"g_text1080p30"}, {"g_text720p60"}, {"g_text720p30"}};
-constexpr TextRef kTimelapseIntervals[] = {{"g_text1Sec"}, {"g_text10Secs"}};
-constexpr TextRef kMinutes[] = {{"g_text1Min"}, {"g_text3Mins"}, {"g_text5Mins"}};
-constexpr auto kShotCodes = ByCode(std::span(kShots));
-constexpr auto kVideoModeCodes = ByCode(std::span(kVideoModes));
-constexpr auto kResolutionCodes = ByCode(std::span(kResolutions));
-constexpr auto kTimelapseCodes = ByCode(std::span(kTimelapseIntervals));
-constexpr auto kMinuteCodes = ByCode(std::span(kMinutes));
+// The grid's camera option lists, so that both show a setting by the same names.
+constexpr auto kShotCodes = Codes(shared_rows::kShots);
+constexpr auto kVideoModeCodes = Codes(shared_rows::kVideoModes);
+constexpr auto kResolutionCodes = Codes(shared_rows::kResolutions);
+constexpr auto kTimelapseCodes = Codes(shared_rows::kTimelapseIntervals);
+constexpr auto kMinuteCodes = Codes(shared_rows::kMinutes);
+constexpr auto kLowMediumHighCodes = Codes(shared_rows::kLowMediumHigh);
 
 // A choice whose first `named` codes show their own text and every other
 // code the text after them.
@@ -41,28 +25,6 @@ template <std::size_t N>
 constexpr BackupValue FirstThenOther(Pos pos, const std::array<BackupChoice, N>& codes, std::size_t named) {
   return ChoiceOf(pos, std::span(codes).first(named), codes[named].text);
 }
-
-// --- the audio rows ---------------------------------------------------------------------
-
-constexpr BackupRow kAudioBoost{{"g_textAudioBoost"}, OnOff(Word(18), kNotOne)};
-constexpr BackupRow kVoxPhone{{"g_textVoxPhone"}, OnOff(SETTING_FLAG(m_handsfreeVox))};
-constexpr BackupRow kVoxIntercom{{"g_textVoxIntercom"}, OnOff(SETTING_FLAG(m_intercomVox))};
-constexpr BackupRow kAudioMix{{"g_textAudioMix"}, OnOff(Word(24))};
-constexpr BackupRow kSourcePriority{{"g_textAudioSourcePriority"}, FirstThenOther(Word(23), kSourcePriorityCodes, 1)};
-constexpr BackupRow kHdVoice{{"g_textHdVoice"}, OnOff(Word(22))};
-constexpr BackupRow kHdIntercom{{"g_textHdIntercom"}, OnOff(Word(20))};
-// The whole of w14, through the accessor the grid reads it with.
-constexpr BackupRow kVoxSensitivity{{"g_textVoxSensitivity"}, Level(SETTING(VoxSensitivityW14), "g_textLevels", 1, 10)};
-constexpr BackupRow kVoicePrompt{{"g_textVoicePrompt"}, OnOff(SETTING_FLAG(m_voicePrompt), kNotOne)};
-constexpr BackupRow kFmGuide{{"g_textFmStationGuide"}, OnOff(Word(21))};
-constexpr BackupRow kSidetone{{"g_textSidetone"}, OnOff(SETTING_FLAG(m_sidetone))};
-constexpr BackupRow kNoiseReduction{{"g_textNoiseReduction"}, OnOff(SETTING_FLAG(m_hushmarkControl), kNotOne)};
-constexpr BackupRow kHighQualityA2dp{{"g_textHighQualityA2dp"}, OnOff(SETTING_FLAG(m_bitpoolRate))};
-// Codes above 4 show Off, as code 0 does.
-constexpr BackupRow kEqualizer{{"g_textAudioEqualizer"},
-                               ChoiceOf(SETTING(AudioEqualizerW1At5To8), kEqualizerCodes, kEqualizerCodes[0].text)};
-constexpr BackupRow kHeadsetLanguage{{"g_textHeadsetLanguage"}, Language(SETTING(DeviceLanguageW1At0To3))};
-constexpr BackupRow kUnitLanguage{{"g_textUnitLanguage"}, Language(SETTING(DeviceLanguageW1At0To3))};
 
 // --- the camera rows of 0x5510 ----------------------------------------------------------
 
@@ -92,32 +54,29 @@ constexpr BackupRow kRecordIntercom{{"g_textSubRowIntercom"}, OnOff(SETTING(Reco
 constexpr BackupRow kRecordPhone{{"g_textSubRowPhone"}, OnOff(SETTING(RecordPhoneW10At11))};
 constexpr BackupRow kCameraSleep{{"g_textAutoCameraSleep"}, OnOff(SETTING(AutoCameraSleepW10At7))};
 
-constexpr ValueSet kState4 = ValueSet::OneOf({4});
-constexpr ValueSet kOtherStates = ValueSet::NoneOf({4});
-
 // --- 0x6112, and 0x5526 from firmware 2.0 -------------------------------------------------
 
-constexpr BackupRow kRows6112[] = {kAudioBoost,     kVoxPhone, kVoxIntercom, kAudioMix,
-                                   kSourcePriority, kHdVoice,  kHdIntercom,  kVoxSensitivity,
-                                   kVoicePrompt,    kFmGuide,  kSidetone,    kNoiseReduction};
+constexpr BackupRow kRows6112[] = {kAudioBoostW18,     kVoxPhone,   kVoxIntercom, kAudioMix,
+                                   kSourcePriorityW23, kHdVoice,    kHdIntercom,  kVoxSensitivityW14,
+                                   kVoicePrompt,       kFmGuideW21, kSidetone,    kNoiseReduction};
 constexpr BackupTable k6112{"0x6112", kRows6112};
 const BackupCase kCases6112[] = {{"always", {}, &k6112}};
 
 // --- 0x6114 ---------------------------------------------------------------------------------
 
-constexpr BackupRow kRows6114[] = {kAudioBoost,  kVoxPhone, kVoxIntercom, kVoxSensitivity,
-                                   kVoicePrompt, kFmGuide,  kSidetone,    kNoiseReduction};
+constexpr BackupRow kRows6114[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom, kVoxSensitivityW14,
+                                   kVoicePrompt,   kFmGuideW21, kSidetone,    kNoiseReduction};
 constexpr BackupTable k6114{"0x6114", kRows6114};
 const BackupCase kCases6114[] = {{"always", {}, &k6114}};
 
 // --- 0x5534 and 0x5538: device state 4 leaves out the FM Station Guide ------------------------
 
-constexpr BackupRow kRows5534[] = {kEqualizer,      kVoxPhone, kVoxIntercom, kAudioMix,
-                                   kSourcePriority, kHdVoice,  kHdIntercom,  kHeadsetLanguage,
-                                   kVoicePrompt,    kFmGuide,  kSidetone,    kNoiseReduction};
-constexpr BackupRow kRows5534State4[] = {kEqualizer,      kVoxPhone, kVoxIntercom,   kAudioMix,
-                                         kSourcePriority, kHdVoice,  kHdIntercom,    kHeadsetLanguage,
-                                         kVoicePrompt,    kSidetone, kNoiseReduction};
+constexpr BackupRow kRows5534[] = {kEqualizerW1,       kVoxPhone,   kVoxIntercom, kAudioMix,
+                                   kSourcePriorityW23, kHdVoice,    kHdIntercom,  kHeadsetLanguageW1,
+                                   kVoicePrompt,       kFmGuideW21, kSidetone,    kNoiseReduction};
+constexpr BackupRow kRows5534State4[] = {kEqualizerW1,       kVoxPhone, kVoxIntercom,   kAudioMix,
+                                         kSourcePriorityW23, kHdVoice,  kHdIntercom,    kHeadsetLanguageW1,
+                                         kVoicePrompt,       kSidetone, kNoiseReduction};
 constexpr BackupTable k5534{"other states", kRows5534};
 constexpr BackupTable k5534State4{"state 4", kRows5534State4};
 const BackupCase kCases5534[] = {{"state 4", {.states = kState4}, &k5534State4},
@@ -125,28 +84,27 @@ const BackupCase kCases5534[] = {{"state 4", {.states = kState4}, &k5534State4},
 
 // --- the unit-language groups -----------------------------------------------------------------
 
-constexpr BackupRow kRows6310[] = {kUnitLanguage, kVoicePrompt};
-constexpr BackupTable k6310{"0x6310", kRows6310};
+// 0x6310: the rows of 0x3080 without the sidetone.
+constexpr BackupRow kRows3080[] = {kUnitLanguageW1, kVoicePrompt, kSidetone};
+constexpr BackupTable k3080{"0x3080", kRows3080};
+constexpr BackupTable k6310{"0x6310", std::span(kRows3080).first(2)};
+const BackupCase kCases3080[] = {{"always", {}, &k3080}};
 const BackupCase kCases6310[] = {{"always", {}, &k6310}};
 
-constexpr BackupRow kRows3080[] = {kUnitLanguage, kVoicePrompt, kSidetone};
-constexpr BackupTable k3080{"0x3080", kRows3080};
-const BackupCase kCases3080[] = {{"always", {}, &k3080}};
-
 // 0x3070: device state 4 shows the rows of 0x3080.
-constexpr BackupRow kRows3070[] = {kUnitLanguage, kVoicePrompt, kFmGuide, kSidetone};
+constexpr BackupRow kRows3070[] = {kUnitLanguageW1, kVoicePrompt, kFmGuideW21, kSidetone};
 constexpr BackupTable k3070{"other states", kRows3070};
 const BackupCase kCases3070[] = {{"state 4", {.states = kState4}, &k3080},
                                  {"other states", {.states = kOtherStates}, &k3070}};
 
-constexpr BackupRow kRows6320[] = {kUnitLanguage, kVoxPhone, kHdVoice, kHdIntercom, kVoicePrompt, kNoiseReduction};
+constexpr BackupRow kRows6320[] = {kUnitLanguageW1, kVoxPhone, kHdVoice, kHdIntercom, kVoicePrompt, kNoiseReduction};
 constexpr BackupTable k6320{"0x6320", kRows6320};
 const BackupCase kCases6320[] = {{"always", {}, &k6320}};
 
 // --- 0x5526 and 0x5720 ------------------------------------------------------------------------
 
-constexpr BackupRow kRows5720[] = {kAudioBoost,  kVoxPhone, kVoxIntercom,     kHdIntercom, kVoxSensitivity,
-                                   kVoicePrompt, kFmGuide,  kHighQualityA2dp, kSidetone,   kNoiseReduction};
+constexpr BackupRow kRows5720[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom,     kHdIntercom, kVoxSensitivityW14,
+                                   kVoicePrompt,   kFmGuideW21, kHighQualityA2dp, kSidetone,   kNoiseReduction};
 constexpr BackupTable k5720{"0x5720", kRows5720};
 const BackupCase kCases5526[] = {{"below 2.0", {.firmware = BelowFirmware(2, 0)}, &k5720},
                                  {"from 2.0", {.firmware = FromFirmware(2, 0)}, &k6112}};
@@ -154,12 +112,13 @@ const BackupCase kCases5720[] = {{"always", {}, &k5720}};
 
 // --- the 0x5610 group: by the archived firmware -----------------------------------------------
 
-constexpr BackupRow kRows5610Below11[] = {kAudioBoost,      kVoxPhone, kVoxIntercom,   kVoicePrompt,
+constexpr BackupRow kRows5610Below11[] = {kAudioBoostW18,   kVoxPhone, kVoxIntercom,   kVoicePrompt,
                                           kHighQualityA2dp, kSidetone, kNoiseReduction};
-constexpr BackupRow kRows5610From11[] = {kAudioBoost,  kVoxPhone,        kVoxIntercom, kHdIntercom,
-                                         kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
-constexpr BackupRow kRows5610From20[] = {kAudioBoost, kVoxPhone,    kVoxIntercom, kAudioMix, kSourcePriority, kHdVoice,
-                                         kHdIntercom, kVoicePrompt, kFmGuide,     kSidetone, kNoiseReduction};
+constexpr BackupRow kRows5610From11[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kHdIntercom,
+                                         kVoicePrompt,   kHighQualityA2dp, kSidetone,    kNoiseReduction};
+constexpr BackupRow kRows5610From20[] = {kAudioBoostW18,     kVoxPhone, kVoxIntercom,   kAudioMix,
+                                         kSourcePriorityW23, kHdVoice,  kHdIntercom,    kVoicePrompt,
+                                         kFmGuideW21,        kSidetone, kNoiseReduction};
 constexpr BackupTable k5610Below11{"below 1.1", kRows5610Below11};
 constexpr BackupTable k5610From11{"from 1.1", kRows5610From11};
 constexpr BackupTable k5610From20{"from 2.0", kRows5610From20};
@@ -172,23 +131,23 @@ const BackupCase kCases5610[] = {
 // --- 0x5510: the audio rows, then the camera rows ---------------------------------------------
 
 constexpr BackupRow kRows5510Below20[] = {
-    kAudioBoost,     kVoxPhone,    kVoxIntercom,    kVoicePrompt,    kHighQualityA2dp, kSidetone,
+    kAudioBoostW18,  kVoxPhone,    kVoxIntercom,    kVoicePrompt,    kHighQualityA2dp, kSidetone,
     kNoiseReduction, kPhotoMode,   kVideoModeOfTwo, kResolution,     kTimelapse,       kDateCaption,
     kSoundRecording, kRecordMusic, kRecordFmRadio,  kRecordIntercom, kRecordPhone,     kCameraSleep};
 constexpr BackupRow kRows5510From20[] = {
-    kAudioBoost,    kVoxPhone,       kVoxIntercom, kHdIntercom,       kVoicePrompt,    kHighQualityA2dp,
+    kAudioBoostW18, kVoxPhone,       kVoxIntercom, kHdIntercom,       kVoicePrompt,    kHighQualityA2dp,
     kSidetone,      kNoiseReduction, kPhotoMode,   kVideoModeOfThree, kResolution,     kTimelapse,
     kTagging,       kLoop,           kMicGain,     kDateCaption,      kSoundRecording, kRecordMusic,
     kRecordFmRadio, kRecordIntercom, kRecordPhone, kCameraSleep};
 constexpr BackupRow kRows5510From22[] = {
-    kAudioBoost,      kVoxPhone,      kVoxIntercom,    kHdIntercom,  kVoicePrompt,      kFmGuide,
+    kAudioBoostW18,   kVoxPhone,      kVoxIntercom,    kHdIntercom,  kVoicePrompt,      kFmGuideW21,
     kHighQualityA2dp, kSidetone,      kNoiseReduction, kPhotoMode,   kVideoModeOfThree, kResolution,
     kTimelapse,       kTagging,       kLoop,           kMicGain,     kDateCaption,      kSoundRecording,
     kRecordMusic,     kRecordFmRadio, kRecordIntercom, kRecordPhone, kCameraSleep};
 constexpr BackupRow kRows5510From30[] = {
-    kAudioBoost,    kVoxPhone,       kVoxIntercom, kAudioMix,       kSourcePriority, kHdVoice,          kHdIntercom,
-    kVoicePrompt,   kFmGuide,        kSidetone,    kNoiseReduction, kPhotoMode,      kVideoModeOfThree, kResolution,
-    kTimelapse,     kTagging,        kLoop,        kMicGain,        kDateCaption,    kSoundRecording,   kRecordMusic,
+    kAudioBoostW18, kVoxPhone,       kVoxIntercom, kAudioMix,       kSourcePriorityW23, kHdVoice,          kHdIntercom,
+    kVoicePrompt,   kFmGuideW21,     kSidetone,    kNoiseReduction, kPhotoMode,         kVideoModeOfThree, kResolution,
+    kTimelapse,     kTagging,        kLoop,        kMicGain,        kDateCaption,       kSoundRecording,   kRecordMusic,
     kRecordFmRadio, kRecordIntercom, kRecordPhone, kCameraSleep};
 constexpr BackupTable k5510Below20{"below 2.0", kRows5510Below20};
 constexpr BackupTable k5510From20{"from 2.0", kRows5510From20};

@@ -12,23 +12,11 @@
 
 #include "model/settings/backup_rows.h"
 #include "model/settings/rows_3110_family.h"
+#include "model/settings/shared_backup_rows.h"
 
 namespace {
 
-constexpr Test kClear = Test::Zero;
-constexpr Test kNotOne = Test::NotOne;
-
-// A choice list as the codes 0, 1, ... of a setting.
-template <std::size_t N>
-constexpr std::array<BackupChoice, N> Codes(const std::array<TextRef, N>& texts) {
-  std::array<BackupChoice, N> codes{};
-  for (std::size_t i = 0; i < N; ++i) codes[i] = {static_cast<int>(i), texts[i]};
-  return codes;
-}
-template <std::size_t N>
-constexpr std::array<BackupChoice, N> Codes(const TextRef (&texts)[N]) {
-  return Codes(std::to_array(texts));
-}
+using namespace shared_backup_rows;
 
 // A table without one of its rows.
 template <std::size_t N>
@@ -40,41 +28,16 @@ constexpr std::array<BackupRow, N - 1> Without(const std::array<BackupRow, N>& r
   return kept;
 }
 
-constexpr TextRef Lang(int index) { return {"g_textVoicePromptLanguages", index}; }
-// A device language code that names no entry of its list shows the first language.
-constexpr TextRef kFirstLanguage = Lang(0);
-
-constexpr auto kEqualizerCodes = Codes(shared_rows::kEqualizerPresets);
 constexpr auto kMusicCodes = Codes(shared_rows::kMusicPresets);
 constexpr TextRef kOff{"g_textOff"};
-// 0 is off, 1 and 2 Low and Medium; any other code reads High.
-constexpr BackupChoice kSmartVolume[] = {
-    {0, {"TextDisabled"}}, {1, {"g_textLowMediumHigh", 0}}, {2, {"g_textLowMediumHigh", 1}}};
 
 constexpr ValueSet kStandardCodes = ValueSet::Range(0, 7);
 constexpr ValueSet kPartnerCodes = ValueSet::Range(8, 15);
 
 // --- 0x6806, 0x6821 and 0x6825: switches in w0, numbers in w1 --------------------------------
 
-// 0x6821 and 0x6825: English, French, Spanish, Italian, German, Dutch, Polish, Slovene.
-constexpr TextRef kEightLanguages[] = {Lang(0), Lang(1), Lang(2), Lang(3), Lang(4), Lang(5), Lang(16), Lang(22)};
-constexpr auto kEightLanguageCodes = Codes(kEightLanguages);
-
-// The VOX and background-audio sensitivities show code k as "Level k + 1",
-// as the grid names them; codes past the ten levels name none.
-constexpr std::array<BackupRow, 7> Rows68xx(BackupRow language) {
-  return {language,
-          BackupRow{{"g_textAudioEqualizer"}, ChoiceOf(SETTING(AudioEqualizerW1At4To7), kEqualizerCodes, kOff)},
-          BackupRow{{"g_textVoxPhone"}, OnOff(SETTING(VoxPhoneW0At0))},
-          BackupRow{{"g_textVoicePrompt"}, OnOff(SETTING(VoicePromptW0At1))},
-          BackupRow{{"g_textVoxSensitivity"}, Level(SETTING(VoxSensitivityW1At8To11), "g_textLevels", 0, 9)},
-          BackupRow{{"g_textBackgroundAudioVolumeManagement"}, OnOff(SETTING(VeilmixVolumeW0At4))},
-          BackupRow{{"g_textBackgroundAudioSensitivity"},
-                    Level(SETTING(VeilmixSensitivityW1At12To15), "g_textLevels", 0, 9)}};
-}
-constexpr auto kRows6806 = Rows68xx({{"g_textHeadsetLanguage"}, Language(SETTING(DeviceLanguageW2))});
-constexpr auto kRows6821 =
-    Rows68xx({{"g_textHeadsetLanguage"}, ChoiceOf(SETTING(DeviceLanguageW2), kEightLanguageCodes, kFirstLanguage)});
+constexpr auto kRows6806 = Rows68xx(kHeadsetLanguageW2);
+constexpr auto kRows6821 = Rows68xx(HeadsetLanguageW2(kEightLanguageCodes));
 constexpr BackupTable kTable6806{"0x6806", kRows6806};
 constexpr BackupTable kTable6821{"0x6821, 0x6825", kRows6821};
 const BackupCase kCases6806[] = {{"always", {}, &kTable6806}};
@@ -89,7 +52,7 @@ const BackupCase kCases6821[] = {{"always", {}, &kTable6821}};
 constexpr std::array<BackupRow, 7> Rows6510(BackupRow equalizer, BackupRow hdVoice, BackupRow voicePrompt,
                                             Pos voxSensitivity) {
   return {equalizer,
-          BackupRow{{"g_textVoxPhone"}, OnOff(WordBit(0, 0))},
+          kVoxPhoneBit,
           hdVoice,
           voicePrompt,
           BackupRow{{"g_textVoxSensitivity"}, Level(voxSensitivity, "g_textLevels", 1, 5)},
@@ -99,15 +62,12 @@ constexpr std::array<BackupRow, 7> Rows6510(BackupRow equalizer, BackupRow hdVoi
 constexpr BackupRow kEqualizerW1At4{{"g_textAudioEqualizer"},
                                     ChoiceOf(SETTING(AudioEqualizerW1At4To6), kEqualizerCodes, kOff)};
 constexpr BackupRow kHdVoiceW0{{"g_textHdVoice"}, OnOff(WordBit(0, 13))};
-constexpr BackupRow kVoicePromptW0Bit3{{"g_textVoicePrompt"}, OnOff(WordBit(0, 3), kClear)};
-constexpr auto kRows6510 =
-    Rows6510(kEqualizerW1At4, kHdVoiceW0, kVoicePromptW0Bit3, SETTING(VeilmixSensitivityW1At7To9));
+constexpr auto kRows6510 = Rows6510(kEqualizerW1At4, kHdVoiceW0, kVoicePromptBit, SETTING(VeilmixSensitivityW1At7To9));
 constexpr auto kRows5552 =
-    Rows6510({{"g_textAudioEqualizer"}, ChoiceOf(SETTING(AudioEqualizerW1At5To8), kEqualizerCodes, kOff)},
-             {{"g_textHdVoice"}, OnOff(Word(22))}, {{"g_textVoicePrompt"}, OnOff(SETTING_FLAG(m_voicePrompt), kClear)},
+    Rows6510(kEqualizerW1, kHdVoice, {{"g_textVoicePrompt"}, OnOff(SETTING_FLAG(m_voicePrompt), kClear)},
              SETTING(VeilmixSensitivityW1At7To9));
 constexpr auto kRows5630 =
-    Rows6510(kEqualizerW1At4, kHdVoiceW0, kVoicePromptW0Bit3, SETTING(VeilmixSensitivityW1At11To13));
+    Rows6510(kEqualizerW1At4, kHdVoiceW0, kVoicePromptBit, SETTING(VeilmixSensitivityW1At11To13));
 constexpr BackupTable kTable6510{"0x6510", kRows6510};
 constexpr BackupTable kTable5552{"0x5552", kRows5552};
 constexpr BackupTable kTable5630{"0x5630, 0x5632", kRows5630};
@@ -117,31 +77,11 @@ const BackupCase kCases5630[] = {{"always", {}, &kTable5630}};
 
 // --- the units of the 0x3110 family: bits of w0, w1, w3 and w4 ------------------------------
 
-constexpr BackupRow kVoxPhone{{"g_textVoxPhone"}, OnOff(WordBit(0, 0))};
-constexpr BackupRow kVoxIntercom{{"g_textVoxIntercom"}, OnOff(WordBit(0, 1))};
-constexpr BackupRow kIntercomAudioMix{{"g_textIntercomAudioMix"}, OnOff(WordBit(1, 11))};
-constexpr BackupRow kHdIntercom{{"g_textHdIntercom"}, OnOff(WordBit(0, 11))};
-constexpr BackupRow kHdVoice{{"g_textHdVoice"}, OnOff(WordBit(3, 10))};
-constexpr BackupRow kVoicePrompt{{"g_textVoicePrompt"}, OnOff(WordBit(0, 3), kClear)};
-constexpr BackupRow kSidetone{{"g_textSidetone"}, OnOff(WordBit(0, 8))};
-constexpr BackupRow kNoiseReduction{{"g_textNoiseReduction"}, OnOff(WordBit(0, 9), kClear)};
-constexpr BackupRow kFmGuide{{"g_textFmStationGuide"}, OnOff(WordBit(0, 12))};
-constexpr BackupRow kVoxSensitivity{{"g_textVoxSensitivity"},
-                                    Level(SETTING(VoxSensitivityW1At0To2), "g_textLevels", 1, 5)};
-constexpr BackupRow kSmartVolumeRow{{"g_textSmartVolumeControl"},
-                                    ChoiceOf(SETTING(SmartVolumeW1At3To5), kSmartVolume, {"g_textLowMediumHigh", 2})};
-constexpr BackupRow kVolumeManagement{{"g_textBackgroundAudioVolumeManagement"}, OnOff(WordBit(1, 6))};
-constexpr BackupRow kVeilmixSensitivity{{"g_textBackgroundAudioSensitivity"},
-                                        Number(SETTING(VeilmixSensitivityW1At7To9), kAsIs)};
+constexpr BackupRow kHdVoiceW3{{"g_textHdVoice"}, OnOff(WordBit(3, 10))};
 constexpr BackupRow kReachOut{{"g_textMeshReachOut"}, OnOff(WordBit(4, 9))};
-constexpr BackupRow kAudioBoost{{"g_textAudioBoost"}, OnOff(WordBit(0, 10), kClear)};
-constexpr BackupRow kHighQualityA2dp{{"g_textHighQualityA2dp"}, OnOff(WordBit(0, 5))};
-constexpr BackupRow kGuestMode{{"g_textGuestMode"}, OnOff(WordBit(0, 15))};
-constexpr BackupRow kVoiceCommand{{"g_textVoiceCommand"}, OnOff(WordBit(1, 10))};
 
 constexpr Pos kLanguageW3 = SETTING(DeviceLanguageW3At0To3);
-constexpr BackupRow kHeadsetLanguage{{"g_textHeadsetLanguage"}, Language(kLanguageW3)};
-constexpr BackupRow kUnitLanguage{{"g_textUnitLanguage"}, Language(kLanguageW3)};
+constexpr BackupRow kHeadsetLanguageW3{{"g_textHeadsetLanguage"}, Language(kLanguageW3)};
 
 // The equaliser in w3 bits 11 to 14 with the grid's presets.
 constexpr BackupRow kEqualizer{{"g_textAudioEqualizer"},
@@ -160,22 +100,29 @@ constexpr BackupRow EqualizerMusicAt(int speakerCode) {
 // group shows the first fifteen (without Zedo Reach-Out), 0x3211 these
 // without the FM Station Guide.
 constexpr std::array<BackupRow, 16> Rows3170(BackupRow language, BackupRow equalizer) {
-  return {language,        equalizer,         kVoxPhone,           kVoxIntercom,    kIntercomAudioMix, kHdIntercom,
-          kHdVoice,        kVoicePrompt,      kSidetone,           kNoiseReduction, kFmGuide,          kVoxSensitivity,
-          kSmartVolumeRow, kVolumeManagement, kVeilmixSensitivity, kReachOut};
+  return {language,       equalizer,         kVoxPhoneBit,    kVoxIntercomBit,      kIntercomAudioMixBit,
+          kHdIntercomBit, kHdVoiceW3,        kVoicePromptBit, kSidetoneBit,         kNoiseReductionBit,
+          kFmGuideBit,    kVoxSensitivityW1, kSmartVolumeW1,  kVolumeManagementBit, kVeilmixSensitivityW1,
+          kReachOut};
 }
 constexpr std::array<BackupRow, 15> Rows3134(BackupRow language, BackupRow equalizer) {
   return Without(Rows3170(language, equalizer), 15);
 }
 constexpr std::array<BackupRow, 14> Rows3211(BackupRow equalizer) {
-  return Without(Rows3134(kHeadsetLanguage, equalizer), 10);
+  return Without(Rows3134(kHeadsetLanguageW3, equalizer), 10);
 }
 
 // 0x3170: the language code itself (w3 bits 0 to 3): codes 0 to 8 name the
-// first nine languages, 11 and 12 Czech and Brazilian Portuguese.
-constexpr BackupChoice kLanguagesOf3170[] = {{0, Lang(0)}, {1, Lang(1)},   {2, Lang(2)},  {3, Lang(3)},
-                                             {4, Lang(4)}, {5, Lang(5)},   {6, Lang(6)},  {7, Lang(7)},
-                                             {8, Lang(8)}, {11, Lang(11)}, {12, Lang(12)}};
+// first nine languages, 11 and 12 Czech and Brazilian Portuguese, each the
+// entry of its own number.
+constexpr auto kLanguagesOf3170 = [] {
+  std::array<BackupChoice, rows_3110_family::kLanguagesWithCzech.size()> codes{};
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const TextRef language = rows_3110_family::kLanguagesWithCzech[i];
+    codes[i] = {language.index, language};
+  }
+  return codes;
+}();
 constexpr auto kRows3170 =
     Rows3170({{"g_textHeadsetLanguage"}, ChoiceOf(WordBits(3, 0, 4), kLanguagesOf3170, kFirstLanguage)}, kEqualizer);
 constexpr BackupTable kTable3170{"0x3170", kRows3170};
@@ -196,10 +143,10 @@ const BackupCase kCases3217[] = {
 };
 
 // The 0x3134 group, split where the products' grids offer other presets.
-constexpr auto kRows3134 = Rows3134(kHeadsetLanguage, kEqualizer);
-constexpr auto kRows3134Standard = Rows3134(kHeadsetLanguage, EqualizerMusicAt(1));
-constexpr auto kRows3134Partner = Rows3134(kHeadsetLanguage, EqualizerMusicAt(9));
-constexpr auto kRows3264 = Rows3134(kHeadsetLanguage, kEqualizerMusic);
+constexpr auto kRows3134 = Rows3134(kHeadsetLanguageW3, kEqualizer);
+constexpr auto kRows3134Standard = Rows3134(kHeadsetLanguageW3, EqualizerMusicAt(1));
+constexpr auto kRows3134Partner = Rows3134(kHeadsetLanguageW3, EqualizerMusicAt(9));
+constexpr auto kRows3264 = Rows3134(kHeadsetLanguageW3, kEqualizerMusic);
 constexpr BackupTable kTable3134{"0x3134", kRows3134};
 constexpr BackupTable kTable3134Standard{"0x3134 standard", kRows3134Standard};
 constexpr BackupTable kTable3134Partner{"0x3134 partner accessory", kRows3134Partner};
@@ -232,8 +179,8 @@ const BackupCase kCases3211[] = {
 };
 const BackupCase kCases3215[] = {{"always", {}, &kTable3215}};
 
-constexpr auto kRows3156 = Rows3134(kHeadsetLanguage, kEqualizerMusic);
-constexpr auto kRows3148 = Rows3134(kUnitLanguage, kEqualizer);
+constexpr auto kRows3156 = Rows3134(kHeadsetLanguageW3, kEqualizerMusic);
+constexpr auto kRows3148 = Rows3134(kUnitLanguageW3, kEqualizer);
 constexpr BackupTable kTable3156{"0x3156", kRows3156};
 constexpr BackupTable kTable3148{"0x3148", kRows3148};
 const BackupCase kCases3156[] = {{"always", {}, &kTable3156}};
@@ -245,35 +192,32 @@ const BackupCase kCases3148[] = {{"always", {}, &kTable3148}};
 // accessor takes into account; the Nordic lists of the other sets read the
 // code as the device holds it (the archive keeps no language set, so the
 // accessor would take the archived record for one of set 0).
-constexpr auto kWithoutRussianCodes = Codes(shared_rows::kLanguagesWithoutRussian);
-constexpr auto kNordicWithEnglishCodes = Codes(shared_rows::kLanguagesNordicWithEnglish);
-constexpr auto kNordicWithRussianCodes = Codes(shared_rows::kLanguagesNordicWithRussian);
 constexpr BackupRow UnitLanguage(Pos pos, std::span<const BackupChoice> languages) {
   return {{"g_textUnitLanguage"}, ChoiceOf(pos, languages, kFirstLanguage)};
 }
 
 constexpr std::array<BackupRow, 17> Rows3310(BackupRow language) {
   return {language,
-          {{"g_textHdSpeakerAccessory"}, OnOff(WordBit(1, 13))},
+          kHdSpeakerW1Bit,
           kEqualizer,
-          kVoxPhone,
-          kVoxIntercom,
-          kIntercomAudioMix,
-          kHdIntercom,
-          kHdVoice,
-          kVoicePrompt,
-          kSidetone,
-          kNoiseReduction,
-          kFmGuide,
-          kVoxSensitivity,
-          kSmartVolumeRow,
-          kVolumeManagement,
-          kVeilmixSensitivity,
-          {{"g_textAdvancedFeatures"}, OnOff(WordBit(1, 12))}};
+          kVoxPhoneBit,
+          kVoxIntercomBit,
+          kIntercomAudioMixBit,
+          kHdIntercomBit,
+          kHdVoiceW3,
+          kVoicePromptBit,
+          kSidetoneBit,
+          kNoiseReductionBit,
+          kFmGuideBit,
+          kVoxSensitivityW1,
+          kSmartVolumeW1,
+          kVolumeManagementBit,
+          kVeilmixSensitivityW1,
+          kAdvancedFeaturesBit};
 }
-constexpr auto kRows3310Set0 = Rows3310(UnitLanguage(kLanguageW3, kWithoutRussianCodes));
-constexpr auto kRows3310Set1 = Rows3310(UnitLanguage(WordBits(3, 0, 4), kNordicWithEnglishCodes));
-constexpr auto kRows3310Other = Rows3310(UnitLanguage(WordBits(3, 0, 4), kNordicWithRussianCodes));
+constexpr auto kRows3310Set0 = Rows3310(UnitLanguage(kLanguageW3, kLanguagesWithoutRussianCodes));
+constexpr auto kRows3310Set1 = Rows3310(UnitLanguage(WordBits(3, 0, 4), kLanguagesNordicWithEnglishCodes));
+constexpr auto kRows3310Other = Rows3310(UnitLanguage(WordBits(3, 0, 4), kLanguagesNordicWithRussianCodes));
 // 0x3320: without the HD speaker accessory.
 constexpr auto kRows3320Set0 = Without(kRows3310Set0, 1);
 constexpr auto kRows3320Set1 = Without(kRows3310Set1, 1);
@@ -284,29 +228,21 @@ constexpr BackupTable kTable3310Other{"0x3310, another language set", kRows3310O
 constexpr BackupTable kTable3320Set0{"0x3320, language set 0", kRows3320Set0};
 constexpr BackupTable kTable3320Set1{"0x3320, language set 1", kRows3320Set1};
 constexpr BackupTable kTable3320Other{"0x3320, another language set", kRows3320Other};
-constexpr Cond kSet0{.languageSets = ValueSet::OneOf({0})};
-constexpr Cond kSet1{.languageSets = ValueSet::OneOf({1})};
-constexpr Cond kOtherSets{.languageSets = ValueSet::NoneOf({0, 1})};
 const BackupCase kCases3310[] = {
-    {"language set 0", kSet0, &kTable3310Set0, true},
-    {"language set 1", kSet1, &kTable3310Set1, true},
-    {"another language set", kOtherSets, &kTable3310Other, true},
+    {"language set 0", kLanguageSet0, &kTable3310Set0, true},
+    {"language set 1", kLanguageSet1, &kTable3310Set1, true},
+    {"another language set", kOtherLanguageSets, &kTable3310Other, true},
 };
 const BackupCase kCases3320[] = {
-    {"language set 0", kSet0, &kTable3320Set0, true},
-    {"language set 1", kSet1, &kTable3320Set1, true},
-    {"another language set", kOtherSets, &kTable3320Other, true},
+    {"language set 0", kLanguageSet0, &kTable3320Set0, true},
+    {"language set 1", kLanguageSet1, &kTable3320Set1, true},
+    {"another language set", kOtherLanguageSets, &kTable3320Other, true},
 };
 
 // --- 0x3116: by the connected device's firmware; the guest mode below 2.0 ---------------------
 
-constexpr BackupRow kRows3116Below20[] = {
-    kUnitLanguage,   kAudioBoost,      kVoxPhone,         kVoxIntercom,        kIntercomAudioMix, kHdIntercom,
-    kVoicePrompt,    kHighQualityA2dp, kSidetone,         kNoiseReduction,     kFmGuide,          kGuestMode,
-    kVoxSensitivity, kSmartVolumeRow,  kVolumeManagement, kVeilmixSensitivity, kVoiceCommand};
-constexpr auto kRows3116From20 = Without(std::to_array(kRows3116Below20), 11);
-constexpr BackupTable kTable3116Below20{"0x3116 below 2.0", kRows3116Below20};
-constexpr BackupTable kTable3116From20{"0x3116 from 2.0", kRows3116From20};
+constexpr BackupTable kTable3116Below20{"0x3116 below 2.0", kUnitRows3110From21};
+constexpr BackupTable kTable3116From20{"0x3116 from 2.0", kUnitRows3110From30};
 const BackupCase kCases3116[] = {
     {"device below 2.0", {.firmware = BelowFirmware(2, 0)}, &kTable3116Below20, true},
     {"device from 2.0", {.firmware = FromFirmware(2, 0)}, &kTable3116From20, true},
@@ -314,21 +250,21 @@ const BackupCase kCases3116[] = {
 
 // --- 0x3800, 0x3136, 0x3118 and 0x3142 ---------------------------------------------------------
 
-constexpr BackupRow kRows3800[] = {kUnitLanguage, kVoicePrompt,      kSidetone,
-                                   kFmGuide,      kVolumeManagement, kVeilmixSensitivity};
+constexpr BackupRow kRows3800[] = {kUnitLanguageW3, kVoicePromptBit,      kSidetoneBit,
+                                   kFmGuideBit,     kVolumeManagementBit, kVeilmixSensitivityW1};
 constexpr BackupTable kTable3800{"0x3800", kRows3800};
 const BackupCase kCases3800[] = {{"always", {}, &kTable3800}};
 
-constexpr BackupRow kRows3118[] = {kUnitLanguage,     kAudioBoost,        kVoxPhone, kHdIntercom,
-                                   kVoicePrompt,      kNoiseReduction,    kFmGuide,  kVoxSensitivity,
-                                   kVolumeManagement, kVeilmixSensitivity};
+constexpr BackupRow kRows3118[] = {kUnitLanguageW3,      kAudioBoostBit,       kVoxPhoneBit, kHdIntercomBit,
+                                   kVoicePromptBit,      kNoiseReductionBit,   kFmGuideBit,  kVoxSensitivityW1,
+                                   kVolumeManagementBit, kVeilmixSensitivityW1};
 constexpr BackupTable kTable3118{"0x3118", kRows3118};
 const BackupCase kCases3118[] = {{"always", {}, &kTable3118}};
 
 // 0x3142 reads w1 bit 6 the other way round: Enabled while it is clear.
-constexpr BackupRow kRows3142[] = {kUnitLanguage,
-                                   kSidetone,
-                                   kFmGuide,
+constexpr BackupRow kRows3142[] = {kUnitLanguageW3,
+                                   kSidetoneBit,
+                                   kFmGuideBit,
                                    {{"g_textBackgroundAudioVolumeManagement"}, OnOff(WordBit(1, 6), kClear)},
                                    {{"g_textMicSensitivity"}, Number(SETTING(VeilmixSensitivityW1At7To9), kAsIs)},
                                    {{"g_textFmRadioSetting"}, OnOff(Word(kWordFmRadioFeature))},
@@ -338,15 +274,8 @@ const BackupCase kCases3142[] = {{"always", {}, &kTable3142}};
 
 // --- 0x5710: flags and whole words; the FM Station Guide from 1.2 ---------------------------
 
-constexpr BackupRow kRows5710[] = {{{"g_textAudioBoost"}, OnOff(Word(kWordAudioBoost), kNotOne)},
-                                   {{"g_textVoxPhone"}, OnOff(SETTING_FLAG(m_handsfreeVox))},
-                                   {{"g_textVoxIntercom"}, OnOff(SETTING_FLAG(m_intercomVox))},
-                                   {{"g_textHdIntercom"}, OnOff(Word(kWordHdIntercom))},
-                                   {{"g_textVoicePrompt"}, OnOff(SETTING_FLAG(m_voicePrompt), kNotOne)},
-                                   {{"g_textFmStationGuide"}, OnOff(Word(kWordFmStationGuide))},
-                                   {{"g_textHighQualityA2dp"}, OnOff(SETTING_FLAG(m_bitpoolRate))},
-                                   {{"g_textSidetone"}, OnOff(SETTING_FLAG(m_sidetone))},
-                                   {{"g_textNoiseReduction"}, OnOff(SETTING_FLAG(m_hushmarkControl), kNotOne)}};
+constexpr BackupRow kRows5710[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoicePrompt,
+                                   kFmGuideW21,    kHighQualityA2dp, kSidetone,    kNoiseReduction};
 constexpr auto kRows5710Below12 = Without(std::to_array(kRows5710), 5);
 constexpr BackupTable kTable5710Below12{"0x5710 below 1.2", kRows5710Below12};
 constexpr BackupTable kTable5710{"0x5710 from 1.2", kRows5710};

@@ -2,31 +2,24 @@
 // archived settings in the page's fixed texts and add no rows) to 0x4210,
 // the 0x43xx to 0x46xx family, the 0x5424 family, 0x3300 and 0x5520.
 #include "model/settings/backup_rows.h"
+#include "model/settings/shared_backup_rows.h"
 
 namespace {
 
-constexpr Test kNotOne = Test::NotOne;
+using namespace shared_backup_rows;
 
-constexpr BackupChoice kSmartVolumeCodes[] = {
-    {0, {"TextDisabled"}}, {1, {"g_textLowMediumHigh", 0}}, {2, {"g_textLowMediumHigh", 1}}};
 constexpr BackupChoice kMotion[] = {{1, {"TextDisable"}}, {2, {"g_textLowMediumHigh", 0}}};
-constexpr BackupChoice kSourcePriority[] = {{0, {"g_textIntercom"}}};
-constexpr BackupChoice kEqualizer[] = {{0, {"g_textOff"}},
-                                       {1, {"g_textEqBalance"}},
-                                       {2, {"g_textEqBassBoost"}},
-                                       {3, {"g_textEqMidBoost"}},
-                                       {4, {"g_textEqTrebleBoost"}}};
 
 // --- the rows, as the tables name them ------------------------------------------------
 
-constexpr BackupRow kAudioMix{{"g_textAudioMix"}, OnOff(SETTING(AudioTandrelW2At11))};
+constexpr BackupRow kAudioMixW2{{"g_textAudioMix"}, OnOff(SETTING(AudioTandrelW2At11))};
 constexpr BackupRow kSensitivity{{"g_textBackgroundAudioSensitivity"}, Number(SETTING(Word0), Transform{-1, 11})};
 constexpr BackupRow kNavigation{{"g_textNavigationAppSupport"}, OnOff(SETTING(Word2Bit9))};
 constexpr BackupRow kVolumeManagement{{"g_textBackgroundAudioVolumeManagement"}, OnOff(SETTING(Word2Bit9))};
 constexpr BackupRow kAudioBoostW2{{"g_textAudioBoost"}, OnOff(SETTING(AudioBoostW2At7))};
 constexpr BackupRow kSmartVolumeW2{
     {"g_textSmartVolumeControl"},
-    ChoiceOf(SETTING(SmartVolumeW2At1To4), kSmartVolumeCodes, {"g_textLowMediumHigh", 2})};
+    ChoiceOf(SETTING(SmartVolumeW2At1To4), kSmartVolumeCodes, shared_rows::kLowMediumHigh[2])};
 constexpr BackupRow kMotionW3{{"g_textMotionSensorSensitivity"},
                               ChoiceOf(SETTING(MotionSensorSensitivityW3), kMotion, {"g_textLowMediumHigh", 2})};
 constexpr BackupRow kVoxPhoneW2{{"g_textVoxPhone"}, OnOff(SETTING(VoxPhoneW2At15))};
@@ -39,36 +32,19 @@ constexpr BackupRow kNoiseReductionW2{{"g_textNoiseReduction"}, OnOff(SETTING(Hu
 constexpr BackupRow kVoiceCommand{{"g_textVoiceCommand"}, OnOff(SETTING(VoiceCommandW2At0))};
 constexpr BackupRow kWhiteLed{{"g_textWhiteLedAlwaysOn"}, OnOff(SETTING(Word4Bit15))};
 
-constexpr BackupRow kUnitLanguage{{"g_textUnitLanguage"}, Language(SETTING(DeviceLanguageW1At0To3))};
-constexpr BackupRow kAudioBoostW18{{"g_textAudioBoost"}, OnOff(Word(18), kNotOne)};
-constexpr BackupRow kVoxPhone{{"g_textVoxPhone"}, OnOff(SETTING_FLAG(m_handsfreeVox))};
-constexpr BackupRow kVoxIntercom{{"g_textVoxIntercom"}, OnOff(SETTING_FLAG(m_intercomVox))};
-constexpr BackupRow kAudioMixW24{{"g_textAudioMix"}, OnOff(Word(24))};
-constexpr BackupRow kSourcePriorityW23{{"g_textAudioSourcePriority"},
-                                       ChoiceOf(Word(23), kSourcePriority, {"g_textMusic"})};
-constexpr BackupRow kHdVoiceW22{{"g_textHdVoice"}, OnOff(Word(22))};
-constexpr BackupRow kHdIntercomW20{{"g_textHdIntercom"}, OnOff(Word(20))};
-constexpr BackupRow kVoxSensitivityW14{{"g_textVoxSensitivity"}, Level(Word(14), "g_textLevels", 1, 10)};
-constexpr BackupRow kSmartVolumeW16{{"g_textSmartVolumeControl"},
-                                    ChoiceOf(SETTING(SmartVolumeW16), kSmartVolumeCodes, {"g_textLowMediumHigh", 2})};
-constexpr BackupRow kVoicePrompt{{"g_textVoicePrompt"}, OnOff(SETTING_FLAG(m_voicePrompt), kNotOne)};
-constexpr BackupRow kFmGuideW21{{"g_textFmStationGuide"}, OnOff(Word(21))};
-constexpr BackupRow kSidetone{{"g_textSidetone"}, OnOff(SETTING_FLAG(m_sidetone))};
-constexpr BackupRow kNoiseReduction{{"g_textNoiseReduction"}, OnOff(SETTING_FLAG(m_hushmarkControl), kNotOne)};
-constexpr BackupRow kHighQualityA2dp{{"g_textHighQualityA2dp"}, OnOff(SETTING_FLAG(m_bitpoolRate))};
-constexpr BackupRow kEqualizerW1{{"g_textAudioEqualizer"},
-                                 ChoiceOf(SETTING(AudioEqualizerW1At5To8), kEqualizer, {"g_textOff"})};
+// w14 as a plain word.
+constexpr BackupRow kVoxSensitivityWord14{{"g_textVoxSensitivity"}, Level(Word(14), "g_textLevels", 1, 10)};
 
 // --- 0x4210: by the archived firmware -------------------------------------------------
 
-constexpr BackupRow kRows4210A[] = {kVoxPhoneW2, kSidetoneW2, kAudioMix, kSensitivity};
-constexpr BackupRow kRows4210B[] = {kVoxPhoneW2, kSidetoneW2, kMotionW3, kAudioMix, kSensitivity, kNavigation};
-constexpr BackupRow kRows4210C[] = {kAudioMix,      kSensitivity, kNavigation,      kAudioBoostW2,
+constexpr BackupRow kRows4210A[] = {kVoxPhoneW2, kSidetoneW2, kAudioMixW2, kSensitivity};
+constexpr BackupRow kRows4210B[] = {kVoxPhoneW2, kSidetoneW2, kMotionW3, kAudioMixW2, kSensitivity, kNavigation};
+constexpr BackupRow kRows4210C[] = {kAudioMixW2,    kSensitivity, kNavigation,      kAudioBoostW2,
                                     kMotionW3,      kVoxPhoneW2,  kHdIntercomW2,    kEightWay,
                                     kVoicePromptW2, kSidetoneW2,  kNoiseReductionW2};
-constexpr BackupRow kRows4210D[] = {kAudioMix,  kSensitivity, kNavigation,      kAudioBoostW2, kSmartVolumeW2,
-                                    kMotionW3,  kVoxPhoneW2,  kHdIntercomW2,    kEightWay,     kVoicePromptW2,
-                                    kFmGuideW2, kSidetoneW2,  kNoiseReductionW2};
+constexpr BackupRow kRows4210D[] = {kAudioMixW2, kSensitivity, kNavigation,      kAudioBoostW2, kSmartVolumeW2,
+                                    kMotionW3,   kVoxPhoneW2,  kHdIntercomW2,    kEightWay,     kVoicePromptW2,
+                                    kFmGuideW2,  kSidetoneW2,  kNoiseReductionW2};
 constexpr BackupTable k4210A{"A", kRows4210A};
 constexpr BackupTable k4210B{"B", kRows4210B};
 constexpr BackupTable k4210C{"C", kRows4210C};
@@ -82,16 +58,14 @@ const BackupCase kCases4210[] = {
 
 // --- the 0x43xx to 0x46xx family and 0x2030 ---------------------------------------------
 
-constexpr BackupRow kRows4310[] = {kAudioMix,   kSensitivity,      kVolumeManagement, kAudioBoostW2,  kSmartVolumeW2,
-                                   kVoxPhoneW2, kHdIntercomW2,     kEightWay,         kVoicePromptW2, kFmGuideW2,
-                                   kSidetoneW2, kNoiseReductionW2, kVoiceCommand};
-constexpr BackupRow kRows4610[] = {kAudioMix,   kSensitivity,      kVolumeManagement, kAudioBoostW2,  kSmartVolumeW2,
+constexpr BackupRow kRows4610[] = {kAudioMixW2, kSensitivity,      kVolumeManagement, kAudioBoostW2,  kSmartVolumeW2,
                                    kVoxPhoneW2, kHdIntercomW2,     kEightWay,         kVoicePromptW2, kFmGuideW2,
                                    kSidetoneW2, kNoiseReductionW2, kVoiceCommand,     kWhiteLed};
-constexpr BackupRow kRows4410[] = {kAudioMix,      kSensitivity,  kVolumeManagement, kAudioBoostW2,
+constexpr BackupRow kRows4410[] = {kAudioMixW2,    kSensitivity,  kVolumeManagement, kAudioBoostW2,
                                    kSmartVolumeW2, kHdIntercomW2, kEightWay,         kVoicePromptW2,
                                    kFmGuideW2,     kSidetoneW2,   kNoiseReductionW2, kVoiceCommand};
-constexpr BackupTable k4310{"0x4310", kRows4310};
+// 0x4310: the rows of 0x4610 without the white LED.
+constexpr BackupTable k4310{"0x4310", std::span(kRows4610).first(13)};
 constexpr BackupTable k4610{"0x4610", kRows4610};
 constexpr BackupTable k4410{"0x4410", kRows4410};
 const BackupCase kCases4310[] = {{"always", {}, &k4310}};
@@ -101,41 +75,40 @@ const BackupCase kCases4410[] = {{"always", {}, &k4410}};
 // --- the 0x5424 family and 0x5426: by the device state -----------------------------------
 
 constexpr BackupRow kRows5424State4[] = {
-    kUnitLanguage,  kAudioBoostW18,     kVoxPhone,       kVoxIntercom, kAudioMixW24, kSourcePriorityW23, kHdVoiceW22,
-    kHdIntercomW20, kVoxSensitivityW14, kSmartVolumeW16, kVoicePrompt, kSidetone,    kNoiseReduction};
-constexpr BackupRow kRows5424[] = {kUnitLanguage,      kAudioBoostW18,     kVoxPhone,    kVoxIntercom,
-                                   kAudioMixW24,       kSourcePriorityW23, kHdVoiceW22,  kHdIntercomW20,
-                                   kVoxSensitivityW14, kSmartVolumeW16,    kVoicePrompt, kFmGuideW21,
-                                   kSidetone,          kNoiseReduction};
+    kUnitLanguageW1, kAudioBoostW18,        kVoxPhone,       kVoxIntercom, kAudioMix, kSourcePriorityW23, kHdVoice,
+    kHdIntercom,     kVoxSensitivityWord14, kSmartVolumeW16, kVoicePrompt, kSidetone, kNoiseReduction};
+constexpr BackupRow kRows5424[] = {
+    kUnitLanguageW1,    kAudioBoostW18, kVoxPhone,   kVoxIntercom,          kAudioMix,
+    kSourcePriorityW23, kHdVoice,       kHdIntercom, kVoxSensitivityWord14, kSmartVolumeW16,
+    kVoicePrompt,       kFmGuideW21,    kSidetone,   kNoiseReduction};
 constexpr BackupTable k5424E{"E", kRows5424State4};
 constexpr BackupTable k5424F{"F", kRows5424};
 // 0x5426: the same without the unit language.
 constexpr BackupTable k5426E{"E", std::span(kRows5424State4).subspan(1)};
 constexpr BackupTable k5426F{"F", std::span(kRows5424).subspan(1)};
-constexpr ValueSet kState4 = ValueSet::OneOf({4});
-constexpr ValueSet kOtherStates = ValueSet::NoneOf({4});
 const BackupCase kCases5424[] = {{"E", {.states = kState4}, &k5424E}, {"F", {.states = kOtherStates}, &k5424F}};
 const BackupCase kCases5426[] = {{"E", {.states = kState4}, &k5426E}, {"F", {.states = kOtherStates}, &k5426F}};
 
 // --- 0x3300 ------------------------------------------------------------------------------
 
-constexpr BackupRow kRows3300[] = {kUnitLanguage, kEqualizerW1,       kVoxPhone,      kVoxIntercom,
-                                   kAudioMixW24,  kSourcePriorityW23, kHdVoiceW22,    kHdIntercomW20,
-                                   kVoicePrompt,  kSidetone,          kNoiseReduction};
+constexpr BackupRow kRows3300[] = {kUnitLanguageW1, kEqualizerW1,       kVoxPhone,      kVoxIntercom,
+                                   kAudioMix,       kSourcePriorityW23, kHdVoice,       kHdIntercom,
+                                   kVoicePrompt,    kSidetone,          kNoiseReduction};
 constexpr BackupTable k3300{"0x3300", kRows3300};
 const BackupCase kCases3300[] = {{"always", {}, &k3300}};
 
 // --- 0x5520: by the archived firmware -------------------------------------------------
 
-constexpr BackupRow kRows5520G[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kVoxSensitivityW14,
+constexpr BackupRow kRows5520G[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kVoxSensitivityWord14,
                                     kVoicePrompt,   kHighQualityA2dp, kSidetone,    kNoiseReduction};
-constexpr BackupRow kRows5520H[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kHdIntercomW20, kVoxSensitivityW14,
-                                    kVoicePrompt,   kHighQualityA2dp, kSidetone,    kNoiseReduction};
-constexpr BackupRow kRows5520I[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom,     kHdIntercomW20, kVoxSensitivityW14,
-                                    kVoicePrompt,   kFmGuideW21, kHighQualityA2dp, kSidetone,      kNoiseReduction};
-constexpr BackupRow kRows5520J[] = {kAudioBoostW18,     kVoxPhone,   kVoxIntercom,   kAudioMixW24,
-                                    kSourcePriorityW23, kHdVoiceW22, kHdIntercomW20, kVoxSensitivityW14,
-                                    kVoicePrompt,       kFmGuideW21, kSidetone,      kNoiseReduction};
+constexpr BackupRow kRows5520H[] = {kAudioBoostW18,        kVoxPhone,    kVoxIntercom,     kHdIntercom,
+                                    kVoxSensitivityWord14, kVoicePrompt, kHighQualityA2dp, kSidetone,
+                                    kNoiseReduction};
+constexpr BackupRow kRows5520I[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom,     kHdIntercom, kVoxSensitivityWord14,
+                                    kVoicePrompt,   kFmGuideW21, kHighQualityA2dp, kSidetone,   kNoiseReduction};
+constexpr BackupRow kRows5520J[] = {kAudioBoostW18,     kVoxPhone,   kVoxIntercom, kAudioMix,
+                                    kSourcePriorityW23, kHdVoice,    kHdIntercom,  kVoxSensitivityWord14,
+                                    kVoicePrompt,       kFmGuideW21, kSidetone,    kNoiseReduction};
 constexpr BackupTable k5520G{"G", kRows5520G};
 constexpr BackupTable k5520H{"H", kRows5520H};
 constexpr BackupTable k5520I{"I", kRows5520I};

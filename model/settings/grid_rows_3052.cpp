@@ -8,12 +8,6 @@ namespace {
 
 using namespace shared_rows;
 
-// English, Italian, French, German, Spanish, Dutch, Polish, Slovene.
-constexpr TextRef kEightLanguages[] = {{"g_textVoicePromptLanguages", 0},  {"g_textVoicePromptLanguages", 3},
-                                       {"g_textVoicePromptLanguages", 1},  {"g_textVoicePromptLanguages", 4},
-                                       {"g_textVoicePromptLanguages", 2},  {"g_textVoicePromptLanguages", 5},
-                                       {"g_textVoicePromptLanguages", 16}, {"g_textVoicePromptLanguages", 22}};
-
 constexpr RowSpec kSourcePriorityFree = Choice({"g_textAudioSourcePriority"}, Word(23), kAsIs, kSourcePriority);
 constexpr RowSpec kHdVoiceFree = Switch({"g_textHdVoice"}, Word(22));
 
@@ -31,7 +25,7 @@ constexpr RowSpec kRows6038[] = {
     kVoxPhone,
     kVoxSensitivityW14,
     kVoicePrompt,
-    Choice({"g_textLanguage"}, WordBits(1, 4, 4), kAsIs, kEightLanguages),
+    Choice({"g_textLanguage"}, WordBits(1, 4, 4), kAsIs, kEightLanguagesItalianSecond),
 };
 constexpr RowSpec kRows321B[] = {kEqualizerW1,      kVoxPhone,        kVoxIntercom, kSourcePriorityFree, kHdVoiceFree,
                                  kHdIntercomAlways, kHeadsetLanguage, kVoicePrompt, kFmGuideW21,         kSidetone};

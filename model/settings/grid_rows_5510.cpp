@@ -8,12 +8,6 @@ namespace {
 
 using namespace shared_rows;
 
-constexpr TextRef kShots[] = {{"g_textSingleShot"}, {"g_textBurstShot"}};
-constexpr TextRef kVideoModes[] = {{"g_textVideoMode"}, {"g_textTimelapseMode"}, {"g_textLoopRecordingMode"}};
-constexpr TextRef kResolutions[] = {{"g_text1080p30"}, {"g_text720p60"}, {"g_text720p30"}};
-constexpr TextRef kTimelapseIntervals[] = {{"g_text1Sec"}, {"g_text10Secs"}};
-constexpr TextRef kMinutes[] = {{"g_text1Min"}, {"g_text3Mins"}, {"g_text5Mins"}};
-
 constexpr Pos kSoundRecording = SETTING(SoundRecordingW10At6);
 constexpr Enabling kWhileRecording = OnlyWhile(kSoundRecording, kOn);
 

@@ -10,9 +10,6 @@ namespace {
 
 using namespace shared_rows;
 
-constexpr TextRef kEssConfigurations[] = {
-    {"g_textEssLight"}, {"g_textHeadlightAndEss"}, {"g_textFlashingLightAndEss"}, {"g_textDisabledFunction"}};
-
 constexpr RowSpec kNavigationInterrupt = Switch({"g_textNavigationInterrupt"}, Word(30));
 
 constexpr std::array kNavigation{kNavigationInterrupt};

@@ -10,16 +10,7 @@ namespace {
 
 using namespace shared_rows;
 
-// The language lists: the dialects read alike in every interface language.
-constexpr TextRef kDialects[] = {LiteralText("普通话"), LiteralText("东北话"), LiteralText("广东话"),
-                                 LiteralText("江浙沪"), LiteralText("四川话"), LiteralText("陕西话"),
-                                 LiteralText("台湾话")};
 constexpr auto kLanguages3 = TableEntries<3>("g_textVoicePromptLanguages", 0);
-constexpr TextRef kEnglishOrChinese[] = {{"g_textVoicePromptLanguages", 0}, {"g_textVoicePromptLanguages", 7}};
-constexpr TextRef kLanguages8[] = {{"g_textVoicePromptLanguages", 0},  {"g_textVoicePromptLanguages", 1},
-                                   {"g_textVoicePromptLanguages", 2},  {"g_textVoicePromptLanguages", 3},
-                                   {"g_textVoicePromptLanguages", 4},  {"g_textVoicePromptLanguages", 5},
-                                   {"g_textVoicePromptLanguages", 16}, {"g_textVoicePromptLanguages", 22}};
 constexpr Pos kLanguageW2 = SETTING(DeviceLanguageW2);
 
 constexpr RowSpec HeadsetLanguage(std::span<const TextRef> options) {
@@ -72,7 +63,7 @@ constexpr auto kRows6806 =
     JoinRows(kRowsBeforeReachOut, std::array{Switch({"g_textFmStationGuide"}, SETTING(FmStationGuideW0At3))});
 constexpr auto kRows6808 =
     JoinRows(std::array{Choice({"g_textHeadsetLanguage"}, kLanguageChinese, kAsIs, kEnglishOrChinese)}, kAudio);
-constexpr auto kRows6821 = JoinRows(std::array{HeadsetLanguage(kLanguages8)}, kVox, kBackground,
+constexpr auto kRows6821 = JoinRows(std::array{HeadsetLanguage(kEightLanguages)}, kVox, kBackground,
                                     std::array{Switch({"g_textAudioBoost"}, SETTING(AudioBoostW0At7)), kReachOut,
                                                Switch({"g_textAutoOnOff"}, SETTING(AutoOnOffW0At8))});
 constexpr auto kRows6815 = JoinRows(kLanguages11Row, std::array{kVoicePromptW0});

@@ -1,6 +1,7 @@
 // The rows many product families show alike, as their tables name them:
 // the flags of the record, the words 14 to 24 of the newer headsets, and
-// the choice lists they share.
+// the choice lists they share (with one another and with the restore
+// page's list of archived settings).
 #pragma once
 
 #include "model/settings/grid_rows.h"
@@ -54,6 +55,34 @@ inline constexpr TextRef kLanguagesNordicWithRussian[] = {
     {"g_textVoicePromptLanguages", 15}, {"g_textVoicePromptLanguages", 16}, {"g_textVoicePromptLanguages", 17},
     {"g_textVoicePromptLanguages", 18}, {"g_textVoicePromptLanguages", 19}, {"g_textVoicePromptLanguages", 20},
     {"g_textVoicePromptLanguages", 21}};
+// English, French, Spanish, Italian, German, Dutch, Polish, Slovene (the
+// 0x68xx headsets), and the same with Italian second (0x6038).
+inline constexpr TextRef kEightLanguages[] = {{"g_textVoicePromptLanguages", 0},  {"g_textVoicePromptLanguages", 1},
+                                              {"g_textVoicePromptLanguages", 2},  {"g_textVoicePromptLanguages", 3},
+                                              {"g_textVoicePromptLanguages", 4},  {"g_textVoicePromptLanguages", 5},
+                                              {"g_textVoicePromptLanguages", 16}, {"g_textVoicePromptLanguages", 22}};
+inline constexpr TextRef kEightLanguagesItalianSecond[] = {
+    {"g_textVoicePromptLanguages", 0},  {"g_textVoicePromptLanguages", 3}, {"g_textVoicePromptLanguages", 1},
+    {"g_textVoicePromptLanguages", 4},  {"g_textVoicePromptLanguages", 2}, {"g_textVoicePromptLanguages", 5},
+    {"g_textVoicePromptLanguages", 16}, {"g_textVoicePromptLanguages", 22}};
+inline constexpr TextRef kEnglishOrChinese[] = {{"g_textVoicePromptLanguages", 0}, {"g_textVoicePromptLanguages", 7}};
+// The Chinese dialects of 0x683A and its kin, alike in every interface language.
+inline constexpr TextRef kDialects[] = {LiteralText("普通话"), LiteralText("东北话"), LiteralText("广东话"),
+                                        LiteralText("江浙沪"), LiteralText("四川话"), LiteralText("陕西话"),
+                                        LiteralText("台湾话")};
+
+// The ESS brake light's configurations.
+inline constexpr TextRef kEssConfigurations[] = {
+    {"g_textEssLight"}, {"g_textHeadlightAndEss"}, {"g_textFlashingLightAndEss"}, {"g_textDisabledFunction"}};
+// The channel units' volume and microphone steps.
+inline constexpr TextRef kDigits[] = {LiteralText("1"), LiteralText("2"), LiteralText("3"), LiteralText("4"),
+                                      LiteralText("5")};
+// The camera of 0x5510.
+inline constexpr TextRef kShots[] = {{"g_textSingleShot"}, {"g_textBurstShot"}};
+inline constexpr TextRef kVideoModes[] = {{"g_textVideoMode"}, {"g_textTimelapseMode"}, {"g_textLoopRecordingMode"}};
+inline constexpr TextRef kResolutions[] = {{"g_text1080p30"}, {"g_text720p60"}, {"g_text720p30"}};
+inline constexpr TextRef kTimelapseIntervals[] = {{"g_text1Sec"}, {"g_text10Secs"}};
+inline constexpr TextRef kMinutes[] = {{"g_text1Min"}, {"g_text3Mins"}, {"g_text5Mins"}};
 
 // The audio mix (w24) locks the rows after it while it is on.
 inline constexpr Enabling kWhileNoAudioMix = OnlyWhile(Word(24), kOff);
