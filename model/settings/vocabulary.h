@@ -7,6 +7,8 @@
 // table or getter, which the text layer resolves).
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <initializer_list>
 
@@ -85,11 +87,15 @@ enum class Test : std::uint8_t { NonZero, Zero, NotOne, NotEight, Eight };
 bool Passes(Test test, int value);
 
 // A choice index from a stored value: scale × v + offset (v, v - 1, 10 - v,
-// v - 8 ...), and back.
+// v - 8 ...), and back. A stored value comes from a device or an archive and
+// may be any int: the index is held to the int range rather than overflow.
 struct Transform {
   int scale = 1;
   int offset = 0;
-  constexpr int Apply(int value) const { return scale * value + offset; }
+  constexpr int Apply(int value) const {
+    const long long index = static_cast<long long>(scale) * value + offset;
+    return static_cast<int>(std::clamp<long long>(index, INT_MIN, INT_MAX));
+  }
   constexpr int Invert(int index) const { return (index - offset) / scale; }
 };
 constexpr Transform kAsIs{1, 0};
