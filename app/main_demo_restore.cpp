@@ -39,7 +39,9 @@ bool RestorePageShown(HWND wizard) {
 }  // namespace
 
 void WriteDemoSettingsArchive(int productId, int major, int minor) {
+  // The headset's settings as that update found them: its factory settings.
   CDeviceSettings record;
+  record.SetDefaults(productId, major, minor);
   record.m_recognizedId = productId;
   record.m_firmware.major = major;
   record.m_firmware.minor = minor;

@@ -32,7 +32,7 @@ BlockStore::Blocks BlockFamilyParams::DefaultBlocks() {
   return {
       {4, {0x0000, 0x0000, 0x0000, 0x0000}},
       {5, {0x0000}},
-      {0x36, {0x3C21, 0x0020}},
+      {0x36, {0x3C21, 0x0620}},  // w1: VOX sensitivity 3, equaliser Balance
       {0x37, CharacterWords("5550100")},
       {0x38, CharacterWords("5550101")},
       {0x39, {0x0000}},  // no number: one zero word, as the host writes it

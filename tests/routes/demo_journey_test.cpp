@@ -361,7 +361,7 @@ const RestoreCase kRestoreCases[] = {
      6,
      "v1.6",
      true,
-     {{"Audio Equalizer", "Off"}, {"VOX Phone", "Disabled"}, {"Headset Language", "English"}}},
+     {{"Audio Equalizer", "Off"}, {"VOX Phone", "Enabled"}, {"Headset Language", "English"}}},
     {"Caldro10",
      0x4D10,
      Caldro43,
@@ -369,11 +369,11 @@ const RestoreCase kRestoreCases[] = {
      2,
      "v4.2",
      false,
-     {{"VOX Phone:", "Disabled"},
+     {{"VOX Phone:", "Enabled"},
       {"VOX Intercom:", "Disabled"},
       {"EDR (Enhanced Data Rate):", "Enabled"},
-      {"High Quality A2DP:", "Disabled"},
-      {"Microphone Boosting:", "Disabled"}}},
+      {"High Quality A2DP:", "Enabled"},
+      {"Microphone Boosting:", "Enabled"}}},
 };
 
 class DemoRestoreJourney : public DemoJourneyTest, public testing::WithParamInterface<RestoreCase> {
