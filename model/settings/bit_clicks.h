@@ -2,7 +2,8 @@
 // words 0 to 4: the 0x31xx/0x32xx family's, at the same bit and in the same
 // sense on every product (inverted, but direct for Audio Boost, the voice
 // prompt and noise reduction), and those the 0x68xx headsets keep in w0
-// behind the record's named accessors (always inverted).
+// behind the record's named accessors (always inverted); and the whole
+// rule tables several of the family's products share.
 #pragma once
 
 #include "model/settings/shared_clicks.h"
@@ -100,5 +101,97 @@ constexpr ClickRule VolumeManagementW0(int row) { return shared_clicks::VolumeMa
 constexpr ClickRule ReachOutW0(int row) {
   return {row, "HelpTextMeshReachOut", 240, Inverted(SETTING(MeshReachOutW0At5))};
 }
+
+// The rows of 0x3110 and 0x3112 below firmware 1.1, and from 1.1 (also
+// 0x3127's): from 1.1 the Bluetooth intercom audio mix locks HD Intercom
+// below it.
+inline constexpr ClickRule kFamilyRulesBelow11[] = {AudioBoost(0),
+                                                    VoxPhone(1),
+                                                    VoxIntercom(2),
+                                                    HdIntercomAlone(3),
+                                                    VoicePrompt(4),
+                                                    HighQualityA2dp(5),
+                                                    Sidetone(6),
+                                                    NoiseReduction(7),
+                                                    FmGuide(8),
+                                                    GuestMode(9),
+                                                    shared_clicks::VoxSensitivity(10),
+                                                    shared_clicks::SmartVolume(11),
+                                                    VolumeManagement(12),
+                                                    shared_clicks::SensitivityWithRadio(13),
+                                                    VoiceCommand(14)};
+inline constexpr ClickRule kFamilyRulesFrom11[] = {AudioBoost(0),
+                                                   VoxPhone(1),
+                                                   VoxIntercom(2),
+                                                   IntercomAudioMix(3, kIntercomMixLocks<4>),
+                                                   HdIntercomAlone(4),
+                                                   VoicePrompt(5),
+                                                   HighQualityA2dp(6),
+                                                   Sidetone(7),
+                                                   NoiseReduction(8),
+                                                   FmGuide(9),
+                                                   GuestMode(10),
+                                                   shared_clicks::VoxSensitivity(11),
+                                                   shared_clicks::SmartVolume(12),
+                                                   VolumeManagement(13),
+                                                   shared_clicks::SensitivityWithRadio(14),
+                                                   VoiceCommand(15)};
+
+// From 2.1 on 0x3110 (and 0x3116 below 2.0) the unit language comes
+// first; from 3.0 on 0x3110 (0x3116 from 2.0, 0x3140) the guest mode is gone.
+inline constexpr ClickRule kFamilyRulesWithLanguage[] = {shared_clicks::UnitLanguage(0),
+                                                         AudioBoost(1),
+                                                         VoxPhone(2),
+                                                         VoxIntercom(3),
+                                                         IntercomAudioMix(4, kIntercomMixLocks<5>),
+                                                         HdIntercomAlone(5),
+                                                         VoicePrompt(6),
+                                                         HighQualityA2dp(7),
+                                                         Sidetone(8),
+                                                         NoiseReduction(9),
+                                                         FmGuide(10),
+                                                         GuestMode(11),
+                                                         shared_clicks::VoxSensitivity(12),
+                                                         shared_clicks::SmartVolume(13),
+                                                         VolumeManagement(14),
+                                                         shared_clicks::SensitivityWithRadio(15),
+                                                         VoiceCommand(16)};
+inline constexpr ClickRule kFamilyRulesWithLanguageWithoutGuestMode[] = {shared_clicks::UnitLanguage(0),
+                                                                         AudioBoost(1),
+                                                                         VoxPhone(2),
+                                                                         VoxIntercom(3),
+                                                                         IntercomAudioMix(4, kIntercomMixLocks<5>),
+                                                                         HdIntercomAlone(5),
+                                                                         VoicePrompt(6),
+                                                                         HighQualityA2dp(7),
+                                                                         Sidetone(8),
+                                                                         NoiseReduction(9),
+                                                                         FmGuide(10),
+                                                                         shared_clicks::VoxSensitivity(11),
+                                                                         shared_clicks::SmartVolume(12),
+                                                                         VolumeManagement(13),
+                                                                         shared_clicks::SensitivityWithRadio(14),
+                                                                         VoiceCommand(15)};
+
+// 0x3232 and 0x3233, and without Zedo Reach-Out 0x3264: the music presets'
+// text in a taller box.
+inline constexpr ClickRule kMusicPresetHeadsetRules[] = {shared_clicks::HeadsetLanguageWithVoiceCommand(0),
+                                                         {1, "HelpTextEqualizerMusicPresets", 310, kCombo},
+                                                         AudioBoost(2),
+                                                         VoxPhone(3),
+                                                         VoxIntercom(4),
+                                                         IntercomAudioMix(5),
+                                                         HdIntercom(6),
+                                                         HdVoice(7),
+                                                         VoiceAssistant(8),
+                                                         VoicePrompt(9),
+                                                         Sidetone(10),
+                                                         NoiseReduction(11),
+                                                         FmGuide(12),
+                                                         shared_clicks::VoxSensitivity(13),
+                                                         shared_clicks::SmartVolume(14),
+                                                         VolumeManagement(15),
+                                                         shared_clicks::SensitivityWithRadio(16),
+                                                         ReachOut(17)};
 
 }  // namespace bit_clicks

@@ -17,92 +17,6 @@ constexpr ClickRule ReachOutW3(int row) { return {row, "HelpTextMeshReachOut", 2
 
 // --- 0x3110 ---------------------------------------------------------------------------
 
-constexpr ClickRule kRulesBelow11[] = {
-    AudioBoost(0),        VoxPhone(1),
-    VoxIntercom(2),       HdIntercomAlone(3),
-    VoicePrompt(4),       HighQualityA2dp(5),
-    Sidetone(6),          NoiseReduction(7),
-    FmGuide(8),           GuestMode(9),
-    VoxSensitivity(10),   SmartVolume(11),
-    VolumeManagement(12), SensitivityWithRadio(13),
-    VoiceCommand(14),
-};
-constexpr ClickRule kRulesFrom11[] = {AudioBoost(0),
-                                      VoxPhone(1),
-                                      VoxIntercom(2),
-                                      IntercomAudioMix(3, kIntercomMixLocks<4>),
-                                      HdIntercomAlone(4),
-                                      VoicePrompt(5),
-                                      HighQualityA2dp(6),
-                                      Sidetone(7),
-                                      NoiseReduction(8),
-                                      FmGuide(9),
-                                      GuestMode(10),
-                                      VoxSensitivity(11),
-                                      SmartVolume(12),
-                                      VolumeManagement(13),
-                                      SensitivityWithRadio(14),
-                                      VoiceCommand(15)};
-constexpr ClickRule kRulesFrom21[] = {UnitLanguage(0),
-                                      AudioBoost(1),
-                                      VoxPhone(2),
-                                      VoxIntercom(3),
-                                      IntercomAudioMix(4, kIntercomMixLocks<5>),
-                                      HdIntercomAlone(5),
-                                      VoicePrompt(6),
-                                      HighQualityA2dp(7),
-                                      Sidetone(8),
-                                      NoiseReduction(9),
-                                      FmGuide(10),
-                                      GuestMode(11),
-                                      VoxSensitivity(12),
-                                      SmartVolume(13),
-                                      VolumeManagement(14),
-                                      SensitivityWithRadio(15),
-                                      VoiceCommand(16)};
-// Also 0x3140's rules.
-constexpr ClickRule kRulesFrom30[] = {UnitLanguage(0),
-                                      AudioBoost(1),
-                                      VoxPhone(2),
-                                      VoxIntercom(3),
-                                      IntercomAudioMix(4, kIntercomMixLocks<5>),
-                                      HdIntercomAlone(5),
-                                      VoicePrompt(6),
-                                      HighQualityA2dp(7),
-                                      Sidetone(8),
-                                      NoiseReduction(9),
-                                      FmGuide(10),
-                                      VoxSensitivity(11),
-                                      SmartVolume(12),
-                                      VolumeManagement(13),
-                                      SensitivityWithRadio(14),
-                                      VoiceCommand(15)};
-constexpr ClickRule kRulesFrom31State4[] = {UnitLanguage(0),
-                                            VoxPhone(1),
-                                            VoxIntercom(2),
-                                            IntercomAudioMix(3, kIntercomMixLocks<4>),
-                                            HdIntercomAlone(4),
-                                            VoicePrompt(5),
-                                            HighQualityA2dp(6),
-                                            Sidetone(7),
-                                            NoiseReduction(8),
-                                            VoxSensitivity(9),
-                                            SmartVolume(10),
-                                            VolumeManagement(11),
-                                            SensitivityWithRadio(12),
-                                            VoiceCommand(13),
-                                            AudioBoost(14),
-                                            HdSpeaker<15>(),
-                                            Equalizer(16)};
-constexpr ClickRule kRulesFrom31[] = {UnitLanguage(0),      VoxPhone(1),
-                                      VoxIntercom(2),       IntercomAudioMix(3, kIntercomMixLocks<4>),
-                                      HdIntercomAlone(4),   VoicePrompt(5),
-                                      HighQualityA2dp(6),   Sidetone(7),
-                                      NoiseReduction(8),    FmGuide(9),
-                                      VoxSensitivity(10),   SmartVolume(11),
-                                      VolumeManagement(12), SensitivityWithRadio(13),
-                                      VoiceCommand(14),     AudioBoost(15),
-                                      HdSpeaker<16>(),      Equalizer(17)};
 constexpr ClickRule kRulesFrom34State4[] = {UnitLanguage(0),
                                             VoxPhone(1),
                                             VoxIntercom(2),
@@ -131,6 +45,9 @@ constexpr ClickRule kRulesFrom34[] = {UnitLanguage(0),      VoxPhone(1),
                                       VoiceCommand(14),     AudioBoost(15),
                                       HdSpeaker<16>(),      Equalizer(17),
                                       ReachOutW3(18)};
+// Below 3.4 the same rules without Zedo Reach-Out.
+constexpr auto kRulesFrom31State4 = std::span(kRulesFrom34State4).first(17);
+constexpr auto kRulesFrom31 = std::span(kRulesFrom34).first(18);
 
 // --- 0x3146: 0x3110's rules from 3.1 (device state other than 4) under the
 // headset language ------------------------------------------------------------------------
@@ -148,10 +65,10 @@ constexpr ClickRule kRules3146[] = {HeadsetLanguage(0),   VoxPhone(1),
 constexpr ValueSet kState4 = ValueSet::OneOf({4});
 
 const ClickCase kCases3110[] = {
-    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, kRulesBelow11},
-    {"1.1 to below 2.1", {.firmware = BetweenFirmware(1, 1, 2, 1)}, kRulesFrom11},
-    {"2.1 to below 3.0", {.firmware = BetweenFirmware(2, 1, 3, 0)}, kRulesFrom21},
-    {"3.0 to below 3.1", {.firmware = BetweenFirmware(3, 0, 3, 1)}, kRulesFrom30},
+    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, kFamilyRulesBelow11},
+    {"1.1 to below 2.1", {.firmware = BetweenFirmware(1, 1, 2, 1)}, kFamilyRulesFrom11},
+    {"2.1 to below 3.0", {.firmware = BetweenFirmware(2, 1, 3, 0)}, kFamilyRulesWithLanguage},
+    {"3.0 to below 3.1", {.firmware = BetweenFirmware(3, 0, 3, 1)}, kFamilyRulesWithLanguageWithoutGuestMode},
     {"3.1 to below 3.4, device state 4",
      {.firmware = BetweenFirmware(3, 1, 3, 4), .states = kState4},
      kRulesFrom31State4},
@@ -160,7 +77,7 @@ const ClickCase kCases3110[] = {
     {"3.4 or later", {.firmware = FromFirmware(3, 4)}, kRulesFrom34},
 };
 const ClickCase kCases3146[] = {{"0x3146", {}, kRules3146}};
-const ClickCase kCases3140[] = {{"0x3140", {}, kRulesFrom30}};
+const ClickCase kCases3140[] = {{"0x3140", {}, kFamilyRulesWithLanguageWithoutGuestMode}};
 
 const ClickGroup kGroups[] = {
     {{0x3110}, kCases3110},

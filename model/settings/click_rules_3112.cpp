@@ -14,30 +14,6 @@ using namespace bit_clicks;
 
 constexpr ClickRule ChannelSetting(int row) { return {row, "HelpTextChannelSetting", 200, kCombo}; }
 
-constexpr ClickRule kRulesBelow11[] = {AudioBoost(0),        VoxPhone(1),
-                                       VoxIntercom(2),       HdIntercomAlone(3),
-                                       VoicePrompt(4),       HighQualityA2dp(5),
-                                       Sidetone(6),          NoiseReduction(7),
-                                       FmGuide(8),           GuestMode(9),
-                                       VoxSensitivity(10),   SmartVolume(11),
-                                       VolumeManagement(12), SensitivityWithRadio(13),
-                                       VoiceCommand(14)};
-constexpr ClickRule kRulesFrom11[] = {AudioBoost(0),
-                                      VoxPhone(1),
-                                      VoxIntercom(2),
-                                      IntercomAudioMix(3, kIntercomMixLocks<4>),
-                                      HdIntercomAlone(4),
-                                      VoicePrompt(5),
-                                      HighQualityA2dp(6),
-                                      Sidetone(7),
-                                      NoiseReduction(8),
-                                      FmGuide(9),
-                                      GuestMode(10),
-                                      VoxSensitivity(11),
-                                      SmartVolume(12),
-                                      VolumeManagement(13),
-                                      SensitivityWithRadio(14),
-                                      VoiceCommand(15)};
 constexpr ClickRule kRulesFrom30[] = {AudioBoost(0),        VoxPhone(1),
                                       VoxIntercom(2),       IntercomAudioMix(3, kIntercomMixLocks<4>),
                                       HdIntercomAlone(4),   VoicePrompt(5),
@@ -90,15 +66,15 @@ constexpr ClickRule kRulesLanguage[] = {UnitLanguage(0), VoicePrompt(1), Sideton
 constexpr Cond kState4{.states = ValueSet::OneOf({4})};
 
 const ClickCase kCases3112[] = {
-    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, kRulesBelow11},
-    {"1.1 to below 3.0", {.firmware = BetweenFirmware(1, 1, 3, 0)}, kRulesFrom11},
+    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, kFamilyRulesBelow11},
+    {"1.1 to below 3.0", {.firmware = BetweenFirmware(1, 1, 3, 0)}, kFamilyRulesFrom11},
     {"3.0 to below 3.1", {.firmware = BetweenFirmware(3, 0, 3, 1)}, kRulesFrom30},
     {"3.1 to below 3.3", {.firmware = BetweenFirmware(3, 1, 3, 3)}, kRules3112From31},
     {"3.3 or later", {.firmware = FromFirmware(3, 3)}, kRules3112From33},
 };
 const ClickCase kCases3114[] = {
-    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, kRulesBelow11},
-    {"1.1 to below 3.0", {.firmware = BetweenFirmware(1, 1, 3, 0)}, kRulesFrom11},
+    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, kFamilyRulesBelow11},
+    {"1.1 to below 3.0", {.firmware = BetweenFirmware(1, 1, 3, 0)}, kFamilyRulesFrom11},
     {"3.0 or later", {.firmware = FromFirmware(3, 0)}, kRulesFrom30},
 };
 const ClickCase kCases3128[] = {

@@ -18,16 +18,6 @@ namespace bits = bit_clicks;
 
 // 0x3127: bits of w0 and w1; the Audio Tandrel switch (on while the box is
 // unchecked) locks HD Intercom.
-constexpr ClickRule kRules3127[] = {
-    bits::AudioBoost(0),      bits::VoxPhone(1),
-    bits::VoxIntercom(2),     bits::IntercomAudioMix(3, bits::kIntercomMixLocks<4>),
-    bits::HdIntercomAlone(4), bits::VoicePrompt(5),
-    bits::HighQualityA2dp(6), bits::Sidetone(7),
-    bits::NoiseReduction(8),  bits::FmGuide(9),
-    bits::GuestMode(10),      VoxSensitivity(11),
-    SmartVolume(12),          bits::VolumeManagement(13),
-    SensitivityWithRadio(14), bits::VoiceCommand(15),
-};
 
 constexpr ClickRule kRules3400[] = {
     Equalizer(0), VoxPhone(1), HdVoice(2), HdIntercom(3), HeadsetLanguageWithVoiceCommand(4), VoicePrompt(5)};
@@ -152,7 +142,7 @@ constexpr ClickRule kRules5592[] = {
 
 constexpr Cond kState4{.states = ValueSet::OneOf({4})};
 
-const ClickCase kCases3127[] = {{"0x3127", {}, kRules3127}};
+const ClickCase kCases3127[] = {{"0x3127", {}, bits::kFamilyRulesFrom11}};
 const ClickCase kCases3400[] = {{"0x3400", {}, kRules3400}};
 const ClickCase kCases6811[] = {{"0x6811", {}, kRules6811}};
 const ClickCase kCases3420[] = {{"0x3420, 0x3430, 0x3340", {}, kRules3420}};

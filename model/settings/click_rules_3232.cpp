@@ -19,25 +19,6 @@ constexpr ClickRule HdSpeakerW1(int row) {
   return {row, "HelpTextHdSpeakerAccessory", 180, Inverted(kHdSpeakerW1Bit), kHdSpeakerUnlocksRow2};
 }
 
-// 0x3232 and 0x3233 show the music presets' text in a taller box.
-constexpr ClickRule kRules3232[] = {HeadsetLanguageWithVoiceCommand(0),
-                                    {1, "HelpTextEqualizerMusicPresets", 310, kCombo},
-                                    AudioBoost(2),
-                                    VoxPhone(3),
-                                    VoxIntercom(4),
-                                    IntercomAudioMix(5),
-                                    HdIntercom(6),
-                                    HdVoice(7),
-                                    VoiceAssistant(8),
-                                    VoicePrompt(9),
-                                    Sidetone(10),
-                                    NoiseReduction(11),
-                                    FmGuide(12),
-                                    VoxSensitivity(13),
-                                    SmartVolume(14),
-                                    VolumeManagement(15),
-                                    SensitivityWithRadio(16),
-                                    ReachOut(17)};
 constexpr ClickRule kRules3162[] = {
     HeadsetLanguage(0), Equalizer(1),       VoxPhone(2),     VoxIntercom(3),       IntercomAudioMix(4),
     HdIntercom(5),      HdVoice(6),         VoicePrompt(7),  Sidetone(8),          NoiseReduction(9),
@@ -92,47 +73,12 @@ constexpr ClickRule kRules3310[] = {
     IntercomAudioMix(5),      HdIntercom(6),       HdVoice(7),         VoicePrompt(8),  Sidetone(9),
     NoiseReduction(10),       FmGuide(11),         VoxSensitivity(12), SmartVolume(13), VolumeManagement(14),
     SensitivityWithRadio(15), AdvancedFeatures(16)};
-// 0x3116: A (below 2.0) has the guest mode at row 11, B moves the rows
-// after it up by one.
-constexpr ClickRule kRules3116A[] = {UnitLanguage(0),
-                                     AudioBoost(1),
-                                     VoxPhone(2),
-                                     VoxIntercom(3),
-                                     IntercomAudioMix(4, kIntercomMixLocks<5>),
-                                     HdIntercomAlone(5),
-                                     VoicePrompt(6),
-                                     HighQualityA2dp(7),
-                                     Sidetone(8),
-                                     NoiseReduction(9),
-                                     FmGuide(10),
-                                     GuestMode(11),
-                                     VoxSensitivity(12),
-                                     SmartVolume(13),
-                                     VolumeManagement(14),
-                                     SensitivityWithRadio(15),
-                                     VoiceCommand(16)};
-constexpr ClickRule kRules3116B[] = {UnitLanguage(0),
-                                     AudioBoost(1),
-                                     VoxPhone(2),
-                                     VoxIntercom(3),
-                                     IntercomAudioMix(4, kIntercomMixLocks<5>),
-                                     HdIntercomAlone(5),
-                                     VoicePrompt(6),
-                                     HighQualityA2dp(7),
-                                     Sidetone(8),
-                                     NoiseReduction(9),
-                                     FmGuide(10),
-                                     VoxSensitivity(11),
-                                     SmartVolume(12),
-                                     VolumeManagement(13),
-                                     SensitivityWithRadio(14),
-                                     VoiceCommand(15)};
 // 0x3118: HD Intercom without the mix.
 constexpr ClickRule kRules3118[] = {UnitLanguage(0),     AudioBoost(1),          VoxPhone(2), HdIntercomAlone(3),
                                     VoicePrompt(4),      NoiseReduction(5),      FmGuide(6),  VoxSensitivity(7),
                                     VolumeManagement(8), SensitivityWithRadio(9)};
 
-const ClickCase kCases3232[] = {{"0x3232", {}, kRules3232}};
+const ClickCase kCases3232[] = {{"0x3232", {}, kMusicPresetHeadsetRules}};
 const ClickCase kCases3162[] = {{"0x3162", {}, kRules3162}};
 const ClickCase kCases3260[] = {{"0x3260", {}, kRules3260}};
 const ClickCase kCases3156[] = {{"0x3156", {}, kRules3156}};
@@ -141,8 +87,9 @@ const ClickCase kCases3320[] = {{"0x3320", {}, kRules3320}};
 const ClickCase kCases3310[] = {{"0x3310", {}, kRules3310}};
 const ClickCase kCases3330[] = {{"0x3330", {}, kRules3310}};
 const ClickCase kCases3116[] = {
-    {"A: below 2.0", {.firmware = BelowFirmware(2, 0)}, kRules3116A},
-    {"B: 2.0 or later", {.firmware = FromFirmware(2, 0)}, kRules3116B},
+    // 0x3116: the rows of 0x3110 from 2.1, with the guest mode below 2.0 only.
+    {"A: below 2.0", {.firmware = BelowFirmware(2, 0)}, kFamilyRulesWithLanguage},
+    {"B: 2.0 or later", {.firmware = FromFirmware(2, 0)}, kFamilyRulesWithLanguageWithoutGuestMode},
 };
 // No rows: neither a help button nor a switch press does anything.
 const ClickCase kCases3130[] = {{"0x3130", {}, {}, OtherRows::Nothing, OtherRows::Nothing}};

@@ -108,23 +108,6 @@ constexpr ClickRule kRules3170[] = {HeadsetLanguageWithVoiceCommand(0),
                                     VolumeManagement(13),
                                     SensitivityWithRadio(14),
                                     ReachOut(15)};
-constexpr ClickRule kRules3264[] = {HeadsetLanguageWithVoiceCommand(0),
-                                    Combo(1, "HelpTextEqualizerMusicPresets", 310),
-                                    AudioBoost(2),
-                                    VoxPhone(3),
-                                    VoxIntercom(4),
-                                    IntercomAudioMix(5),
-                                    HdIntercom(6),
-                                    HdVoice(7),
-                                    VoiceAssistant(8),
-                                    VoicePrompt(9),
-                                    Sidetone(10),
-                                    NoiseReduction(11),
-                                    FmGuide(12),
-                                    VoxSensitivity(13),
-                                    SmartVolume(14),
-                                    VolumeManagement(15),
-                                    SensitivityWithRadio(16)};
 
 // --- the 0x68xx accessors of w0 ------------------------------------------------------------
 
@@ -204,7 +187,7 @@ const ClickCase kCases5553[] = {{"0x5553", {}, kRules5553}};
 const ClickCase kCases5600[] = {{"0x5600", {}, kRules5600}};
 const ClickCase kCases6510[] = {{"0x6510, 0x6500", {}, kRules6510}};
 const ClickCase kCases3170[] = {{"0x3170", {}, kRules3170}};
-const ClickCase kCases3264[] = {{"0x3264", {}, kRules3264}};
+const ClickCase kCases3264[] = {{"0x3264", {}, std::span(kMusicPresetHeadsetRules).first(17)}};
 
 const ClickGroup kGroups[] = {
     {{0x4023}, kCases4023},
