@@ -6,6 +6,7 @@
 //   varlo-rules-view PRODUCT [--firmware X.Y[.T.N]] [--variant N] [--state N]
 //                    [--state2 N] [--accessory N]
 //   varlo-rules-view PRODUCT --all-contexts
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -75,9 +76,9 @@ std::string TargetText(const Target& target) {
     case Target::Kind::Combo:
       return "combo";
     case Target::Kind::Inverted:
-      return PosName(target.pos) + ", inverted";
+      return PosName(target.pos) + ", on when set";
     case Target::Kind::Direct:
-      return PosName(target.pos) + ", direct";
+      return PosName(target.pos) + ", off when set";
     case Target::Kind::Constants:
       return PosName(target.pos) + ", " + std::to_string(target.whenUnchecked) + " when unchecked, " +
              std::to_string(target.whenChecked) + " when checked";
@@ -131,7 +132,7 @@ std::string ClickLines(const SettingsContext& context, const std::string& where)
     out += Line(
         "{\"side\":\"click\",\"case\":%s,\"row\":%d,\"kind\":\"%s\",\"help\":%s,\"height\":%d,"
         "\"target\":%s,\"effects\":%zu,\"context\":%s}\n",
-        Quoted(clickCase->name).c_str(), rule.row, combo ? "choice" : "switch", Quoted(rule.help).c_str(), rule.height,
+        Quoted(ConditionText(clickCase->cond)).c_str(), rule.row, combo ? "choice" : "switch", Quoted(rule.help).c_str(), rule.height,
         Quoted(TargetText(rule.target)).c_str(), rule.effects.size(), where.c_str());
   }
   return out;
@@ -147,11 +148,16 @@ std::string ComboLines(const SettingsContext& context, const std::string& where)
   std::string out;
   const ComboCase* comboCase = FindComboCase(context);
   if (comboCase == nullptr) return out;
-  for (const ComboRule& rule : comboCase->rules) {
+  // By row: the order a case lists its rules in means nothing.
+  std::vector<const ComboRule*> rules;
+  for (const ComboRule& rule : comboCase->rules) rules.push_back(&rule);
+  std::sort(rules.begin(), rules.end(), [](const ComboRule* a, const ComboRule* b) { return a->row < b->row; });
+  for (const ComboRule* rule : rules) {
     out += Line("{\"side\":\"combo\",\"case\":%s,\"row\":%d,\"label\":%s,\"kind\":\"choice\",\"target\":%s,"
                 "\"store\":%s,\"effects\":%zu,\"context\":%s}\n",
-                Quoted(comboCase->name).c_str(), rule.row, Quoted(rule.label).c_str(), Quoted(PosName(rule.pos)).c_str(),
-                Quoted(TransformText(rule.store)).c_str(), rule.effects.size(), where.c_str());
+                Quoted(ConditionText(comboCase->cond)).c_str(), rule->row, Quoted(rule->label).c_str(),
+                Quoted(PosName(rule->pos)).c_str(), Quoted(TransformText(rule->store)).c_str(), rule->effects.size(),
+                where.c_str());
   }
   return out;
 }

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 #include "model/device_settings.h"
 #include "model/firmware_range.h"
@@ -140,6 +141,8 @@ class ValueSet {
   }
   constexpr bool Contains(int value) const { return (m_bits & BitOf(value)) != 0; }
   constexpr bool IsAny() const { return m_bits == ~0u; }
+  // The values in words: "4", "0 to 7", "1 or 3", "not 4".
+  std::string Text() const;
 
  private:
   static constexpr std::uint32_t BitOf(int value) { return value >= 0 && value < 31 ? 1u << value : 1u << 31; }
@@ -159,6 +162,10 @@ struct Cond {
   ValueSet languageSets{};  // the language list the device reports (the record's first identity byte)
   bool Holds(const SettingsContext& context) const;
 };
+
+// A condition in words, the same wording for every side's rules:
+// "firmware 1.1 to below 2.1, state 4, accessory 8 to 15"; "any" for none.
+std::string ConditionText(const Cond& cond);
 
 // The condition with one device state and one device state 2 besides.
 constexpr Cond WithStates(Cond cond, int state, int state2) {
