@@ -138,10 +138,11 @@ std::string ClickLines(const SettingsContext& context, const std::string& where)
   return out;
 }
 
-std::string TransformText(const Transform& store) {
-  if (store.scale == 1 && store.offset == 0) return "i";
-  if (store.scale == 1) return "i" + std::string(store.offset < 0 ? " - " : " + ") + std::to_string(std::abs(store.offset));
-  return std::to_string(store.offset) + " - i";
+// What a pick of choice i stores: the inverse of the row's selection.
+std::string StoreText(const Transform& selection) {
+  if (selection.scale < 0) return std::to_string(selection.offset) + " - i";
+  if (selection.offset == 0) return "i";
+  return "i" + std::string(selection.offset > 0 ? " - " : " + ") + std::to_string(std::abs(selection.offset));
 }
 
 std::string ComboLines(const SettingsContext& context, const std::string& where) {
@@ -155,8 +156,8 @@ std::string ComboLines(const SettingsContext& context, const std::string& where)
   for (const ComboRule* rule : rules) {
     out += Line("{\"side\":\"combo\",\"case\":%s,\"row\":%d,\"label\":%s,\"kind\":\"choice\",\"target\":%s,"
                 "\"store\":%s,\"effects\":%zu,\"context\":%s}\n",
-                Quoted(ConditionText(comboCase->cond)).c_str(), rule->row, Quoted(rule->label).c_str(),
-                Quoted(PosName(rule->pos)).c_str(), Quoted(TransformText(rule->store)).c_str(), rule->effects.size(),
+                Quoted(ConditionText(comboCase->cond)).c_str(), rule->row, Quoted(English(rule->label)).c_str(),
+                Quoted(PosName(rule->pos)).c_str(), Quoted(StoreText(rule->selection)).c_str(), rule->effects.size(),
                 where.c_str());
   }
   return out;

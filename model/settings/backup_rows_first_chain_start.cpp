@@ -13,7 +13,7 @@ constexpr BackupChoice kMotion[] = {{1, {"TextDisable"}}, {2, {"g_textLowMediumH
 // --- the rows, as the tables name them ------------------------------------------------
 
 constexpr BackupRow kAudioMixW2{{"g_textAudioMix"}, OnOff(SETTING(AudioTandrelW2At11))};
-constexpr BackupRow kSensitivity{{"g_textBackgroundAudioSensitivity"}, Number(SETTING(Word0), Transform{-1, 11})};
+constexpr BackupRow kSensitivity{{"g_textBackgroundAudioSensitivity"}, Number(SETTING(Word0), kElevenMinus)};
 constexpr BackupRow kNavigation{{"g_textNavigationAppSupport"}, OnOff(SETTING(Word2Bit9))};
 constexpr BackupRow kVolumeManagement{{"g_textBackgroundAudioVolumeManagement"}, OnOff(SETTING(Word2Bit9))};
 constexpr BackupRow kAudioBoostW2{{"g_textAudioBoost"}, OnOff(SETTING(AudioBoostW2At7))};

@@ -38,7 +38,7 @@ bool ApplyChoice(const SettingsContext& context, CDeviceSettings& working, int r
   const ComboCase* comboCase = FindComboCase(context);
   const ComboRule* rule = comboCase != nullptr ? FindComboRule(*comboCase, row) : nullptr;
   if (rule == nullptr) return false;
-  rule->pos.Write(working, rule->store.Apply(index));
+  rule->pos.Write(working, rule->selection.Invert(index));
   RunRowEffects(rule->effects, context, working, row, cells);
   return true;
 }

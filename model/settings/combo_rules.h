@@ -12,9 +12,9 @@
 
 struct ComboRule {
   int row;
-  const char* label;  // the row's English label, as the rules' Part names it
-  Pos pos;            // what the choice is stored in
-  Transform store;    // the value stored: store(index)
+  TextRef label;
+  Pos pos;              // what the choice is stored in
+  Transform selection;  // the index the stored value selects; a pick stores its inverse
   std::span<const Effect> effects{};
 };
 
@@ -28,12 +28,6 @@ struct ComboGroup {
   ProductSet<24> products;
   std::span<const ComboCase> cases;
 };
-
-// Stored values by the choice i: i, i + 1, 10 - i, i + 8.
-constexpr Transform kIndex{1, 0};
-constexpr Transform kIndexPlusOne{1, 1};
-constexpr Transform kTenMinusIndex{-1, 10};
-constexpr Transform kIndexPlusEight{1, 8};
 
 const ComboCase* FindComboCase(const SettingsContext& context);
 const ComboRule* FindComboRule(const ComboCase& comboCase, int row);

@@ -24,9 +24,9 @@ constexpr Effect kEqualizerRow3[] = {RebuildRows({3, -1, -1, -1})};
 constexpr Effect kEqualizerRow2[] = {RebuildRows({2, -1, -1, -1})};
 constexpr Effect kBoostAndEqualizer[] = {RebuildRows({4, 3, -1, -1})};
 constexpr ComboRule Speakers(int row, std::span<const Effect> effects) {
-  return {row, "Speakers", SETTING(SpeakerAccessoryW4At0To3), kIndex, effects};
+  return {row, {"g_textSpeakers"}, SETTING(SpeakerAccessoryW4At0To3), kAsIs, effects};
 }
-constexpr ComboRule Channel(int row) { return {row, "Channel", SETTING(Word0), kIndexPlusOne}; }
+constexpr ComboRule Channel(int row) { return {row, {"g_textChannel"}, SETTING(Word0), kMinusOne}; }
 
 // --- families without conditions ------------------------------------------------------
 
@@ -51,7 +51,7 @@ constexpr ComboRule kRules3410[] = {SourcePriority(3), HeadsetLanguageW1(6), Vox
 constexpr ComboRule kRules3500[] = {Channel(0)};
 constexpr ComboRule kRules3701[] = {SourcePriority(3), VoxW1At9(8)};
 constexpr ComboRule kRules3800[] = {
-    kUnitLanguage, {4, "Zedo Intercom Vox Sensitivity", SETTING(VeilmixSensitivityW1At7To9), kIndexPlusOne}};
+    kUnitLanguage, {4, {"g_textMeshVoxSensitivity"}, SETTING(VeilmixSensitivityW1At7To9), kMinusOne}};
 
 const ComboCase kCases3215[] = {{"always", {}, kRules3215}};
 const ComboCase kCases321B[] = {{"always", {}, kRules321B}};
@@ -119,8 +119,8 @@ const ComboCase kCases3214[] = {
 
 // --- 0x3560 and 0x3570: by the numbered version 1.4.3 -----------------------------------
 
-constexpr ComboRule kVolume{1, "Volume", SETTING(VolumeW1), kIndexPlusEight};
-constexpr ComboRule kMicrophone{2, "Microphone sensitivity", SETTING(MicSensitivityW2), kIndexPlusEight};
+constexpr ComboRule kVolume{1, {"g_textVolume"}, SETTING(VolumeW1), kMinusEight};
+constexpr ComboRule kMicrophone{2, {"g_textMicSensitivity2"}, SETTING(MicSensitivityW2), kMinusEight};
 constexpr ComboRule kChannelVolume[] = {Channel(0), kVolume};
 constexpr ComboRule kChannelVolumeMicrophone[] = {Channel(0), kVolume, kMicrophone};
 constexpr Cond kFrom143{.fullFirmware = FromNumberedFirmware(1, 4, 3)};

@@ -5,13 +5,13 @@
 namespace {
 
 constexpr ComboRule Sensitivity(int row) {
-  return {row, "Intercom-audio Veilmix Sensitivity", SETTING(Word0), kTenMinusIndex};
+  return {row, {"g_textBackgroundAudioSensitivity"}, SETTING(Word0), kTenMinus};
 }
 constexpr ComboRule Motion(int row) {
-  return {row, "Motion Sensor Sensitivity", SETTING(MotionSensorSensitivityW3), kIndexPlusOne};
+  return {row, {"g_textMotionSensorSensitivity"}, SETTING(MotionSensorSensitivityW3), kMinusOne};
 }
-constexpr ComboRule SmartVolume(int row) { return {row, "Smart Volume Control", SETTING(SmartVolumeW2At1To4), kIndex}; }
-constexpr ComboRule Equalizer(int row) { return {row, "Audio Equalizer", SETTING(AudioEqualizerW4At12To14), kIndex}; }
+constexpr ComboRule SmartVolume(int row) { return {row, {"g_textSmartVolumeControl"}, SETTING(SmartVolumeW2At1To4), kAsIs}; }
+constexpr ComboRule Equalizer(int row) { return {row, {"g_textAudioEqualizer"}, SETTING(AudioEqualizerW4At12To14), kAsIs}; }
 
 // The speakers choose between Audio Boost (row 12) and the equaliser (row 14).
 constexpr Effect kSpeakersRows[] = {DisableRows({12, 14, -1, -1}, {})};
@@ -23,7 +23,7 @@ constexpr ComboRule kVariant1Below25[] = {Sensitivity(1), Motion(5), SmartVolume
 constexpr ComboRule kVariant1From25[] = {Sensitivity(1),
                                          Motion(4),
                                          SmartVolume(3),
-                                         {13, "Speakers", SETTING(SpeakerAccessoryW4At10To11), kIndex, kSpeakersRows},
+                                         {13, {"g_textSpeakers"}, SETTING(SpeakerAccessoryW4At10To11), kAsIs, kSpeakersRows},
                                          Equalizer(14)};
 constexpr ComboRule kBelowFull203[] = {Sensitivity(1), Motion(5), SmartVolume(4)};
 constexpr ComboRule kBelow22[] = {Sensitivity(1), Motion(4), SmartVolume(3), Equalizer(14)};

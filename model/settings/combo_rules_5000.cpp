@@ -16,32 +16,32 @@ using shared_combos::VoxW14;
 using shared_combos::VoxW1At9;
 
 constexpr ComboRule EqualizerW1At4To6(int row) {
-  return {row, "Audio Equalizer", SETTING(AudioEqualizerW1At4To6), kIndex};
+  return {row, {"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At4To6), kAsIs};
 }
 constexpr ComboRule HeadsetLanguageW2At0To3(int row) {
-  return {row, "Headset Language", SETTING(DeviceLanguageW2At0To3), kIndex};
+  return {row, {"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW2At0To3), kAsIs};
 }
-constexpr ComboRule HeadsetLanguageW2(int row) { return {row, "Headset Language", SETTING(DeviceLanguageW2), kIndex}; }
-constexpr ComboRule VeilmixW1At7(int row, const char* label) {
-  return {row, label, SETTING(VeilmixSensitivityW1At7To9), kIndexPlusOne};
+constexpr ComboRule HeadsetLanguageW2(int row) { return {row, {"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW2), kAsIs}; }
+constexpr ComboRule VeilmixW1At7(int row, TextRef label) {
+  return {row, label, SETTING(VeilmixSensitivityW1At7To9), kMinusOne};
 }
-constexpr ComboRule VeilmixW1At11(int row, const char* label) {
-  return {row, label, SETTING(VeilmixSensitivityW1At11To13), kIndexPlusOne};
+constexpr ComboRule VeilmixW1At11(int row, TextRef label) {
+  return {row, label, SETTING(VeilmixSensitivityW1At11To13), kMinusOne};
 }
-constexpr ComboRule VoxW1At8(int row) { return {row, "VOX Sensitivity", SETTING(VoxSensitivityW1At8To11), kIndex}; }
-constexpr ComboRule VeilmixW1At12(int row, const char* label) {
-  return {row, label, SETTING(VeilmixSensitivityW1At12To15), kIndex};
+constexpr ComboRule VoxW1At8(int row) { return {row, {"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At8To11), kAsIs}; }
+constexpr ComboRule VeilmixW1At12(int row, TextRef label) {
+  return {row, label, SETTING(VeilmixSensitivityW1At12To15), kAsIs};
 }
 constexpr ComboRule EqualizerW1At4To7(int row) {
-  return {row, "Audio Equalizer", SETTING(AudioEqualizerW1At4To7), kIndex};
+  return {row, {"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At4To7), kAsIs};
 }
 constexpr ComboRule EssConfiguration(int row) {
-  return {row, "ESS Configuration", SETTING(EssConfigurationW2At0To1), kIndex};
+  return {row, {"g_textEssConfiguration"}, SETTING(EssConfigurationW2At0To1), kAsIs};
 }
 constexpr ComboRule EssSensitivity(int row) {
-  return {row, "ESS Sensitivity", SETTING(EssSensitivityW2At2To3), kIndexPlusOne};
+  return {row, {"g_textEssSensitivity"}, SETTING(EssSensitivityW2At2To3), kMinusOne};
 }
-constexpr const char* kVeilmix = "Intercom-audio Veilmix Sensitivity";
+constexpr TextRef kVeilmix{"g_textBackgroundAudioSensitivity"};
 
 // --- families without conditions ------------------------------------------------------
 
@@ -59,25 +59,25 @@ constexpr ComboRule kRules5576[] = {SourcePriority(5)};
 constexpr ComboRule kRules5592[] = {SourcePriority(3), HeadsetLanguageW1(6)};
 constexpr ComboRule kRules5595[] = {EqualizerW1(0), SourcePriority(4)};
 constexpr ComboRule kRules5596[] = {
-    EqualizerW1(0), {1, "Headset Language", shared_rows::kLanguageHindi, kIndex}, SourcePriority(5)};
-constexpr ComboRule kRules5600[] = {HeadsetLanguageW2At0To3(0), VeilmixW1At7(5, "VOX Sensitivity"),
+    EqualizerW1(0), {1, {"g_textHeadsetLanguage"}, shared_rows::kLanguageHindi, kAsIs}, SourcePriority(5)};
+constexpr ComboRule kRules5600[] = {HeadsetLanguageW2At0To3(0), VeilmixW1At7(5, {"g_textVoxSensitivity"}),
                                     VeilmixW1At11(7, kVeilmix)};
-constexpr ComboRule kRules5630[] = {VeilmixW1At11(0, "VOX Sensitivity")};
+constexpr ComboRule kRules5630[] = {VeilmixW1At11(0, {"g_textVoxSensitivity"})};
 constexpr ComboRule kRules5720[] = {VoxW14(4)};
 constexpr ComboRule kRules6020[] = {VoxW14(2)};
 constexpr ComboRule kRules6026[] = {VoxW14(5)};
 constexpr ComboRule kRules6028[] = {VoxW14(7)};
 constexpr ComboRule kRules6034[] = {VoxW14(7), EssConfiguration(11), EssSensitivity(12)};
 // The language keeps bits 4-7 of word 1; the word's other bits stay.
-constexpr ComboRule kRules6038[] = {VoxW14(8), {10, "Language", WordBits(1, 4, 4), kIndex}};
+constexpr ComboRule kRules6038[] = {VoxW14(8), {10, {"g_textLanguage"}, WordBits(1, 4, 4), kAsIs}};
 constexpr ComboRule kRules6112[] = {SourcePriority(4), VoxW14(7)};
 constexpr ComboRule kRules6114[] = {VoxW14(3)};
-constexpr ComboRule kRules6461[] = {{0, "Background Volume", SETTING(BackgroundVolumeW25), kIndex}};
-constexpr ComboRule kRules6500[] = {EqualizerW1At4To6(0), VeilmixW1At7(4, "VOX Sensitivity"),
+constexpr ComboRule kRules6461[] = {{0, {"g_textBackgroundVolume"}, SETTING(BackgroundVolumeW25), kAsIs}};
+constexpr ComboRule kRules6500[] = {EqualizerW1At4To6(0), VeilmixW1At7(4, {"g_textVoxSensitivity"}),
                                     VeilmixW1At11(6, kVeilmix)};
 constexpr ComboRule kRules6801[] = {HeadsetLanguageW2(0)};
-constexpr ComboRule kRules6804[] = {HeadsetLanguageW2(0), VeilmixW1At12(2, "Zedo Intercom Vox Sensitivity")};
-constexpr ComboRule kRules6808[] = {{0, "Headset Language", shared_rows::kLanguageChinese, kIndex},
+constexpr ComboRule kRules6804[] = {HeadsetLanguageW2(0), VeilmixW1At12(2, {"g_textMeshVoxSensitivity"})};
+constexpr ComboRule kRules6808[] = {{0, {"g_textHeadsetLanguage"}, shared_rows::kLanguageChinese, kAsIs},
                                     EqualizerW1At4To7(1),
                                     VoxW1At8(4),
                                     VeilmixW1At12(6, kVeilmix)};
@@ -86,11 +86,11 @@ constexpr ComboRule kRules6839[] = {HeadsetLanguageW2(0), VoxW1At8(3)};
 
 // 0x6811's language index passes the record's language-list flag: the list
 // of language set 0 lacks entry 6, the others hold it.
-constexpr ComboRule kRules6811Set0[] = {{0, "Unit Language", SETTING(DeviceLanguageIndexW2WithoutEntry6), kIndex},
+constexpr ComboRule kRules6811Set0[] = {{0, {"g_textUnitLanguage"}, SETTING(DeviceLanguageIndexW2WithoutEntry6), kAsIs},
                                         EqualizerW1At4To7(1),
                                         VoxW1At8(4),
                                         VeilmixW1At12(6, kVeilmix)};
-constexpr ComboRule kRules6811Other[] = {{0, "Unit Language", SETTING(DeviceLanguageW2), kIndex},
+constexpr ComboRule kRules6811Other[] = {{0, {"g_textUnitLanguage"}, SETTING(DeviceLanguageW2), kAsIs},
                                          EqualizerW1At4To7(1),
                                          VoxW1At8(4),
                                          VeilmixW1At12(6, kVeilmix)};
@@ -158,16 +158,16 @@ const ComboCase kCases5416[] = {{"fw < 1.1", {.firmware = kBelow11}, k5416Below1
 // The camera unit's rows move down as the firmware adds rows before them.
 template <int kFirst>
 constexpr std::array<ComboRule, 4> CameraRows() {
-  return {{{kFirst, "Photo Mode", SETTING(PhotoModeW10At0), kIndex},
-           {kFirst + 1, "Video Mode", SETTING(VideoMode), kIndex},
-           {kFirst + 2, "Video Resolution", SETTING(VideoResolutionW10At2To3), kIndex},
-           {kFirst + 3, "Timelapse Interval", SETTING(TimelapseIntervalW10At4), kIndex}}};
+  return {{{kFirst, {"g_textPhotoMode"}, SETTING(PhotoModeW10At0), kAsIs},
+           {kFirst + 1, {"g_textVideoMode"}, SETTING(VideoMode), kAsIs},
+           {kFirst + 2, {"g_textVideoResolution"}, SETTING(VideoResolutionW10At2To3), kAsIs},
+           {kFirst + 3, {"g_textTimelapseInterval"}, SETTING(TimelapseIntervalW10At4), kAsIs}}};
 }
 template <int kFirst>
 constexpr std::array<ComboRule, 3> RecordingRows() {
-  return {{{kFirst, "Video Tagging Interval", SETTING(VideoTaggingIntervalW12At0To1), kIndex},
-           {kFirst + 1, "Loop Recording Interval", SETTING(LoopRecordingIntervalW12At2To3), kIndex},
-           {kFirst + 2, "Video Microphone Gain", SETTING(VideoMicGainW12At4To5), kIndex}}};
+  return {{{kFirst, {"g_textVideoTaggingInterval"}, SETTING(VideoTaggingIntervalW12At0To1), kAsIs},
+           {kFirst + 1, {"g_textLoopRecordingInterval"}, SETTING(LoopRecordingIntervalW12At2To3), kAsIs},
+           {kFirst + 2, {"g_textVideoMicGain"}, SETTING(VideoMicGainW12At4To5), kAsIs}}};
 }
 template <std::size_t... N>
 constexpr auto Joined(const std::array<ComboRule, N>&... parts) {

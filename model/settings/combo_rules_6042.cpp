@@ -4,10 +4,10 @@
 namespace {
 
 constexpr ComboRule kRules6042[] = {
-    {0, "Audio Equalizer", SETTING(AudioEqualizerW1At5To8), kIndex},
-    {3, "Audio Source Priority", Word(23), kIndex},
-    {6, "Headset Language", SETTING(DeviceLanguageW1At0To3), kIndex},
-    {10, "VOX Sensitivity", SETTING(VoxSensitivityW1At9To11), kIndexPlusOne},
+    {0, {"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At5To8), kAsIs},
+    {3, {"g_textAudioSourcePriority"}, Word(23), kAsIs},
+    {6, {"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW1At0To3), kAsIs},
+    {10, {"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At9To11), kMinusOne},
 };
 
 const ComboCase kCases[] = {{"always", {}, kRules6042}};

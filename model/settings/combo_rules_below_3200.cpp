@@ -16,29 +16,29 @@ using shared_combos::Vox;
 // --- families without conditions ------------------------------------------------------
 
 constexpr ComboRule kRules0068[] = {
-    {0, "Headset Language", SETTING(DeviceLanguageW2), kIndex},
-    {1, "Audio Equalizer", SETTING(AudioEqualizerW1At4To7), kIndex},
-    {4, "VOX Sensitivity", SETTING(VoxSensitivityW1At8To11), kIndex},
-    {6, "Intercom-audio Veilmix Sensitivity", SETTING(VeilmixSensitivityW1At12To15), kIndex},
+    {0, {"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW2), kAsIs},
+    {1, {"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At4To7), kAsIs},
+    {4, {"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At8To11), kAsIs},
+    {6, {"g_textBackgroundAudioSensitivity"}, SETTING(VeilmixSensitivityW1At12To15), kAsIs},
 };
 constexpr ComboRule kRules2030[] = {
-    {1, "Intercom-audio Veilmix Sensitivity", SETTING(Word0), kTenMinusIndex},
-    {4, "Smart Volume Control", SETTING(SmartVolumeW2At1To4), kIndex},
+    {1, {"g_textBackgroundAudioSensitivity"}, SETTING(Word0), kTenMinus},
+    {4, {"g_textSmartVolumeControl"}, SETTING(SmartVolumeW2At1To4), kAsIs},
 };
-constexpr ComboRule kRules3052[] = {{3, "Headset Language", SETTING(DeviceLanguageW1At0To3), kIndex}};
-constexpr ComboRule kRules3070[] = {{0, "Unit Language", SETTING(DeviceLanguageW1At0To3), kIndex}};
-constexpr ComboRule kRules3085[] = {{0, "Headset Language", SETTING(DeviceLanguageW1At0To3), kIndex}};
+constexpr ComboRule kRules3052[] = {{3, {"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW1At0To3), kAsIs}};
+constexpr ComboRule kRules3070[] = {{0, {"g_textUnitLanguage"}, SETTING(DeviceLanguageW1At0To3), kAsIs}};
+constexpr ComboRule kRules3085[] = {{0, {"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW1At0To3), kAsIs}};
 constexpr ComboRule kRules3118[] = {kUnitLanguage, Vox(7), Sensitivity(9)};
 constexpr ComboRule kRules3124[] = {kUnitLanguage};
 constexpr ComboRule kRules3127[] = {Vox(11), SmartVolume(12), Sensitivity(14)};
-constexpr ComboRule kRules3128[] = {{0, "Channel Setting", SETTING(ChannelSettingW3At6To9), kIndexPlusOne}};
+constexpr ComboRule kRules3128[] = {{0, {"g_textChannelSetting"}, SETTING(ChannelSettingW3At6To9), kMinusOne}};
 constexpr ComboRule kRules3136[] = {kUnitLanguage, Sensitivity(5)};
 constexpr ComboRule kRules3140[] = {kUnitLanguage, Vox(11), SmartVolume(12), Sensitivity(14)};
 constexpr ComboRule kRules3142[] = {kUnitLanguage,
-                                    {4, "Microphone sensitivity", SETTING(VeilmixSensitivityW1At7To9), kIndexPlusOne}};
+                                    {4, {"g_textMicSensitivity"}, SETTING(VeilmixSensitivityW1At7To9), kMinusOne}};
 constexpr ComboRule kRules3146[] = {kUnitLanguage, Vox(10), SmartVolume(11), Sensitivity(13), Equalizer3Bits(17)};
 constexpr ComboRule kRules3148[] = {kUnitLanguage, Equalizer4Bits(1), Vox(13), SmartVolume(14), Sensitivity(16)};
-constexpr ComboRule kRules3150[] = {{0, "Unit Language", SETTING(DeviceLanguageW1At4To7), kIndex}};
+constexpr ComboRule kRules3150[] = {{0, {"g_textUnitLanguage"}, SETTING(DeviceLanguageW1At4To7), kAsIs}};
 constexpr ComboRule kRules3156[] = {kHeadsetLanguage, Equalizer4Bits(1), Vox(11), SmartVolume(12), Sensitivity(14)};
 
 const ComboCase kCases0068[] = {{"always", {}, kRules0068}};
@@ -89,7 +89,7 @@ constexpr ComboRule k3112Below33[] = {Vox(9), SmartVolume(10), Sensitivity(12), 
 constexpr ComboRule k3112From33[] = {Vox(9),
                                      SmartVolume(10),
                                      Sensitivity(12),
-                                     {15, "Speakers", SETTING(SpeakerAccessoryW3At14To15), kIndex, kSpeakersB},
+                                     {15, {"g_textSpeakers"}, SETTING(SpeakerAccessoryW3At14To15), kAsIs, kSpeakersB},
                                      Equalizer3Bits(16)};
 
 const ComboCase kCases3112[] = {
@@ -130,7 +130,7 @@ constexpr ComboRule k3132Below11[] = {kHeadsetLanguage, Equalizer4Bits(1), Vox(1
 constexpr ComboRule k3132NoSpeakers[] = {kHeadsetLanguage, Equalizer4Bits(1), Vox(13), SmartVolume(14),
                                          Sensitivity(16)};
 constexpr ComboRule k3132Speakers[] = {
-    kHeadsetLanguage, Equalizer4Bits(3), {2, "Speakers", SETTING(SpeakerAccessoryW4At0To3), kIndex, kSpeakersA},
+    kHeadsetLanguage, Equalizer4Bits(3), {2, {"g_textSpeakers"}, SETTING(SpeakerAccessoryW4At0To3), kAsIs, kSpeakersA},
     Vox(15),          SmartVolume(16),   Sensitivity(18)};
 
 const ComboCase kCases3132[] = {

@@ -55,7 +55,7 @@ constexpr RowSpec kRows3215[] = {
 constexpr TextRef kThreePartnerSpeakers[] = {
     {"g_textPartnerSpeakersA"}, {"g_textPartnerSpeakersB"}, {"g_textPartnerSpeakersC"}};
 constexpr std::array kPartnerOf321A{
-    kPartnerMicrophone, Choice({"g_textSpeakers"}, kSpeakerCodeW4, Transform{1, -8}, kThreePartnerSpeakers)};
+    kPartnerMicrophone, Choice({"g_textSpeakers"}, kSpeakerCodeW4, kMinusEight, kThreePartnerSpeakers)};
 
 constexpr auto kPartnerRows = JoinRows(kLanguage, kPartner, kEqualizerOfPartner, kBoost, kSwitchesAndTuning);
 constexpr auto kPartnerWithReach = JoinRows(kPartnerRows, kReach);

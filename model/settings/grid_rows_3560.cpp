@@ -12,7 +12,6 @@ constexpr TextRef kChannels[] = {
     NumberedText("g_textChannel", 1), NumberedText("g_textChannel", 2), NumberedText("g_textChannel", 3),
     NumberedText("g_textChannel", 4), NumberedText("g_textChannel", 5), NumberedText("g_textChannel", 6),
     NumberedText("g_textChannel", 7), NumberedText("g_textChannel", 8), NumberedText("g_textChannel", 9)};
-constexpr Transform kMinusEight{1, -8};
 
 constexpr RowSpec kChannel = WithoutHelp(Choice({"g_textChannel"}, SETTING(Word0), kMinusOne, kChannels));
 constexpr RowSpec kVolume = WithoutHelp(Choice({"g_textVolume"}, SETTING(VolumeW1), kMinusEight, kDigits));

@@ -90,7 +90,7 @@ inline constexpr RowSpec kPartnerMicrophone =
     Switch({"g_textPartnerMicrophone"}, SETTING(MicAccessoryW4At4To7), Test::NotEight);
 // Speaker codes 8 and 9 select the two speakers; other codes none.
 inline constexpr RowSpec kPartnerSpeakers =
-    Choice({"g_textSpeakers"}, kSpeakerCodeW4, Transform{1, -8}, kPartnerSpeakerOptions);
+    Choice({"g_textSpeakers"}, kSpeakerCodeW4, kMinusEight, kPartnerSpeakerOptions);
 inline constexpr RowSpec kVoiceAssistant = Switch({"g_textVoiceAssistant"}, WordBit(4, 8));
 inline constexpr RowSpec kReachOutW4 = Switch({"g_textMeshReachOut"}, WordBit(4, 9));
 

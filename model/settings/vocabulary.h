@@ -87,21 +87,25 @@ constexpr Pos WordBit(int n, int bit) { return WordBits(n, bit, 1); }
 enum class Test : std::uint8_t { NonZero, Zero, NotOne, NotEight, Eight };
 bool Passes(Test test, int value);
 
-// A choice index from a stored value: scale × v + offset (v, v - 1, 10 - v,
-// v - 8 ...), and back. A stored value comes from a device or an archive and
-// may be any int: the index is held to the int range rather than overflow.
+// A choice index (or a shown number) from a stored value: scale × v +
+// offset, and back: a choice stores the value its index selects. A stored
+// value comes from a device or an archive and may be any int: both ways are
+// held to the int range rather than overflow. scale is 1 or -1.
 struct Transform {
   int scale = 1;
   int offset = 0;
-  constexpr int Apply(int value) const {
-    const long long index = static_cast<long long>(scale) * value + offset;
-    return static_cast<int>(std::clamp<long long>(index, INT_MIN, INT_MAX));
-  }
-  constexpr int Invert(int index) const { return (index - offset) / scale; }
+  constexpr int Apply(int value) const { return Clamped(static_cast<long long>(scale) * value + offset); }
+  constexpr int Invert(int index) const { return Clamped((static_cast<long long>(index) - offset) / scale); }
+
+ private:
+  static constexpr int Clamped(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 };
+// The transforms every side writes: v, v - 1, v - 8, 10 - v, 11 - v.
 constexpr Transform kAsIs{1, 0};
 constexpr Transform kMinusOne{1, -1};
+constexpr Transform kMinusEight{1, -8};
 constexpr Transform kTenMinus{-1, 10};
+constexpr Transform kElevenMinus{-1, 11};
 
 // --- when a rule holds -----------------------------------------------------------------
 
