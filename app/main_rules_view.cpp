@@ -75,10 +75,8 @@ std::string TargetText(const Target& target) {
       return "none";
     case Target::Kind::Combo:
       return "combo";
-    case Target::Kind::Inverted:
-      return PosName(target.pos) + ", on when set";
-    case Target::Kind::Direct:
-      return PosName(target.pos) + ", off when set";
+    case Target::Kind::Switch:
+      return PosName(target.pos) + (target.sense == Sense::OnWhenSet ? ", on when set" : ", off when set");
     case Target::Kind::Constants:
       return PosName(target.pos) + ", " + std::to_string(target.whenUnchecked) + " when unchecked, " +
              std::to_string(target.whenChecked) + " when checked";

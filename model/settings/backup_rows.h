@@ -33,7 +33,11 @@ struct BackupValue {
   const AlternativeOptions* alternative = nullptr;
 };
 
-constexpr BackupValue OnOff(Pos pos, Test onWhen = Test::NonZero) { return {BackupValue::Kind::OnOff, pos, onWhen}; }
+constexpr BackupValue OnOff(Pos pos, Sense sense = Sense::OnWhenSet) {
+  return {BackupValue::Kind::OnOff, pos, EnableTest(sense)};
+}
+// On/off by the list's own reading of a value (Enabled unless it is 1).
+constexpr BackupValue OnOff(Pos pos, Test onWhen) { return {BackupValue::Kind::OnOff, pos, onWhen}; }
 constexpr BackupValue Number(Pos pos, Transform number) {
   return {BackupValue::Kind::Number, pos, Test::NonZero, number};
 }

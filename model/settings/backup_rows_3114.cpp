@@ -119,7 +119,7 @@ const BackupCase kCases6038[] = {{"always", {}, &kTable6038}};
 // --- the units of w0 bits: 0x4D16's group and 0x3150 ---------------------------------------
 
 constexpr BackupRow kRows4D16[] = {
-    kVoxPhoneBit, {{"g_textEdrLong"}, OnOff(WordBit(0, 2), kClear)}, kHighQualityA2dpBit, kSidetoneBit};
+    kVoxPhoneBit, {{"g_textEdrLong"}, OnOff(WordBit(0, 2), Sense::OffWhenSet)}, kHighQualityA2dpBit, kSidetoneBit};
 constexpr BackupTable kTable4D16{"0x4D16", kRows4D16};
 const BackupCase kCases4D16[] = {{"always", {}, &kTable4D16}};
 

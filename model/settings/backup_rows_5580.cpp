@@ -14,7 +14,7 @@ using namespace shared_backup_rows;
 constexpr auto kVolumeSteps = Codes(shared_rows::kDigits, 8);
 
 constexpr BackupRow kHdSpeaker{{"g_textHdSpeakerAccessory"}, OnOff(SETTING(HdSpeakerW1At9))};
-constexpr BackupRow kAutoStartRecording{{"g_textAutoStartRecording"}, OnOff(Word(19), kNotOne)};
+constexpr BackupRow kAutoStartRecording{{"g_textAutoStartRecording"}, OnOff(Word(19), Test::NotOne)};
 // The stored channel number itself.
 constexpr BackupRow kChannel{{"g_textChannel"}, Number(SETTING(Word0), kAsIs)};
 constexpr BackupRow kVolume{{"g_textVolume"}, ChoiceOf(SETTING(VolumeW1), kVolumeSteps, shared_rows::kDigits[2])};

@@ -29,7 +29,7 @@ constexpr std::array<BackupRow, N - 1> Without(const std::array<BackupRow, N>& r
 }
 
 constexpr auto kMusicCodes = Codes(shared_rows::kMusicPresets);
-constexpr TextRef kOff{"g_textOff"};
+constexpr TextRef kEqualizerOff{"g_textOff"};
 
 constexpr ValueSet kStandardCodes = ValueSet::Range(0, 7);
 constexpr ValueSet kPartnerCodes = ValueSet::Range(8, 15);
@@ -60,11 +60,11 @@ constexpr std::array<BackupRow, 7> Rows6510(BackupRow equalizer, BackupRow hdVoi
           BackupRow{{"g_textBackgroundAudioSensitivity"}, Number(SETTING(VeilmixSensitivityW1At11To13), kAsIs)}};
 }
 constexpr BackupRow kEqualizerW1At4{{"g_textAudioEqualizer"},
-                                    ChoiceOf(SETTING(AudioEqualizerW1At4To6), kEqualizerCodes, kOff)};
+                                    ChoiceOf(SETTING(AudioEqualizerW1At4To6), kEqualizerCodes, kEqualizerOff)};
 constexpr BackupRow kHdVoiceW0{{"g_textHdVoice"}, OnOff(WordBit(0, 13))};
 constexpr auto kRows6510 = Rows6510(kEqualizerW1At4, kHdVoiceW0, kVoicePromptBit, SETTING(VeilmixSensitivityW1At7To9));
 constexpr auto kRows5552 =
-    Rows6510(kEqualizerW1, kHdVoice, {{"g_textVoicePrompt"}, OnOff(SETTING_FLAG(m_voicePrompt), kClear)},
+    Rows6510(kEqualizerW1, kHdVoice, {{"g_textVoicePrompt"}, OnOff(SETTING_FLAG(m_voicePrompt), Sense::OffWhenSet)},
              SETTING(VeilmixSensitivityW1At7To9));
 constexpr auto kRows5630 =
     Rows6510(kEqualizerW1At4, kHdVoiceW0, kVoicePromptBit, SETTING(VeilmixSensitivityW1At11To13));
@@ -85,9 +85,9 @@ constexpr BackupRow kHeadsetLanguageW3{{"g_textHeadsetLanguage"}, Language(kLang
 
 // The equaliser in w3 bits 11 to 14 with the grid's presets.
 constexpr BackupRow kEqualizer{{"g_textAudioEqualizer"},
-                               ChoiceOf(SETTING(AudioEqualizerW3At11To14), kEqualizerCodes, kOff)};
+                               ChoiceOf(SETTING(AudioEqualizerW3At11To14), kEqualizerCodes, kEqualizerOff)};
 constexpr BackupRow kEqualizerMusic{{"g_textAudioEqualizer"},
-                                    ChoiceOf(SETTING(AudioEqualizerW3At11To14), kMusicCodes, kOff)};
+                                    ChoiceOf(SETTING(AudioEqualizerW3At11To14), kMusicCodes, kEqualizerOff)};
 // The grid offers the music presets in place of the usual ones while the
 // speaker code (w4 bits 0 to 3) reads 1 with the standard rows (accessory
 // codes 0 to 7) or 9 with the partner accessory's (8 to 15); so does the list.
@@ -265,7 +265,7 @@ const BackupCase kCases3118[] = {{"always", {}, &kTable3118}};
 constexpr BackupRow kRows3142[] = {kUnitLanguageW3,
                                    kSidetoneBit,
                                    kFmGuideBit,
-                                   {{"g_textBackgroundAudioVolumeManagement"}, OnOff(WordBit(1, 6), kClear)},
+                                   {{"g_textBackgroundAudioVolumeManagement"}, OnOff(WordBit(1, 6), Sense::OffWhenSet)},
                                    {{"g_textMicSensitivity"}, Number(SETTING(VeilmixSensitivityW1At7To9), kAsIs)},
                                    {{"g_textFmRadioSetting"}, OnOff(Word(kWordFmRadioFeature))},
                                    {{"g_textSmartphoneConnection"}, OnOff(Word(kWordSmartphoneConnection))}};

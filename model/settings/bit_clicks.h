@@ -18,25 +18,31 @@ inline constexpr Pos kHdVoiceBit = WordBit(3, 10);
 // products keep HD Voice.
 inline constexpr Pos kHdSpeakerBit = WordBit(3, 10);
 
-constexpr ClickRule AudioBoost(int row) { return {row, "HelpTextAudioBoost", 150, Direct(kAudioBoostBit)}; }
-constexpr ClickRule VoxPhone(int row) { return {row, "HelpTextVoxPhone", 150, Inverted(WordBit(0, 0))}; }
-constexpr ClickRule VoxIntercom(int row) { return {row, "HelpTextVoxIntercom", 230, Inverted(WordBit(0, 1))}; }
-constexpr ClickRule VoicePrompt(int row) { return {row, "HelpTextVoicePrompt", 130, Direct(WordBit(0, 3))}; }
-constexpr ClickRule HighQualityA2dp(int row) { return {row, "HelpTextHighQualityA2dp", 160, Inverted(WordBit(0, 5))}; }
-constexpr ClickRule Sidetone(int row) { return {row, "HelpTextSidetone", 160, Inverted(WordBit(0, 8))}; }
-constexpr ClickRule NoiseReduction(int row) { return {row, "HelpTextNoiseReduction", 160, Direct(WordBit(0, 9))}; }
-constexpr ClickRule FmGuide(int row) { return {row, "HelpTextFmStationGuide", 190, Inverted(WordBit(0, 12))}; }
-constexpr ClickRule GuestMode(int row) { return {row, "HelpTextGuestMode", 260, Inverted(WordBit(0, 15))}; }
-constexpr ClickRule VolumeManagement(int row) { return shared_clicks::VolumeManagement(row, WordBit(1, 6)); }
-constexpr ClickRule VoiceCommand(int row) { return {row, "HelpTextVoiceCommand", 180, Inverted(WordBit(1, 10))}; }
-constexpr ClickRule AdvancedFeatures(int row) {
-  return {row, "HelpTextAdvancedFeatures", 240, Inverted(WordBit(1, 12))};
+constexpr ClickRule AudioBoost(int row) {
+  return {row, "HelpTextAudioBoost", 150, SwitchAt(kAudioBoostBit, Sense::OffWhenSet)};
 }
-constexpr ClickRule VoiceAssistant(int row) { return {row, "HelpTextVoiceAssistant", 240, Inverted(WordBit(4, 8))}; }
-constexpr ClickRule ReachOut(int row) { return {row, "HelpTextMeshReachOut", 240, Inverted(WordBit(4, 9))}; }
+constexpr ClickRule VoxPhone(int row) { return {row, "HelpTextVoxPhone", 150, SwitchAt(WordBit(0, 0))}; }
+constexpr ClickRule VoxIntercom(int row) { return {row, "HelpTextVoxIntercom", 230, SwitchAt(WordBit(0, 1))}; }
+constexpr ClickRule VoicePrompt(int row) {
+  return {row, "HelpTextVoicePrompt", 130, SwitchAt(WordBit(0, 3), Sense::OffWhenSet)};
+}
+constexpr ClickRule HighQualityA2dp(int row) { return {row, "HelpTextHighQualityA2dp", 160, SwitchAt(WordBit(0, 5))}; }
+constexpr ClickRule Sidetone(int row) { return {row, "HelpTextSidetone", 160, SwitchAt(WordBit(0, 8))}; }
+constexpr ClickRule NoiseReduction(int row) {
+  return {row, "HelpTextNoiseReduction", 160, SwitchAt(WordBit(0, 9), Sense::OffWhenSet)};
+}
+constexpr ClickRule FmGuide(int row) { return {row, "HelpTextFmStationGuide", 190, SwitchAt(WordBit(0, 12))}; }
+constexpr ClickRule GuestMode(int row) { return {row, "HelpTextGuestMode", 260, SwitchAt(WordBit(0, 15))}; }
+constexpr ClickRule VolumeManagement(int row) { return shared_clicks::VolumeManagement(row, WordBit(1, 6)); }
+constexpr ClickRule VoiceCommand(int row) { return {row, "HelpTextVoiceCommand", 180, SwitchAt(WordBit(1, 10))}; }
+constexpr ClickRule AdvancedFeatures(int row) {
+  return {row, "HelpTextAdvancedFeatures", 240, SwitchAt(WordBit(1, 12))};
+}
+constexpr ClickRule VoiceAssistant(int row) { return {row, "HelpTextVoiceAssistant", 240, SwitchAt(WordBit(4, 8))}; }
+constexpr ClickRule ReachOut(int row) { return {row, "HelpTextMeshReachOut", 240, SwitchAt(WordBit(4, 9))}; }
 // Enable stores microphone code 9, Disable code 8.
 constexpr ClickRule PartnerMicrophone(int row) {
-  return {row, "HelpTextPartnerMicrophone", 150, Inverted(SETTING(MicAccessoryW4At4To7))};
+  return {row, "HelpTextPartnerMicrophone", 150, SwitchAt(SETTING(MicAccessoryW4At4To7))};
 }
 
 // The equaliser's help describes the presets the row offers, as the grid
@@ -57,25 +63,25 @@ constexpr ClickRule PartnerEqualizerBySpeakers(int row) {
 // rebuilds the grid.
 inline constexpr Effect kHdOff[] = {Write(kHdIntercomBit, 0), Write(kHdVoiceBit, 0), kRebuild};
 inline constexpr Effect kMixOff[] = {Write(kMixBit, 0), kRebuild};
-inline constexpr Effect kMixOnTurnsHdOff[] = {If(When(kMixBit, shared_clicks::kOn), {}, kHdOff)};
-inline constexpr Effect kHdIntercomOnTurnsMixOff[] = {If(When(kHdIntercomBit, shared_clicks::kOn), {}, kMixOff)};
-inline constexpr Effect kHdVoiceOnTurnsMixOff[] = {If(When(kHdVoiceBit, shared_clicks::kOn), {}, kMixOff)};
+inline constexpr Effect kMixOnTurnsHdOff[] = {If(When(kMixBit, Test::NonZero), {}, kHdOff)};
+inline constexpr Effect kHdIntercomOnTurnsMixOff[] = {If(When(kHdIntercomBit, Test::NonZero), {}, kMixOff)};
+inline constexpr Effect kHdVoiceOnTurnsMixOff[] = {If(When(kHdVoiceBit, Test::NonZero), {}, kMixOff)};
 constexpr ClickRule IntercomAudioMix(int row, std::span<const Effect> effects) {
-  return {row, "HelpTextIntercomAudioMix", 280, Inverted(kMixBit), effects};
+  return {row, "HelpTextIntercomAudioMix", 280, SwitchAt(kMixBit), effects};
 }
 constexpr ClickRule IntercomAudioMix(int row) { return IntercomAudioMix(row, kMixOnTurnsHdOff); }
 constexpr ClickRule HdIntercom(int row) {
-  return {row, "HelpTextHdIntercom", 160, Inverted(kHdIntercomBit), kHdIntercomOnTurnsMixOff};
+  return {row, "HelpTextHdIntercom", 160, SwitchAt(kHdIntercomBit), kHdIntercomOnTurnsMixOff};
 }
 constexpr ClickRule HdVoice(int row) {
-  return {row, "HelpTextHdVoice", 160, Inverted(kHdVoiceBit), kHdVoiceOnTurnsMixOff};
+  return {row, "HelpTextHdVoice", 160, SwitchAt(kHdVoiceBit), kHdVoiceOnTurnsMixOff};
 }
 
 // Where the mix and HD Intercom do not exclude each other, the mix locks HD
 // Intercom (its row given) while it is on and HD Intercom has no effects.
 template <int HdIntercomRow>
 inline constexpr Effect kIntercomMixLocks[] = {DisableRows({HdIntercomRow, -1, -1, -1}, kBoxUnchecked)};
-constexpr ClickRule HdIntercomAlone(int row) { return {row, "HelpTextHdIntercom", 160, Inverted(kHdIntercomBit)}; }
+constexpr ClickRule HdIntercomAlone(int row) { return {row, "HelpTextHdIntercom", 160, SwitchAt(kHdIntercomBit)}; }
 
 // The HD speaker accessory in row R locks Audio Boost (R - 1) while it is on
 // and the equaliser (R + 1) while it is off; turned on, it turns Audio Boost
@@ -88,18 +94,18 @@ inline constexpr Effect kHdSpeakerEffects[] = {DisableRows({R - 1, -1, -1, -1}, 
                                                If(kBoxUnchecked, {}, kBoostOffBeforeHdSpeaker<R>)};
 template <int R>
 constexpr ClickRule HdSpeaker() {
-  return {R, "HelpTextHdSpeakerAccessory", 180, Inverted(kHdSpeakerBit), kHdSpeakerEffects<R>};
+  return {R, "HelpTextHdSpeakerAccessory", 180, SwitchAt(kHdSpeakerBit), kHdSpeakerEffects<R>};
 }
 
 // The 0x68xx headsets' switches in w0.
-constexpr ClickRule VoxPhoneW0(int row) { return {row, "HelpTextVoxPhone", 150, Inverted(SETTING(VoxPhoneW0At0))}; }
+constexpr ClickRule VoxPhoneW0(int row) { return {row, "HelpTextVoxPhone", 150, SwitchAt(SETTING(VoxPhoneW0At0))}; }
 constexpr ClickRule VoicePromptW0(int row) {
-  return {row, "HelpTextVoicePrompt", 130, Inverted(SETTING(VoicePromptW0At1))};
+  return {row, "HelpTextVoicePrompt", 130, SwitchAt(SETTING(VoicePromptW0At1))};
 }
 inline constexpr Pos kVolumeManagementW0 = SETTING(VeilmixVolumeW0At4);
 constexpr ClickRule VolumeManagementW0(int row) { return shared_clicks::VolumeManagement(row, kVolumeManagementW0); }
 constexpr ClickRule ReachOutW0(int row) {
-  return {row, "HelpTextMeshReachOut", 240, Inverted(SETTING(MeshReachOutW0At5))};
+  return {row, "HelpTextMeshReachOut", 240, SwitchAt(SETTING(MeshReachOutW0At5))};
 }
 
 // The rows of 0x3110 and 0x3112 below firmware 1.1, and from 1.1 (also

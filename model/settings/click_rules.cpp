@@ -30,10 +30,8 @@ std::optional<GridRowModel> BuilderRow(const SettingsContext& context, const CDe
 
 int TargetValue(const Target& target, bool boxChecked) {
   switch (target.kind) {
-    case Target::Kind::Inverted:
-      return boxChecked ? 0 : 1;
-    case Target::Kind::Direct:
-      return boxChecked ? 1 : 0;
+    case Target::Kind::Switch:
+      return boxChecked == (target.sense == Sense::OffWhenSet) ? 1 : 0;
     case Target::Kind::Constants:
       return boxChecked ? target.whenChecked : target.whenUnchecked;
     default:

@@ -18,20 +18,19 @@ struct Target {
   enum class Kind : std::uint8_t {
     Nothing,    // the row has no entry: the press only refreshes
     Combo,      // a choice row: the press does nothing here
-    Inverted,   // 1 when the box is unchecked, 0 when checked
-    Direct,     // 1 when the box is checked, 0 when unchecked
+    Switch,     // 1 for the choice the sense names (Enable when on when set), 0 for the other
     Constants,  // whenUnchecked or whenChecked
   };
   Kind kind = Kind::Nothing;
   Pos pos{};
+  Sense sense = Sense::OnWhenSet;
   int whenUnchecked = 1;
   int whenChecked = 0;
 };
 constexpr Target kCombo{Target::Kind::Combo};
-constexpr Target Inverted(Pos pos) { return {Target::Kind::Inverted, pos}; }
-constexpr Target Direct(Pos pos) { return {Target::Kind::Direct, pos, 0, 1}; }
+constexpr Target SwitchAt(Pos pos, Sense sense = Sense::OnWhenSet) { return {Target::Kind::Switch, pos, sense}; }
 constexpr Target Constants(Pos pos, int whenUnchecked, int whenChecked) {
-  return {Target::Kind::Constants, pos, whenUnchecked, whenChecked};
+  return {Target::Kind::Constants, pos, Sense::OnWhenSet, whenUnchecked, whenChecked};
 }
 
 // A condition an effect tests: the box's state, or a position of the

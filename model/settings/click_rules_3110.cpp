@@ -13,7 +13,7 @@ namespace {
 using namespace shared_clicks;
 using namespace bit_clicks;
 
-constexpr ClickRule ReachOutW3(int row) { return {row, "HelpTextMeshReachOut", 240, Inverted(WordBit(3, 14))}; }
+constexpr ClickRule ReachOutW3(int row) { return {row, "HelpTextMeshReachOut", 240, SwitchAt(WordBit(3, 14))}; }
 
 // --- 0x3110 ---------------------------------------------------------------------------
 

@@ -18,10 +18,11 @@ using namespace bit_clicks;
 // the working copy's speaker code is 1.
 constexpr HelpChoice kBoostWithEqualizerHelp{SETTING(SpeakerAccessoryW4At0To3), 1, "HelpTextAudioBoostWithEqualizer"};
 constexpr ClickRule AudioBoostWithEqualizer(int row) {
-  return {row, "HelpTextAudioBoostWithEqualizer", 150, Direct(kAudioBoostBit)};
+  return {row, "HelpTextAudioBoostWithEqualizer", 150, SwitchAt(kAudioBoostBit, Sense::OffWhenSet)};
 }
 constexpr ClickRule AudioBoostVolume(int row) {
-  return {row, "HelpTextAudioBoostVolume", 150, Direct(kAudioBoostBit), {}, &kBoostWithEqualizerHelp};
+  return {row, "HelpTextAudioBoostVolume", 150, SwitchAt(kAudioBoostBit, Sense::OffWhenSet),
+          {},  &kBoostWithEqualizerHelp};
 }
 
 // A line of a table that covers several layouts: the row in each layout

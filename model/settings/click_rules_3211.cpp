@@ -15,7 +15,9 @@ namespace {
 using namespace shared_clicks;
 using namespace bit_clicks;
 
-constexpr ClickRule AudioBoostVolume(int row) { return {row, "HelpTextAudioBoostVolume", 150, Direct(kAudioBoostBit)}; }
+constexpr ClickRule AudioBoostVolume(int row) {
+  return {row, "HelpTextAudioBoostVolume", 150, SwitchAt(kAudioBoostBit, Sense::OffWhenSet)};
+}
 
 // --- 0x3211 ---------------------------------------------------------------------------
 
@@ -83,7 +85,7 @@ constexpr ClickRule kRules3211D[] = {
 // row it turns HD Intercom off alone.
 constexpr Effect kHdIntercomOff[] = {Write(kHdIntercomBit, 0), kRebuild};
 constexpr Effect kMixLocksRow7AndTurnsHdIntercomOff[] = {DisableRows({7, -1, -1, -1}, kBoxUnchecked),
-                                                         If(When(kMixBit, kOn), {}, kHdIntercomOff)};
+                                                         If(When(kMixBit, Test::NonZero), {}, kHdIntercomOff)};
 
 // The HD speaker accessory (row 2) stores speaker code 8 for Enable, 10 for
 // Disable.

@@ -18,9 +18,9 @@ constexpr ClickRule VolumeManagementW1(int row, Target target) {
   return {row, "HelpTextBackgroundAudioVolumeManagementWithRadio", 220, target};
 }
 // The FM radio and smartphone connection boxes are taller on 0x3136.
-constexpr ClickRule FmRadio(int row, int height) { return {row, "HelpTextFmRadio", height, Inverted(Word(39))}; }
+constexpr ClickRule FmRadio(int row, int height) { return {row, "HelpTextFmRadio", height, SwitchAt(Word(39))}; }
 constexpr ClickRule Smartphone(int row, int height) {
-  return {row, "HelpTextSmartphoneConnection", height, Inverted(Word(40))};
+  return {row, "HelpTextSmartphoneConnection", height, SwitchAt(Word(40))};
 }
 constexpr ClickRule VoxSensitivityHighMediumLow(int row) {
   return {row, "HelpTextVoxSensitivityHighMediumLow", 180, kCombo};
@@ -33,13 +33,13 @@ constexpr ClickRule kRules3800[] = {UnitLanguage(0),
                                     bits::Sidetone(2),
                                     bits::FmGuide(3),
                                     {4, "HelpTextMeshVoxSensitivity", 240, kCombo},
-                                    {5, "HelpTextMeshReachOut", 240, Inverted(WordBit(3, 10))}};
+                                    {5, "HelpTextMeshReachOut", 240, SwitchAt(WordBit(3, 10))}};
 // Rows 6 and 7 exist from firmware 1.2 only.
 constexpr ClickRule kRules3136[] = {UnitLanguage(0),
                                     bits::VoicePrompt(1),
                                     bits::Sidetone(2),
                                     bits::FmGuide(3),
-                                    VolumeManagementW1(4, Inverted(WordBit(1, 6))),
+                                    VolumeManagementW1(4, SwitchAt(WordBit(1, 6))),
                                     SensitivityWithRadio(5),
                                     FmRadio(6, 240),
                                     Smartphone(7, 240)};
@@ -47,7 +47,7 @@ constexpr ClickRule kRules3136[] = {UnitLanguage(0),
 constexpr ClickRule kRules3142[] = {UnitLanguage(0),
                                     bits::Sidetone(1),
                                     bits::FmGuide(2),
-                                    VolumeManagementW1(3, Direct(WordBit(1, 6))),
+                                    VolumeManagementW1(3, SwitchAt(WordBit(1, 6), Sense::OffWhenSet)),
                                     {4, "HelpTextMicSensitivity", 240, kCombo},
                                     FmRadio(5, 190),
                                     Smartphone(6, 190)};

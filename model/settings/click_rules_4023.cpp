@@ -26,7 +26,7 @@ constexpr ClickRule Combo(int row, const char* help, int height) { return {row, 
 
 // The audio mix locks HD Voice and HD Intercom while it is on.
 constexpr ClickRule AudioMix(int row, const char* help, std::span<const Effect> locks) {
-  return {row, help, 280, Inverted(Word(24)), locks};
+  return {row, help, 280, SwitchAt(Word(24)), locks};
 }
 
 constexpr ClickRule kRules4023From23[] = {fields::VoxPhone(0),
@@ -51,8 +51,8 @@ constexpr ClickRule kRules6038[] = {fields::Boost(0),
                                     fields::Sidetone(2),
                                     fields::NoiseReduction(3),
                                     fields::NavigationInterrupt(4),
-                                    {5, "HelpTextAutoOff", 180, Inverted(WordBit(1, 11))},
-                                    {6, "HelpTextSimpleMode", 180, Inverted(WordBit(1, 10))},
+                                    {5, "HelpTextAutoOff", 180, SwitchAt(WordBit(1, 11))},
+                                    {6, "HelpTextSimpleMode", 180, SwitchAt(WordBit(1, 10))},
                                     fields::VoxPhone(7),
                                     VoxSensitivityShort(8),
                                     fields::VoicePrompt(9),
@@ -61,7 +61,7 @@ constexpr ClickRule kRules6038[] = {fields::Boost(0),
 // --- single bits of w0 to w4 -------------------------------------------------------------
 
 // HD Voice in w0 bit 13 (0x5553, 0x5600, 0x6510 and 0x6500).
-constexpr ClickRule HdVoiceW0Bit(int row) { return {row, "HelpTextHdVoice", 160, Inverted(WordBit(0, 13))}; }
+constexpr ClickRule HdVoiceW0Bit(int row) { return {row, "HelpTextHdVoice", 160, SwitchAt(WordBit(0, 13))}; }
 
 constexpr ClickRule kRules3150State4[] = {UnitLanguage(0), VoicePrompt(1)};
 constexpr ClickRule kRules3150[] = {UnitLanguage(0), VoicePrompt(1), FmGuide(2)};
@@ -87,7 +87,7 @@ constexpr ClickRule kRules5600[] = {HeadsetLanguageWithVoiceCommand(0),
                                     VoxSensitivityPhone(5),
                                     VolumeManagement(6, WordBit(1, 10)),
                                     SensitivityWithRadio(7),
-                                    {8, "HelpTextMeshReachOut", 240, Inverted(WordBit(2, 5))}};
+                                    {8, "HelpTextMeshReachOut", 240, SwitchAt(WordBit(2, 5))}};
 constexpr ClickRule kRules6510[] = {Equalizer(0),           VoxPhone(1),
                                     HdVoiceW0Bit(2),        VoicePrompt(3),
                                     VoxSensitivityPhone(4), VolumeManagement(5, WordBit(1, 10)),
@@ -113,7 +113,7 @@ constexpr ClickRule kRules3170[] = {HeadsetLanguageWithVoiceCommand(0),
 
 constexpr ClickRule kRules6801[] = {HeadsetLanguage(0), VoicePromptW0(1)};
 constexpr ClickRule kRules6814[] = {
-    HeadsetLanguage(0), VoicePromptW0(1), {2, "HelpTextAdaptiveLight", 160, Inverted(SETTING(AdaptiveLightW0At6))}};
+    HeadsetLanguage(0), VoicePromptW0(1), {2, "HelpTextAdaptiveLight", 160, SwitchAt(SETTING(AdaptiveLightW0At6))}};
 constexpr ClickRule kRules6804[] = {HeadsetLanguage(0), VoicePromptW0(1), Combo(2, "HelpTextMeshVoxSensitivity", 240),
                                     ReachOutW0(3)};
 constexpr ClickRule kRules683A[] = {HeadsetLanguage(0),
@@ -124,7 +124,7 @@ constexpr ClickRule kRules683A[] = {HeadsetLanguage(0),
                                     VolumeManagementW0(5),
                                     SensitivityWithRadio(6),
                                     ReachOutW0(7),
-                                    {8, "HelpTextAutomaticPowerOff", 180, Inverted(SETTING(AutoPowerOffW0At9))}};
+                                    {8, "HelpTextAutomaticPowerOff", 180, SwitchAt(SETTING(AutoPowerOffW0At9))}};
 constexpr ClickRule kRules6829[] = {HeadsetLanguage(0),      Equalizer(1),           VoxPhoneW0(2),
                                     VoicePromptW0(3),        VoxSensitivityPhone(4), VolumeManagementW0(5),
                                     SensitivityWithRadio(6), ReachOutW0(7)};
@@ -134,22 +134,22 @@ constexpr ClickRule kRules6806[] = {
     HeadsetLanguage(0),      Equalizer(1),
     VoxPhoneW0(2),           VoicePromptW0(3),
     VoxSensitivityPhone(4),  VolumeManagementW0(5),
-    SensitivityWithRadio(6), {7, "HelpTextFmStationGuide", 190, Inverted(SETTING(FmStationGuideW0At3))}};
+    SensitivityWithRadio(6), {7, "HelpTextFmStationGuide", 190, SwitchAt(SETTING(FmStationGuideW0At3))}};
 constexpr ClickRule kRules6821[] = {HeadsetLanguage(0),
                                     VoxPhoneW0(1),
                                     VoicePromptW0(2),
                                     VoxSensitivityPhone(3),
                                     VolumeManagementW0(4),
                                     SensitivityWithRadio(5),
-                                    {6, "HelpTextAudioBoost", 150, Inverted(SETTING(AudioBoostW0At7))},
+                                    {6, "HelpTextAudioBoost", 150, SwitchAt(SETTING(AudioBoostW0At7))},
                                     ReachOutW0(7),
-                                    {8, "HelpTextAutoOnOff", 180, Inverted(SETTING(AutoOnOffW0At8))}};
+                                    {8, "HelpTextAutoOnOff", 180, SwitchAt(SETTING(AutoOnOffW0At8))}};
 constexpr ClickRule kRules6808[] = {HeadsetLanguage(0),
                                     Equalizer(1),
                                     VoxPhoneW0(2),
                                     VoicePromptW0(3),
                                     VoxSensitivityPhone(4),
-                                    {5, "HelpTextBackgroundAudioVolumeManagement", 220, Inverted(kVolumeManagementW0)},
+                                    {5, "HelpTextBackgroundAudioVolumeManagement", 220, SwitchAt(kVolumeManagementW0)},
                                     Combo(6, "HelpTextBackgroundAudioSensitivityMusicOnly", 240)};
 constexpr ClickRule kRules6812[] = {HeadsetLanguage(0),     VoxPhoneW0(1),         VoicePromptW0(2),
                                     VoxSensitivityPhone(3), VolumeManagementW0(4), SensitivityWithRadio(5),

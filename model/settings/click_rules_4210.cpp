@@ -13,17 +13,17 @@ constexpr ClickRule Motion(int row) { return {row, "HelpTextMotionSensorSensitiv
 constexpr Effect kBoostOff12[] = {Write(kAudioBoost, 0), RecreateAudioBoost(12)};
 constexpr Effect kBoostOff11[] = {Write(kAudioBoost, 0), RecreateAudioBoost(11)};
 constexpr Effect kBoostOff10[] = {Write(kAudioBoost, 0), RecreateAudioBoost(10)};
-constexpr Effect kHdSpeakerRow13[] = {DisableRows({12, -1, -1, -1}, kBoxUnchecked),
-                                      DisableRows({14, -1, -1, -1}, kBoxChecked),
-                                      If(When(kAudioBoost, kOn), When(kHdSpeaker, kOn), kBoostOff12)};
-constexpr Effect kHdSpeakerRow12[] = {DisableRows({11, -1, -1, -1}, kBoxUnchecked),
-                                      DisableRows({13, -1, -1, -1}, kBoxChecked),
-                                      If(When(kAudioBoost, kOn), When(kHdSpeaker, kOn), kBoostOff11)};
-constexpr Effect kHdSpeakerRow11[] = {DisableRows({10, -1, -1, -1}, kBoxUnchecked),
-                                      DisableRows({12, -1, -1, -1}, kBoxChecked),
-                                      If(When(kAudioBoost, kOn), When(kHdSpeaker, kOn), kBoostOff10)};
+constexpr Effect kHdSpeakerRow13[] = {
+    DisableRows({12, -1, -1, -1}, kBoxUnchecked), DisableRows({14, -1, -1, -1}, kBoxChecked),
+    If(When(kAudioBoost, Test::NonZero), When(kHdSpeaker, Test::NonZero), kBoostOff12)};
+constexpr Effect kHdSpeakerRow12[] = {
+    DisableRows({11, -1, -1, -1}, kBoxUnchecked), DisableRows({13, -1, -1, -1}, kBoxChecked),
+    If(When(kAudioBoost, Test::NonZero), When(kHdSpeaker, Test::NonZero), kBoostOff11)};
+constexpr Effect kHdSpeakerRow11[] = {
+    DisableRows({10, -1, -1, -1}, kBoxUnchecked), DisableRows({12, -1, -1, -1}, kBoxChecked),
+    If(When(kAudioBoost, Test::NonZero), When(kHdSpeaker, Test::NonZero), kBoostOff10)};
 constexpr ClickRule HdSpeaker(int row, std::span<const Effect> effects) {
-  return {row, "HelpTextHdSpeakerAccessory", 160, Inverted(kHdSpeaker), effects};
+  return {row, "HelpTextHdSpeakerAccessory", 160, SwitchAt(kHdSpeaker), effects};
 }
 
 constexpr ClickRule kRulesA[] = {VoxPhone(0), Sidetone(1), AudioMix(2, kLocksRow3), Sensitivity(3)};

@@ -12,7 +12,7 @@ using namespace word2_clicks;
 namespace bits = bit_clicks;
 
 constexpr ClickRule VoiceCommand(int row) {
-  return {row, "HelpTextVoiceCommand", 180, Inverted(SETTING(VoiceCommandW2At0))};
+  return {row, "HelpTextVoiceCommand", 180, SwitchAt(SETTING(VoiceCommandW2At0))};
 }
 
 // The word-2 layout, rows numbered in order: without VOX Phone on 0x4410
@@ -39,7 +39,7 @@ consteval std::array<ClickRule, N> WordTwoRules(bool withVoxPhone, bool withWhit
   add(Sidetone(row()));
   add(NoiseReduction(row()));
   add(VoiceCommand(row()));
-  if (withWhiteLed) add({row(), "HelpTextWhiteLedAlwaysOn", 180, Inverted(SETTING(Word4Bit15))});
+  if (withWhiteLed) add({row(), "HelpTextWhiteLedAlwaysOn", 180, SwitchAt(SETTING(Word4Bit15))});
   if (next != N) throw "fewer rules than the layout holds";
   return rules;
 }
@@ -50,7 +50,7 @@ constexpr auto kRules4410 = WordTwoRules<12>(false, false);
 constexpr ClickRule kRules6838[] = {
     HeadsetLanguage(0),      Equalizer(1),           bits::VoxPhoneW0(2),
     bits::VoicePromptW0(3),  VoxSensitivityPhone(4), bits::VolumeManagementW0(5),
-    SensitivityWithRadio(6), bits::ReachOutW0(7),    {8, "HelpTextAutoOff", 180, Inverted(SETTING(AutoPowerOffW0At9))}};
+    SensitivityWithRadio(6), bits::ReachOutW0(7),    {8, "HelpTextAutoOff", 180, SwitchAt(SETTING(AutoPowerOffW0At9))}};
 
 const ClickCase kCases4310[] = {{"0x4310, 0x4350, 0x4330, 0x4510, 0x4530, 0x2030", {}, kRules4310}};
 const ClickCase kCases4610[] = {{"0x4610", {}, kRules4610}};

@@ -15,10 +15,10 @@ using namespace field_clicks;
 // The background audio locks the rows after it while it is on (the value
 // just stored into w24). 0x5410 words its help without the FM radio.
 constexpr ClickRule BackgroundAudio(int row, std::span<const Effect> locks = {}) {
-  return {row, "HelpTextBackgroundAudio", 280, Inverted(Word(24)), locks};
+  return {row, "HelpTextBackgroundAudio", 280, SwitchAt(Word(24)), locks};
 }
 constexpr ClickRule BackgroundAudioWithRadio(int row, std::span<const Effect> locks) {
-  return {row, "HelpTextBackgroundAudioWithRadio", 280, Inverted(Word(24)), locks};
+  return {row, "HelpTextBackgroundAudioWithRadio", 280, SwitchAt(Word(24)), locks};
 }
 
 constexpr ClickRule kRules5410Below11[] = {Boost(0),          SmartVolume(1), VoxPhone(2), BackgroundAudio(3),

@@ -23,10 +23,10 @@ constexpr ClickRule Tagging(int row) { return {row, "HelpTextVideoTaggingInterva
 constexpr ClickRule LoopInterval(int row) { return {row, "HelpTextLoopRecordingInterval", 160, kCombo}; }
 constexpr ClickRule MicGain(int row) { return {row, "HelpTextVideoMicGain", 160, kCombo}; }
 constexpr ClickRule DateCaption(int row) {
-  return {row, "HelpTextDateCaption", 170, Inverted(SETTING(DateCaptionW10At5))};
+  return {row, "HelpTextDateCaption", 170, SwitchAt(SETTING(DateCaptionW10At5))};
 }
 constexpr ClickRule CameraSleep(int row) {
-  return {row, "HelpTextAutoCameraSleep", 200, Inverted(SETTING(AutoCameraSleepW10At7))};
+  return {row, "HelpTextAutoCameraSleep", 200, SwitchAt(SETTING(AutoCameraSleepW10At7))};
 }
 
 constexpr Pos kRecording = SETTING(SoundRecordingW10At6);
@@ -45,19 +45,20 @@ struct RecordingRows {
   // phone left as it is.
   static constexpr Effect kThreeSourcesOn[] = {Write(kSources[0], 1), Write(kSources[1], 1), Write(kSources[2], 1),
                                                SetBox(R + 1, false),  SetBox(R + 2, false),  SetBox(R + 3, false)};
-  static constexpr Effect kSourcesFollow[] = {DisableRows(kSourceRows, When(kRecording, kOff)),
-                                              If(When(kRecording, kOn), When(kNoSource, kOn), kThreeSourcesOn)};
+  static constexpr Effect kSourcesFollow[] = {
+      DisableRows(kSourceRows, When(kRecording, Test::Zero)),
+      If(When(kRecording, Test::NonZero), When(kNoSource, Test::NonZero), kThreeSourcesOn)};
   // The last source turned off turns recording off. The recording box is set
   // to show Disable (checked) rather than toggled, so it shows the record
   // whatever it showed before.
   static constexpr Effect kRecordingOff[] = {Write(kRecording, 0), SetBox(R, true), kRepaint,
-                                             DisableRows(kSourceRows, When(kRecording, kOff))};
-  static constexpr Effect kLastSourceOff[] = {If(When(kNoSource, kOn), {}, kRecordingOff)};
+                                             DisableRows(kSourceRows, When(kRecording, Test::Zero))};
+  static constexpr Effect kLastSourceOff[] = {If(When(kNoSource, Test::NonZero), {}, kRecordingOff)};
 
   static constexpr ClickRule Recording() {
-    return {R, "HelpTextSpeakerSoundRecording", 190, Inverted(kRecording), kSourcesFollow};
+    return {R, "HelpTextSpeakerSoundRecording", 190, SwitchAt(kRecording), kSourcesFollow};
   }
-  static constexpr ClickRule Source(int n) { return {R + 1 + n, "", 0, Inverted(kSources[n]), kLastSourceOff}; }
+  static constexpr ClickRule Source(int n) { return {R + 1 + n, "", 0, SwitchAt(kSources[n]), kLastSourceOff}; }
 };
 
 using Recording12 = RecordingRows<12>;

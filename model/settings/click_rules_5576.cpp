@@ -12,7 +12,9 @@ namespace {
 using namespace shared_clicks;
 using namespace field_clicks;
 
-constexpr ClickRule AutoStartRecording(int row) { return {row, "HelpTextAutoStartRecording", 160, Direct(Word(19))}; }
+constexpr ClickRule AutoStartRecording(int row) {
+  return {row, "HelpTextAutoStartRecording", 160, SwitchAt(Word(19), Sense::OffWhenSet)};
+}
 
 constexpr ClickRule kRules5576[] = {
     AutoStartRecording(0), Boost(1),          VoxPhone(2),   VoxIntercom(3), AudioMix(4, kAudioMixLocks<5, 6, 7>),

@@ -16,7 +16,7 @@ constexpr ClickRule kRules6042[] = {
     HeadsetLanguageWithVoiceCommand(6),
     VoicePrompt(7),
     Sidetone(8),
-    {9, "HelpTextAutoOff", 180, Inverted(WordBit(1, 12))},
+    {9, "HelpTextAutoOff", 180, SwitchAt(WordBit(1, 12))},
     VoxSensitivity(10),
 };
 

@@ -9,26 +9,26 @@
 
 namespace field_clicks {
 
-constexpr ClickRule Boost(int row) { return {row, "HelpTextAudioBoost", 150, Direct(Word(18))}; }
-constexpr ClickRule VoxPhone(int row) { return {row, "HelpTextVoxPhone", 150, Inverted(SETTING_FLAG(m_handsfreeVox))}; }
+constexpr ClickRule Boost(int row) { return {row, "HelpTextAudioBoost", 150, SwitchAt(Word(18), Sense::OffWhenSet)}; }
+constexpr ClickRule VoxPhone(int row) { return {row, "HelpTextVoxPhone", 150, SwitchAt(SETTING_FLAG(m_handsfreeVox))}; }
 constexpr ClickRule VoxIntercom(int row) {
-  return {row, "HelpTextVoxIntercom", 230, Inverted(SETTING_FLAG(m_intercomVox))};
+  return {row, "HelpTextVoxIntercom", 230, SwitchAt(SETTING_FLAG(m_intercomVox))};
 }
-constexpr ClickRule HdIntercom(int row) { return {row, "HelpTextHdIntercom", 160, Inverted(Word(20))}; }
-constexpr ClickRule FmGuide(int row) { return {row, "HelpTextFmStationGuide", 190, Inverted(Word(21))}; }
-constexpr ClickRule HdVoice(int row) { return {row, "HelpTextHdVoice", 160, Inverted(Word(22))}; }
+constexpr ClickRule HdIntercom(int row) { return {row, "HelpTextHdIntercom", 160, SwitchAt(Word(20))}; }
+constexpr ClickRule FmGuide(int row) { return {row, "HelpTextFmStationGuide", 190, SwitchAt(Word(21))}; }
+constexpr ClickRule HdVoice(int row) { return {row, "HelpTextHdVoice", 160, SwitchAt(Word(22))}; }
 constexpr ClickRule VoicePrompt(int row) {
-  return {row, "HelpTextVoicePrompt", 130, Direct(SETTING_FLAG(m_voicePrompt))};
+  return {row, "HelpTextVoicePrompt", 130, SwitchAt(SETTING_FLAG(m_voicePrompt), Sense::OffWhenSet)};
 }
 constexpr ClickRule HighQualityA2dp(int row) {
-  return {row, "HelpTextHighQualityA2dp", 160, Inverted(SETTING_FLAG(m_bitpoolRate))};
+  return {row, "HelpTextHighQualityA2dp", 160, SwitchAt(SETTING_FLAG(m_bitpoolRate))};
 }
-constexpr ClickRule Sidetone(int row) { return {row, "HelpTextSidetone", 160, Inverted(SETTING_FLAG(m_sidetone))}; }
+constexpr ClickRule Sidetone(int row) { return {row, "HelpTextSidetone", 160, SwitchAt(SETTING_FLAG(m_sidetone))}; }
 constexpr ClickRule NoiseReduction(int row) {
-  return {row, "HelpTextNoiseReduction", 160, Direct(SETTING_FLAG(m_hushmarkControl))};
+  return {row, "HelpTextNoiseReduction", 160, SwitchAt(SETTING_FLAG(m_hushmarkControl), Sense::OffWhenSet)};
 }
 constexpr ClickRule NavigationInterrupt(int row) {
-  return {row, "HelpTextNavigationInterrupt", 180, Inverted(Word(30))};
+  return {row, "HelpTextNavigationInterrupt", 180, SwitchAt(Word(30))};
 }
 // The choice of the source the audio mix favours.
 constexpr ClickRule SourcePriority(int row) { return {row, "HelpTextAudioSourcePriority", 230, kCombo}; }
@@ -36,9 +36,9 @@ constexpr ClickRule SourcePriority(int row) { return {row, "HelpTextAudioSourceP
 // The audio mix locks rows A, B and C (-1: none) while it is on, that is
 // while the value just stored into w24 is non-zero.
 template <int A, int B = -1, int C = -1>
-inline constexpr Effect kAudioMixLocks[] = {DisableRows({A, B, C, -1}, When(Word(24), shared_clicks::kOn))};
+inline constexpr Effect kAudioMixLocks[] = {DisableRows({A, B, C, -1}, When(Word(24), Test::NonZero))};
 constexpr ClickRule AudioMix(int row, std::span<const Effect> locks = {}) {
-  return {row, "HelpTextAudioMixWithRadio", 280, Inverted(Word(24)), locks};
+  return {row, "HelpTextAudioMixWithRadio", 280, SwitchAt(Word(24)), locks};
 }
 
 }  // namespace field_clicks

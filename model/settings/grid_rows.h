@@ -34,7 +34,11 @@ struct RowSpec {
   bool IsChoice() const { return !options.empty(); }
 };
 
-constexpr RowSpec Switch(TextRef label, Pos pos, Test enableWhen = Test::NonZero, Enabling enabling = kAlways) {
+constexpr RowSpec Switch(TextRef label, Pos pos, Sense sense = Sense::OnWhenSet, Enabling enabling = kAlways) {
+  return RowSpec{label, pos, EnableTest(sense), {}, {}, enabling};
+}
+// A switch over a code: Enable while the code passes the test.
+constexpr RowSpec Switch(TextRef label, Pos pos, Test enableWhen, Enabling enabling = kAlways) {
   return RowSpec{label, pos, enableWhen, {}, {}, enabling};
 }
 constexpr RowSpec Choice(TextRef label, Pos pos, Transform selection, std::span<const TextRef> options,

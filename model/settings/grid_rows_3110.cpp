@@ -14,23 +14,24 @@ using namespace rows_3110_family;
 
 // Variant 0: the HD speaker locks Audio Boost; variant 2: both locked.
 constexpr Enabling kBoostByVariant{
-    {ValueSet::OneOf({0}), ValueSet{}, EnableClause::Mode::While, kHdSpeakerBit, kOff},
+    {ValueSet::OneOf({0}), ValueSet{}, EnableClause::Mode::While, kHdSpeakerBit, Test::Zero},
     {ValueSet::OneOf({2}), ValueSet{}, EnableClause::Mode::Never},
 };
 constexpr Enabling kHdSpeakerByVariant{{ValueSet::OneOf({2}), ValueSet{}, EnableClause::Mode::Never}};
-constexpr RowSpec kAudioBoostByVariant = Switch({"g_textAudioBoost"}, WordBit(0, 10), kOff, kBoostByVariant);
+constexpr RowSpec kAudioBoostByVariant =
+    Switch({"g_textAudioBoost"}, WordBit(0, 10), Sense::OffWhenSet, kBoostByVariant);
 constexpr RowSpec kHdSpeakerLockedOnVariant2 =
-    Switch({"g_textHdSpeakerAccessory"}, kHdSpeakerBit, kOn, kHdSpeakerByVariant);
+    Switch({"g_textHdSpeakerAccessory"}, kHdSpeakerBit, Sense::OnWhenSet, kHdSpeakerByVariant);
 
 // 0x3112 from 3.3: the speakers chosen lock Audio Boost and unlock the
 // equaliser; the second speakers have presets of their own.
 constexpr TextRef kSpeakers[] = {{"g_textBasicSpeakers"}, {"g_textMotorcycleAudioSpeakers"}, {"g_textZoltaHdSpeakers"}};
 constexpr RowSpec kAudioBoostWithBasicSpeakers =
-    Switch({"g_textAudioBoost"}, WordBit(0, 10), kOff, OnlyWhile(kSpeakerCode, kOff));
+    Switch({"g_textAudioBoost"}, WordBit(0, 10), Sense::OffWhenSet, OnlyWhile(kSpeakerCode, Test::Zero));
 constexpr RowSpec kSpeakersRow = Choice({"g_textSpeakers"}, kSpeakerCode, kAsIs, kSpeakers);
 constexpr RowSpec kEqualizerBySpeakers =
     WithMusicAt(Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW3At11To13), kAsIs,
-                       shared_rows::kEqualizerPresets, OnlyWhile(kSpeakerCode, kOn)),
+                       shared_rows::kEqualizerPresets, OnlyWhile(kSpeakerCode, Test::NonZero)),
                 kMusicWithSpeakersW3);
 
 // Runs of rows the tables share, in the order the tables show them.

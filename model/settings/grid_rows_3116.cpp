@@ -12,7 +12,8 @@ namespace {
 using namespace rows_3110_family;
 
 // 0x3142 reads w1 bit 6 the other way round: Enable while it is clear.
-constexpr RowSpec kVolumeManagementWhileClear = Switch({"g_textBackgroundAudioVolumeManagement"}, WordBit(1, 6), kOff);
+constexpr RowSpec kVolumeManagementWhileClear =
+    Switch({"g_textBackgroundAudioVolumeManagement"}, WordBit(1, 6), Sense::OffWhenSet);
 // The mesh VOX and microphone sensitivities share the background-audio
 // sensitivity's place (w1 bits 7-9), shown as code - 1.
 constexpr RowSpec kMeshVoxSensitivity =

@@ -14,7 +14,7 @@ using namespace rows_3212_family;
 
 constexpr std::array kEqualizerOnly{rows_3110_family::kEqualizerW3};
 constexpr std::array kBoostLockedByCode8{
-    Switch({"g_textAudioBoost"}, WordBit(0, 10), kOff, OnlyWhile(kSpeakerCodeW4, Test::NotEight))};
+    Switch({"g_textAudioBoost"}, WordBit(0, 10), Sense::OffWhenSet, OnlyWhile(kSpeakerCodeW4, Test::NotEight))};
 
 constexpr auto kLegacy = JoinRows(kLanguage, kEqualizerOnly, kVoxAndIntercom, kSoundAndTuning);
 constexpr auto kPartnerRows =

@@ -29,7 +29,7 @@ constexpr RowSpec kHdSpeakerAccessory = Switch({"g_textHdSpeakerAccessory"}, kSp
 // only with it clear.
 constexpr RowSpec kEqualizerWithBit10 =
     Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW3At11To14), kAsIs, shared_rows::kEqualizerPresets,
-           OnlyWhile(rows_3110_family::kHdSpeakerBit, kOn));
+           OnlyWhile(rows_3110_family::kHdSpeakerBit, Test::NonZero));
 
 constexpr RowSpec kRows3215[] = {
     kHeadsetLanguageW3,
@@ -54,8 +54,8 @@ constexpr RowSpec kRows3215[] = {
 
 constexpr TextRef kThreePartnerSpeakers[] = {
     {"g_textPartnerSpeakersA"}, {"g_textPartnerSpeakersB"}, {"g_textPartnerSpeakersC"}};
-constexpr std::array kPartnerOf321A{
-    kPartnerMicrophone, Choice({"g_textSpeakers"}, kSpeakerCodeW4, kMinusEight, kThreePartnerSpeakers)};
+constexpr std::array kPartnerOf321A{kPartnerMicrophone,
+                                    Choice({"g_textSpeakers"}, kSpeakerCodeW4, kMinusEight, kThreePartnerSpeakers)};
 
 constexpr auto kPartnerRows = JoinRows(kLanguage, kPartner, kEqualizerOfPartner, kBoost, kSwitchesAndTuning);
 constexpr auto kPartnerWithReach = JoinRows(kPartnerRows, kReach);

@@ -10,7 +10,7 @@ namespace {
 using namespace shared_rows;
 
 constexpr Pos kHdSpeaker = WordBit(1, 13);
-constexpr Enabling kWhileHdSpeaker = OnlyWhile(kHdSpeaker, kOn);
+constexpr Enabling kWhileHdSpeaker = OnlyWhile(kHdSpeaker, Test::NonZero);
 constexpr Pos kLanguage = SETTING(DeviceLanguageW1At0To3);
 
 constexpr RowSpec kLockedEqualizer =

@@ -15,8 +15,9 @@ constexpr RowSpec UnitLanguage(std::span<const TextRef> options) {
 constexpr Pos kHdSpeakerW1 = WordBit(1, 13);
 constexpr RowSpec kEqualizer =
     Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW3At11To14), kAsIs, shared_rows::kEqualizerPresets);
-constexpr RowSpec kEqualizerWithHdSpeaker = Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW3At11To14), kAsIs,
-                                                   shared_rows::kEqualizerPresets, OnlyWhile(kHdSpeakerW1, kOn));
+constexpr RowSpec kEqualizerWithHdSpeaker =
+    Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW3At11To14), kAsIs, shared_rows::kEqualizerPresets,
+           OnlyWhile(kHdSpeakerW1, Test::NonZero));
 
 constexpr std::array kBody{kVoxPhone,
                            kVoxIntercom,

@@ -12,16 +12,17 @@ constexpr TextRef kSpeakerOptions[] = {{"g_textBasicSpeakers"}, {"g_textMotorcyc
 constexpr Pos kSpeakers = SETTING(SpeakerAccessoryW4At10To11);
 constexpr Pos kHdSpeaker = SETTING(Word4Bit15);
 
-constexpr RowSpec kNavigation = Switch({"g_textNavigationAppSupport"}, SETTING(Word2Bit9), kOn, kWhileTandrel);
+constexpr RowSpec kNavigation =
+    Switch({"g_textNavigationAppSupport"}, SETTING(Word2Bit9), Sense::OnWhenSet, kWhileTandrel);
 constexpr RowSpec kMotion =
     Choice({"g_textMotionSensorSensitivity"}, SETTING(MotionSensorSensitivityW3), kMinusOne, kMotionOptions);
 
 // Table E: the speakers choose between Audio Boost and the equaliser.
 constexpr RowSpec kAudioBoostE =
-    Switch({"g_textAudioBoost"}, SETTING(AudioBoostW2At7), kOn, OnlyWhile(kSpeakers, kOff));
+    Switch({"g_textAudioBoost"}, SETTING(AudioBoostW2At7), Sense::OnWhenSet, OnlyWhile(kSpeakers, Test::Zero));
 constexpr RowSpec kSpeakersE = Choice({"g_textSpeakers"}, kSpeakers, kAsIs, kSpeakerOptions);
 constexpr RowSpec kEqualizerE = Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW4At12To14), kAsIs,
-                                       kMusicPresets, OnlyWhile(kSpeakers, kOn));
+                                       kMusicPresets, OnlyWhile(kSpeakers, Test::NonZero));
 
 // Tables F to J: the HD speaker accessory, and what the variant locks.
 constexpr ValueSet kLockedVariants = ValueSet::OneOf({2, 7});
@@ -29,13 +30,13 @@ constexpr RowSpec kMotionF =
     Choice({"g_textMotionSensorSensitivity"}, SETTING(MotionSensorSensitivityW3), kMinusOne, kMotionOptions,
            Enabling{{ValueSet{}, ValueSet::OneOf({6}), EnableClause::Mode::Never}});
 constexpr RowSpec kAudioBoostF =
-    Switch({"g_textAudioBoost"}, SETTING(AudioBoostW2At7), kOn,
+    Switch({"g_textAudioBoost"}, SETTING(AudioBoostW2At7), Sense::OnWhenSet,
            Enabling{{kLockedVariants, ValueSet{}, EnableClause::Mode::Never},
-                    {ValueSet::OneOf({0}), ValueSet{}, EnableClause::Mode::While, kHdSpeaker, kOff}});
-constexpr RowSpec kHdSpeakerF = Switch({"g_textHdSpeakerAccessory"}, kHdSpeaker, kOn,
+                    {ValueSet::OneOf({0}), ValueSet{}, EnableClause::Mode::While, kHdSpeaker, Test::Zero}});
+constexpr RowSpec kHdSpeakerF = Switch({"g_textHdSpeakerAccessory"}, kHdSpeaker, Sense::OnWhenSet,
                                        Enabling{{kLockedVariants, ValueSet{}, EnableClause::Mode::Never}});
 constexpr RowSpec kEqualizerF = Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW4At12To14), kAsIs,
-                                       kEqualizerPresets, OnlyWhile(kHdSpeaker, kOn));
+                                       kEqualizerPresets, OnlyWhile(kHdSpeaker, Test::NonZero));
 
 constexpr RowSpec kRowsA[] = {kVoxPhoneW2, kSidetoneW2, kAudioMixW2, kSensitivityW0};
 constexpr RowSpec kRowsB[] = {kVoxPhoneW2, kSidetoneW2, kMotion, kAudioMixW2, kSensitivityW0, kNavigation};

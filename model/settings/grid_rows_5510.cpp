@@ -9,7 +9,7 @@ namespace {
 using namespace shared_rows;
 
 constexpr Pos kSoundRecording = SETTING(SoundRecordingW10At6);
-constexpr Enabling kWhileRecording = OnlyWhile(kSoundRecording, kOn);
+constexpr Enabling kWhileRecording = OnlyWhile(kSoundRecording, Test::NonZero);
 
 constexpr RowSpec kPhotoMode = Choice({"g_textPhotoMode"}, SETTING(PhotoModeW10At0), kAsIs, kShots);
 constexpr RowSpec kVideoMode3 = Choice({"g_textVideoMode"}, SETTING(VideoMode), kAsIs, kVideoModes);
@@ -25,13 +25,14 @@ constexpr RowSpec kLoop =
 constexpr RowSpec kMicGain = Choice({"g_textVideoMicGain"}, SETTING(VideoMicGainW12At4To5), kAsIs, kLowMediumHigh);
 constexpr RowSpec kDateCaption = Switch({"g_textDateCaption"}, SETTING(DateCaptionW10At5));
 constexpr RowSpec kRecording = Switch({"g_textSpeakerSoundRecording"}, kSoundRecording);
-constexpr RowSpec kMusic = WithoutHelp(Switch({"g_textSubRowMusic"}, SETTING(RecordMusicW10At8), kOn, kWhileRecording));
+constexpr RowSpec kMusic =
+    WithoutHelp(Switch({"g_textSubRowMusic"}, SETTING(RecordMusicW10At8), Sense::OnWhenSet, kWhileRecording));
 constexpr RowSpec kFmRadio =
-    WithoutHelp(Switch({"g_textSubRowFmRadio"}, SETTING(RecordFmRadioW10At9), kOn, kWhileRecording));
+    WithoutHelp(Switch({"g_textSubRowFmRadio"}, SETTING(RecordFmRadioW10At9), Sense::OnWhenSet, kWhileRecording));
 constexpr RowSpec kIntercom =
-    WithoutHelp(Switch({"g_textSubRowIntercom"}, SETTING(RecordIntercomW10At10), kOn, kWhileRecording));
+    WithoutHelp(Switch({"g_textSubRowIntercom"}, SETTING(RecordIntercomW10At10), Sense::OnWhenSet, kWhileRecording));
 constexpr RowSpec kPhone =
-    WithoutHelp(Switch({"g_textSubRowPhone"}, SETTING(RecordPhoneW10At11), kOn, kWhileRecording));
+    WithoutHelp(Switch({"g_textSubRowPhone"}, SETTING(RecordPhoneW10At11), Sense::OnWhenSet, kWhileRecording));
 constexpr RowSpec kCameraSleep = Switch({"g_textAutoCameraSleep"}, SETTING(AutoCameraSleepW10At7));
 
 constexpr RowSpec kRowsFrom30[] = {kAudioBoostW18,  kVoxPhone,   kVoxIntercom, kAudioMix,    kSourcePriorityRow,

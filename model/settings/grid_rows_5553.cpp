@@ -13,7 +13,7 @@ constexpr RowSpec kHeadsetLanguage =
     Choice({"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW2At0To3), kAsIs, kLanguages11);
 constexpr RowSpec kVoxPhone = Switch({"g_textVoxPhone"}, WordBit(0, 0));
 constexpr RowSpec kHdVoice = Switch({"g_textHdVoice"}, WordBit(0, 13));
-constexpr RowSpec kVoicePrompt = Switch({"g_textVoicePrompt"}, WordBit(0, 3), kOff);
+constexpr RowSpec kVoicePrompt = Switch({"g_textVoicePrompt"}, WordBit(0, 3), Sense::OffWhenSet);
 constexpr RowSpec kFmGuide = Switch({"g_textFmStationGuide"}, WordBit(0, 12));
 constexpr RowSpec kVoxSensitivity =
     Choice({"g_textVoxSensitivity"}, SETTING(VeilmixSensitivityW1At7To9), kMinusOne, kLevels5);

@@ -12,18 +12,19 @@ using namespace shared_rows;
 constexpr Pos kHdSpeaker = SETTING(HdSpeakerW1At9);
 constexpr RowSpec kHdSpeakerRow = Switch({"g_textHdSpeakerAccessory"}, kHdSpeaker);
 constexpr RowSpec kEqualizer = Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At5To8), kAsIs,
-                                      kEqualizerPresets, OnlyWhile(kHdSpeaker, kOn));
+                                      kEqualizerPresets, OnlyWhile(kHdSpeaker, Test::NonZero));
 // Audio Boost locked while the HD speaker is on.
-constexpr RowSpec kAudioBoostLocked = Switch({"g_textAudioBoost"}, Word(18), kOff, OnlyWhile(kHdSpeaker, kOff));
+constexpr RowSpec kAudioBoostLocked =
+    Switch({"g_textAudioBoost"}, Word(18), Sense::OffWhenSet, OnlyWhile(kHdSpeaker, Test::Zero));
 // 0x5570: variant 0 locks Audio Boost while the HD speaker is on, variant 2
 // locks it and the HD speaker switch for good.
 constexpr ValueSet kVariant2 = ValueSet::OneOf({2});
 constexpr RowSpec kAudioBoostByVariant =
-    Switch({"g_textAudioBoost"}, Word(18), kOff,
-           Enabling{{ValueSet::OneOf({0}), ValueSet{}, EnableClause::Mode::While, kHdSpeaker, kOff},
+    Switch({"g_textAudioBoost"}, Word(18), Sense::OffWhenSet,
+           Enabling{{ValueSet::OneOf({0}), ValueSet{}, EnableClause::Mode::While, kHdSpeaker, Test::Zero},
                     {kVariant2, ValueSet{}, EnableClause::Mode::Never}});
-constexpr RowSpec kHdSpeakerByVariant =
-    Switch({"g_textHdSpeakerAccessory"}, kHdSpeaker, kOn, Enabling{{kVariant2, ValueSet{}, EnableClause::Mode::Never}});
+constexpr RowSpec kHdSpeakerByVariant = Switch({"g_textHdSpeakerAccessory"}, kHdSpeaker, Sense::OnWhenSet,
+                                               Enabling{{kVariant2, ValueSet{}, EnableClause::Mode::Never}});
 
 constexpr RowSpec kRows5580From26[] = {
     kVoxPhone,   kVoxIntercom, kAudioMix,       kSourcePriorityRow, kHdVoice,      kHdIntercom, kVoicePrompt,
@@ -49,7 +50,7 @@ constexpr RowSpec kRows5570From14State4[] = {
     kVoxPhone,       kVoxIntercom,         kAudioMix,           kSourcePriorityRow,
     kHdVoice,        kHdIntercom,          kVoicePrompt,        kSidetone,
     kNoiseReduction, kAudioBoostByVariant, kHdSpeakerByVariant, kEqualizer};
-constexpr RowSpec kRows5576[] = {Switch({"g_textAutoStartRecording"}, Word(19), kOff),
+constexpr RowSpec kRows5576[] = {Switch({"g_textAutoStartRecording"}, Word(19), Sense::OffWhenSet),
                                  kAudioBoostW18,
                                  kVoxPhone,
                                  kVoxIntercom,

@@ -21,7 +21,7 @@ constexpr std::array kEss{
     Choice({"g_textEssSensitivity"}, SETTING(EssSensitivityW2At2To3), kMinusOne, kLowMediumHigh)};
 // The audio mix (w24) locks the rows that share its audio path.
 constexpr std::array kWithAudioMix{Switch({"g_textAudioMixPlain"}, Word(24)),
-                                   Switch({"g_textNavigationInterrupt"}, Word(30), kOn, kWhileNoAudioMix),
+                                   Switch({"g_textNavigationInterrupt"}, Word(30), Sense::OnWhenSet, kWhileNoAudioMix),
                                    Switch({"g_textAutoOnOff"}, Word(31)),
                                    kAudioBoostW18,
                                    kVoxPhone,

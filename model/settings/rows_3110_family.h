@@ -7,20 +7,17 @@
 
 namespace rows_3110_family {
 
-using shared_rows::kOff;
-using shared_rows::kOn;
-
 inline constexpr Pos kTandrelBit = WordBit(1, 11);
 inline constexpr Pos kHdSpeakerBit = WordBit(3, 10);
 inline constexpr Pos kSpeakerCode = SETTING(SpeakerAccessoryW3At14To15);
 
-inline constexpr RowSpec kAudioBoost = Switch({"g_textAudioBoost"}, WordBit(0, 10), kOff);
+inline constexpr RowSpec kAudioBoost = Switch({"g_textAudioBoost"}, WordBit(0, 10), Sense::OffWhenSet);
 inline constexpr RowSpec kVoxPhone = Switch({"g_textVoxPhone"}, WordBit(0, 0));
 inline constexpr RowSpec kVoxIntercom = Switch({"g_textVoxIntercom"}, WordBit(0, 1));
-inline constexpr RowSpec kVoicePrompt = Switch({"g_textVoicePrompt"}, WordBit(0, 3), kOff);
+inline constexpr RowSpec kVoicePrompt = Switch({"g_textVoicePrompt"}, WordBit(0, 3), Sense::OffWhenSet);
 inline constexpr RowSpec kHighQualityA2dp = Switch({"g_textHighQualityA2dp"}, WordBit(0, 5));
 inline constexpr RowSpec kSidetone = Switch({"g_textSidetone"}, WordBit(0, 8));
-inline constexpr RowSpec kNoiseReduction = Switch({"g_textNoiseReduction"}, WordBit(0, 9), kOff);
+inline constexpr RowSpec kNoiseReduction = Switch({"g_textNoiseReduction"}, WordBit(0, 9), Sense::OffWhenSet);
 inline constexpr RowSpec kHdIntercom = Switch({"g_textHdIntercom"}, WordBit(0, 11));
 inline constexpr RowSpec kFmGuide = Switch({"g_textFmStationGuide"}, WordBit(0, 12));
 inline constexpr RowSpec kGuestMode = Switch({"g_textGuestMode"}, WordBit(0, 15));
@@ -32,15 +29,15 @@ inline constexpr RowSpec kHdVoice = Switch({"g_textHdVoice"}, WordBit(3, 10));
 // The Audio Tandrel switch locks HD Intercom while it is on.
 inline constexpr RowSpec kTandrel = Switch({"g_textIntercomAudioMix"}, kTandrelBit);
 inline constexpr RowSpec kHdIntercomBesideTandrel =
-    Switch({"g_textHdIntercom"}, WordBit(0, 11), kOn, OnlyWhile(kTandrelBit, kOff));
+    Switch({"g_textHdIntercom"}, WordBit(0, 11), Sense::OnWhenSet, OnlyWhile(kTandrelBit, Test::Zero));
 
 // The HD speaker accessory locks Audio Boost and unlocks the equaliser.
 inline constexpr RowSpec kAudioBoostWithoutHdSpeaker =
-    Switch({"g_textAudioBoost"}, WordBit(0, 10), kOff, OnlyWhile(kHdSpeakerBit, kOff));
+    Switch({"g_textAudioBoost"}, WordBit(0, 10), Sense::OffWhenSet, OnlyWhile(kHdSpeakerBit, Test::Zero));
 inline constexpr RowSpec kHdSpeaker = Switch({"g_textHdSpeakerAccessory"}, kHdSpeakerBit);
 inline constexpr RowSpec kEqualizerWithHdSpeaker =
     Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW3At11To13), kAsIs, shared_rows::kEqualizerPresets,
-           OnlyWhile(kHdSpeakerBit, kOn));
+           OnlyWhile(kHdSpeakerBit, Test::NonZero));
 
 inline constexpr RowSpec kVoxSensitivity =
     Choice({"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At0To2), kMinusOne, shared_rows::kLevels5);

@@ -9,9 +9,6 @@
 
 namespace rows_3212_family {
 
-using rows_3110_family::kOff;
-using rows_3110_family::kOn;
-
 using rows_3110_family::kHeadsetLanguageW3;
 using rows_3110_family::kPartnerMicrophone;
 using rows_3110_family::kSpeakerCodeW4;

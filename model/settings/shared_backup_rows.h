@@ -14,9 +14,6 @@
 
 namespace shared_backup_rows {
 
-inline constexpr Test kNotOne = Test::NotOne;
-inline constexpr Test kClear = Test::Zero;
-
 inline constexpr ValueSet kState4 = ValueSet::OneOf({4});
 inline constexpr ValueSet kOtherStates = ValueSet::NoneOf({4});
 // The language list the connected device reports.
@@ -54,12 +51,13 @@ inline constexpr auto kEightLanguageCodes = Codes(shared_rows::kEightLanguages);
 // --- the record's flags and whole words ----------------------------------------------------
 
 // Audio Boost, the voice prompt and noise reduction show Disabled only at 1.
-inline constexpr BackupRow kAudioBoostW18{{"g_textAudioBoost"}, OnOff(Word(18), kNotOne)};
+inline constexpr BackupRow kAudioBoostW18{{"g_textAudioBoost"}, OnOff(Word(18), Test::NotOne)};
 inline constexpr BackupRow kVoxPhone{{"g_textVoxPhone"}, OnOff(SETTING_FLAG(m_handsfreeVox))};
 inline constexpr BackupRow kVoxIntercom{{"g_textVoxIntercom"}, OnOff(SETTING_FLAG(m_intercomVox))};
-inline constexpr BackupRow kVoicePrompt{{"g_textVoicePrompt"}, OnOff(SETTING_FLAG(m_voicePrompt), kNotOne)};
+inline constexpr BackupRow kVoicePrompt{{"g_textVoicePrompt"}, OnOff(SETTING_FLAG(m_voicePrompt), Test::NotOne)};
 inline constexpr BackupRow kSidetone{{"g_textSidetone"}, OnOff(SETTING_FLAG(m_sidetone))};
-inline constexpr BackupRow kNoiseReduction{{"g_textNoiseReduction"}, OnOff(SETTING_FLAG(m_hushmarkControl), kNotOne)};
+inline constexpr BackupRow kNoiseReduction{{"g_textNoiseReduction"},
+                                           OnOff(SETTING_FLAG(m_hushmarkControl), Test::NotOne)};
 inline constexpr BackupRow kHighQualityA2dp{{"g_textHighQualityA2dp"}, OnOff(SETTING_FLAG(m_bitpoolRate))};
 inline constexpr BackupRow kAudioMix{{"g_textAudioMix"}, OnOff(Word(24))};
 inline constexpr BackupRow kBackgroundAudio{{"g_textBackgroundAudio"}, OnOff(Word(24))};
@@ -90,13 +88,13 @@ inline constexpr BackupRow kNavigationInterrupt{{"g_textNavigationInterrupt"}, O
 // --- the 0x3110 family: single bits and small fields of w0, w1 and w3 -----------------------
 
 // Audio Boost, the voice prompt and noise reduction are on while their bit is clear.
-inline constexpr BackupRow kAudioBoostBit{{"g_textAudioBoost"}, OnOff(WordBit(0, 10), kClear)};
+inline constexpr BackupRow kAudioBoostBit{{"g_textAudioBoost"}, OnOff(WordBit(0, 10), Sense::OffWhenSet)};
 inline constexpr BackupRow kVoxPhoneBit{{"g_textVoxPhone"}, OnOff(WordBit(0, 0))};
 inline constexpr BackupRow kVoxIntercomBit{{"g_textVoxIntercom"}, OnOff(WordBit(0, 1))};
-inline constexpr BackupRow kVoicePromptBit{{"g_textVoicePrompt"}, OnOff(WordBit(0, 3), kClear)};
+inline constexpr BackupRow kVoicePromptBit{{"g_textVoicePrompt"}, OnOff(WordBit(0, 3), Sense::OffWhenSet)};
 inline constexpr BackupRow kHighQualityA2dpBit{{"g_textHighQualityA2dp"}, OnOff(WordBit(0, 5))};
 inline constexpr BackupRow kSidetoneBit{{"g_textSidetone"}, OnOff(WordBit(0, 8))};
-inline constexpr BackupRow kNoiseReductionBit{{"g_textNoiseReduction"}, OnOff(WordBit(0, 9), kClear)};
+inline constexpr BackupRow kNoiseReductionBit{{"g_textNoiseReduction"}, OnOff(WordBit(0, 9), Sense::OffWhenSet)};
 inline constexpr BackupRow kHdIntercomBit{{"g_textHdIntercom"}, OnOff(WordBit(0, 11))};
 inline constexpr BackupRow kFmGuideBit{{"g_textFmStationGuide"}, OnOff(WordBit(0, 12))};
 inline constexpr BackupRow kGuestModeBit{{"g_textGuestMode"}, OnOff(WordBit(0, 15))};

@@ -7,9 +7,6 @@
 
 namespace shared_clicks {
 
-inline constexpr Test kOff = Test::Zero;
-inline constexpr Test kOn = Test::NonZero;
-
 constexpr ClickRule UnitLanguage(int row) { return {row, "HelpTextUnitLanguage", 180, kCombo}; }
 constexpr ClickRule HeadsetLanguage(int row) { return {row, "HelpTextHeadsetLanguage", 180, kCombo}; }
 constexpr ClickRule HeadsetLanguageWithVoiceCommand(int row) {
@@ -28,7 +25,7 @@ constexpr ClickRule SensitivityWithRadio(int row) {
 // The background-audio volume management switch, which the families keep in
 // different places.
 constexpr ClickRule VolumeManagement(int row, Pos pos) {
-  return {row, "HelpTextBackgroundAudioVolumeManagementWithRadio", 220, Inverted(pos)};
+  return {row, "HelpTextBackgroundAudioVolumeManagementWithRadio", 220, SwitchAt(pos)};
 }
 
 }  // namespace shared_clicks

@@ -8,9 +8,6 @@
 
 namespace shared_rows {
 
-inline constexpr Test kOn = Test::NonZero;
-inline constexpr Test kOff = Test::Zero;
-
 constexpr RowSpec WithoutHelp(RowSpec row) {
   row.help = false;
   return row;
@@ -85,21 +82,22 @@ inline constexpr TextRef kTimelapseIntervals[] = {{"g_text1Sec"}, {"g_text10Secs
 inline constexpr TextRef kMinutes[] = {{"g_text1Min"}, {"g_text3Mins"}, {"g_text5Mins"}};
 
 // The audio mix (w24) locks the rows after it while it is on.
-inline constexpr Enabling kWhileNoAudioMix = OnlyWhile(Word(24), kOff);
+inline constexpr Enabling kWhileNoAudioMix = OnlyWhile(Word(24), Test::Zero);
 
 inline constexpr RowSpec kVoxPhone = Switch({"g_textVoxPhone"}, SETTING_FLAG(m_handsfreeVox));
 inline constexpr RowSpec kVoxIntercom = Switch({"g_textVoxIntercom"}, SETTING_FLAG(m_intercomVox));
-inline constexpr RowSpec kVoicePrompt = Switch({"g_textVoicePrompt"}, SETTING_FLAG(m_voicePrompt), kOff);
+inline constexpr RowSpec kVoicePrompt = Switch({"g_textVoicePrompt"}, SETTING_FLAG(m_voicePrompt), Sense::OffWhenSet);
 inline constexpr RowSpec kSidetone = Switch({"g_textSidetone"}, SETTING_FLAG(m_sidetone));
-inline constexpr RowSpec kNoiseReduction = Switch({"g_textNoiseReduction"}, SETTING_FLAG(m_hushmarkControl), kOff);
+inline constexpr RowSpec kNoiseReduction =
+    Switch({"g_textNoiseReduction"}, SETTING_FLAG(m_hushmarkControl), Sense::OffWhenSet);
 inline constexpr RowSpec kHighQualityA2dp = Switch({"g_textHighQualityA2dp"}, SETTING_FLAG(m_bitpoolRate));
 
-inline constexpr RowSpec kAudioBoostW18 = Switch({"g_textAudioBoost"}, Word(18), kOff);
+inline constexpr RowSpec kAudioBoostW18 = Switch({"g_textAudioBoost"}, Word(18), Sense::OffWhenSet);
 inline constexpr RowSpec kAudioMix = Switch({"g_textAudioMix"}, Word(24));
 inline constexpr RowSpec kSourcePriorityRow =
     Choice({"g_textAudioSourcePriority"}, Word(23), kAsIs, kSourcePriority, kWhileNoAudioMix);
-inline constexpr RowSpec kHdVoice = Switch({"g_textHdVoice"}, Word(22), kOn, kWhileNoAudioMix);
-inline constexpr RowSpec kHdIntercom = Switch({"g_textHdIntercom"}, Word(20), kOn, kWhileNoAudioMix);
+inline constexpr RowSpec kHdVoice = Switch({"g_textHdVoice"}, Word(22), Sense::OnWhenSet, kWhileNoAudioMix);
+inline constexpr RowSpec kHdIntercom = Switch({"g_textHdIntercom"}, Word(20), Sense::OnWhenSet, kWhileNoAudioMix);
 inline constexpr RowSpec kHdIntercomAlways = Switch({"g_textHdIntercom"}, Word(20));
 inline constexpr RowSpec kFmGuideW21 = Switch({"g_textFmStationGuide"}, Word(21));
 inline constexpr RowSpec kVoxSensitivityW14 =
@@ -122,7 +120,7 @@ inline constexpr RowSpec kEqualizerW1 =
 // The switches in w2 bits of 0x4210 and the 0x4310 family, the audio mix
 // (w2 bit 11) locking the background-audio rows while it is off.
 inline constexpr Pos kTandrel = SETTING(AudioTandrelW2At11);
-inline constexpr Enabling kWhileTandrel = OnlyWhile(kTandrel, kOn);
+inline constexpr Enabling kWhileTandrel = OnlyWhile(kTandrel, Test::NonZero);
 inline constexpr RowSpec kAudioMixW2 = Switch({"g_textAudioMix"}, kTandrel);
 inline constexpr RowSpec kSensitivityW0 =
     Choice({"g_textBackgroundAudioSensitivity"}, SETTING(Word0), kTenMinus, kLevels10, kWhileTandrel);

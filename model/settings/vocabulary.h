@@ -87,6 +87,13 @@ constexpr Pos WordBit(int n, int bit) { return WordBits(n, bit, 1); }
 enum class Test : std::uint8_t { NonZero, Zero, NotOne, NotEight, Eight };
 bool Passes(Test test, int value);
 
+// A switch's sense, the same on every side: Enable stands for a set value
+// (a press on Enable stores 1), or for a clear one (a press on Disable
+// stores 1).
+enum class Sense : std::uint8_t { OnWhenSet, OffWhenSet };
+// The test under which a switch of that sense shows Enable.
+constexpr Test EnableTest(Sense sense) { return sense == Sense::OnWhenSet ? Test::NonZero : Test::Zero; }
+
 // A choice index (or a shown number) from a stored value: scale × v +
 // offset, and back: a choice stores the value its index selects. A stored
 // value comes from a device or an archive and may be any int: both ways are
@@ -98,7 +105,9 @@ struct Transform {
   constexpr int Invert(int index) const { return Clamped((static_cast<long long>(index) - offset) / scale); }
 
  private:
-  static constexpr int Clamped(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+  static constexpr int Clamped(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+  }
 };
 // The transforms every side writes: v, v - 1, v - 8, 10 - v, 11 - v.
 constexpr Transform kAsIs{1, 0};
