@@ -18,16 +18,30 @@ constexpr BackupRow kEqualizerRow{{"g_textAudioEqualizer"},
                                   ChoiceOf(SETTING(AudioEqualizerW3At11To13), kEqualizerCodes, {"g_textOff"})};
 
 // From 3.1; 0x3112 shows these without the unit language.
-constexpr BackupRow kRowsFrom31[] = {
-    kUnitLanguageW3,   kVoxPhoneBit,        kVoxIntercomBit,      kIntercomAudioMixBit,  kHdIntercomBit,
-    kVoicePromptBit,   kHighQualityA2dpBit, kSidetoneBit,         kNoiseReductionBit,    kFmGuideBit,
-    kVoxSensitivityW1, kSmartVolumeW1,      kVolumeManagementBit, kVeilmixSensitivityW1, kVoiceCommandBit,
-    kAudioBoostBit,    kHdSpeaker,          kEqualizerRow};
+constexpr BackupRow kRowsFrom31[] = {kUnitLanguageW3,
+                                     kVoxPhoneBitRow,
+                                     kVoxIntercomBitRow,
+                                     kIntercomAudioMixBitRow,
+                                     kHdIntercomBitRow,
+                                     kVoicePromptBitRow,
+                                     kHighQualityA2dpBitRow,
+                                     kSidetoneBitRow,
+                                     kNoiseReductionBitRow,
+                                     kFmGuideBitRow,
+                                     kVoxSensitivityW1,
+                                     kSmartVolumeW1,
+                                     kVolumeManagementBitRow,
+                                     kVeilmixSensitivityW1,
+                                     kVoiceCommandBitRow,
+                                     kAudioBoostBitRow,
+                                     kHdSpeaker,
+                                     kEqualizerRow};
 constexpr BackupRow kRowsFrom31State4[] = {
-    kUnitLanguageW3, kVoxPhoneBit,         kVoxIntercomBit,       kIntercomAudioMixBit, kHdIntercomBit,
-    kVoicePromptBit, kHighQualityA2dpBit,  kSidetoneBit,          kNoiseReductionBit,   kVoxSensitivityW1,
-    kSmartVolumeW1,  kVolumeManagementBit, kVeilmixSensitivityW1, kVoiceCommandBit,     kAudioBoostBit,
-    kHdSpeaker,      kEqualizerRow};
+    kUnitLanguageW3,       kVoxPhoneBitRow,     kVoxIntercomBitRow,     kIntercomAudioMixBitRow,
+    kHdIntercomBitRow,     kVoicePromptBitRow,  kHighQualityA2dpBitRow, kSidetoneBitRow,
+    kNoiseReductionBitRow, kVoxSensitivityW1,   kSmartVolumeW1,         kVolumeManagementBitRow,
+    kVeilmixSensitivityW1, kVoiceCommandBitRow, kAudioBoostBitRow,      kHdSpeaker,
+    kEqualizerRow};
 
 constexpr BackupTable kBelow11{"below 1.1", kUnitRows3110Below11};
 constexpr BackupTable kFrom11{"1.1", std::span(kUnitRows3110From21).subspan(1)};
@@ -42,10 +56,11 @@ constexpr BackupTable k3112From31{"0x3112 3.1", std::span(kRowsFrom31).subspan(1
 constexpr BackupRow kEqualizerBySpeakers{kEqualizerRow.label,
                                          WithAlternative(kEqualizerRow.value, rows_3110_family::kMusicWithSpeakersW3)};
 constexpr BackupRow kRows3112From33[] = {
-    kVoxPhoneBit,        kVoxIntercomBit,      kIntercomAudioMixBit,  kHdIntercomBit,   kVoicePromptBit,
-    kHighQualityA2dpBit, kSidetoneBit,         kNoiseReductionBit,    kFmGuideBit,      kVoxSensitivityW1,
-    kSmartVolumeW1,      kVolumeManagementBit, kVeilmixSensitivityW1, kVoiceCommandBit, kAudioBoostBit,
-    kHdSpeaker,          kEqualizerBySpeakers};
+    kVoxPhoneBitRow,       kVoxIntercomBitRow,     kIntercomAudioMixBitRow, kHdIntercomBitRow,
+    kVoicePromptBitRow,    kHighQualityA2dpBitRow, kSidetoneBitRow,         kNoiseReductionBitRow,
+    kFmGuideBitRow,        kVoxSensitivityW1,      kSmartVolumeW1,          kVolumeManagementBitRow,
+    kVeilmixSensitivityW1, kVoiceCommandBitRow,    kAudioBoostBitRow,       kHdSpeaker,
+    kEqualizerBySpeakers};
 constexpr BackupTable k3112From33{"0x3112 3.3", kRows3112From33};
 static_assert(std::size(kRows3112From33) == std::size(kRowsFrom31) - 1);
 

@@ -14,8 +14,9 @@ using namespace shared_backup_rows;
 
 // 0x6808's one-of-two language (w2 holding Chinese or not), the accessor
 // pair the grid reads.
-constexpr Pos kLanguageChineseW2 = Accessor("DeviceLanguageChineseW2", &CDeviceSettings::IsDeviceLanguageChinese,
-                                            &CDeviceSettings::SetDeviceLanguageChinese);
+constexpr Pos kLanguageChineseW2 =
+    Accessor("DeviceLanguageChineseW2", &CDeviceSettings::IsDeviceLanguageChinese,
+             &CDeviceSettings::SetDeviceLanguageChinese, SettingField::DeviceLanguageChineseW2Low16);
 
 // --- the 0x3110 family: bits of w0 and w1 ------------------------------------------------------
 
@@ -35,7 +36,8 @@ const BackupCase kCases3114[] = {
 const BackupCase kCases3127[] = {{"always", {}, &kTable3114From11}};
 
 // 0x3128: the channel first; device state 4 drops the FM Station Guide, its last row.
-constexpr BackupRow kRows3128[] = {kChannelSetting, kVoicePromptBit, kSidetoneBit, kNoiseReductionBit, kFmGuideBit};
+constexpr BackupRow kRows3128[] = {kChannelSetting, kVoicePromptBitRow, kSidetoneBitRow, kNoiseReductionBitRow,
+                                   kFmGuideBitRow};
 constexpr BackupTable kTable3128State4{"0x3128, device state 4", std::span(kRows3128).first(4)};
 constexpr BackupTable kTable3128{"0x3128", kRows3128};
 const BackupCase kCases3128[] = {
@@ -45,8 +47,9 @@ const BackupCase kCases3128[] = {
 
 // 0x3124, 0x3126 and 0x3144: the unit language first; device state 4 drops the FM
 // Station Guide. 0x3152 never shows it.
-constexpr BackupRow kRows3124State4[] = {kUnitLanguageW3, kVoicePromptBit, kSidetoneBit, kVoiceCommandBit};
-constexpr BackupRow kRows3124[] = {kUnitLanguageW3, kVoicePromptBit, kSidetoneBit, kFmGuideBit, kVoiceCommandBit};
+constexpr BackupRow kRows3124State4[] = {kUnitLanguageW3, kVoicePromptBitRow, kSidetoneBitRow, kVoiceCommandBitRow};
+constexpr BackupRow kRows3124[] = {kUnitLanguageW3, kVoicePromptBitRow, kSidetoneBitRow, kFmGuideBitRow,
+                                   kVoiceCommandBitRow};
 constexpr BackupTable kTable3124State4{"0x3124, device state 4, 0x3152", kRows3124State4};
 constexpr BackupTable kTable3124{"0x3124", kRows3124};
 const BackupCase kCases3124[] = {
@@ -62,7 +65,7 @@ const BackupCase kCases3152[] = {{"always", {}, &kTable3124State4}};
 // accessor renumbers the code for set 0 by the record's language set, which an archived
 // record does not hold: the other sets read the code itself.
 constexpr std::array<BackupRow, 11> Rows3340(Pos language, std::span<const BackupChoice> languages) {
-  return {kHdSpeakerW1Bit,
+  return {kHdSpeakerW1BitRow,
           kEqualizerW1,
           kVoxPhone,
           kVoxIntercom,
@@ -72,9 +75,9 @@ constexpr std::array<BackupRow, 11> Rows3340(Pos language, std::span<const Backu
           kHdIntercom,
           BackupRow{{"g_textHeadsetLanguage"}, ChoiceOf(language, languages, kFirstLanguage)},
           kVoicePrompt,
-          kAdvancedFeaturesBit};
+          kAdvancedFeaturesBitRow};
 }
-constexpr auto kRows3340Set0 = Rows3340(SETTING(DeviceLanguageW1At0To3), kLanguagesWithoutRussianCodes);
+constexpr auto kRows3340Set0 = Rows3340(kLanguageW1At0To3, kLanguagesWithoutRussianCodes);
 constexpr auto kRows3340Set1 = Rows3340(WordBits(1, 0, 4), kLanguagesNordicWithEnglishCodes);
 constexpr auto kRows3340Other = Rows3340(WordBits(1, 0, 4), kLanguagesNordicWithRussianCodes);
 constexpr BackupTable kTable3340Set0{"0x3340, language set 0", kRows3340Set0};
@@ -87,7 +90,7 @@ const BackupCase kCases3340[] = {
 };
 
 constexpr BackupRow kRows3400[] = {kVoxPhone,   kVoxIntercom,       kAudioMix,    kSourcePriorityW23BothCodes, kHdVoice,
-                                   kHdIntercom, kHeadsetLanguageW1, kVoicePrompt, kAdvancedFeaturesBit};
+                                   kHdIntercom, kHeadsetLanguageW1, kVoicePrompt, kAdvancedFeaturesBitRow};
 constexpr BackupTable kTable3400{"0x3400", kRows3400};
 const BackupCase kCases3400[] = {{"always", {}, &kTable3400}};
 
@@ -118,13 +121,15 @@ const BackupCase kCases6038[] = {{"always", {}, &kTable6038}};
 
 // --- the units of w0 bits: 0x4D16's group and 0x3150 ---------------------------------------
 
-constexpr BackupRow kRows4D16[] = {
-    kVoxPhoneBit, {{"g_textEdrLong"}, OnOff(WordBit(0, 2), Sense::OffWhenSet)}, kHighQualityA2dpBit, kSidetoneBit};
+constexpr BackupRow kRows4D16[] = {kVoxPhoneBitRow,
+                                   {{"g_textEdrLong"}, OnOff(WordBit(0, 2), Sense::OffWhenSet)},
+                                   kHighQualityA2dpBitRow,
+                                   kSidetoneBitRow};
 constexpr BackupTable kTable4D16{"0x4D16", kRows4D16};
 const BackupCase kCases4D16[] = {{"always", {}, &kTable4D16}};
 
 constexpr BackupRow kRows3150[] = {
-    {{"g_textUnitLanguage"}, Language(SETTING(DeviceLanguageW1At4To7))}, kVoicePromptBit, kFmGuideBit};
+    {{"g_textUnitLanguage"}, Language(SETTING(DeviceLanguageW1At4To7))}, kVoicePromptBitRow, kFmGuideBitRow};
 constexpr BackupTable kTable3150{"0x3150", kRows3150};
 const BackupCase kCases3150[] = {{"always", {}, &kTable3150}};
 
@@ -139,8 +144,7 @@ constexpr BackupRow kRows6821[] = {HeadsetLanguageW2(kEightLanguageCodes), kVoic
 // 0x6811 by the language set: set 0's list lacks Russian, so codes 7 and up
 // name the entry one lower.
 constexpr BackupRow kRows6811Set0[] = {
-    {{"g_textHeadsetLanguage"},
-     ChoiceOf(SETTING(DeviceLanguageIndexW2WithoutEntry6), kLanguagesWithoutRussianCodes, kFirstLanguage)},
+    {{"g_textHeadsetLanguage"}, ChoiceOf(kLanguageIndexW2WithoutEntry6, kLanguagesWithoutRussianCodes, kFirstLanguage)},
     kVoicePromptW0};
 constexpr BackupRow kRows6811Set1[] = {HeadsetLanguageW2(kLanguagesNordicWithEnglishCodes), kVoicePromptW0};
 constexpr BackupRow kRows6811Other[] = {HeadsetLanguageW2(kLanguagesNordicWithRussianCodes), kVoicePromptW0};

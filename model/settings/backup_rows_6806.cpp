@@ -52,7 +52,7 @@ const BackupCase kCases6821[] = {{"always", {}, &kTable6821}};
 constexpr std::array<BackupRow, 7> Rows6510(BackupRow equalizer, BackupRow hdVoice, BackupRow voicePrompt,
                                             Pos voxSensitivity) {
   return {equalizer,
-          kVoxPhoneBit,
+          kVoxPhoneBitRow,
           hdVoice,
           voicePrompt,
           BackupRow{{"g_textVoxSensitivity"}, Level(voxSensitivity, "g_textLevels", 1, 5)},
@@ -62,12 +62,13 @@ constexpr std::array<BackupRow, 7> Rows6510(BackupRow equalizer, BackupRow hdVoi
 constexpr BackupRow kEqualizerW1At4{{"g_textAudioEqualizer"},
                                     ChoiceOf(SETTING(AudioEqualizerW1At4To6), kEqualizerCodes, kEqualizerOff)};
 constexpr BackupRow kHdVoiceW0{{"g_textHdVoice"}, OnOff(WordBit(0, 13))};
-constexpr auto kRows6510 = Rows6510(kEqualizerW1At4, kHdVoiceW0, kVoicePromptBit, SETTING(VeilmixSensitivityW1At7To9));
+constexpr auto kRows6510 =
+    Rows6510(kEqualizerW1At4, kHdVoiceW0, kVoicePromptBitRow, SETTING(VeilmixSensitivityW1At7To9));
 constexpr auto kRows5552 =
     Rows6510(kEqualizerW1, kHdVoice, {{"g_textVoicePrompt"}, OnOff(SETTING_FLAG(m_voicePrompt), Sense::OffWhenSet)},
              SETTING(VeilmixSensitivityW1At7To9));
 constexpr auto kRows5630 =
-    Rows6510(kEqualizerW1At4, kHdVoiceW0, kVoicePromptBit, SETTING(VeilmixSensitivityW1At11To13));
+    Rows6510(kEqualizerW1At4, kHdVoiceW0, kVoicePromptBitRow, SETTING(VeilmixSensitivityW1At11To13));
 constexpr BackupTable kTable6510{"0x6510", kRows6510};
 constexpr BackupTable kTable5552{"0x5552", kRows5552};
 constexpr BackupTable kTable5630{"0x5630, 0x5632", kRows5630};
@@ -80,8 +81,7 @@ const BackupCase kCases5630[] = {{"always", {}, &kTable5630}};
 constexpr BackupRow kHdVoiceW3{{"g_textHdVoice"}, OnOff(WordBit(3, 10))};
 constexpr BackupRow kReachOut{{"g_textMeshReachOut"}, OnOff(WordBit(4, 9))};
 
-constexpr Pos kLanguageW3 = SETTING(DeviceLanguageW3At0To3);
-constexpr BackupRow kHeadsetLanguageW3{{"g_textHeadsetLanguage"}, Language(kLanguageW3)};
+constexpr BackupRow kHeadsetLanguageW3{{"g_textHeadsetLanguage"}, Language(kLanguageW3At0To3)};
 
 // The equaliser in w3 bits 11 to 14 with the grid's presets.
 constexpr BackupRow kEqualizer{{"g_textAudioEqualizer"},
@@ -100,9 +100,9 @@ constexpr BackupRow EqualizerMusicAt(int speakerCode) {
 // group shows the first fifteen (without Zedo Reach-Out), 0x3211 these
 // without the FM Station Guide.
 constexpr std::array<BackupRow, 16> Rows3170(BackupRow language, BackupRow equalizer) {
-  return {language,       equalizer,         kVoxPhoneBit,    kVoxIntercomBit,      kIntercomAudioMixBit,
-          kHdIntercomBit, kHdVoiceW3,        kVoicePromptBit, kSidetoneBit,         kNoiseReductionBit,
-          kFmGuideBit,    kVoxSensitivityW1, kSmartVolumeW1,  kVolumeManagementBit, kVeilmixSensitivityW1,
+  return {language,          equalizer,         kVoxPhoneBitRow,    kVoxIntercomBitRow,      kIntercomAudioMixBitRow,
+          kHdIntercomBitRow, kHdVoiceW3,        kVoicePromptBitRow, kSidetoneBitRow,         kNoiseReductionBitRow,
+          kFmGuideBitRow,    kVoxSensitivityW1, kSmartVolumeW1,     kVolumeManagementBitRow, kVeilmixSensitivityW1,
           kReachOut};
 }
 constexpr std::array<BackupRow, 15> Rows3134(BackupRow language, BackupRow equalizer) {
@@ -132,7 +132,7 @@ const BackupCase kCases3170[] = {{"always", {}, &kTable3170}};
 // as its grid lists them.
 constexpr auto kLanguagesWithCzechCodes = Codes(rows_3110_family::kLanguagesWithCzech);
 constexpr BackupRow kHeadsetLanguageWithCzech{{"g_textHeadsetLanguage"},
-                                              ChoiceOf(kLanguageW3, kLanguagesWithCzechCodes, kFirstLanguage)};
+                                              ChoiceOf(kLanguageW3At0To3, kLanguagesWithCzechCodes, kFirstLanguage)};
 constexpr auto kRows3217Standard = Rows3170(kHeadsetLanguageWithCzech, EqualizerMusicAt(1));
 constexpr auto kRows3217Partner = Rows3170(kHeadsetLanguageWithCzech, EqualizerMusicAt(9));
 constexpr BackupTable kTable3217Standard{"0x3217 standard", kRows3217Standard};
@@ -198,24 +198,24 @@ constexpr BackupRow UnitLanguage(Pos pos, std::span<const BackupChoice> language
 
 constexpr std::array<BackupRow, 17> Rows3310(BackupRow language) {
   return {language,
-          kHdSpeakerW1Bit,
+          kHdSpeakerW1BitRow,
           kEqualizer,
-          kVoxPhoneBit,
-          kVoxIntercomBit,
-          kIntercomAudioMixBit,
-          kHdIntercomBit,
+          kVoxPhoneBitRow,
+          kVoxIntercomBitRow,
+          kIntercomAudioMixBitRow,
+          kHdIntercomBitRow,
           kHdVoiceW3,
-          kVoicePromptBit,
-          kSidetoneBit,
-          kNoiseReductionBit,
-          kFmGuideBit,
+          kVoicePromptBitRow,
+          kSidetoneBitRow,
+          kNoiseReductionBitRow,
+          kFmGuideBitRow,
           kVoxSensitivityW1,
           kSmartVolumeW1,
-          kVolumeManagementBit,
+          kVolumeManagementBitRow,
           kVeilmixSensitivityW1,
-          kAdvancedFeaturesBit};
+          kAdvancedFeaturesBitRow};
 }
-constexpr auto kRows3310Set0 = Rows3310(UnitLanguage(kLanguageW3, kLanguagesWithoutRussianCodes));
+constexpr auto kRows3310Set0 = Rows3310(UnitLanguage(kLanguageW3At0To3, kLanguagesWithoutRussianCodes));
 constexpr auto kRows3310Set1 = Rows3310(UnitLanguage(WordBits(3, 0, 4), kLanguagesNordicWithEnglishCodes));
 constexpr auto kRows3310Other = Rows3310(UnitLanguage(WordBits(3, 0, 4), kLanguagesNordicWithRussianCodes));
 // 0x3320: without the HD speaker accessory.
@@ -250,21 +250,21 @@ const BackupCase kCases3116[] = {
 
 // --- 0x3800, 0x3136, 0x3118 and 0x3142 ---------------------------------------------------------
 
-constexpr BackupRow kRows3800[] = {kUnitLanguageW3, kVoicePromptBit,      kSidetoneBit,
-                                   kFmGuideBit,     kVolumeManagementBit, kVeilmixSensitivityW1};
+constexpr BackupRow kRows3800[] = {kUnitLanguageW3, kVoicePromptBitRow,      kSidetoneBitRow,
+                                   kFmGuideBitRow,  kVolumeManagementBitRow, kVeilmixSensitivityW1};
 constexpr BackupTable kTable3800{"0x3800", kRows3800};
 const BackupCase kCases3800[] = {{"always", {}, &kTable3800}};
 
-constexpr BackupRow kRows3118[] = {kUnitLanguageW3,      kAudioBoostBit,       kVoxPhoneBit, kHdIntercomBit,
-                                   kVoicePromptBit,      kNoiseReductionBit,   kFmGuideBit,  kVoxSensitivityW1,
-                                   kVolumeManagementBit, kVeilmixSensitivityW1};
+constexpr BackupRow kRows3118[] = {kUnitLanguageW3,         kAudioBoostBitRow,     kVoxPhoneBitRow, kHdIntercomBitRow,
+                                   kVoicePromptBitRow,      kNoiseReductionBitRow, kFmGuideBitRow,  kVoxSensitivityW1,
+                                   kVolumeManagementBitRow, kVeilmixSensitivityW1};
 constexpr BackupTable kTable3118{"0x3118", kRows3118};
 const BackupCase kCases3118[] = {{"always", {}, &kTable3118}};
 
 // 0x3142 reads w1 bit 6 the other way round: Enabled while it is clear.
 constexpr BackupRow kRows3142[] = {kUnitLanguageW3,
-                                   kSidetoneBit,
-                                   kFmGuideBit,
+                                   kSidetoneBitRow,
+                                   kFmGuideBitRow,
                                    {{"g_textBackgroundAudioVolumeManagement"}, OnOff(WordBit(1, 6), Sense::OffWhenSet)},
                                    {{"g_textMicSensitivity"}, Number(SETTING(VeilmixSensitivityW1At7To9), kAsIs)},
                                    {{"g_textFmRadioSetting"}, OnOff(Word(kWordFmRadioFeature))},

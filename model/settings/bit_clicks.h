@@ -10,13 +10,8 @@
 
 namespace bit_clicks {
 
-inline constexpr Pos kAudioBoostBit = WordBit(0, 10);
-inline constexpr Pos kHdIntercomBit = WordBit(0, 11);
-inline constexpr Pos kMixBit = WordBit(1, 11);
-inline constexpr Pos kHdVoiceBit = WordBit(3, 10);
 // 0x3110 and 0x3112 keep the HD speaker accessory where the later
 // products keep HD Voice.
-inline constexpr Pos kHdSpeakerBit = WordBit(3, 10);
 
 constexpr ClickRule AudioBoost(int row) {
   return {row, "HelpTextAudioBoost", 150, SwitchAt(kAudioBoostBit, Sense::OffWhenSet)};
@@ -49,8 +44,8 @@ constexpr ClickRule PartnerMicrophone(int row) {
 // chooses them: the music presets while the working copy's speaker code is
 // 1 on the standard rows, 9 (the second partner speakers) on the partner
 // rows; else the standard ones, 310 high.
-inline constexpr HelpChoice kMusicPresetsAt1{SETTING(SpeakerAccessoryW4At0To3), 1, "HelpTextEqualizerMusicPresets"};
-inline constexpr HelpChoice kMusicPresetsAt9{SETTING(SpeakerAccessoryW4At0To3), 9, "HelpTextEqualizerMusicPresets"};
+inline constexpr HelpChoice kMusicPresetsAt1{kSpeakerCodeW4, 1, "HelpTextEqualizerMusicPresets"};
+inline constexpr HelpChoice kMusicPresetsAt9{kSpeakerCodeW4, 9, "HelpTextEqualizerMusicPresets"};
 constexpr ClickRule EqualizerBySpeakers(int row) {
   return {row, "HelpTextEqualizer", 310, kCombo, {}, &kMusicPresetsAt1};
 }
@@ -62,12 +57,12 @@ constexpr ClickRule PartnerEqualizerBySpeakers(int row) {
 // other exclude one another: turning one on turns the other side off and
 // rebuilds the grid.
 inline constexpr Effect kHdOff[] = {Write(kHdIntercomBit, 0), Write(kHdVoiceBit, 0), kRebuild};
-inline constexpr Effect kMixOff[] = {Write(kMixBit, 0), kRebuild};
-inline constexpr Effect kMixOnTurnsHdOff[] = {If(When(kMixBit, Test::NonZero), {}, kHdOff)};
+inline constexpr Effect kMixOff[] = {Write(kIntercomMixBit, 0), kRebuild};
+inline constexpr Effect kMixOnTurnsHdOff[] = {If(When(kIntercomMixBit, Test::NonZero), {}, kHdOff)};
 inline constexpr Effect kHdIntercomOnTurnsMixOff[] = {If(When(kHdIntercomBit, Test::NonZero), {}, kMixOff)};
 inline constexpr Effect kHdVoiceOnTurnsMixOff[] = {If(When(kHdVoiceBit, Test::NonZero), {}, kMixOff)};
 constexpr ClickRule IntercomAudioMix(int row, std::span<const Effect> effects) {
-  return {row, "HelpTextIntercomAudioMix", 280, SwitchAt(kMixBit), effects};
+  return {row, "HelpTextIntercomAudioMix", 280, SwitchAt(kIntercomMixBit), effects};
 }
 constexpr ClickRule IntercomAudioMix(int row) { return IntercomAudioMix(row, kMixOnTurnsHdOff); }
 constexpr ClickRule HdIntercom(int row) {

@@ -10,6 +10,7 @@
 
 #include "model/product_set.h"
 #include "model/settings/grid_rows.h"
+#include "model/settings/positions.h"
 #include "model/settings/vocabulary.h"
 
 // Where the switch of the pressed row goes. "The box" is the row's check

@@ -27,9 +27,9 @@ constexpr ClickRule kRules6811[] = {UnitLanguage(0),        Equalizer(1),       
                                     SensitivityWithRadio(6)};
 
 // The HD speaker accessory (on while w1 bit 13 is set) unlocks the equaliser.
-constexpr Effect kHdSpeakerUnlocksRow1[] = {DisableRows({1, -1, -1, -1}, When(WordBit(1, 13), Test::Zero))};
+constexpr Effect kHdSpeakerUnlocksRow1[] = {DisableRows({1, -1, -1, -1}, When(kHdSpeakerW1Bit13, Test::Zero))};
 constexpr ClickRule kRules3420[] = {
-    {0, "HelpTextHdSpeakerAccessory", 180, SwitchAt(WordBit(1, 13)), kHdSpeakerUnlocksRow1},
+    {0, "HelpTextHdSpeakerAccessory", 180, SwitchAt(kHdSpeakerW1Bit13), kHdSpeakerUnlocksRow1},
     Equalizer(1),
     VoxPhone(2),
     VoxIntercom(3),

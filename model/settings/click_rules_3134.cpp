@@ -16,7 +16,7 @@ using namespace bit_clicks;
 // 0x3134 and 0x3132 word the Audio Boost help by the equaliser: below 1.4
 // always the equaliser wording; from 1.4 the volume wording, except while
 // the working copy's speaker code is 1.
-constexpr HelpChoice kBoostWithEqualizerHelp{SETTING(SpeakerAccessoryW4At0To3), 1, "HelpTextAudioBoostWithEqualizer"};
+constexpr HelpChoice kBoostWithEqualizerHelp{kSpeakerCodeW4, 1, "HelpTextAudioBoostWithEqualizer"};
 constexpr ClickRule AudioBoostWithEqualizer(int row) {
   return {row, "HelpTextAudioBoostWithEqualizer", 150, SwitchAt(kAudioBoostBit, Sense::OffWhenSet)};
 }

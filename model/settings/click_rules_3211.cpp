@@ -85,14 +85,14 @@ constexpr ClickRule kRules3211D[] = {
 // row it turns HD Intercom off alone.
 constexpr Effect kHdIntercomOff[] = {Write(kHdIntercomBit, 0), kRebuild};
 constexpr Effect kMixLocksRow7AndTurnsHdIntercomOff[] = {DisableRows({7, -1, -1, -1}, kBoxUnchecked),
-                                                         If(When(kMixBit, Test::NonZero), {}, kHdIntercomOff)};
+                                                         If(When(kIntercomMixBit, Test::NonZero), {}, kHdIntercomOff)};
 
 // The HD speaker accessory (row 2) stores speaker code 8 for Enable, 10 for
 // Disable.
 constexpr ClickRule kRules3215[] = {
     HeadsetLanguage(0),
     AudioBoost(1),
-    {2, "HelpTextHdSpeakerAccessory", 180, Constants(SETTING(SpeakerAccessoryW4At0To3), 0, 2), kHdSpeakerEffects<2>},
+    {2, "HelpTextHdSpeakerAccessory", 180, Constants(kSpeakerCodeW4, 0, 2), kHdSpeakerEffects<2>},
     EqualizerBySpeakers(3),
     VoxPhone(4),
     VoxIntercom(5),

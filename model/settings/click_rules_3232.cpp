@@ -13,10 +13,9 @@ using namespace shared_clicks;
 using namespace bit_clicks;
 
 // The HD speaker accessory unlocks the equaliser (the row after it).
-constexpr Pos kHdSpeakerW1Bit = WordBit(1, 13);
-constexpr Effect kHdSpeakerUnlocksRow2[] = {DisableRows({2, -1, -1, -1}, When(kHdSpeakerW1Bit, Test::Zero))};
+constexpr Effect kHdSpeakerUnlocksRow2[] = {DisableRows({2, -1, -1, -1}, When(kHdSpeakerW1Bit13, Test::Zero))};
 constexpr ClickRule HdSpeakerW1(int row) {
-  return {row, "HelpTextHdSpeakerAccessory", 180, SwitchAt(kHdSpeakerW1Bit), kHdSpeakerUnlocksRow2};
+  return {row, "HelpTextHdSpeakerAccessory", 180, SwitchAt(kHdSpeakerW1Bit13), kHdSpeakerUnlocksRow2};
 }
 
 constexpr ClickRule kRules3162[] = {

@@ -10,20 +10,20 @@ using namespace word2_clicks;
 constexpr ClickRule Motion(int row) { return {row, "HelpTextMotionSensorSensitivity", 170, kCombo}; }
 // The HD speaker accessory switches between Audio Boost (row boost) and the
 // equaliser (row equalizer); turned on, it turns Audio Boost off.
-constexpr Effect kBoostOff12[] = {Write(kAudioBoost, 0), RecreateAudioBoost(12)};
-constexpr Effect kBoostOff11[] = {Write(kAudioBoost, 0), RecreateAudioBoost(11)};
-constexpr Effect kBoostOff10[] = {Write(kAudioBoost, 0), RecreateAudioBoost(10)};
+constexpr Effect kBoostOff12[] = {Write(kAudioBoostBitW2, 0), RecreateAudioBoost(12)};
+constexpr Effect kBoostOff11[] = {Write(kAudioBoostBitW2, 0), RecreateAudioBoost(11)};
+constexpr Effect kBoostOff10[] = {Write(kAudioBoostBitW2, 0), RecreateAudioBoost(10)};
 constexpr Effect kHdSpeakerRow13[] = {
     DisableRows({12, -1, -1, -1}, kBoxUnchecked), DisableRows({14, -1, -1, -1}, kBoxChecked),
-    If(When(kAudioBoost, Test::NonZero), When(kHdSpeaker, Test::NonZero), kBoostOff12)};
+    If(When(kAudioBoostBitW2, Test::NonZero), When(kHdSpeakerBitW4, Test::NonZero), kBoostOff12)};
 constexpr Effect kHdSpeakerRow12[] = {
     DisableRows({11, -1, -1, -1}, kBoxUnchecked), DisableRows({13, -1, -1, -1}, kBoxChecked),
-    If(When(kAudioBoost, Test::NonZero), When(kHdSpeaker, Test::NonZero), kBoostOff11)};
+    If(When(kAudioBoostBitW2, Test::NonZero), When(kHdSpeakerBitW4, Test::NonZero), kBoostOff11)};
 constexpr Effect kHdSpeakerRow11[] = {
     DisableRows({10, -1, -1, -1}, kBoxUnchecked), DisableRows({12, -1, -1, -1}, kBoxChecked),
-    If(When(kAudioBoost, Test::NonZero), When(kHdSpeaker, Test::NonZero), kBoostOff10)};
+    If(When(kAudioBoostBitW2, Test::NonZero), When(kHdSpeakerBitW4, Test::NonZero), kBoostOff10)};
 constexpr ClickRule HdSpeaker(int row, std::span<const Effect> effects) {
-  return {row, "HelpTextHdSpeakerAccessory", 160, SwitchAt(kHdSpeaker), effects};
+  return {row, "HelpTextHdSpeakerAccessory", 160, SwitchAt(kHdSpeakerBitW4), effects};
 }
 
 constexpr ClickRule kRulesA[] = {VoxPhone(0), Sidetone(1), AudioMix(2, kLocksRow3), Sensitivity(3)};

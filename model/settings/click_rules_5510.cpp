@@ -29,9 +29,9 @@ constexpr ClickRule CameraSleep(int row) {
   return {row, "HelpTextAutoCameraSleep", 200, SwitchAt(SETTING(AutoCameraSleepW10At7))};
 }
 
-constexpr Pos kRecording = SETTING(SoundRecordingW10At6);
 // Non-zero while none of the four sources (w10 bits 8 to 11) is on.
-constexpr Pos kNoSource = Accessor("HasNoRecordingSource", &CDeviceSettings::HasNoRecordingSource, nullptr);
+constexpr Pos kNoSource = Accessor("HasNoRecordingSource", &CDeviceSettings::HasNoRecordingSource, nullptr,
+                                   SettingField::RecordingSourcesW10At8To11);
 constexpr Pos kSources[] = {SETTING(RecordMusicW10At8), SETTING(RecordFmRadioW10At9), SETTING(RecordIntercomW10At10),
                             SETTING(RecordPhoneW10At11)};
 
@@ -46,17 +46,17 @@ struct RecordingRows {
   static constexpr Effect kThreeSourcesOn[] = {Write(kSources[0], 1), Write(kSources[1], 1), Write(kSources[2], 1),
                                                SetBox(R + 1, false),  SetBox(R + 2, false),  SetBox(R + 3, false)};
   static constexpr Effect kSourcesFollow[] = {
-      DisableRows(kSourceRows, When(kRecording, Test::Zero)),
-      If(When(kRecording, Test::NonZero), When(kNoSource, Test::NonZero), kThreeSourcesOn)};
+      DisableRows(kSourceRows, When(kSoundRecording, Test::Zero)),
+      If(When(kSoundRecording, Test::NonZero), When(kNoSource, Test::NonZero), kThreeSourcesOn)};
   // The last source turned off turns recording off. The recording box is set
   // to show Disable (checked) rather than toggled, so it shows the record
   // whatever it showed before.
-  static constexpr Effect kRecordingOff[] = {Write(kRecording, 0), SetBox(R, true), kRepaint,
-                                             DisableRows(kSourceRows, When(kRecording, Test::Zero))};
+  static constexpr Effect kRecordingOff[] = {Write(kSoundRecording, 0), SetBox(R, true), kRepaint,
+                                             DisableRows(kSourceRows, When(kSoundRecording, Test::Zero))};
   static constexpr Effect kLastSourceOff[] = {If(When(kNoSource, Test::NonZero), {}, kRecordingOff)};
 
   static constexpr ClickRule Recording() {
-    return {R, "HelpTextSpeakerSoundRecording", 190, SwitchAt(kRecording), kSourcesFollow};
+    return {R, "HelpTextSpeakerSoundRecording", 190, SwitchAt(kSoundRecording), kSourcesFollow};
   }
   static constexpr ClickRule Source(int n) { return {R + 1 + n, "", 0, SwitchAt(kSources[n]), kLastSourceOff}; }
 };

@@ -13,8 +13,6 @@ namespace {
 using namespace shared_clicks;
 using namespace field_clicks;
 
-constexpr Pos kHdSpeaker = SETTING(HdSpeakerW1At9);
-
 // The HD speaker accessory (row boost + 1) locks Audio Boost (row boost)
 // while on and unlocks the equaliser (row boost + 2); switched on while
 // Audio Boost is on (w18 0), Audio Boost is turned off and its row made anew.
@@ -23,12 +21,12 @@ constexpr Effect kBoostOff9[] = {Write(Word(18), 1), RecreateAudioBoost(9)};
 constexpr Effect kBoostOff10[] = {Write(Word(18), 1), RecreateAudioBoost(10)};
 constexpr Effect kHdSpeakerRow10[] = {DisableRows({9, -1, -1, -1}, kBoxUnchecked),
                                       DisableRows({11, -1, -1, -1}, kBoxChecked),
-                                      If(When(Word(18), Test::Zero), When(kHdSpeaker, Test::NonZero), kBoostOff9)};
-constexpr Effect kHdSpeakerRow11[] = {DisableRows({10, -1, -1, -1}, kBoxUnchecked),
-                                      DisableRows({12, -1, -1, -1}, kBoxChecked),
-                                      If(When(Word(18), Test::Zero), When(kHdSpeaker, Test::NonZero), kBoostOff10)};
+                                      If(When(Word(18), Test::Zero), When(kHdSpeakerW1At9, Test::NonZero), kBoostOff9)};
+constexpr Effect kHdSpeakerRow11[] = {
+    DisableRows({10, -1, -1, -1}, kBoxUnchecked), DisableRows({12, -1, -1, -1}, kBoxChecked),
+    If(When(Word(18), Test::Zero), When(kHdSpeakerW1At9, Test::NonZero), kBoostOff10)};
 constexpr ClickRule HdSpeaker(int row, std::span<const Effect> effects) {
-  return {row, "HelpTextHdSpeakerAccessory", 160, SwitchAt(kHdSpeaker), effects};
+  return {row, "HelpTextHdSpeakerAccessory", 160, SwitchAt(kHdSpeakerW1At9), effects};
 }
 
 // 0x5580 from 2.0 to 2.6 and 0x5570 below 1.4.

@@ -24,7 +24,7 @@ constexpr Effect kEqualizerRow3[] = {RebuildRows({3, -1, -1, -1})};
 constexpr Effect kEqualizerRow2[] = {RebuildRows({2, -1, -1, -1})};
 constexpr Effect kBoostAndEqualizer[] = {RebuildRows({4, 3, -1, -1})};
 constexpr ComboRule Speakers(int row, std::span<const Effect> effects) {
-  return {row, {"g_textSpeakers"}, SETTING(SpeakerAccessoryW4At0To3), kAsIs, effects};
+  return {row, {"g_textSpeakers"}, kSpeakerCodeW4, kAsIs, effects};
 }
 constexpr ComboRule Channel(int row) { return {row, {"g_textChannel"}, SETTING(Word0), kMinusOne}; }
 
@@ -50,8 +50,8 @@ constexpr ComboRule kRules3400[] = {EqualizerW1(0), HeadsetLanguageW1(4)};
 constexpr ComboRule kRules3410[] = {SourcePriority(3), HeadsetLanguageW1(6), VoxW1At9(10), EqualizerW1(11)};
 constexpr ComboRule kRules3500[] = {Channel(0)};
 constexpr ComboRule kRules3701[] = {SourcePriority(3), VoxW1At9(8)};
-constexpr ComboRule kRules3800[] = {
-    kUnitLanguage, {4, {"g_textMeshVoxSensitivity"}, SETTING(VeilmixSensitivityW1At7To9), kMinusOne}};
+constexpr ComboRule kRules3800[] = {kUnitLanguage,
+                                    {4, {"g_textMeshVoxSensitivity"}, SETTING(VeilmixSensitivityW1At7To9), kMinusOne}};
 
 const ComboCase kCases3215[] = {{"always", {}, kRules3215}};
 const ComboCase kCases321B[] = {{"always", {}, kRules321B}};

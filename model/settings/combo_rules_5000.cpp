@@ -19,16 +19,20 @@ constexpr ComboRule EqualizerW1At4To6(int row) {
   return {row, {"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At4To6), kAsIs};
 }
 constexpr ComboRule HeadsetLanguageW2At0To3(int row) {
-  return {row, {"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW2At0To3), kAsIs};
+  return {row, {"g_textHeadsetLanguage"}, kLanguageW2At0To3, kAsIs};
 }
-constexpr ComboRule HeadsetLanguageW2(int row) { return {row, {"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW2), kAsIs}; }
+constexpr ComboRule HeadsetLanguageW2(int row) {
+  return {row, {"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW2), kAsIs};
+}
 constexpr ComboRule VeilmixW1At7(int row, TextRef label) {
   return {row, label, SETTING(VeilmixSensitivityW1At7To9), kMinusOne};
 }
 constexpr ComboRule VeilmixW1At11(int row, TextRef label) {
   return {row, label, SETTING(VeilmixSensitivityW1At11To13), kMinusOne};
 }
-constexpr ComboRule VoxW1At8(int row) { return {row, {"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At8To11), kAsIs}; }
+constexpr ComboRule VoxW1At8(int row) {
+  return {row, {"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At8To11), kAsIs};
+}
 constexpr ComboRule VeilmixW1At12(int row, TextRef label) {
   return {row, label, SETTING(VeilmixSensitivityW1At12To15), kAsIs};
 }
@@ -59,7 +63,7 @@ constexpr ComboRule kRules5576[] = {SourcePriority(5)};
 constexpr ComboRule kRules5592[] = {SourcePriority(3), HeadsetLanguageW1(6)};
 constexpr ComboRule kRules5595[] = {EqualizerW1(0), SourcePriority(4)};
 constexpr ComboRule kRules5596[] = {
-    EqualizerW1(0), {1, {"g_textHeadsetLanguage"}, shared_rows::kLanguageHindi, kAsIs}, SourcePriority(5)};
+    EqualizerW1(0), {1, {"g_textHeadsetLanguage"}, kHindiLanguageChoice, kAsIs}, SourcePriority(5)};
 constexpr ComboRule kRules5600[] = {HeadsetLanguageW2At0To3(0), VeilmixW1At7(5, {"g_textVoxSensitivity"}),
                                     VeilmixW1At11(7, kVeilmix)};
 constexpr ComboRule kRules5630[] = {VeilmixW1At11(0, {"g_textVoxSensitivity"})};
@@ -77,7 +81,7 @@ constexpr ComboRule kRules6500[] = {EqualizerW1At4To6(0), VeilmixW1At7(4, {"g_te
                                     VeilmixW1At11(6, kVeilmix)};
 constexpr ComboRule kRules6801[] = {HeadsetLanguageW2(0)};
 constexpr ComboRule kRules6804[] = {HeadsetLanguageW2(0), VeilmixW1At12(2, {"g_textMeshVoxSensitivity"})};
-constexpr ComboRule kRules6808[] = {{0, {"g_textHeadsetLanguage"}, shared_rows::kLanguageChinese, kAsIs},
+constexpr ComboRule kRules6808[] = {{0, {"g_textHeadsetLanguage"}, kChineseLanguageChoice, kAsIs},
                                     EqualizerW1At4To7(1),
                                     VoxW1At8(4),
                                     VeilmixW1At12(6, kVeilmix)};
@@ -86,7 +90,7 @@ constexpr ComboRule kRules6839[] = {HeadsetLanguageW2(0), VoxW1At8(3)};
 
 // 0x6811's language index passes the record's language-list flag: the list
 // of language set 0 lacks entry 6, the others hold it.
-constexpr ComboRule kRules6811Set0[] = {{0, {"g_textUnitLanguage"}, SETTING(DeviceLanguageIndexW2WithoutEntry6), kAsIs},
+constexpr ComboRule kRules6811Set0[] = {{0, {"g_textUnitLanguage"}, kLanguageIndexW2WithoutEntry6, kAsIs},
                                         EqualizerW1At4To7(1),
                                         VoxW1At8(4),
                                         VeilmixW1At12(6, kVeilmix)};
@@ -159,7 +163,7 @@ const ComboCase kCases5416[] = {{"fw < 1.1", {.firmware = kBelow11}, k5416Below1
 template <int kFirst>
 constexpr std::array<ComboRule, 4> CameraRows() {
   return {{{kFirst, {"g_textPhotoMode"}, SETTING(PhotoModeW10At0), kAsIs},
-           {kFirst + 1, {"g_textVideoMode"}, SETTING(VideoMode), kAsIs},
+           {kFirst + 1, {"g_textVideoMode"}, kVideoMode, kAsIs},
            {kFirst + 2, {"g_textVideoResolution"}, SETTING(VideoResolutionW10At2To3), kAsIs},
            {kFirst + 3, {"g_textTimelapseInterval"}, SETTING(TimelapseIntervalW10At4), kAsIs}}};
 }

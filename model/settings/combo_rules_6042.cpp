@@ -6,7 +6,7 @@ namespace {
 constexpr ComboRule kRules6042[] = {
     {0, {"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At5To8), kAsIs},
     {3, {"g_textAudioSourcePriority"}, Word(23), kAsIs},
-    {6, {"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW1At0To3), kAsIs},
+    {6, {"g_textHeadsetLanguage"}, kLanguageW1At0To3, kAsIs},
     {10, {"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At9To11), kMinusOne},
 };
 

@@ -25,9 +25,9 @@ constexpr ComboRule kRules2030[] = {
     {1, {"g_textBackgroundAudioSensitivity"}, SETTING(Word0), kTenMinus},
     {4, {"g_textSmartVolumeControl"}, SETTING(SmartVolumeW2At1To4), kAsIs},
 };
-constexpr ComboRule kRules3052[] = {{3, {"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW1At0To3), kAsIs}};
-constexpr ComboRule kRules3070[] = {{0, {"g_textUnitLanguage"}, SETTING(DeviceLanguageW1At0To3), kAsIs}};
-constexpr ComboRule kRules3085[] = {{0, {"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW1At0To3), kAsIs}};
+constexpr ComboRule kRules3052[] = {{3, {"g_textHeadsetLanguage"}, kLanguageW1At0To3, kAsIs}};
+constexpr ComboRule kRules3070[] = {{0, {"g_textUnitLanguage"}, kLanguageW1At0To3, kAsIs}};
+constexpr ComboRule kRules3085[] = {{0, {"g_textHeadsetLanguage"}, kLanguageW1At0To3, kAsIs}};
 constexpr ComboRule kRules3118[] = {kUnitLanguage, Vox(7), Sensitivity(9)};
 constexpr ComboRule kRules3124[] = {kUnitLanguage};
 constexpr ComboRule kRules3127[] = {Vox(11), SmartVolume(12), Sensitivity(14)};
@@ -79,7 +79,7 @@ const ComboCase kCases3110[] = {
 // --- 0x3112: by the firmware; from 3.3 the speakers choose between Audio Boost
 // (row 14) and the equaliser (row 16), and a speaker turns Audio Boost off.
 
-constexpr Effect kSpeakersB[] = {WriteIf(WordBit(0, 10), 1, When(SETTING(SpeakerAccessoryW3At14To15), Test::NonZero)),
+constexpr Effect kSpeakersB[] = {WriteIf(WordBit(0, 10), 1, When(kSpeakerCodeW3, Test::NonZero)),
                                  RebuildRows({14, 16, -1, -1})};
 
 constexpr ComboRule k3112Below11[] = {Vox(10), SmartVolume(11), Sensitivity(13)};
@@ -89,7 +89,7 @@ constexpr ComboRule k3112Below33[] = {Vox(9), SmartVolume(10), Sensitivity(12), 
 constexpr ComboRule k3112From33[] = {Vox(9),
                                      SmartVolume(10),
                                      Sensitivity(12),
-                                     {15, {"g_textSpeakers"}, SETTING(SpeakerAccessoryW3At14To15), kAsIs, kSpeakersB},
+                                     {15, {"g_textSpeakers"}, kSpeakerCodeW3, kAsIs, kSpeakersB},
                                      Equalizer3Bits(16)};
 
 const ComboCase kCases3112[] = {
@@ -130,7 +130,7 @@ constexpr ComboRule k3132Below11[] = {kHeadsetLanguage, Equalizer4Bits(1), Vox(1
 constexpr ComboRule k3132NoSpeakers[] = {kHeadsetLanguage, Equalizer4Bits(1), Vox(13), SmartVolume(14),
                                          Sensitivity(16)};
 constexpr ComboRule k3132Speakers[] = {
-    kHeadsetLanguage, Equalizer4Bits(3), {2, {"g_textSpeakers"}, SETTING(SpeakerAccessoryW4At0To3), kAsIs, kSpeakersA},
+    kHeadsetLanguage, Equalizer4Bits(3), {2, {"g_textSpeakers"}, kSpeakerCodeW4, kAsIs, kSpeakersA},
     Vox(15),          SmartVolume(16),   Sensitivity(18)};
 
 const ComboCase kCases3132[] = {

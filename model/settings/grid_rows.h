@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/product_set.h"
+#include "model/settings/positions.h"
 #include "model/settings/vocabulary.h"
 
 // Options that stand in for a choice's own while another setting of the

@@ -27,16 +27,16 @@ constexpr RowSpec kHdSpeakerLockedOnVariant2 =
 // equaliser; the second speakers have presets of their own.
 constexpr TextRef kSpeakers[] = {{"g_textBasicSpeakers"}, {"g_textMotorcycleAudioSpeakers"}, {"g_textZoltaHdSpeakers"}};
 constexpr RowSpec kAudioBoostWithBasicSpeakers =
-    Switch({"g_textAudioBoost"}, WordBit(0, 10), Sense::OffWhenSet, OnlyWhile(kSpeakerCode, Test::Zero));
-constexpr RowSpec kSpeakersRow = Choice({"g_textSpeakers"}, kSpeakerCode, kAsIs, kSpeakers);
+    Switch({"g_textAudioBoost"}, WordBit(0, 10), Sense::OffWhenSet, OnlyWhile(kSpeakerCodeW3, Test::Zero));
+constexpr RowSpec kSpeakersRow = Choice({"g_textSpeakers"}, kSpeakerCodeW3, kAsIs, kSpeakers);
 constexpr RowSpec kEqualizerBySpeakers =
     WithMusicAt(Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW3At11To13), kAsIs,
-                       shared_rows::kEqualizerPresets, OnlyWhile(kSpeakerCode, Test::NonZero)),
+                       shared_rows::kEqualizerPresets, OnlyWhile(kSpeakerCodeW3, Test::NonZero)),
                 kMusicWithSpeakersW3);
 
 // Runs of rows the tables share, in the order the tables show them.
 constexpr std::array kVox{kVoxPhone, kVoxIntercom};
-constexpr std::array kTandrelPair{kTandrel, kHdIntercomBesideTandrel};
+constexpr std::array kMixPair{kIntercomMix, kHdIntercomBesideMix};
 constexpr std::array kSound{kVoicePrompt, kHighQualityA2dp, kSidetone, kNoiseReduction};
 constexpr std::array kGuide{kFmGuide};
 constexpr std::array kGuideAndGuest{kFmGuide, kGuestMode};
@@ -49,18 +49,18 @@ constexpr std::array kSpeakerOfVariant0{kAudioBoostWithoutHdSpeaker, kHdSpeaker,
 constexpr std::array kSpeakerChoice{kAudioBoostWithBasicSpeakers, kSpeakersRow, kEqualizerBySpeakers};
 
 constexpr auto kRowsBelow11 = JoinRows(kBoost, kVox, std::array{kHdIntercom}, kSound, kGuideAndGuest, kTuning);
-constexpr auto kRowsFrom11 = JoinRows(kBoost, kVox, kTandrelPair, kSound, kGuideAndGuest, kTuning);
+constexpr auto kRowsFrom11 = JoinRows(kBoost, kVox, kMixPair, kSound, kGuideAndGuest, kTuning);
 constexpr auto kRowsFrom21 = JoinRows(kLanguage, kRowsFrom11);
-constexpr auto kRowsFrom30 = JoinRows(kLanguage, kBoost, kVox, kTandrelPair, kSound, kGuide, kTuning);
-constexpr auto kRowsFrom31State4 = JoinRows(kLanguage, kVox, kTandrelPair, kSound, kTuning, kSpeakerByVariant);
-constexpr auto kRowsFrom31 = JoinRows(kLanguage, kVox, kTandrelPair, kSound, kGuide, kTuning, kSpeakerByVariant);
+constexpr auto kRowsFrom30 = JoinRows(kLanguage, kBoost, kVox, kMixPair, kSound, kGuide, kTuning);
+constexpr auto kRowsFrom31State4 = JoinRows(kLanguage, kVox, kMixPair, kSound, kTuning, kSpeakerByVariant);
+constexpr auto kRowsFrom31 = JoinRows(kLanguage, kVox, kMixPair, kSound, kGuide, kTuning, kSpeakerByVariant);
 constexpr auto kRowsFrom34State4 = JoinRows(kRowsFrom31State4, kReach);
 constexpr auto kRowsFrom34 = JoinRows(kRowsFrom31, kReach);
 // 0x3146: the rows of 0x3110 from 3.1 with the locks of variant 0.
-constexpr auto kRows3146 = JoinRows(kLanguage, kVox, kTandrelPair, kSound, kGuide, kTuning, kSpeakerOfVariant0);
-constexpr auto kRows3112From30 = JoinRows(kBoost, kVox, kTandrelPair, kSound, kGuide, kTuning);
-constexpr auto kRows3112From31 = JoinRows(kVox, kTandrelPair, kSound, kGuide, kTuning, kSpeakerOfVariant0);
-constexpr auto kRows3112From33 = JoinRows(kVox, kTandrelPair, kSound, kGuide, kTuning, kSpeakerChoice);
+constexpr auto kRows3146 = JoinRows(kLanguage, kVox, kMixPair, kSound, kGuide, kTuning, kSpeakerOfVariant0);
+constexpr auto kRows3112From30 = JoinRows(kBoost, kVox, kMixPair, kSound, kGuide, kTuning);
+constexpr auto kRows3112From31 = JoinRows(kVox, kMixPair, kSound, kGuide, kTuning, kSpeakerOfVariant0);
+constexpr auto kRows3112From33 = JoinRows(kVox, kMixPair, kSound, kGuide, kTuning, kSpeakerChoice);
 
 constexpr GridTable kTableBelow11{"0x3110, 0x3112 and 0x3114 below 1.1", kRowsBelow11};
 constexpr GridTable kTableFrom11{"0x3110 from 1.1, 0x3112 and 0x3114 from 1.1, 0x3127", kRowsFrom11};

@@ -25,7 +25,7 @@ constexpr RowSpec kReachOutW3Bit10 = Switch({"g_textMeshReachOut"}, WordBit(3, 1
 
 // Runs of rows the tables share, in the order the tables show them.
 constexpr std::array kLanguage{kUnitLanguage};
-constexpr std::array kHead3116{kAudioBoost,  kVoxPhone,        kVoxIntercom, kTandrel,        kHdIntercomBesideTandrel,
+constexpr std::array kHead3116{kAudioBoost,  kVoxPhone,        kVoxIntercom, kIntercomMix,    kHdIntercomBesideMix,
                                kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction, kFmGuide};
 constexpr std::array kGuest{kGuestMode};
 constexpr std::array kTuning3116{kVoxSensitivity, kSmartVolume, kVolumeManagement, kVeilmixSensitivity, kVoiceCommand};

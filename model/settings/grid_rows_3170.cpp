@@ -11,7 +11,7 @@ using namespace rows_3110_family;
 
 constexpr std::array kChoicesWithCzech{kHeadsetLanguageW3WithCzech, kEqualizerW3};
 constexpr std::array kChoicesWithMusic{kHeadsetLanguageW3, kEqualizerW3Music};
-constexpr std::array kVoxAndIntercom{kVoxPhone, kVoxIntercom, kTandrel, kHdIntercom, kHdVoice};
+constexpr std::array kVoxAndIntercom{kVoxPhone, kVoxIntercom, kIntercomMix, kHdIntercom, kHdVoice};
 constexpr std::array kPromptAndSidetone{kVoicePrompt, kSidetone};
 constexpr std::array kNoise{kNoiseReduction};
 constexpr std::array kGuideAndVox{kFmGuide, kVoxSensitivity};

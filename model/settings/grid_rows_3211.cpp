@@ -16,8 +16,8 @@ constexpr std::array kLanguage{kHeadsetLanguageW3};
 constexpr std::array kPartner{kPartnerMicrophone, kPartnerSpeakers};
 constexpr std::array kEqualizer{kEqualizerW3MusicAtCode1};
 constexpr std::array kEqualizerWithPartner{kEqualizerW3MusicAtCode9};
-constexpr std::array kSwitches{kVoxPhone, kVoxIntercom, kTandrel,  kHdIntercom,
-                               kHdVoice,  kVoicePrompt, kSidetone, kNoiseReduction};
+constexpr std::array kSwitches{kVoxPhone, kVoxIntercom, kIntercomMix, kHdIntercom,
+                               kHdVoice,  kVoicePrompt, kSidetone,    kNoiseReduction};
 constexpr std::array kGuide{kFmGuide};
 constexpr std::array kTuning{kVoxSensitivity, kSmartVolume, kVolumeManagement, kVeilmixSensitivity};
 constexpr std::array kReach{kReachOutW4};

@@ -27,9 +27,8 @@ using namespace rows_3212_family;
 constexpr RowSpec kHdSpeakerAccessory = Switch({"g_textHdSpeakerAccessory"}, kSpeakerCodeW4, Test::Eight);
 // The equaliser is open only with w3 bit 10 set, while Audio Boost is open
 // only with it clear.
-constexpr RowSpec kEqualizerWithBit10 =
-    Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW3At11To14), kAsIs, shared_rows::kEqualizerPresets,
-           OnlyWhile(rows_3110_family::kHdSpeakerBit, Test::NonZero));
+constexpr RowSpec kEqualizerWithBit10 = Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW3At11To14), kAsIs,
+                                               shared_rows::kEqualizerPresets, OnlyWhile(kHdSpeakerBit, Test::NonZero));
 
 constexpr RowSpec kRows3215[] = {
     kHeadsetLanguageW3,
@@ -38,8 +37,8 @@ constexpr RowSpec kRows3215[] = {
     kEqualizerWithBit10,
     rows_3110_family::kVoxPhone,
     rows_3110_family::kVoxIntercom,
-    rows_3110_family::kTandrel,
-    rows_3110_family::kHdIntercomBesideTandrel,
+    rows_3110_family::kIntercomMix,
+    rows_3110_family::kHdIntercomBesideMix,
     rows_3110_family::kVoicePrompt,
     rows_3110_family::kSidetone,
     rows_3110_family::kNoiseReduction,

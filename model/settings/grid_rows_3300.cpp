@@ -9,18 +9,16 @@ namespace {
 
 using namespace shared_rows;
 
-constexpr Pos kHdSpeaker = WordBit(1, 13);
-constexpr Enabling kWhileHdSpeaker = OnlyWhile(kHdSpeaker, Test::NonZero);
-constexpr Pos kLanguage = SETTING(DeviceLanguageW1At0To3);
+constexpr Enabling kWhileHdSpeaker = OnlyWhile(kHdSpeakerW1Bit13, Test::NonZero);
 
 constexpr RowSpec kLockedEqualizer =
     Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At5To8), kAsIs, kEqualizerPresets, kWhileHdSpeaker);
-constexpr RowSpec kHdSpeakerRow = Switch({"g_textHdSpeakerAccessory"}, kHdSpeaker);
+constexpr RowSpec kHdSpeakerRow = Switch({"g_textHdSpeakerAccessory"}, kHdSpeakerW1Bit13);
 constexpr RowSpec kAdvanced = Switch({"g_textAdvancedFeatures"}, WordBit(1, 12));
-constexpr RowSpec kHeadsetLanguage = Choice({"g_textHeadsetLanguage"}, kLanguage, kAsIs, kLanguages11);
+constexpr RowSpec kHeadsetLanguage = Choice({"g_textHeadsetLanguage"}, kLanguageW1At0To3, kAsIs, kLanguages11);
 
 constexpr RowSpec UnitLanguageFrom(std::span<const TextRef> options) {
-  return Choice({"g_textUnitLanguage"}, kLanguage, kAsIs, options);
+  return Choice({"g_textUnitLanguage"}, kLanguageW1At0To3, kAsIs, options);
 }
 
 constexpr RowSpec kRows3300[] = {kUnitLanguage, kEqualizerW1,       kVoxPhone,      kVoxIntercom,

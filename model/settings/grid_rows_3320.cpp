@@ -9,19 +9,18 @@ namespace {
 using namespace rows_3110_family;
 
 constexpr RowSpec UnitLanguage(std::span<const TextRef> options) {
-  return Choice({"g_textUnitLanguage"}, SETTING(DeviceLanguageW3At0To3), kAsIs, options);
+  return Choice({"g_textUnitLanguage"}, kLanguageW3At0To3, kAsIs, options);
 }
 
-constexpr Pos kHdSpeakerW1 = WordBit(1, 13);
 constexpr RowSpec kEqualizer =
     Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW3At11To14), kAsIs, shared_rows::kEqualizerPresets);
 constexpr RowSpec kEqualizerWithHdSpeaker =
     Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW3At11To14), kAsIs, shared_rows::kEqualizerPresets,
-           OnlyWhile(kHdSpeakerW1, Test::NonZero));
+           OnlyWhile(kHdSpeakerW1Bit13, Test::NonZero));
 
 constexpr std::array kBody{kVoxPhone,
                            kVoxIntercom,
-                           kTandrel,
+                           kIntercomMix,
                            kHdIntercom,
                            kHdVoice,
                            kVoicePrompt,
@@ -34,7 +33,7 @@ constexpr std::array kBody{kVoxPhone,
                            kVeilmixSensitivity,
                            Switch({"g_textAdvancedFeatures"}, WordBit(1, 12))};
 constexpr std::array kPlainEqualizer{kEqualizer};
-constexpr std::array kHdSpeakerAndEqualizer{Switch({"g_textHdSpeakerAccessory"}, kHdSpeakerW1),
+constexpr std::array kHdSpeakerAndEqualizer{Switch({"g_textHdSpeakerAccessory"}, kHdSpeakerW1Bit13),
                                             kEqualizerWithHdSpeaker};
 
 constexpr auto kRows3320Set0 =

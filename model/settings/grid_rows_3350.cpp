@@ -16,8 +16,7 @@ constexpr TextRef kLanguages14[] = {
     {"g_textVoicePromptLanguages", 9},  {"g_textVoicePromptLanguages", 10}, {"g_textVoicePromptLanguages", 11},
     {"g_textVoicePromptLanguages", 16}, {"g_textVoicePromptLanguages", 17}};
 
-constexpr Pos kLanguage = SETTING(DeviceLanguageW1At0To3);
-constexpr RowSpec kHeadsetLanguage14 = Choice({"g_textHeadsetLanguage"}, kLanguage, kAsIs, kLanguages14);
+constexpr RowSpec kHeadsetLanguage14 = Choice({"g_textHeadsetLanguage"}, kLanguageW1At0To3, kAsIs, kLanguages14);
 
 constexpr RowSpec kRows3350From31[] = {kVoxPhone, kVoxIntercom,     kAudioMix,          kSourcePriorityRow,
                                        kHdVoice,  kHdIntercom,      kHeadsetLanguage14, kVoicePrompt,

@@ -9,20 +9,17 @@ using namespace shared_rows;
 constexpr TextRef kMotionOptions[] = {{"TextDisable"}, {"g_textLowMediumHigh", 0}, {"g_textLowMediumHigh", 2}};
 constexpr TextRef kSpeakerOptions[] = {{"g_textBasicSpeakers"}, {"g_textMotorcycleAudioSpeakers"}};
 
-constexpr Pos kSpeakers = SETTING(SpeakerAccessoryW4At10To11);
-constexpr Pos kHdSpeaker = SETTING(Word4Bit15);
-
 constexpr RowSpec kNavigation =
-    Switch({"g_textNavigationAppSupport"}, SETTING(Word2Bit9), Sense::OnWhenSet, kWhileTandrel);
+    Switch({"g_textNavigationAppSupport"}, SETTING(Word2Bit9), Sense::OnWhenSet, kWhileAudioMixW2);
 constexpr RowSpec kMotion =
     Choice({"g_textMotionSensorSensitivity"}, SETTING(MotionSensorSensitivityW3), kMinusOne, kMotionOptions);
 
 // Table E: the speakers choose between Audio Boost and the equaliser.
 constexpr RowSpec kAudioBoostE =
-    Switch({"g_textAudioBoost"}, SETTING(AudioBoostW2At7), Sense::OnWhenSet, OnlyWhile(kSpeakers, Test::Zero));
-constexpr RowSpec kSpeakersE = Choice({"g_textSpeakers"}, kSpeakers, kAsIs, kSpeakerOptions);
+    Switch({"g_textAudioBoost"}, SETTING(AudioBoostW2At7), Sense::OnWhenSet, OnlyWhile(kSpeakersW4, Test::Zero));
+constexpr RowSpec kSpeakersE = Choice({"g_textSpeakers"}, kSpeakersW4, kAsIs, kSpeakerOptions);
 constexpr RowSpec kEqualizerE = Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW4At12To14), kAsIs,
-                                       kMusicPresets, OnlyWhile(kSpeakers, Test::NonZero));
+                                       kMusicPresets, OnlyWhile(kSpeakersW4, Test::NonZero));
 
 // Tables F to J: the HD speaker accessory, and what the variant locks.
 constexpr ValueSet kLockedVariants = ValueSet::OneOf({2, 7});
@@ -32,11 +29,11 @@ constexpr RowSpec kMotionF =
 constexpr RowSpec kAudioBoostF =
     Switch({"g_textAudioBoost"}, SETTING(AudioBoostW2At7), Sense::OnWhenSet,
            Enabling{{kLockedVariants, ValueSet{}, EnableClause::Mode::Never},
-                    {ValueSet::OneOf({0}), ValueSet{}, EnableClause::Mode::While, kHdSpeaker, Test::Zero}});
-constexpr RowSpec kHdSpeakerF = Switch({"g_textHdSpeakerAccessory"}, kHdSpeaker, Sense::OnWhenSet,
+                    {ValueSet::OneOf({0}), ValueSet{}, EnableClause::Mode::While, kHdSpeakerBitW4, Test::Zero}});
+constexpr RowSpec kHdSpeakerF = Switch({"g_textHdSpeakerAccessory"}, kHdSpeakerBitW4, Sense::OnWhenSet,
                                        Enabling{{kLockedVariants, ValueSet{}, EnableClause::Mode::Never}});
 constexpr RowSpec kEqualizerF = Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW4At12To14), kAsIs,
-                                       kEqualizerPresets, OnlyWhile(kHdSpeaker, Test::NonZero));
+                                       kEqualizerPresets, OnlyWhile(kHdSpeakerBitW4, Test::NonZero));
 
 constexpr RowSpec kRowsA[] = {kVoxPhoneW2, kSidetoneW2, kAudioMixW2, kSensitivityW0};
 constexpr RowSpec kRowsB[] = {kVoxPhoneW2, kSidetoneW2, kMotion, kAudioMixW2, kSensitivityW0, kNavigation};

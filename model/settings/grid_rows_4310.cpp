@@ -8,7 +8,7 @@ namespace {
 using namespace shared_rows;
 
 constexpr RowSpec kVolumeManagement =
-    Switch({"g_textBackgroundAudioVolumeManagement"}, SETTING(Word2Bit9), Sense::OnWhenSet, kWhileTandrel);
+    Switch({"g_textBackgroundAudioVolumeManagement"}, SETTING(Word2Bit9), Sense::OnWhenSet, kWhileAudioMixW2);
 constexpr RowSpec kVoiceCommand = Switch({"g_textVoiceCommand"}, SETTING(VoiceCommandW2At0));
 constexpr RowSpec kWhiteLed = Switch({"g_textWhiteLedAlwaysOn"}, SETTING(Word4Bit15));
 

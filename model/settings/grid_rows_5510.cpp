@@ -8,12 +8,11 @@ namespace {
 
 using namespace shared_rows;
 
-constexpr Pos kSoundRecording = SETTING(SoundRecordingW10At6);
 constexpr Enabling kWhileRecording = OnlyWhile(kSoundRecording, Test::NonZero);
 
 constexpr RowSpec kPhotoMode = Choice({"g_textPhotoMode"}, SETTING(PhotoModeW10At0), kAsIs, kShots);
-constexpr RowSpec kVideoMode3 = Choice({"g_textVideoMode"}, SETTING(VideoMode), kAsIs, kVideoModes);
-constexpr RowSpec kVideoMode2 = Choice({"g_textVideoMode"}, SETTING(VideoMode), kAsIs, std::span(kVideoModes).first(2));
+constexpr RowSpec kVideoMode3 = Choice({"g_textVideoMode"}, kVideoMode, kAsIs, kVideoModes);
+constexpr RowSpec kVideoMode2 = Choice({"g_textVideoMode"}, kVideoMode, kAsIs, std::span(kVideoModes).first(2));
 constexpr RowSpec kResolution =
     Choice({"g_textVideoResolution"}, SETTING(VideoResolutionW10At2To3), kAsIs, kResolutions);
 constexpr RowSpec kTimelapse =
@@ -24,7 +23,7 @@ constexpr RowSpec kLoop =
     Choice({"g_textLoopRecordingInterval"}, SETTING(LoopRecordingIntervalW12At2To3), kAsIs, kMinutes);
 constexpr RowSpec kMicGain = Choice({"g_textVideoMicGain"}, SETTING(VideoMicGainW12At4To5), kAsIs, kLowMediumHigh);
 constexpr RowSpec kDateCaption = Switch({"g_textDateCaption"}, SETTING(DateCaptionW10At5));
-constexpr RowSpec kRecording = Switch({"g_textSpeakerSoundRecording"}, kSoundRecording);
+constexpr RowSpec kSoundRecordingRow = Switch({"g_textSpeakerSoundRecording"}, kSoundRecording);
 constexpr RowSpec kMusic =
     WithoutHelp(Switch({"g_textSubRowMusic"}, SETTING(RecordMusicW10At8), Sense::OnWhenSet, kWhileRecording));
 constexpr RowSpec kFmRadio =
@@ -38,21 +37,21 @@ constexpr RowSpec kCameraSleep = Switch({"g_textAutoCameraSleep"}, SETTING(AutoC
 constexpr RowSpec kRowsFrom30[] = {kAudioBoostW18,  kVoxPhone,   kVoxIntercom, kAudioMix,    kSourcePriorityRow,
                                    kHdVoice,        kHdIntercom, kVoicePrompt, kFmGuideW21,  kSidetone,
                                    kNoiseReduction, kPhotoMode,  kVideoMode3,  kResolution,  kTimelapse,
-                                   kTagging,        kLoop,       kMicGain,     kDateCaption, kRecording,
+                                   kTagging,        kLoop,       kMicGain,     kDateCaption, kSoundRecordingRow,
                                    kMusic,          kFmRadio,    kIntercom,    kPhone,       kCameraSleep};
 constexpr RowSpec kRowsFrom22[] = {
-    kAudioBoostW18, kVoxPhone,       kVoxIntercom, kHdIntercomAlways, kVoicePrompt, kFmGuideW21, kHighQualityA2dp,
-    kSidetone,      kNoiseReduction, kPhotoMode,   kVideoMode3,       kResolution,  kTimelapse,  kTagging,
-    kLoop,          kMicGain,        kDateCaption, kRecording,        kMusic,       kFmRadio,    kIntercom,
+    kAudioBoostW18, kVoxPhone,       kVoxIntercom, kHdIntercomAlways,  kVoicePrompt, kFmGuideW21, kHighQualityA2dp,
+    kSidetone,      kNoiseReduction, kPhotoMode,   kVideoMode3,        kResolution,  kTimelapse,  kTagging,
+    kLoop,          kMicGain,        kDateCaption, kSoundRecordingRow, kMusic,       kFmRadio,    kIntercom,
     kPhone,         kCameraSleep};
 constexpr RowSpec kRowsFrom20[] = {
-    kAudioBoostW18, kVoxPhone,       kVoxIntercom, kHdIntercomAlways, kVoicePrompt, kHighQualityA2dp,
-    kSidetone,      kNoiseReduction, kPhotoMode,   kVideoMode3,       kResolution,  kTimelapse,
-    kTagging,       kLoop,           kMicGain,     kDateCaption,      kRecording,   kMusic,
+    kAudioBoostW18, kVoxPhone,       kVoxIntercom, kHdIntercomAlways, kVoicePrompt,       kHighQualityA2dp,
+    kSidetone,      kNoiseReduction, kPhotoMode,   kVideoMode3,       kResolution,        kTimelapse,
+    kTagging,       kLoop,           kMicGain,     kDateCaption,      kSoundRecordingRow, kMusic,
     kFmRadio,       kIntercom,       kPhone,       kCameraSleep};
-constexpr RowSpec kRowsBelow20[] = {kAudioBoostW18, kVoxPhone,       kVoxIntercom, kVoicePrompt, kHighQualityA2dp,
-                                    kSidetone,      kNoiseReduction, kPhotoMode,   kVideoMode2,  kResolution,
-                                    kTimelapse,     kDateCaption,    kRecording,   kMusic,       kFmRadio,
+constexpr RowSpec kRowsBelow20[] = {kAudioBoostW18, kVoxPhone,       kVoxIntercom,       kVoicePrompt, kHighQualityA2dp,
+                                    kSidetone,      kNoiseReduction, kPhotoMode,         kVideoMode2,  kResolution,
+                                    kTimelapse,     kDateCaption,    kSoundRecordingRow, kMusic,       kFmRadio,
                                     kIntercom,      kPhone,          kCameraSleep};
 
 constexpr GridTable kTableFrom30{"0x5510 from 3.0", kRowsFrom30};

@@ -8,8 +8,7 @@ namespace {
 
 using namespace shared_rows;
 
-constexpr RowSpec kHeadsetLanguageW2 =
-    Choice({"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW2At0To3), kAsIs, kLanguages11);
+constexpr RowSpec kHeadsetLanguageW2 = Choice({"g_textHeadsetLanguage"}, kLanguageW2At0To3, kAsIs, kLanguages11);
 
 constexpr RowSpec kRows5534[] = {kEqualizerW1,       kVoxPhone,   kVoxIntercom, kAudioMix,
                                  kSourcePriorityRow, kHdVoice,    kHdIntercom,  kHeadsetLanguage,

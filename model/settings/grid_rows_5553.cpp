@@ -9,8 +9,7 @@ using namespace shared_rows;
 
 constexpr RowSpec kEqualizer =
     Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At4To6), kAsIs, kEqualizerPresets);
-constexpr RowSpec kHeadsetLanguage =
-    Choice({"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW2At0To3), kAsIs, kLanguages11);
+constexpr RowSpec kHeadsetLanguage = Choice({"g_textHeadsetLanguage"}, kLanguageW2At0To3, kAsIs, kLanguages11);
 constexpr RowSpec kVoxPhone = Switch({"g_textVoxPhone"}, WordBit(0, 0));
 constexpr RowSpec kHdVoice = Switch({"g_textHdVoice"}, WordBit(0, 13));
 constexpr RowSpec kVoicePrompt = Switch({"g_textVoicePrompt"}, WordBit(0, 3), Sense::OffWhenSet);

@@ -9,21 +9,20 @@ namespace {
 
 using namespace shared_rows;
 
-constexpr Pos kHdSpeaker = SETTING(HdSpeakerW1At9);
-constexpr RowSpec kHdSpeakerRow = Switch({"g_textHdSpeakerAccessory"}, kHdSpeaker);
+constexpr RowSpec kHdSpeakerRow = Switch({"g_textHdSpeakerAccessory"}, kHdSpeakerW1At9);
 constexpr RowSpec kEqualizer = Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At5To8), kAsIs,
-                                      kEqualizerPresets, OnlyWhile(kHdSpeaker, Test::NonZero));
+                                      kEqualizerPresets, OnlyWhile(kHdSpeakerW1At9, Test::NonZero));
 // Audio Boost locked while the HD speaker is on.
 constexpr RowSpec kAudioBoostLocked =
-    Switch({"g_textAudioBoost"}, Word(18), Sense::OffWhenSet, OnlyWhile(kHdSpeaker, Test::Zero));
+    Switch({"g_textAudioBoost"}, Word(18), Sense::OffWhenSet, OnlyWhile(kHdSpeakerW1At9, Test::Zero));
 // 0x5570: variant 0 locks Audio Boost while the HD speaker is on, variant 2
 // locks it and the HD speaker switch for good.
 constexpr ValueSet kVariant2 = ValueSet::OneOf({2});
 constexpr RowSpec kAudioBoostByVariant =
     Switch({"g_textAudioBoost"}, Word(18), Sense::OffWhenSet,
-           Enabling{{ValueSet::OneOf({0}), ValueSet{}, EnableClause::Mode::While, kHdSpeaker, Test::Zero},
+           Enabling{{ValueSet::OneOf({0}), ValueSet{}, EnableClause::Mode::While, kHdSpeakerW1At9, Test::Zero},
                     {kVariant2, ValueSet{}, EnableClause::Mode::Never}});
-constexpr RowSpec kHdSpeakerByVariant = Switch({"g_textHdSpeakerAccessory"}, kHdSpeaker, Sense::OnWhenSet,
+constexpr RowSpec kHdSpeakerByVariant = Switch({"g_textHdSpeakerAccessory"}, kHdSpeakerW1At9, Sense::OnWhenSet,
                                                Enabling{{kVariant2, ValueSet{}, EnableClause::Mode::Never}});
 
 constexpr RowSpec kRows5580From26[] = {

@@ -9,7 +9,7 @@ namespace {
 using namespace shared_rows;
 
 constexpr TextRef kEnglishOrHindi[] = {{"g_textVoicePromptLanguages", 0}, {"g_textVoicePromptLanguages", 23}};
-constexpr RowSpec kHindiLanguage = Choice({"g_textHeadsetLanguage"}, kLanguageHindi, kAsIs, kEnglishOrHindi);
+constexpr RowSpec kHindiLanguage = Choice({"g_textHeadsetLanguage"}, kHindiLanguageChoice, kAsIs, kEnglishOrHindi);
 
 constexpr RowSpec kRows5595[] = {kEqualizerW1,       kVoxPhone, kVoxIntercom, kAudioMix,
                                  kSourcePriorityRow, kHdVoice,  kHdIntercom,  kVoicePrompt};

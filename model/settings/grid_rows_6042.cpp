@@ -19,7 +19,7 @@ constexpr RowSpec kRows6042[] = {
     Choice({"g_textAudioSourcePriority"}, Word(23), kAsIs, kSourcePriority, kWhileNoAudioMix),
     Switch({"g_textHdVoice"}, Word(22), Sense::OnWhenSet, kWhileNoAudioMix),
     Switch({"g_textHdIntercom"}, Word(20), Sense::OnWhenSet, kWhileNoAudioMix),
-    Choice({"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW1At0To3), kAsIs, kLanguages11),
+    Choice({"g_textHeadsetLanguage"}, kLanguageW1At0To3, kAsIs, kLanguages11),
     Switch({"g_textVoicePrompt"}, SETTING_FLAG(m_voicePrompt), Sense::OffWhenSet),
     Switch({"g_textSidetone"}, SETTING_FLAG(m_sidetone)),
     Switch({"g_textAutoOff"}, WordBit(1, 12)),

@@ -62,13 +62,13 @@ constexpr auto kRows6839 = JoinRows(std::array{HeadsetLanguage(kLanguages3)}, kV
 constexpr auto kRows6806 =
     JoinRows(kRowsBeforeReachOut, std::array{Switch({"g_textFmStationGuide"}, SETTING(FmStationGuideW0At3))});
 constexpr auto kRows6808 =
-    JoinRows(std::array{Choice({"g_textHeadsetLanguage"}, kLanguageChinese, kAsIs, kEnglishOrChinese)}, kAudio);
+    JoinRows(std::array{Choice({"g_textHeadsetLanguage"}, kChineseLanguageChoice, kAsIs, kEnglishOrChinese)}, kAudio);
 constexpr auto kRows6821 = JoinRows(std::array{HeadsetLanguage(kEightLanguages)}, kVox, kBackground,
                                     std::array{Switch({"g_textAudioBoost"}, SETTING(AudioBoostW0At7)), kReachOut,
                                                Switch({"g_textAutoOnOff"}, SETTING(AutoOnOffW0At8))});
 constexpr auto kRows6815 = JoinRows(kLanguages11Row, std::array{kVoicePromptW0});
 constexpr auto kRows6811Set0 =
-    JoinRows(std::array{UnitLanguage(SETTING(DeviceLanguageIndexW2WithoutEntry6), kLanguagesWithoutRussian)}, kAudio);
+    JoinRows(std::array{UnitLanguage(kLanguageIndexW2WithoutEntry6, kLanguagesWithoutRussian)}, kAudio);
 constexpr auto kRows6811Set1 = JoinRows(std::array{UnitLanguage(kLanguageW2, kLanguagesNordicWithEnglish)}, kAudio);
 constexpr auto kRows6811Other = JoinRows(std::array{UnitLanguage(kLanguageW2, kLanguagesNordicWithRussian)}, kAudio);
 constexpr auto kRows6812BeforeReachOut = JoinRows(kLanguages11Row, kVox, kBackground);

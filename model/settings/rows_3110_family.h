@@ -7,10 +7,6 @@
 
 namespace rows_3110_family {
 
-inline constexpr Pos kTandrelBit = WordBit(1, 11);
-inline constexpr Pos kHdSpeakerBit = WordBit(3, 10);
-inline constexpr Pos kSpeakerCode = SETTING(SpeakerAccessoryW3At14To15);
-
 inline constexpr RowSpec kAudioBoost = Switch({"g_textAudioBoost"}, WordBit(0, 10), Sense::OffWhenSet);
 inline constexpr RowSpec kVoxPhone = Switch({"g_textVoxPhone"}, WordBit(0, 0));
 inline constexpr RowSpec kVoxIntercom = Switch({"g_textVoxIntercom"}, WordBit(0, 1));
@@ -27,9 +23,9 @@ inline constexpr RowSpec kReachOut = Switch({"g_textMeshReachOut"}, WordBit(3, 1
 inline constexpr RowSpec kHdVoice = Switch({"g_textHdVoice"}, WordBit(3, 10));
 
 // The Audio Tandrel switch locks HD Intercom while it is on.
-inline constexpr RowSpec kTandrel = Switch({"g_textIntercomAudioMix"}, kTandrelBit);
-inline constexpr RowSpec kHdIntercomBesideTandrel =
-    Switch({"g_textHdIntercom"}, WordBit(0, 11), Sense::OnWhenSet, OnlyWhile(kTandrelBit, Test::Zero));
+inline constexpr RowSpec kIntercomMix = Switch({"g_textIntercomAudioMix"}, kIntercomMixBit);
+inline constexpr RowSpec kHdIntercomBesideMix =
+    Switch({"g_textHdIntercom"}, WordBit(0, 11), Sense::OnWhenSet, OnlyWhile(kIntercomMixBit, Test::Zero));
 
 // The HD speaker accessory locks Audio Boost and unlocks the equaliser.
 inline constexpr RowSpec kAudioBoostWithoutHdSpeaker =
@@ -46,13 +42,12 @@ inline constexpr RowSpec kSmartVolume =
 inline constexpr RowSpec kVeilmixSensitivity =
     Choice({"g_textBackgroundAudioSensitivity"}, SETTING(VeilmixSensitivityW1At7To9), kMinusOne, shared_rows::kLevels5);
 inline constexpr RowSpec kUnitLanguage =
-    Choice({"g_textUnitLanguage"}, SETTING(DeviceLanguageW3At0To3), kAsIs, shared_rows::kLanguages11);
+    Choice({"g_textUnitLanguage"}, kLanguageW3At0To3, kAsIs, shared_rows::kLanguages11);
 
 // The newer units' rows of w3 and w4: the headset language, the equaliser
 // in w3 bits 11 to 14 (on some units the music presets while the working
 // copy's speaker code is 1 on the standard rows or 9 on the partner rows),
 // the partner accessory rows, the voice assistant and Reach-Out.
-inline constexpr Pos kSpeakerCodeW4 = SETTING(SpeakerAccessoryW4At0To3);
 // The first nine languages, then Czech and Brazilian Portuguese, where the
 // accessor shows codes 11 and 12.
 inline constexpr std::array<TextRef, 11> kLanguagesWithCzech = [] {
@@ -64,14 +59,14 @@ inline constexpr std::array<TextRef, 11> kLanguagesWithCzech = [] {
 }();
 inline constexpr TextRef kPartnerSpeakerOptions[] = {{"g_textZoltaHdSpeakers"}, {"g_textPartnerSpeakers"}};
 // 0x3112 from 3.3: the second speakers (code 1 in w3) have presets of their own.
-inline constexpr AlternativeOptions kMusicWithSpeakersW3{kSpeakerCode, 1, shared_rows::kMusicPresets};
+inline constexpr AlternativeOptions kMusicWithSpeakersW3{kSpeakerCodeW3, 1, shared_rows::kMusicPresets};
 inline constexpr AlternativeOptions kMusicWithCode1{kSpeakerCodeW4, 1, shared_rows::kMusicPresets};
 inline constexpr AlternativeOptions kMusicWithCode9{kSpeakerCodeW4, 9, shared_rows::kMusicPresets};
 
 inline constexpr RowSpec kHeadsetLanguageW3 =
-    Choice({"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW3At0To3), kAsIs, shared_rows::kLanguages11);
+    Choice({"g_textHeadsetLanguage"}, kLanguageW3At0To3, kAsIs, shared_rows::kLanguages11);
 inline constexpr RowSpec kHeadsetLanguageW3WithCzech =
-    Choice({"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW3At0To3), kAsIs, kLanguagesWithCzech);
+    Choice({"g_textHeadsetLanguage"}, kLanguageW3At0To3, kAsIs, kLanguagesWithCzech);
 inline constexpr RowSpec kEqualizerW3 =
     Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW3At11To14), kAsIs, shared_rows::kEqualizerPresets);
 inline constexpr RowSpec kEqualizerW3Music =

@@ -77,8 +77,8 @@ inline constexpr BackupRow kVoxSensitivityW14{{"g_textVoxSensitivity"},
                                               Level(SETTING(VoxSensitivityW14), "g_textLevels", 1, 10)};
 inline constexpr BackupRow kSmartVolumeW16{
     {"g_textSmartVolumeControl"}, ChoiceOf(SETTING(SmartVolumeW16), kSmartVolumeCodes, shared_rows::kLowMediumHigh[2])};
-inline constexpr BackupRow kHeadsetLanguageW1{{"g_textHeadsetLanguage"}, Language(SETTING(DeviceLanguageW1At0To3))};
-inline constexpr BackupRow kUnitLanguageW1{{"g_textUnitLanguage"}, Language(SETTING(DeviceLanguageW1At0To3))};
+inline constexpr BackupRow kHeadsetLanguageW1{{"g_textHeadsetLanguage"}, Language(kLanguageW1At0To3)};
+inline constexpr BackupRow kUnitLanguageW1{{"g_textUnitLanguage"}, Language(kLanguageW1At0To3)};
 // Codes above 4 show Off, as code 0 does.
 inline constexpr BackupRow kEqualizerW1{
     {"g_textAudioEqualizer"},
@@ -88,21 +88,21 @@ inline constexpr BackupRow kNavigationInterrupt{{"g_textNavigationInterrupt"}, O
 // --- the 0x3110 family: single bits and small fields of w0, w1 and w3 -----------------------
 
 // Audio Boost, the voice prompt and noise reduction are on while their bit is clear.
-inline constexpr BackupRow kAudioBoostBit{{"g_textAudioBoost"}, OnOff(WordBit(0, 10), Sense::OffWhenSet)};
-inline constexpr BackupRow kVoxPhoneBit{{"g_textVoxPhone"}, OnOff(WordBit(0, 0))};
-inline constexpr BackupRow kVoxIntercomBit{{"g_textVoxIntercom"}, OnOff(WordBit(0, 1))};
-inline constexpr BackupRow kVoicePromptBit{{"g_textVoicePrompt"}, OnOff(WordBit(0, 3), Sense::OffWhenSet)};
-inline constexpr BackupRow kHighQualityA2dpBit{{"g_textHighQualityA2dp"}, OnOff(WordBit(0, 5))};
-inline constexpr BackupRow kSidetoneBit{{"g_textSidetone"}, OnOff(WordBit(0, 8))};
-inline constexpr BackupRow kNoiseReductionBit{{"g_textNoiseReduction"}, OnOff(WordBit(0, 9), Sense::OffWhenSet)};
-inline constexpr BackupRow kHdIntercomBit{{"g_textHdIntercom"}, OnOff(WordBit(0, 11))};
-inline constexpr BackupRow kFmGuideBit{{"g_textFmStationGuide"}, OnOff(WordBit(0, 12))};
-inline constexpr BackupRow kGuestModeBit{{"g_textGuestMode"}, OnOff(WordBit(0, 15))};
-inline constexpr BackupRow kVolumeManagementBit{{"g_textBackgroundAudioVolumeManagement"}, OnOff(WordBit(1, 6))};
-inline constexpr BackupRow kVoiceCommandBit{{"g_textVoiceCommand"}, OnOff(WordBit(1, 10))};
-inline constexpr BackupRow kIntercomAudioMixBit{{"g_textIntercomAudioMix"}, OnOff(WordBit(1, 11))};
-inline constexpr BackupRow kAdvancedFeaturesBit{{"g_textAdvancedFeatures"}, OnOff(WordBit(1, 12))};
-inline constexpr BackupRow kHdSpeakerW1Bit{{"g_textHdSpeakerAccessory"}, OnOff(WordBit(1, 13))};
+inline constexpr BackupRow kAudioBoostBitRow{{"g_textAudioBoost"}, OnOff(WordBit(0, 10), Sense::OffWhenSet)};
+inline constexpr BackupRow kVoxPhoneBitRow{{"g_textVoxPhone"}, OnOff(WordBit(0, 0))};
+inline constexpr BackupRow kVoxIntercomBitRow{{"g_textVoxIntercom"}, OnOff(WordBit(0, 1))};
+inline constexpr BackupRow kVoicePromptBitRow{{"g_textVoicePrompt"}, OnOff(WordBit(0, 3), Sense::OffWhenSet)};
+inline constexpr BackupRow kHighQualityA2dpBitRow{{"g_textHighQualityA2dp"}, OnOff(WordBit(0, 5))};
+inline constexpr BackupRow kSidetoneBitRow{{"g_textSidetone"}, OnOff(WordBit(0, 8))};
+inline constexpr BackupRow kNoiseReductionBitRow{{"g_textNoiseReduction"}, OnOff(WordBit(0, 9), Sense::OffWhenSet)};
+inline constexpr BackupRow kHdIntercomBitRow{{"g_textHdIntercom"}, OnOff(WordBit(0, 11))};
+inline constexpr BackupRow kFmGuideBitRow{{"g_textFmStationGuide"}, OnOff(WordBit(0, 12))};
+inline constexpr BackupRow kGuestModeBitRow{{"g_textGuestMode"}, OnOff(WordBit(0, 15))};
+inline constexpr BackupRow kVolumeManagementBitRow{{"g_textBackgroundAudioVolumeManagement"}, OnOff(WordBit(1, 6))};
+inline constexpr BackupRow kVoiceCommandBitRow{{"g_textVoiceCommand"}, OnOff(WordBit(1, 10))};
+inline constexpr BackupRow kIntercomAudioMixBitRow{{"g_textIntercomAudioMix"}, OnOff(WordBit(1, 11))};
+inline constexpr BackupRow kAdvancedFeaturesBitRow{{"g_textAdvancedFeatures"}, OnOff(WordBit(1, 12))};
+inline constexpr BackupRow kHdSpeakerW1BitRow{{"g_textHdSpeakerAccessory"}, OnOff(WordBit(1, 13))};
 // Level 0 names no level: it shows "-".
 inline constexpr BackupRow kVoxSensitivityW1{{"g_textVoxSensitivity"},
                                              Level(SETTING(VoxSensitivityW1At0To2), "g_textLevels", 1, 5)};
@@ -112,25 +112,25 @@ inline constexpr BackupRow kSmartVolumeW1{
     ChoiceOf(SETTING(SmartVolumeW1At3To5), kSmartVolumeCodes, shared_rows::kLowMediumHigh[2])};
 inline constexpr BackupRow kVeilmixSensitivityW1{{"g_textBackgroundAudioSensitivity"},
                                                  Number(SETTING(VeilmixSensitivityW1At7To9), kAsIs)};
-inline constexpr BackupRow kUnitLanguageW3{{"g_textUnitLanguage"}, Language(SETTING(DeviceLanguageW3At0To3))};
+inline constexpr BackupRow kUnitLanguageW3{{"g_textUnitLanguage"}, Language(kLanguageW3At0To3)};
 
 // The family's unit rows as 0x3110's firmware grew: the Audio Tandrel switch
 // from 1.1, the unit language (first) from 2.1, no guest mode from 3.0. The
 // units without the language show the rows after it.
 inline constexpr BackupRow kUnitRows3110Below11[] = {
-    kAudioBoostBit,      kVoxPhoneBit,   kVoxIntercomBit,      kHdIntercomBit,        kVoicePromptBit,
-    kHighQualityA2dpBit, kSidetoneBit,   kNoiseReductionBit,   kFmGuideBit,           kGuestModeBit,
-    kVoxSensitivityW1,   kSmartVolumeW1, kVolumeManagementBit, kVeilmixSensitivityW1, kVoiceCommandBit};
+    kAudioBoostBitRow,      kVoxPhoneBitRow, kVoxIntercomBitRow,      kHdIntercomBitRow,     kVoicePromptBitRow,
+    kHighQualityA2dpBitRow, kSidetoneBitRow, kNoiseReductionBitRow,   kFmGuideBitRow,        kGuestModeBitRow,
+    kVoxSensitivityW1,      kSmartVolumeW1,  kVolumeManagementBitRow, kVeilmixSensitivityW1, kVoiceCommandBitRow};
 inline constexpr BackupRow kUnitRows3110From21[] = {
-    kUnitLanguageW3,       kAudioBoostBit,  kVoxPhoneBit,        kVoxIntercomBit, kIntercomAudioMixBit,
-    kHdIntercomBit,        kVoicePromptBit, kHighQualityA2dpBit, kSidetoneBit,    kNoiseReductionBit,
-    kFmGuideBit,           kGuestModeBit,   kVoxSensitivityW1,   kSmartVolumeW1,  kVolumeManagementBit,
-    kVeilmixSensitivityW1, kVoiceCommandBit};
+    kUnitLanguageW3,       kAudioBoostBitRow,  kVoxPhoneBitRow,        kVoxIntercomBitRow, kIntercomAudioMixBitRow,
+    kHdIntercomBitRow,     kVoicePromptBitRow, kHighQualityA2dpBitRow, kSidetoneBitRow,    kNoiseReductionBitRow,
+    kFmGuideBitRow,        kGuestModeBitRow,   kVoxSensitivityW1,      kSmartVolumeW1,     kVolumeManagementBitRow,
+    kVeilmixSensitivityW1, kVoiceCommandBitRow};
 inline constexpr BackupRow kUnitRows3110From30[] = {
-    kUnitLanguageW3,      kAudioBoostBit,       kVoxPhoneBit,          kVoxIntercomBit,
-    kIntercomAudioMixBit, kHdIntercomBit,       kVoicePromptBit,       kHighQualityA2dpBit,
-    kSidetoneBit,         kNoiseReductionBit,   kFmGuideBit,           kVoxSensitivityW1,
-    kSmartVolumeW1,       kVolumeManagementBit, kVeilmixSensitivityW1, kVoiceCommandBit};
+    kUnitLanguageW3,         kAudioBoostBitRow,       kVoxPhoneBitRow,       kVoxIntercomBitRow,
+    kIntercomAudioMixBitRow, kHdIntercomBitRow,       kVoicePromptBitRow,    kHighQualityA2dpBitRow,
+    kSidetoneBitRow,         kNoiseReductionBitRow,   kFmGuideBitRow,        kVoxSensitivityW1,
+    kSmartVolumeW1,          kVolumeManagementBitRow, kVeilmixSensitivityW1, kVoiceCommandBitRow};
 
 // --- the 0x68xx headsets: the language in w2, the switches in w0, numbers in w1 ---------------
 

@@ -13,13 +13,6 @@ constexpr RowSpec WithoutHelp(RowSpec row) {
   return row;
 }
 
-// The one-of-two languages of a few products, read as a choice (English or
-// the product's own language).
-inline constexpr Pos kLanguageHindi =
-    Accessor("DeviceLanguageHindi", &CDeviceSettings::IsDeviceLanguageHindi, &CDeviceSettings::SetDeviceLanguageHindi);
-inline constexpr Pos kLanguageChinese = Accessor("DeviceLanguageChinese", &CDeviceSettings::IsDeviceLanguageChinese,
-                                                 &CDeviceSettings::SetDeviceLanguageChinese);
-
 inline constexpr auto kLanguages11 = TableEntries<11>("g_textVoicePromptLanguages", 0);
 inline constexpr auto kLevels5 = TableEntries<5>("g_textLevels", 0);
 inline constexpr auto kLevels10 = TableEntries<10>("g_textLevels", 0);
@@ -110,20 +103,17 @@ inline constexpr RowSpec kSmartVolumeW16 =
     Choice({"g_textSmartVolumeControl"}, SETTING(SmartVolumeW16), kAsIs, kSmartVolumeOptions);
 inline constexpr RowSpec kVoxSensitivityW1 =
     Choice({"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At9To11), kMinusOne, kLevels5);
-inline constexpr RowSpec kHeadsetLanguage =
-    Choice({"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW1At0To3), kAsIs, kLanguages11);
-inline constexpr RowSpec kUnitLanguage =
-    Choice({"g_textUnitLanguage"}, SETTING(DeviceLanguageW1At0To3), kAsIs, kLanguages11);
+inline constexpr RowSpec kHeadsetLanguage = Choice({"g_textHeadsetLanguage"}, kLanguageW1At0To3, kAsIs, kLanguages11);
+inline constexpr RowSpec kUnitLanguage = Choice({"g_textUnitLanguage"}, kLanguageW1At0To3, kAsIs, kLanguages11);
 inline constexpr RowSpec kEqualizerW1 =
     Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At5To8), kAsIs, kEqualizerPresets);
 
 // The switches in w2 bits of 0x4210 and the 0x4310 family, the audio mix
 // (w2 bit 11) locking the background-audio rows while it is off.
-inline constexpr Pos kTandrel = SETTING(AudioTandrelW2At11);
-inline constexpr Enabling kWhileTandrel = OnlyWhile(kTandrel, Test::NonZero);
-inline constexpr RowSpec kAudioMixW2 = Switch({"g_textAudioMix"}, kTandrel);
+inline constexpr Enabling kWhileAudioMixW2 = OnlyWhile(kAudioMixBitW2, Test::NonZero);
+inline constexpr RowSpec kAudioMixW2 = Switch({"g_textAudioMix"}, kAudioMixBitW2);
 inline constexpr RowSpec kSensitivityW0 =
-    Choice({"g_textBackgroundAudioSensitivity"}, SETTING(Word0), kTenMinus, kLevels10, kWhileTandrel);
+    Choice({"g_textBackgroundAudioSensitivity"}, SETTING(Word0), kTenMinus, kLevels10, kWhileAudioMixW2);
 inline constexpr RowSpec kAudioBoostW2 = Switch({"g_textAudioBoost"}, SETTING(AudioBoostW2At7));
 inline constexpr RowSpec kSmartVolumeW2 =
     Choice({"g_textSmartVolumeControl"}, SETTING(SmartVolumeW2At1To4), kAsIs, kSmartVolumeOptions);

@@ -1,6 +1,5 @@
 #include "model/settings/vocabulary.h"
 
-#include <string_view>
 #include <utility>
 
 int Pos::Read(const CDeviceSettings& settings) const {
@@ -79,22 +78,8 @@ int Pos::WordIndex() const {
     case Kind::Word:
     case Kind::WordBits:
       return word;
-    case Kind::Accessor: {
-      // "...W<n>", "...W<n>At..." or "Word<n>..."
-      const std::string_view text = name;
-      for (std::size_t at = text.size(); at-- > 0;) {
-        if (text[at] != 'W') continue;
-        std::size_t digits = at + 1;
-        if (text.substr(at, 4) == "Word") digits = at + 4;
-        std::size_t end = digits;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-        if (end == digits) continue;
-        int n = 0;
-        for (std::size_t i = digits; i < end; ++i) n = n * 10 + (text[i] - '0');
-        return n;
-      }
-      return -1;
-    }
+    case Kind::Accessor:
+      return SettingFieldWord(field);
     default:
       return -1;
   }

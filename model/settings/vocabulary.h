@@ -24,6 +24,7 @@ struct Pos {
   const char* name = "";  // as the tables write it
   int (CDeviceSettings::*get)() const = nullptr;
   void (CDeviceSettings::*set)(int) = nullptr;
+  SettingField field = SettingField::Count;  // Accessor: the field it reads (Count: none, or more than one)
   int CDeviceSettings::*flag = nullptr;
   int word = 0;
   int low = 0;    // WordBits: the lowest bit
@@ -34,24 +35,29 @@ struct Pos {
   // without a setter is read-only and left as it is.
   void Write(CDeviceSettings& settings, int value) const;
   bool IsSet() const { return kind != Kind::None; }
-  // The configuration word the position lives in (an accessor's by its
-  // name: VoxPhoneW2At15 and Word2Bit9 live in w2, Word0 in w0); -1 for a
-  // flag or a name without one.
+  // The configuration word the position lives in (an accessor's is its
+  // field's, from the record's field table); -1 for a flag or an accessor
+  // without a single field.
   int WordIndex() const;
   bool operator==(const Pos& other) const;
 };
 
-constexpr Pos Accessor(const char* name, int (CDeviceSettings::*get)() const, void (CDeviceSettings::*set)(int)) {
+constexpr Pos Accessor(const char* name, int (CDeviceSettings::*get)() const, void (CDeviceSettings::*set)(int),
+                       SettingField field = SettingField::Count) {
   Pos pos;
   pos.kind = Pos::Kind::Accessor;
   pos.name = name;
   pos.get = get;
   pos.set = set;
+  pos.field = field;
   return pos;
 }
-// A named accessor pair: SETTING(VoxPhoneW2At15) is GetVoxPhoneW2At15 and
-// SetVoxPhoneW2At15 of the record.
-#define SETTING(Name) Accessor(#Name, &CDeviceSettings::Get##Name, &CDeviceSettings::Set##Name)
+// A named accessor pair and the field it reads: SETTING(VoxPhoneW2At15) is
+// GetVoxPhoneW2At15 and SetVoxPhoneW2At15 of the record over the field
+// VoxPhoneW2At15; SETTING_OF(Name, Field) where the field has another name.
+#define SETTING(Name) SETTING_OF(Name, Name)
+#define SETTING_OF(Name, Field) \
+  Accessor(#Name, &CDeviceSettings::Get##Name, &CDeviceSettings::Set##Name, SettingField::Field)
 
 constexpr Pos Flag(const char* name, int CDeviceSettings::*flag) {
   Pos pos;

@@ -7,17 +7,13 @@
 
 namespace word2_clicks {
 
-inline constexpr Pos kTandrel = SETTING(AudioTandrelW2At11);
-inline constexpr Pos kAudioBoost = SETTING(AudioBoostW2At7);
-inline constexpr Pos kHdSpeaker = SETTING(Word4Bit15);
-
 constexpr ClickRule VoxPhone(int row) { return {row, "HelpTextVoxPhone", 150, SwitchAt(SETTING(VoxPhoneW2At15))}; }
 constexpr ClickRule Sidetone(int row) { return {row, "HelpTextSidetone", 160, SwitchAt(SETTING(SidetoneW2At12))}; }
 constexpr ClickRule Sensitivity(int row) { return {row, "HelpTextBackgroundAudioSensitivity", 240, kCombo}; }
 constexpr ClickRule Navigation(int row) {
   return {row, "HelpTextNavigationAppSupport", 190, SwitchAt(SETTING(Word2Bit9))};
 }
-constexpr ClickRule AudioBoost(int row) { return {row, "HelpTextAudioBoost", 150, SwitchAt(kAudioBoost)}; }
+constexpr ClickRule AudioBoost(int row) { return {row, "HelpTextAudioBoost", 150, SwitchAt(kAudioBoostBitW2)}; }
 constexpr ClickRule HdIntercom(int row) {
   return {row, "HelpTextHdIntercom", 160, SwitchAt(SETTING(HdIntercomW2At13))};
 }
@@ -35,11 +31,11 @@ constexpr ClickRule NoiseReduction(int row) {
 }
 
 // The audio-mix switch locks the rows that depend on it.
-inline constexpr Effect kLocksRow3[] = {DisableRows({3, -1, -1, -1}, When(kTandrel, Test::Zero))};
-inline constexpr Effect kLocksRows4And5[] = {DisableRows({4, 5, -1, -1}, When(kTandrel, Test::Zero))};
-inline constexpr Effect kLocksRows1And2[] = {DisableRows({1, 2, -1, -1}, When(kTandrel, Test::Zero))};
+inline constexpr Effect kLocksRow3[] = {DisableRows({3, -1, -1, -1}, When(kAudioMixBitW2, Test::Zero))};
+inline constexpr Effect kLocksRows4And5[] = {DisableRows({4, 5, -1, -1}, When(kAudioMixBitW2, Test::Zero))};
+inline constexpr Effect kLocksRows1And2[] = {DisableRows({1, 2, -1, -1}, When(kAudioMixBitW2, Test::Zero))};
 constexpr ClickRule AudioMix(int row, std::span<const Effect> locks) {
-  return {row, "HelpTextAudioMix", 260, SwitchAt(kTandrel), locks};
+  return {row, "HelpTextAudioMix", 260, SwitchAt(kAudioMixBitW2), locks};
 }
 
 }  // namespace word2_clicks
