@@ -68,7 +68,6 @@ struct BackupTable {
 // A branch of a group: the rows shown while the condition holds (on the
 // archived record's firmware and the wizard's device state).
 struct BackupCase {
-  const char* name;
   Cond cond;
   const BackupTable* table;
   bool onDeviceFirmware = false;  // the firmware tested is the connected device's, not the archived one

@@ -65,21 +65,21 @@ constexpr BackupTable k3112From33{"0x3112 3.3", kRows3112From33};
 static_assert(std::size(kRows3112From33) == std::size(kRowsFrom31) - 1);
 
 const BackupCase kCases3110[] = {
-    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, &kBelow11},
-    {"1.1", {.firmware = BetweenFirmware(1, 1, 2, 1)}, &kFrom11},
-    {"2.1", {.firmware = BetweenFirmware(2, 1, 3, 0)}, &kFrom21},
-    {"3.0", {.firmware = BetweenFirmware(3, 0, 3, 1)}, &kFrom30},
-    {"3.1, device state 4", {.firmware = FromFirmware(3, 1), .states = kState4}, &kFrom31State4},
-    {"3.1", {.firmware = FromFirmware(3, 1), .states = kOtherStates}, &kFrom31},
+    {{.firmware = BelowFirmware(1, 1)}, &kBelow11},
+    {{.firmware = BetweenFirmware(1, 1, 2, 1)}, &kFrom11},
+    {{.firmware = BetweenFirmware(2, 1, 3, 0)}, &kFrom21},
+    {{.firmware = BetweenFirmware(3, 0, 3, 1)}, &kFrom30},
+    {{.firmware = FromFirmware(3, 1), .states = kDeviceState4}, &kFrom31State4},
+    {{.firmware = FromFirmware(3, 1), .states = kOtherDeviceStates}, &kFrom31},
 };
-const BackupCase kCases3146[] = {{"always", {}, &kFrom31}};
-const BackupCase kCases3140[] = {{"always", {}, &kFrom30}};
+const BackupCase kCases3146[] = {{{}, &kFrom31}};
+const BackupCase kCases3140[] = {{{}, &kFrom30}};
 const BackupCase kCases3112[] = {
-    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, &kBelow11},
-    {"1.1", {.firmware = BetweenFirmware(1, 1, 3, 0)}, &kFrom11},
-    {"3.0", {.firmware = BetweenFirmware(3, 0, 3, 1)}, &k3112From30},
-    {"3.1", {.firmware = BetweenFirmware(3, 1, 3, 3)}, &k3112From31},
-    {"3.3", {.firmware = FromFirmware(3, 3)}, &k3112From33},
+    {{.firmware = BelowFirmware(1, 1)}, &kBelow11},
+    {{.firmware = BetweenFirmware(1, 1, 3, 0)}, &kFrom11},
+    {{.firmware = BetweenFirmware(3, 0, 3, 1)}, &k3112From30},
+    {{.firmware = BetweenFirmware(3, 1, 3, 3)}, &k3112From31},
+    {{.firmware = FromFirmware(3, 3)}, &k3112From33},
 };
 
 const BackupGroup kGroups[] = {

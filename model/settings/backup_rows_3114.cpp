@@ -29,11 +29,11 @@ constexpr BackupTable kTable3114Below11{"0x3114 below 1.1", kUnitRows3110Below11
 constexpr BackupTable kTable3114From11{"0x3114 from 1.1, 0x3127", std::span(kUnitRows3110From21).subspan(1)};
 constexpr BackupTable kTable3114From30{"0x3114 from 3.0", std::span(kUnitRows3110From30).subspan(1)};
 const BackupCase kCases3114[] = {
-    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, &kTable3114Below11},
-    {"1.1 to 3.0", {.firmware = BetweenFirmware(1, 1, 3, 0)}, &kTable3114From11},
-    {"from 3.0", {.firmware = FromFirmware(3, 0)}, &kTable3114From30},
+    {{.firmware = BelowFirmware(1, 1)}, &kTable3114Below11},
+    {{.firmware = BetweenFirmware(1, 1, 3, 0)}, &kTable3114From11},
+    {{.firmware = FromFirmware(3, 0)}, &kTable3114From30},
 };
-const BackupCase kCases3127[] = {{"always", {}, &kTable3114From11}};
+const BackupCase kCases3127[] = {{{}, &kTable3114From11}};
 
 // 0x3128: the channel first; device state 4 drops the FM Station Guide, its last row.
 constexpr BackupRow kRows3128[] = {kChannelSetting, kVoicePromptBitRow, kSidetoneBitRow, kNoiseReductionBitRow,
@@ -41,8 +41,8 @@ constexpr BackupRow kRows3128[] = {kChannelSetting, kVoicePromptBitRow, kSideton
 constexpr BackupTable kTable3128State4{"0x3128, device state 4", std::span(kRows3128).first(4)};
 constexpr BackupTable kTable3128{"0x3128", kRows3128};
 const BackupCase kCases3128[] = {
-    {"device state 4", {.states = kState4}, &kTable3128State4},
-    {"other states", {.states = kOtherStates}, &kTable3128},
+    {{.states = kDeviceState4}, &kTable3128State4},
+    {{.states = kOtherDeviceStates}, &kTable3128},
 };
 
 // 0x3124, 0x3126 and 0x3144: the unit language first; device state 4 drops the FM
@@ -53,10 +53,10 @@ constexpr BackupRow kRows3124[] = {kUnitLanguageW3, kVoicePromptBitRow, kSideton
 constexpr BackupTable kTable3124State4{"0x3124, device state 4, 0x3152", kRows3124State4};
 constexpr BackupTable kTable3124{"0x3124", kRows3124};
 const BackupCase kCases3124[] = {
-    {"device state 4", {.states = kState4}, &kTable3124State4},
-    {"other states", {.states = kOtherStates}, &kTable3124},
+    {{.states = kDeviceState4}, &kTable3124State4},
+    {{.states = kOtherDeviceStates}, &kTable3124},
 };
-const BackupCase kCases3152[] = {{"always", {}, &kTable3124State4}};
+const BackupCase kCases3152[] = {{{}, &kTable3124State4}};
 
 // --- the headsets of flags and words 20 to 24 ------------------------------------------------
 
@@ -84,15 +84,15 @@ constexpr BackupTable kTable3340Set0{"0x3340, language set 0", kRows3340Set0};
 constexpr BackupTable kTable3340Set1{"0x3340, language set 1", kRows3340Set1};
 constexpr BackupTable kTable3340Other{"0x3340, another language set", kRows3340Other};
 const BackupCase kCases3340[] = {
-    {"language set 0", kLanguageSet0, &kTable3340Set0, true},
-    {"language set 1", kLanguageSet1, &kTable3340Set1, true},
-    {"another language set", kOtherLanguageSets, &kTable3340Other, true},
+    {{.languageSets = kLanguageSet0}, &kTable3340Set0, true},
+    {{.languageSets = kLanguageSet1}, &kTable3340Set1, true},
+    {{.languageSets = kOtherLanguageSets}, &kTable3340Other, true},
 };
 
 constexpr BackupRow kRows3400[] = {kVoxPhone,   kVoxIntercom,       kAudioMix,    kSourcePriorityW23BothCodes, kHdVoice,
                                    kHdIntercom, kHeadsetLanguageW1, kVoicePrompt, kAdvancedFeaturesBitRow};
 constexpr BackupTable kTable3400{"0x3400", kRows3400};
-const BackupCase kCases3400[] = {{"always", {}, &kTable3400}};
+const BackupCase kCases3400[] = {{{}, &kTable3400}};
 
 // The thirty ids from 0x5590 and 0x3052's group: device state 4 drops the FM Station
 // Guide, the last row.
@@ -102,8 +102,8 @@ constexpr BackupRow kRows5590[] = {
 constexpr BackupTable kTable5590State4{"0x5590, device state 4", std::span(kRows5590).first(9)};
 constexpr BackupTable kTable5590{"0x5590", kRows5590};
 const BackupCase kCases5590[] = {
-    {"device state 4", {.states = kState4}, &kTable5590State4},
-    {"other states", {.states = kOtherStates}, &kTable5590},
+    {{.states = kDeviceState4}, &kTable5590State4},
+    {{.states = kOtherDeviceStates}, &kTable5590},
 };
 
 // 0x6038 and 0x6039: the language where the grid keeps it (w1 bits 4 to 7), in its
@@ -117,7 +117,7 @@ constexpr BackupRow kRows6038[] = {
     kVoicePrompt,
 };
 constexpr BackupTable kTable6038{"0x6038", kRows6038};
-const BackupCase kCases6038[] = {{"always", {}, &kTable6038}};
+const BackupCase kCases6038[] = {{{}, &kTable6038}};
 
 // --- the units of w0 bits: 0x4D16's group and 0x3150 ---------------------------------------
 
@@ -126,12 +126,12 @@ constexpr BackupRow kRows4D16[] = {kVoxPhoneBitRow,
                                    kHighQualityA2dpBitRow,
                                    kSidetoneBitRow};
 constexpr BackupTable kTable4D16{"0x4D16", kRows4D16};
-const BackupCase kCases4D16[] = {{"always", {}, &kTable4D16}};
+const BackupCase kCases4D16[] = {{{}, &kTable4D16}};
 
 constexpr BackupRow kRows3150[] = {
     {{"g_textUnitLanguage"}, Language(SETTING(DeviceLanguageW1At4To7))}, kVoicePromptBitRow, kFmGuideBitRow};
 constexpr BackupTable kTable3150{"0x3150", kRows3150};
-const BackupCase kCases3150[] = {{"always", {}, &kTable3150}};
+const BackupCase kCases3150[] = {{{}, &kTable3150}};
 
 // --- the 0x68xx headsets: the language in w2, the switches in w0 ------------------------------
 
@@ -154,13 +154,13 @@ constexpr BackupTable kTable6821{"0x6821, 0x6825", kRows6821};
 constexpr BackupTable kTable6811Set0{"0x6811, language set 0", kRows6811Set0};
 constexpr BackupTable kTable6811Set1{"0x6811, language set 1", kRows6811Set1};
 constexpr BackupTable kTable6811Other{"0x6811, another language set", kRows6811Other};
-const BackupCase kCases6801[] = {{"always", {}, &kTable6801}};
-const BackupCase kCases6808[] = {{"always", {}, &kTable6808}};
-const BackupCase kCases6821[] = {{"always", {}, &kTable6821}};
+const BackupCase kCases6801[] = {{{}, &kTable6801}};
+const BackupCase kCases6808[] = {{{}, &kTable6808}};
+const BackupCase kCases6821[] = {{{}, &kTable6821}};
 const BackupCase kCases6811[] = {
-    {"language set 0", kLanguageSet0, &kTable6811Set0, true},
-    {"language set 1", kLanguageSet1, &kTable6811Set1, true},
-    {"another language set", kOtherLanguageSets, &kTable6811Other, true},
+    {{.languageSets = kLanguageSet0}, &kTable6811Set0, true},
+    {{.languageSets = kLanguageSet1}, &kTable6811Set1, true},
+    {{.languageSets = kOtherLanguageSets}, &kTable6811Other, true},
 };
 
 // The 0x0068 group.
@@ -171,9 +171,9 @@ constexpr auto kRows6839 = Rows68xx({{"g_textHeadsetLanguage"}, Language(SETTING
 constexpr BackupTable kTable0068{"0x0068", kRows0068};
 constexpr BackupTable kTableDialects{"0x683A, 0x6846, 0x6847, 0x6848", kRowsDialects};
 constexpr BackupTable kTable6839{"0x6839", kRows6839};
-const BackupCase kCases0068[] = {{"always", {}, &kTable0068}};
-const BackupCase kCasesDialects[] = {{"always", {}, &kTableDialects}};
-const BackupCase kCases6839[] = {{"always", {}, &kTable6839}};
+const BackupCase kCases0068[] = {{{}, &kTable0068}};
+const BackupCase kCasesDialects[] = {{{}, &kTableDialects}};
+const BackupCase kCases6839[] = {{{}, &kTable6839}};
 
 const BackupGroup kGroups[] = {
     {1, {0x3114}, kCases3114},

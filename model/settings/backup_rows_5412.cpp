@@ -46,24 +46,24 @@ constexpr BackupTable k54WithoutGuide{"12 rows without the FM Station Guide", kR
 constexpr BackupTable k5416Oldest{"11 rows", kRows5416Oldest};
 
 const BackupCase kCases5412[] = {
-    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, &k54WithoutHdVoice},
-    {"1.1", {.firmware = BetweenFirmware(1, 1, 1, 2)}, &k54All},
-    {"1.2, device state 4", {.firmware = FromFirmware(1, 2), .states = kState4}, &k54WithoutGuide},
-    {"1.2", {.firmware = FromFirmware(1, 2), .states = kOtherStates}, &k54All},
+    {{.firmware = BelowFirmware(1, 1)}, &k54WithoutHdVoice},
+    {{.firmware = BetweenFirmware(1, 1, 1, 2)}, &k54All},
+    {{.firmware = FromFirmware(1, 2), .states = kDeviceState4}, &k54WithoutGuide},
+    {{.firmware = FromFirmware(1, 2), .states = kOtherDeviceStates}, &k54All},
 };
 const BackupCase kCases5414[] = {
-    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, &k54WithoutHdVoice},
-    {"1.1", {.firmware = FromFirmware(1, 1)}, &k54All},
+    {{.firmware = BelowFirmware(1, 1)}, &k54WithoutHdVoice},
+    {{.firmware = FromFirmware(1, 1)}, &k54All},
 };
-const BackupCase kCases5420[] = {{"always", {}, &k54All}};
+const BackupCase kCases5420[] = {{{}, &k54All}};
 const BackupCase kCases5418[] = {
-    {"device state 4", {.states = kState4}, &k54WithoutGuide},
-    {"other states", {.states = kOtherStates}, &k54All},
+    {{.states = kDeviceState4}, &k54WithoutGuide},
+    {{.states = kOtherDeviceStates}, &k54All},
 };
 const BackupCase kCases5416[] = {
-    {"device below 1.1", {.firmware = BelowFirmware(1, 1)}, &k5416Oldest, true},
-    {"device 1.1", {.firmware = BetweenFirmware(1, 1, 1, 2)}, &k54WithoutHdVoice, true},
-    {"device 1.2", {.firmware = FromFirmware(1, 2)}, &k54All, true},
+    {{.firmware = BelowFirmware(1, 1)}, &k5416Oldest, true},
+    {{.firmware = BetweenFirmware(1, 1, 1, 2)}, &k54WithoutHdVoice, true},
+    {{.firmware = FromFirmware(1, 2)}, &k54All, true},
 };
 
 // --- the 0x60xx groups ---------------------------------------------------------------------
@@ -87,21 +87,21 @@ constexpr BackupTable k6034{"13 rows", kRows6034};
 constexpr BackupTable k6020{"6 rows", kRows6020};
 
 const BackupCase kCases6010[] = {
-    {"device below 1.2", {.firmware = BelowFirmware(1, 2)}, &k60Ess, true},
-    {"device 1.2", {.firmware = FromFirmware(1, 2)}, &k60NavigationEss, true},
+    {{.firmware = BelowFirmware(1, 2)}, &k60Ess, true},
+    {{.firmware = FromFirmware(1, 2)}, &k60NavigationEss, true},
 };
 const BackupCase kCases6014[] = {
-    {"device below 1.2", {.firmware = BelowFirmware(1, 2)}, &k60Plain, true},
-    {"device 1.2", {.firmware = FromFirmware(1, 2)}, &k60Navigation, true},
+    {{.firmware = BelowFirmware(1, 2)}, &k60Plain, true},
+    {{.firmware = FromFirmware(1, 2)}, &k60Navigation, true},
 };
-const BackupCase kCases6026[] = {{"always", {}, &k60Navigation}};
-const BackupCase kCases6028[] = {{"always", {}, &k6028}};
-const BackupCase kCases6034[] = {{"always", {}, &k6034}};
+const BackupCase kCases6026[] = {{{}, &k60Navigation}};
+const BackupCase kCases6028[] = {{{}, &k6028}};
+const BackupCase kCases6034[] = {{{}, &k6034}};
 const BackupCase kCases6018[] = {
-    {"device below 1.1", {.firmware = BelowFirmware(1, 1)}, &k60Plain, true},
-    {"device 1.1", {.firmware = FromFirmware(1, 1)}, &k60Navigation, true},
+    {{.firmware = BelowFirmware(1, 1)}, &k60Plain, true},
+    {{.firmware = FromFirmware(1, 1)}, &k60Navigation, true},
 };
-const BackupCase kCases6020[] = {{"always", {}, &k6020}};
+const BackupCase kCases6020[] = {{{}, &k6020}};
 
 const BackupGroup kGroups[] = {
     {2, {0x5412}, kCases5412},         {2, {0x5414}, kCases5414}, {2, {0x5420}, kCases5420},

@@ -35,9 +35,9 @@ constexpr BackupTable kTableBelow20{"0x5580 below 2.0", kRowsBelow20};
 constexpr BackupTable kTableMix{"audio mix", kRowsMix};
 constexpr BackupTable kTableHdSpeaker{"HD speaker", kRowsHdSpeaker};
 const BackupCase kCases5580[] = {
-    {"below 2.0", {.firmware = BelowFirmware(2, 0)}, &kTableBelow20},
-    {"2.0 to 2.6", {.firmware = BetweenFirmware(2, 0, 2, 6)}, &kTableMix},
-    {"from 2.6", {.firmware = FromFirmware(2, 6)}, &kTableHdSpeaker},
+    {{.firmware = BelowFirmware(2, 0)}, &kTableBelow20},
+    {{.firmware = BetweenFirmware(2, 0, 2, 6)}, &kTableMix},
+    {{.firmware = FromFirmware(2, 6)}, &kTableHdSpeaker},
 };
 
 // --- 0x5570: from 1.4 the HD speaker rows, without the FM Station Guide in device state 4 ---
@@ -48,9 +48,9 @@ constexpr BackupRow kRowsHdSpeakerState4[] = {
     kNoiseReduction, kAudioBoostW18, kHdSpeaker,   kEqualizerW1};
 constexpr BackupTable kTableHdSpeakerState4{"HD speaker, device state 4", kRowsHdSpeakerState4};
 const BackupCase kCases5570[] = {
-    {"below 1.4", {.firmware = BelowFirmware(1, 4)}, &kTableMix},
-    {"from 1.4, device state 4", {.firmware = FromFirmware(1, 4), .states = kState4}, &kTableHdSpeakerState4},
-    {"from 1.4", {.firmware = FromFirmware(1, 4), .states = kOtherStates}, &kTableHdSpeaker},
+    {{.firmware = BelowFirmware(1, 4)}, &kTableMix},
+    {{.firmware = FromFirmware(1, 4), .states = kDeviceState4}, &kTableHdSpeakerState4},
+    {{.firmware = FromFirmware(1, 4), .states = kOtherDeviceStates}, &kTableHdSpeaker},
 };
 
 // --- 0x5576: the automatic recording start first (its camera words have no rows) ------------
@@ -68,7 +68,7 @@ constexpr BackupRow kRows5576[] = {kAutoStartRecording,
                                    kSidetone,
                                    kNoiseReduction};
 constexpr BackupTable kTable5576{"0x5576", kRows5576};
-const BackupCase kCases5576[] = {{"always", {}, &kTable5576}};
+const BackupCase kCases5576[] = {{{}, &kTable5576}};
 
 // --- 0x5530 and 0x5532: HD Voice and the guide from 1.4, the audio mix from 2.0; from 2.1
 // device state 4 drops the guide ---------------------------------------------------------------
@@ -84,12 +84,12 @@ constexpr BackupTable kTable5530Below14{"0x5530 below 1.4", kRows5530Below14};
 constexpr BackupTable kTable5530From14{"0x5530 from 1.4, 0x5532", kRows5530From14};
 constexpr BackupTable kTableMixState4{"audio mix, device state 4", kRowsMixState4};
 const BackupCase kCases5530[] = {
-    {"below 1.4", {.firmware = BelowFirmware(1, 4)}, &kTable5530Below14},
-    {"1.4 to 2.0", {.firmware = BetweenFirmware(1, 4, 2, 0)}, &kTable5530From14},
-    {"from 2.1, device state 4", {.firmware = FromFirmware(2, 1), .states = kState4}, &kTableMixState4},
-    {"from 2.0", {.firmware = FromFirmware(2, 0)}, &kTableMix},
+    {{.firmware = BelowFirmware(1, 4)}, &kTable5530Below14},
+    {{.firmware = BetweenFirmware(1, 4, 2, 0)}, &kTable5530From14},
+    {{.firmware = FromFirmware(2, 1), .states = kDeviceState4}, &kTableMixState4},
+    {{.firmware = FromFirmware(2, 0)}, &kTableMix},
 };
-const BackupCase kCases5532[] = {{"always", {}, &kTable5530From14}};
+const BackupCase kCases5532[] = {{{}, &kTable5530From14}};
 
 // --- 0x5550 ----------------------------------------------------------------------------------
 
@@ -102,9 +102,9 @@ constexpr BackupTable kTable5550Below12{"0x5550 below 1.2", kRows5550Below12};
 constexpr BackupTable kTable5550From12{"0x5550 from 1.2", kRows5550From12};
 constexpr BackupTable kTable5550From20{"0x5550 from 2.0", kRows5550From20};
 const BackupCase kCases5550[] = {
-    {"below 1.2", {.firmware = BelowFirmware(1, 2)}, &kTable5550Below12},
-    {"1.2 to 2.0", {.firmware = BetweenFirmware(1, 2, 2, 0)}, &kTable5550From12},
-    {"from 2.0", {.firmware = FromFirmware(2, 0)}, &kTable5550From20},
+    {{.firmware = BelowFirmware(1, 2)}, &kTable5550Below12},
+    {{.firmware = BetweenFirmware(1, 2, 2, 0)}, &kTable5550From12},
+    {{.firmware = FromFirmware(2, 0)}, &kTable5550From20},
 };
 
 // --- the channel units: no rows below the firmware each names ---------------------------------
@@ -113,10 +113,10 @@ constexpr BackupRow kRowsChannelVolume[] = {kChannel, kVolume};
 constexpr BackupRow kRowsChannel[] = {kChannel};
 constexpr BackupTable kTableChannelVolume{"channel and volume", kRowsChannelVolume};
 constexpr BackupTable kTableChannel{"channel", kRowsChannel};
-const BackupCase kCases3560[] = {{"from 1.1", {.firmware = FromFirmware(1, 1)}, &kTableChannelVolume}};
-const BackupCase kCases3570[] = {{"from 1.1", {.firmware = FromFirmware(1, 1)}, &kTableChannel}};
-const BackupCase kCases3500[] = {{"from 2.2", {.firmware = FromFirmware(2, 2)}, &kTableChannel}};
-const BackupCase kCases3540[] = {{"always", {}, &kTableChannel}};
+const BackupCase kCases3560[] = {{{.firmware = FromFirmware(1, 1)}, &kTableChannelVolume}};
+const BackupCase kCases3570[] = {{{.firmware = FromFirmware(1, 1)}, &kTableChannel}};
+const BackupCase kCases3500[] = {{{.firmware = FromFirmware(2, 2)}, &kTableChannel}};
+const BackupCase kCases3540[] = {{{}, &kTableChannel}};
 
 const BackupGroup kGroups[] = {
     {1, {0x5580}, kCases5580}, {1, {0x5570}, kCases5570}, {1, {0x5576}, kCases5576}, {1, {0x5530}, kCases5530},

@@ -28,9 +28,9 @@ constexpr BackupTable k5623Below11{"below 1.1", kRows5623Below11};
 constexpr BackupTable k5623From11{"from 1.1 below 2.0", kRows5623From11};
 constexpr BackupTable k5623From20{"from 2.0", kRows5623From20};
 const BackupCase kCases5623[] = {
-    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, &k5623Below11},
-    {"from 1.1 below 2.0", {.firmware = BetweenFirmware(1, 1, 2, 0)}, &k5623From11},
-    {"from 2.0", {.firmware = FromFirmware(2, 0)}, &k5623From20},
+    {{.firmware = BelowFirmware(1, 1)}, &k5623Below11},
+    {{.firmware = BetweenFirmware(1, 1, 2, 0)}, &k5623From11},
+    {{.firmware = FromFirmware(2, 0)}, &k5623From20},
 };
 
 // --- 0x5622 and 0x5624: alike below 2.0 ------------------------------------------------
@@ -51,14 +51,14 @@ constexpr BackupTable kSmartFrom11{"from 1.1 below 2.0", kRowsSmartFrom11};
 constexpr BackupTable k5622From20{"0x5622 from 2.0", kRows5622From20};
 constexpr BackupTable k5624From20{"0x5624 from 2.0", kRows5624From20};
 const BackupCase kCases5622[] = {
-    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, &kSmartBelow11},
-    {"from 1.1 below 2.0", {.firmware = BetweenFirmware(1, 1, 2, 0)}, &kSmartFrom11},
-    {"0x5622 from 2.0", {.firmware = FromFirmware(2, 0)}, &k5622From20},
+    {{.firmware = BelowFirmware(1, 1)}, &kSmartBelow11},
+    {{.firmware = BetweenFirmware(1, 1, 2, 0)}, &kSmartFrom11},
+    {{.firmware = FromFirmware(2, 0)}, &k5622From20},
 };
 const BackupCase kCases5624[] = {
-    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, &kSmartBelow11},
-    {"from 1.1 below 2.0", {.firmware = BetweenFirmware(1, 1, 2, 0)}, &kSmartFrom11},
-    {"0x5624 from 2.0", {.firmware = FromFirmware(2, 0)}, &k5624From20},
+    {{.firmware = BelowFirmware(1, 1)}, &kSmartBelow11},
+    {{.firmware = BetweenFirmware(1, 1, 2, 0)}, &kSmartFrom11},
+    {{.firmware = FromFirmware(2, 0)}, &k5624From20},
 };
 
 // --- 0x5524, 0x5536 and 0x5522 ----------------------------------------------------------
@@ -71,11 +71,11 @@ constexpr BackupTable k5524Below11{"below 1.1", kRows5524Below11};
 constexpr BackupTable kWithFmGuide{"with the FM Station Guide", kRowsWithFmGuide};
 constexpr BackupTable k5524From20{"from 2.0", kRows5524From20};
 const BackupCase kCases5524[] = {
-    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, &k5524Below11},
-    {"from 1.1 below 2.0", {.firmware = BetweenFirmware(1, 1, 2, 0)}, &kWithFmGuide},
-    {"from 2.0", {.firmware = FromFirmware(2, 0)}, &k5524From20},
+    {{.firmware = BelowFirmware(1, 1)}, &k5524Below11},
+    {{.firmware = BetweenFirmware(1, 1, 2, 0)}, &kWithFmGuide},
+    {{.firmware = FromFirmware(2, 0)}, &k5524From20},
 };
-const BackupCase kCases5536[] = {{"always", {}, &kWithFmGuide}};
+const BackupCase kCases5536[] = {{{}, &kWithFmGuide}};
 
 // --- 0x3030 to 0x3060: device state 4 drops the FM Station Guide -------------------------
 
@@ -85,16 +85,16 @@ constexpr BackupTable kThree{"three rows", kRowsThree};
 constexpr BackupTable kTwoState4{"device state 4", kRowsState4};
 constexpr BackupTable k3050State4From14{"device state 4 from 1.4", std::span(kRowsThree).first(1)};
 constexpr BackupTable k3050From14{"from 1.4", std::span(kRowsThree).first(2)};
-const BackupCase kCases3030[] = {{"always", {}, &kThree}};
+const BackupCase kCases3030[] = {{{}, &kThree}};
 const BackupCase kCases3032[] = {
-    {"device state 4", {.states = kState4}, &kTwoState4},
-    {"other states", {.states = kOtherStates}, &kThree},
+    {{.states = kDeviceState4}, &kTwoState4},
+    {{.states = kOtherDeviceStates}, &kThree},
 };
 const BackupCase kCases3050[] = {
-    {"device state 4 below 1.4", {.firmware = BelowFirmware(1, 4), .states = kState4}, &kTwoState4},
-    {"device state 4 from 1.4", {.firmware = FromFirmware(1, 4), .states = kState4}, &k3050State4From14},
-    {"other states below 1.4", {.firmware = BelowFirmware(1, 4), .states = kOtherStates}, &kThree},
-    {"other states from 1.4", {.firmware = FromFirmware(1, 4), .states = kOtherStates}, &k3050From14},
+    {{.firmware = BelowFirmware(1, 4), .states = kDeviceState4}, &kTwoState4},
+    {{.firmware = FromFirmware(1, 4), .states = kDeviceState4}, &k3050State4From14},
+    {{.firmware = BelowFirmware(1, 4), .states = kOtherDeviceStates}, &kThree},
+    {{.firmware = FromFirmware(1, 4), .states = kOtherDeviceStates}, &k3050From14},
 };
 
 // --- 0x6210, 0x6400, 0x5910 and 0x5920 ---------------------------------------------------
@@ -113,13 +113,13 @@ constexpr BackupTable k6210From20{"from 2.0", kRows6210From20};
 constexpr BackupTable k6400{"always", kRows6400};
 constexpr BackupTable k5910From11{"from 1.1", kRows5910From11};
 const BackupCase kCases6210[] = {
-    {"below 2.0", {.firmware = BelowFirmware(2, 0)}, &k6210Below20},
-    {"from 2.0", {.firmware = FromFirmware(2, 0)}, &k6210From20},
+    {{.firmware = BelowFirmware(2, 0)}, &k6210Below20},
+    {{.firmware = FromFirmware(2, 0)}, &k6210From20},
 };
-const BackupCase kCases6400[] = {{"always", {}, &k6400}};
+const BackupCase kCases6400[] = {{{}, &k6400}};
 const BackupCase kCases5910[] = {
-    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, &k5623Below11},
-    {"from 1.1", {.firmware = FromFirmware(1, 1)}, &k5910From11},
+    {{.firmware = BelowFirmware(1, 1)}, &k5623Below11},
+    {{.firmware = FromFirmware(1, 1)}, &k5910From11},
 };
 
 // --- the one-row units -------------------------------------------------------------------
@@ -128,8 +128,8 @@ constexpr BackupRow kRowsGuideOnly[] = {kFmGuideW21};
 constexpr BackupRow kRowsLanguageOnly[] = {kUnitLanguageW1};
 constexpr BackupTable kGuideOnly{"FM Station Guide", kRowsGuideOnly};
 constexpr BackupTable kLanguageOnly{"unit language", kRowsLanguageOnly};
-const BackupCase kCasesGuideOnly[] = {{"always", {}, &kGuideOnly}};
-const BackupCase kCasesLanguageOnly[] = {{"always", {}, &kLanguageOnly}};
+const BackupCase kCasesGuideOnly[] = {{{}, &kGuideOnly}};
+const BackupCase kCasesLanguageOnly[] = {{{}, &kLanguageOnly}};
 
 // --- 0x5410: a ten-level VOX sensitivity --------------------------------------------------
 
@@ -144,9 +144,9 @@ constexpr BackupTable k5410Below11{"below 1.1", kRows5410Below11};
 constexpr BackupTable k5410From11{"from 1.1 below 2.0", kRows5410From11};
 constexpr BackupTable k5410From20{"from 2.0", kRows5410From20};
 const BackupCase kCases5410[] = {
-    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, &k5410Below11},
-    {"from 1.1 below 2.0", {.firmware = BetweenFirmware(1, 1, 2, 0)}, &k5410From11},
-    {"from 2.0", {.firmware = FromFirmware(2, 0)}, &k5410From20},
+    {{.firmware = BelowFirmware(1, 1)}, &k5410Below11},
+    {{.firmware = BetweenFirmware(1, 1, 2, 0)}, &k5410From11},
+    {{.firmware = FromFirmware(2, 0)}, &k5410From20},
 };
 
 // 0x5622 and 0x5624 share one group that parts by product from 2.0: two

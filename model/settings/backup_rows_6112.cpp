@@ -60,14 +60,14 @@ constexpr BackupRow kRows6112[] = {kAudioBoostW18,     kVoxPhone,   kVoxIntercom
                                    kSourcePriorityW23, kHdVoice,    kHdIntercom,  kVoxSensitivityW14,
                                    kVoicePrompt,       kFmGuideW21, kSidetone,    kNoiseReduction};
 constexpr BackupTable k6112{"0x6112", kRows6112};
-const BackupCase kCases6112[] = {{"always", {}, &k6112}};
+const BackupCase kCases6112[] = {{{}, &k6112}};
 
 // --- 0x6114 ---------------------------------------------------------------------------------
 
 constexpr BackupRow kRows6114[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom, kVoxSensitivityW14,
                                    kVoicePrompt,   kFmGuideW21, kSidetone,    kNoiseReduction};
 constexpr BackupTable k6114{"0x6114", kRows6114};
-const BackupCase kCases6114[] = {{"always", {}, &k6114}};
+const BackupCase kCases6114[] = {{{}, &k6114}};
 
 // --- 0x5534 and 0x5538: device state 4 leaves out the FM Station Guide ------------------------
 
@@ -79,8 +79,7 @@ constexpr BackupRow kRows5534State4[] = {kEqualizerW1,       kVoxPhone, kVoxInte
                                          kVoicePrompt,       kSidetone, kNoiseReduction};
 constexpr BackupTable k5534{"other states", kRows5534};
 constexpr BackupTable k5534State4{"state 4", kRows5534State4};
-const BackupCase kCases5534[] = {{"state 4", {.states = kState4}, &k5534State4},
-                                 {"other states", {.states = kOtherStates}, &k5534}};
+const BackupCase kCases5534[] = {{{.states = kDeviceState4}, &k5534State4}, {{.states = kOtherDeviceStates}, &k5534}};
 
 // --- the unit-language groups -----------------------------------------------------------------
 
@@ -88,27 +87,26 @@ const BackupCase kCases5534[] = {{"state 4", {.states = kState4}, &k5534State4},
 constexpr BackupRow kRows3080[] = {kUnitLanguageW1, kVoicePrompt, kSidetone};
 constexpr BackupTable k3080{"0x3080", kRows3080};
 constexpr BackupTable k6310{"0x6310", std::span(kRows3080).first(2)};
-const BackupCase kCases3080[] = {{"always", {}, &k3080}};
-const BackupCase kCases6310[] = {{"always", {}, &k6310}};
+const BackupCase kCases3080[] = {{{}, &k3080}};
+const BackupCase kCases6310[] = {{{}, &k6310}};
 
 // 0x3070: device state 4 shows the rows of 0x3080.
 constexpr BackupRow kRows3070[] = {kUnitLanguageW1, kVoicePrompt, kFmGuideW21, kSidetone};
 constexpr BackupTable k3070{"other states", kRows3070};
-const BackupCase kCases3070[] = {{"state 4", {.states = kState4}, &k3080},
-                                 {"other states", {.states = kOtherStates}, &k3070}};
+const BackupCase kCases3070[] = {{{.states = kDeviceState4}, &k3080}, {{.states = kOtherDeviceStates}, &k3070}};
 
 constexpr BackupRow kRows6320[] = {kUnitLanguageW1, kVoxPhone, kHdVoice, kHdIntercom, kVoicePrompt, kNoiseReduction};
 constexpr BackupTable k6320{"0x6320", kRows6320};
-const BackupCase kCases6320[] = {{"always", {}, &k6320}};
+const BackupCase kCases6320[] = {{{}, &k6320}};
 
 // --- 0x5526 and 0x5720 ------------------------------------------------------------------------
 
 constexpr BackupRow kRows5720[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom,     kHdIntercom, kVoxSensitivityW14,
                                    kVoicePrompt,   kFmGuideW21, kHighQualityA2dp, kSidetone,   kNoiseReduction};
 constexpr BackupTable k5720{"0x5720", kRows5720};
-const BackupCase kCases5526[] = {{"below 2.0", {.firmware = BelowFirmware(2, 0)}, &k5720},
-                                 {"from 2.0", {.firmware = FromFirmware(2, 0)}, &k6112}};
-const BackupCase kCases5720[] = {{"always", {}, &k5720}};
+const BackupCase kCases5526[] = {{{.firmware = BelowFirmware(2, 0)}, &k5720},
+                                 {{.firmware = FromFirmware(2, 0)}, &k6112}};
+const BackupCase kCases5720[] = {{{}, &k5720}};
 
 // --- the 0x5610 group: by the archived firmware -----------------------------------------------
 
@@ -123,9 +121,9 @@ constexpr BackupTable k5610Below11{"below 1.1", kRows5610Below11};
 constexpr BackupTable k5610From11{"from 1.1", kRows5610From11};
 constexpr BackupTable k5610From20{"from 2.0", kRows5610From20};
 const BackupCase kCases5610[] = {
-    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, &k5610Below11},
-    {"from 1.1", {.firmware = BetweenFirmware(1, 1, 2, 0)}, &k5610From11},
-    {"from 2.0", {.firmware = FromFirmware(2, 0)}, &k5610From20},
+    {{.firmware = BelowFirmware(1, 1)}, &k5610Below11},
+    {{.firmware = BetweenFirmware(1, 1, 2, 0)}, &k5610From11},
+    {{.firmware = FromFirmware(2, 0)}, &k5610From20},
 };
 
 // --- 0x5510: the audio rows, then the camera rows ---------------------------------------------
@@ -154,10 +152,10 @@ constexpr BackupTable k5510From20{"from 2.0", kRows5510From20};
 constexpr BackupTable k5510From22{"from 2.2", kRows5510From22};
 constexpr BackupTable k5510From30{"from 3.0", kRows5510From30};
 const BackupCase kCases5510[] = {
-    {"below 2.0", {.firmware = BelowFirmware(2, 0)}, &k5510Below20},
-    {"from 2.0", {.firmware = BetweenFirmware(2, 0, 2, 2)}, &k5510From20},
-    {"from 2.2", {.firmware = BetweenFirmware(2, 2, 3, 0)}, &k5510From22},
-    {"from 3.0", {.firmware = FromFirmware(3, 0)}, &k5510From30},
+    {{.firmware = BelowFirmware(2, 0)}, &k5510Below20},
+    {{.firmware = BetweenFirmware(2, 0, 2, 2)}, &k5510From20},
+    {{.firmware = BetweenFirmware(2, 2, 3, 0)}, &k5510From22},
+    {{.firmware = FromFirmware(3, 0)}, &k5510From30},
 };
 
 const BackupGroup kGroups[] = {

@@ -31,17 +31,14 @@ constexpr std::array<BackupRow, N - 1> Without(const std::array<BackupRow, N>& r
 constexpr auto kMusicCodes = Codes(shared_rows::kMusicPresets);
 constexpr TextRef kEqualizerOff{"g_textOff"};
 
-constexpr ValueSet kStandardCodes = ValueSet::Range(0, 7);
-constexpr ValueSet kPartnerCodes = ValueSet::Range(8, 15);
-
 // --- 0x6806, 0x6821 and 0x6825: switches in w0, numbers in w1 --------------------------------
 
 constexpr auto kRows6806 = Rows68xx(kHeadsetLanguageW2);
 constexpr auto kRows6821 = Rows68xx(HeadsetLanguageW2(kEightLanguageCodes));
 constexpr BackupTable kTable6806{"0x6806", kRows6806};
 constexpr BackupTable kTable6821{"0x6821, 0x6825", kRows6821};
-const BackupCase kCases6806[] = {{"always", {}, &kTable6806}};
-const BackupCase kCases6821[] = {{"always", {}, &kTable6821}};
+const BackupCase kCases6806[] = {{{}, &kTable6806}};
+const BackupCase kCases6821[] = {{{}, &kTable6821}};
 
 // --- the 0x6510 group: single bits of w0 and w1, the choices through accessors -------------
 
@@ -72,9 +69,9 @@ constexpr auto kRows5630 =
 constexpr BackupTable kTable6510{"0x6510", kRows6510};
 constexpr BackupTable kTable5552{"0x5552", kRows5552};
 constexpr BackupTable kTable5630{"0x5630, 0x5632", kRows5630};
-const BackupCase kCases6510[] = {{"always", {}, &kTable6510}};
-const BackupCase kCases5552[] = {{"always", {}, &kTable5552}};
-const BackupCase kCases5630[] = {{"always", {}, &kTable5630}};
+const BackupCase kCases6510[] = {{{}, &kTable6510}};
+const BackupCase kCases5552[] = {{{}, &kTable5552}};
+const BackupCase kCases5630[] = {{{}, &kTable5630}};
 
 // --- the units of the 0x3110 family: bits of w0, w1, w3 and w4 ------------------------------
 
@@ -126,7 +123,7 @@ constexpr auto kLanguagesOf3170 = [] {
 constexpr auto kRows3170 =
     Rows3170({{"g_textHeadsetLanguage"}, ChoiceOf(WordBits(3, 0, 4), kLanguagesOf3170, kFirstLanguage)}, kEqualizer);
 constexpr BackupTable kTable3170{"0x3170", kRows3170};
-const BackupCase kCases3170[] = {{"always", {}, &kTable3170}};
+const BackupCase kCases3170[] = {{{}, &kTable3170}};
 
 // 0x3217: the accessor's choices 9 and 10 are Czech and Brazilian Portuguese,
 // as its grid lists them.
@@ -138,8 +135,8 @@ constexpr auto kRows3217Partner = Rows3170(kHeadsetLanguageWithCzech, EqualizerM
 constexpr BackupTable kTable3217Standard{"0x3217 standard", kRows3217Standard};
 constexpr BackupTable kTable3217Partner{"0x3217 partner accessory", kRows3217Partner};
 const BackupCase kCases3217[] = {
-    {"standard", {.accessories = kStandardCodes}, &kTable3217Standard},
-    {"partner accessory", {.accessories = kPartnerCodes}, &kTable3217Partner},
+    {{.accessories = kStandardCodes}, &kTable3217Standard},
+    {{.accessories = kPartnerCodes}, &kTable3217Partner},
 };
 
 // The 0x3134 group, split where the products' grids offer other presets.
@@ -153,18 +150,18 @@ constexpr BackupTable kTable3134Partner{"0x3134 partner accessory", kRows3134Par
 constexpr BackupTable kTable3264{"0x3264", kRows3264};
 // 0x3134, 0x3210, 0x321C, 0x3218 and 0x3132 show the usual presets below 1.1.
 const BackupCase kCases3134Legacy[] = {
-    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, &kTable3134},
-    {"standard", {.accessories = kStandardCodes}, &kTable3134Standard},
-    {"partner accessory", {.accessories = kPartnerCodes}, &kTable3134Partner},
+    {{.firmware = BelowFirmware(1, 1)}, &kTable3134},
+    {{.accessories = kStandardCodes}, &kTable3134Standard},
+    {{.accessories = kPartnerCodes}, &kTable3134Partner},
 };
-const BackupCase kCases3134[] = {{"always", {}, &kTable3134}};
+const BackupCase kCases3134[] = {{{}, &kTable3134}};
 const BackupCase kCases3212[] = {
-    {"standard", {.accessories = kStandardCodes}, &kTable3134Standard},
-    {"partner accessory", {.accessories = kPartnerCodes}, &kTable3134Partner},
+    {{.accessories = kStandardCodes}, &kTable3134Standard},
+    {{.accessories = kPartnerCodes}, &kTable3134Partner},
 };
-const BackupCase kCases3264[] = {{"always", {}, &kTable3264}};
+const BackupCase kCases3264[] = {{{}, &kTable3264}};
 // 0x3223 and 0x3221 always show the partner accessory's rows.
-const BackupCase kCases3223[] = {{"always", {}, &kTable3134Partner}};
+const BackupCase kCases3223[] = {{{}, &kTable3134Partner}};
 
 // 0x3211's grid offers the music presets as 0x3217's does; 0x3215's never.
 constexpr auto kRows3211Standard = Rows3211(EqualizerMusicAt(1));
@@ -174,17 +171,17 @@ constexpr BackupTable kTable3211Standard{"0x3211 standard", kRows3211Standard};
 constexpr BackupTable kTable3211Partner{"0x3211 partner accessory", kRows3211Partner};
 constexpr BackupTable kTable3215{"0x3215", kRows3215};
 const BackupCase kCases3211[] = {
-    {"standard", {.accessories = kStandardCodes}, &kTable3211Standard},
-    {"partner accessory", {.accessories = kPartnerCodes}, &kTable3211Partner},
+    {{.accessories = kStandardCodes}, &kTable3211Standard},
+    {{.accessories = kPartnerCodes}, &kTable3211Partner},
 };
-const BackupCase kCases3215[] = {{"always", {}, &kTable3215}};
+const BackupCase kCases3215[] = {{{}, &kTable3215}};
 
 constexpr auto kRows3156 = Rows3134(kHeadsetLanguageW3, kEqualizerMusic);
 constexpr auto kRows3148 = Rows3134(kUnitLanguageW3, kEqualizer);
 constexpr BackupTable kTable3156{"0x3156", kRows3156};
 constexpr BackupTable kTable3148{"0x3148", kRows3148};
-const BackupCase kCases3156[] = {{"always", {}, &kTable3156}};
-const BackupCase kCases3148[] = {{"always", {}, &kTable3148}};
+const BackupCase kCases3156[] = {{{}, &kTable3156}};
+const BackupCase kCases3148[] = {{{}, &kTable3148}};
 
 // --- 0x3320, 0x3310 and 0x3330: the unit language by the connected device's language set --
 
@@ -229,14 +226,14 @@ constexpr BackupTable kTable3320Set0{"0x3320, language set 0", kRows3320Set0};
 constexpr BackupTable kTable3320Set1{"0x3320, language set 1", kRows3320Set1};
 constexpr BackupTable kTable3320Other{"0x3320, another language set", kRows3320Other};
 const BackupCase kCases3310[] = {
-    {"language set 0", kLanguageSet0, &kTable3310Set0, true},
-    {"language set 1", kLanguageSet1, &kTable3310Set1, true},
-    {"another language set", kOtherLanguageSets, &kTable3310Other, true},
+    {{.languageSets = kLanguageSet0}, &kTable3310Set0, true},
+    {{.languageSets = kLanguageSet1}, &kTable3310Set1, true},
+    {{.languageSets = kOtherLanguageSets}, &kTable3310Other, true},
 };
 const BackupCase kCases3320[] = {
-    {"language set 0", kLanguageSet0, &kTable3320Set0, true},
-    {"language set 1", kLanguageSet1, &kTable3320Set1, true},
-    {"another language set", kOtherLanguageSets, &kTable3320Other, true},
+    {{.languageSets = kLanguageSet0}, &kTable3320Set0, true},
+    {{.languageSets = kLanguageSet1}, &kTable3320Set1, true},
+    {{.languageSets = kOtherLanguageSets}, &kTable3320Other, true},
 };
 
 // --- 0x3116: by the connected device's firmware; the guest mode below 2.0 ---------------------
@@ -244,8 +241,8 @@ const BackupCase kCases3320[] = {
 constexpr BackupTable kTable3116Below20{"0x3116 below 2.0", kUnitRows3110From21};
 constexpr BackupTable kTable3116From20{"0x3116 from 2.0", kUnitRows3110From30};
 const BackupCase kCases3116[] = {
-    {"device below 2.0", {.firmware = BelowFirmware(2, 0)}, &kTable3116Below20, true},
-    {"device from 2.0", {.firmware = FromFirmware(2, 0)}, &kTable3116From20, true},
+    {{.firmware = BelowFirmware(2, 0)}, &kTable3116Below20, true},
+    {{.firmware = FromFirmware(2, 0)}, &kTable3116From20, true},
 };
 
 // --- 0x3800, 0x3136, 0x3118 and 0x3142 ---------------------------------------------------------
@@ -253,13 +250,13 @@ const BackupCase kCases3116[] = {
 constexpr BackupRow kRows3800[] = {kUnitLanguageW3, kVoicePromptBitRow,      kSidetoneBitRow,
                                    kFmGuideBitRow,  kVolumeManagementBitRow, kVeilmixSensitivityW1};
 constexpr BackupTable kTable3800{"0x3800", kRows3800};
-const BackupCase kCases3800[] = {{"always", {}, &kTable3800}};
+const BackupCase kCases3800[] = {{{}, &kTable3800}};
 
 constexpr BackupRow kRows3118[] = {kUnitLanguageW3,         kAudioBoostBitRow,     kVoxPhoneBitRow, kHdIntercomBitRow,
                                    kVoicePromptBitRow,      kNoiseReductionBitRow, kFmGuideBitRow,  kVoxSensitivityW1,
                                    kVolumeManagementBitRow, kVeilmixSensitivityW1};
 constexpr BackupTable kTable3118{"0x3118", kRows3118};
-const BackupCase kCases3118[] = {{"always", {}, &kTable3118}};
+const BackupCase kCases3118[] = {{{}, &kTable3118}};
 
 // 0x3142 reads w1 bit 6 the other way round: Enabled while it is clear.
 constexpr BackupRow kRows3142[] = {kUnitLanguageW3,
@@ -270,7 +267,7 @@ constexpr BackupRow kRows3142[] = {kUnitLanguageW3,
                                    {{"g_textFmRadioSetting"}, OnOff(Word(kWordFmRadioFeature))},
                                    {{"g_textSmartphoneConnection"}, OnOff(Word(kWordSmartphoneConnection))}};
 constexpr BackupTable kTable3142{"0x3142", kRows3142};
-const BackupCase kCases3142[] = {{"always", {}, &kTable3142}};
+const BackupCase kCases3142[] = {{{}, &kTable3142}};
 
 // --- 0x5710: flags and whole words; the FM Station Guide from 1.2 ---------------------------
 
@@ -280,8 +277,8 @@ constexpr auto kRows5710Below12 = Without(std::to_array(kRows5710), 5);
 constexpr BackupTable kTable5710Below12{"0x5710 below 1.2", kRows5710Below12};
 constexpr BackupTable kTable5710{"0x5710 from 1.2", kRows5710};
 const BackupCase kCases5710[] = {
-    {"below 1.2", {.firmware = BelowFirmware(1, 2)}, &kTable5710Below12},
-    {"from 1.2", {.firmware = FromFirmware(1, 2)}, &kTable5710},
+    {{.firmware = BelowFirmware(1, 2)}, &kTable5710Below12},
+    {{.firmware = FromFirmware(1, 2)}, &kTable5710},
 };
 
 const BackupGroup kGroups[] = {

@@ -50,10 +50,10 @@ constexpr BackupTable k4210B{"B", kRows4210B};
 constexpr BackupTable k4210C{"C", kRows4210C};
 constexpr BackupTable k4210D{"D", kRows4210D};
 const BackupCase kCases4210[] = {
-    {"A", {.firmware = BelowFirmware(1, 1)}, &k4210A},
-    {"B", {.firmware = BetweenFirmware(1, 1, 1, 2)}, &k4210B},
-    {"C", {.firmware = BetweenFirmware(1, 2, 1, 5)}, &k4210C},
-    {"D", {.firmware = FromFirmware(1, 5)}, &k4210D},
+    {{.firmware = BelowFirmware(1, 1)}, &k4210A},
+    {{.firmware = BetweenFirmware(1, 1, 1, 2)}, &k4210B},
+    {{.firmware = BetweenFirmware(1, 2, 1, 5)}, &k4210C},
+    {{.firmware = FromFirmware(1, 5)}, &k4210D},
 };
 
 // --- the 0x43xx to 0x46xx family and 0x2030 ---------------------------------------------
@@ -68,9 +68,9 @@ constexpr BackupRow kRows4410[] = {kAudioMixW2,    kSensitivity,  kVolumeManagem
 constexpr BackupTable k4310{"0x4310", std::span(kRows4610).first(13)};
 constexpr BackupTable k4610{"0x4610", kRows4610};
 constexpr BackupTable k4410{"0x4410", kRows4410};
-const BackupCase kCases4310[] = {{"always", {}, &k4310}};
-const BackupCase kCases4610[] = {{"always", {}, &k4610}};
-const BackupCase kCases4410[] = {{"always", {}, &k4410}};
+const BackupCase kCases4310[] = {{{}, &k4310}};
+const BackupCase kCases4610[] = {{{}, &k4610}};
+const BackupCase kCases4410[] = {{{}, &k4410}};
 
 // --- the 0x5424 family and 0x5426: by the device state -----------------------------------
 
@@ -86,8 +86,8 @@ constexpr BackupTable k5424F{"F", kRows5424};
 // 0x5426: the same without the unit language.
 constexpr BackupTable k5426E{"E", std::span(kRows5424State4).subspan(1)};
 constexpr BackupTable k5426F{"F", std::span(kRows5424).subspan(1)};
-const BackupCase kCases5424[] = {{"E", {.states = kState4}, &k5424E}, {"F", {.states = kOtherStates}, &k5424F}};
-const BackupCase kCases5426[] = {{"E", {.states = kState4}, &k5426E}, {"F", {.states = kOtherStates}, &k5426F}};
+const BackupCase kCases5424[] = {{{.states = kDeviceState4}, &k5424E}, {{.states = kOtherDeviceStates}, &k5424F}};
+const BackupCase kCases5426[] = {{{.states = kDeviceState4}, &k5426E}, {{.states = kOtherDeviceStates}, &k5426F}};
 
 // --- 0x3300 ------------------------------------------------------------------------------
 
@@ -95,7 +95,7 @@ constexpr BackupRow kRows3300[] = {kUnitLanguageW1, kEqualizerW1,       kVoxPhon
                                    kAudioMix,       kSourcePriorityW23, kHdVoice,       kHdIntercom,
                                    kVoicePrompt,    kSidetone,          kNoiseReduction};
 constexpr BackupTable k3300{"0x3300", kRows3300};
-const BackupCase kCases3300[] = {{"always", {}, &k3300}};
+const BackupCase kCases3300[] = {{{}, &k3300}};
 
 // --- 0x5520: by the archived firmware -------------------------------------------------
 
@@ -114,10 +114,10 @@ constexpr BackupTable k5520H{"H", kRows5520H};
 constexpr BackupTable k5520I{"I", kRows5520I};
 constexpr BackupTable k5520J{"J", kRows5520J};
 const BackupCase kCases5520[] = {
-    {"G", {.firmware = BelowFirmware(1, 1)}, &k5520G},
-    {"H", {.firmware = BetweenFirmware(1, 1, 1, 3)}, &k5520H},
-    {"I", {.firmware = BetweenFirmware(1, 3, 2, 0)}, &k5520I},
-    {"J", {.firmware = FromFirmware(2, 0)}, &k5520J},
+    {{.firmware = BelowFirmware(1, 1)}, &k5520G},
+    {{.firmware = BetweenFirmware(1, 1, 1, 3)}, &k5520H},
+    {{.firmware = BetweenFirmware(1, 3, 2, 0)}, &k5520I},
+    {{.firmware = FromFirmware(2, 0)}, &k5520J},
 };
 
 const BackupGroup kGroups[] = {

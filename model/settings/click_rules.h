@@ -107,11 +107,13 @@ enum class OtherRows : std::uint8_t { Nothing, RefreshOnly, Refresh };
 
 // The rules of one condition of a group.
 struct ClickCase {
-  const char* name;  // the condition's letter as the rules' Part gives it
   Cond cond;
   std::span<const ClickRule> rules;
   OtherRows helpOthers = OtherRows::Nothing;
   OtherRows switchOthers = OtherRows::RefreshOnly;
+  // The letter of the rules' table where the grid's tables of the product
+  // go by letters too (0x4210); the condition itself is the case's wording.
+  const char* letter = "";
 };
 
 struct ClickGroup {

@@ -62,22 +62,18 @@ constexpr ClickRule kRules3146[] = {HeadsetLanguage(0),   VoxPhone(1),
                                     VoiceCommand(14),     AudioBoost(15),
                                     HdSpeaker<16>(),      Equalizer(17)};
 
-constexpr ValueSet kState4 = ValueSet::OneOf({4});
-
 const ClickCase kCases3110[] = {
-    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, kFamilyRulesBelow11},
-    {"1.1 to below 2.1", {.firmware = BetweenFirmware(1, 1, 2, 1)}, kFamilyRulesFrom11},
-    {"2.1 to below 3.0", {.firmware = BetweenFirmware(2, 1, 3, 0)}, kFamilyRulesWithLanguage},
-    {"3.0 to below 3.1", {.firmware = BetweenFirmware(3, 0, 3, 1)}, kFamilyRulesWithLanguageWithoutGuestMode},
-    {"3.1 to below 3.4, device state 4",
-     {.firmware = BetweenFirmware(3, 1, 3, 4), .states = kState4},
-     kRulesFrom31State4},
-    {"3.1 to below 3.4", {.firmware = BetweenFirmware(3, 1, 3, 4)}, kRulesFrom31},
-    {"3.4 or later, device state 4", {.firmware = FromFirmware(3, 4), .states = kState4}, kRulesFrom34State4},
-    {"3.4 or later", {.firmware = FromFirmware(3, 4)}, kRulesFrom34},
+    {{.firmware = BelowFirmware(1, 1)}, kFamilyRulesBelow11},
+    {{.firmware = BetweenFirmware(1, 1, 2, 1)}, kFamilyRulesFrom11},
+    {{.firmware = BetweenFirmware(2, 1, 3, 0)}, kFamilyRulesWithLanguage},
+    {{.firmware = BetweenFirmware(3, 0, 3, 1)}, kFamilyRulesWithLanguageWithoutGuestMode},
+    {{.firmware = BetweenFirmware(3, 1, 3, 4), .states = kDeviceState4}, kRulesFrom31State4},
+    {{.firmware = BetweenFirmware(3, 1, 3, 4)}, kRulesFrom31},
+    {{.firmware = FromFirmware(3, 4), .states = kDeviceState4}, kRulesFrom34State4},
+    {{.firmware = FromFirmware(3, 4)}, kRulesFrom34},
 };
-const ClickCase kCases3146[] = {{"0x3146", {}, kRules3146}};
-const ClickCase kCases3140[] = {{"0x3140", {}, kFamilyRulesWithLanguageWithoutGuestMode}};
+const ClickCase kCases3146[] = {{{}, kRules3146}};
+const ClickCase kCases3140[] = {{{}, kFamilyRulesWithLanguageWithoutGuestMode}};
 
 const ClickGroup kGroups[] = {
     {{0x3110}, kCases3110},

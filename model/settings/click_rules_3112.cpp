@@ -63,29 +63,27 @@ constexpr ClickRule kRules3128[] = {ChannelSetting(0), VoicePrompt(1), Sidetone(
 constexpr ClickRule kRulesLanguageState4[] = {UnitLanguage(0), VoicePrompt(1), Sidetone(2), VoiceCommand(3)};
 constexpr ClickRule kRulesLanguage[] = {UnitLanguage(0), VoicePrompt(1), Sidetone(2), FmGuide(3), VoiceCommand(4)};
 
-constexpr Cond kState4{.states = ValueSet::OneOf({4})};
-
 const ClickCase kCases3112[] = {
-    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, kFamilyRulesBelow11},
-    {"1.1 to below 3.0", {.firmware = BetweenFirmware(1, 1, 3, 0)}, kFamilyRulesFrom11},
-    {"3.0 to below 3.1", {.firmware = BetweenFirmware(3, 0, 3, 1)}, kRulesFrom30},
-    {"3.1 to below 3.3", {.firmware = BetweenFirmware(3, 1, 3, 3)}, kRules3112From31},
-    {"3.3 or later", {.firmware = FromFirmware(3, 3)}, kRules3112From33},
+    {{.firmware = BelowFirmware(1, 1)}, kFamilyRulesBelow11},
+    {{.firmware = BetweenFirmware(1, 1, 3, 0)}, kFamilyRulesFrom11},
+    {{.firmware = BetweenFirmware(3, 0, 3, 1)}, kRulesFrom30},
+    {{.firmware = BetweenFirmware(3, 1, 3, 3)}, kRules3112From31},
+    {{.firmware = FromFirmware(3, 3)}, kRules3112From33},
 };
 const ClickCase kCases3114[] = {
-    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, kFamilyRulesBelow11},
-    {"1.1 to below 3.0", {.firmware = BetweenFirmware(1, 1, 3, 0)}, kFamilyRulesFrom11},
-    {"3.0 or later", {.firmware = FromFirmware(3, 0)}, kRulesFrom30},
+    {{.firmware = BelowFirmware(1, 1)}, kFamilyRulesBelow11},
+    {{.firmware = BetweenFirmware(1, 1, 3, 0)}, kFamilyRulesFrom11},
+    {{.firmware = FromFirmware(3, 0)}, kRulesFrom30},
 };
 const ClickCase kCases3128[] = {
-    {"device state 4", kState4, kRules3128State4},
-    {"device state not 4", {}, kRules3128},
+    {{.states = kDeviceState4}, kRules3128State4},
+    {{}, kRules3128},
 };
 const ClickCase kCasesLanguageFirst[] = {
-    {"device state 4", kState4, kRulesLanguageState4},
-    {"device state not 4", {}, kRulesLanguage},
+    {{.states = kDeviceState4}, kRulesLanguageState4},
+    {{}, kRulesLanguage},
 };
-const ClickCase kCases3152[] = {{"0x3152", {}, kRulesLanguageState4}};
+const ClickCase kCases3152[] = {{{}, kRulesLanguageState4}};
 
 const ClickGroup kGroups[] = {
     {{0x3112}, kCases3112}, {{0x3114}, kCases3114},

@@ -140,31 +140,29 @@ constexpr ClickRule kRules5592[] = {
     HdVoice(4),  HdIntercom(5),  HeadsetLanguageWithVoiceCommand(6),   VoicePrompt(7),
     FmGuide(8)};
 
-constexpr Cond kState4{.states = ValueSet::OneOf({4})};
-
-const ClickCase kCases3127[] = {{"0x3127", {}, bits::kFamilyRulesFrom11}};
-const ClickCase kCases3400[] = {{"0x3400", {}, kRules3400}};
-const ClickCase kCases6811[] = {{"0x6811", {}, kRules6811}};
-const ClickCase kCases3420[] = {{"0x3420, 0x3430, 0x3340", {}, kRules3420}};
-const ClickCase kCases3341[] = {{"0x3341", {}, kRules3341}};
-const ClickCase kCases321B[] = {{"0x321B", {}, kRules321B}};
+const ClickCase kCases3127[] = {{{}, bits::kFamilyRulesFrom11}};
+const ClickCase kCases3400[] = {{{}, kRules3400}};
+const ClickCase kCases6811[] = {{{}, kRules6811}};
+const ClickCase kCases3420[] = {{{}, kRules3420}};
+const ClickCase kCases3341[] = {{{}, kRules3341}};
+const ClickCase kCases321B[] = {{{}, kRules321B}};
 const ClickCase kCases5590[] = {
-    {"device state 4", kState4, std::span(kRules5590).first(9)},
-    {"any other device state", {}, kRules5590},
+    {{.states = kDeviceState4}, std::span(kRules5590).first(9)},
+    {{}, kRules5590},
 };
-const ClickCase kCases3085[] = {{"0x3085", {}, kRules3085}};
-const ClickCase kCases5552[] = {{"0x5552", {}, kRules5552}};
-const ClickCase kCases5441[] = {{"0x5441, 0x5451, 0x3370", {}, kRules5441}};
-const ClickCase kCases3380[] = {{"0x3380, 0x3350, 0x3360", {}, kRules3380}};
-const ClickCase kCases3701[] = {{"0x3701", {}, kRules3701}};
-const ClickCase kCases3410[] = {{"0x3410", {}, kRules3410}};
-const ClickCase kCases5443[] = {{"0x5443, 0x5440", {}, kRules5443}};
-const ClickCase kCases5595[] = {{"0x5595, 0x5598", {}, kRules5595}};
-const ClickCase kCases5596[] = {{"0x5596", {}, kRules5596}};
-const ClickCase kCases6461[] = {{"0x6481, 0x6491, 0x6461", {}, kRules6461, OtherRows::Nothing, OtherRows::Nothing}};
+const ClickCase kCases3085[] = {{{}, kRules3085}};
+const ClickCase kCases5552[] = {{{}, kRules5552}};
+const ClickCase kCases5441[] = {{{}, kRules5441}};
+const ClickCase kCases3380[] = {{{}, kRules3380}};
+const ClickCase kCases3701[] = {{{}, kRules3701}};
+const ClickCase kCases3410[] = {{{}, kRules3410}};
+const ClickCase kCases5443[] = {{{}, kRules5443}};
+const ClickCase kCases5595[] = {{{}, kRules5595}};
+const ClickCase kCases5596[] = {{{}, kRules5596}};
+const ClickCase kCases6461[] = {{{}, kRules6461, OtherRows::Nothing, OtherRows::Nothing}};
 const ClickCase kCases5592[] = {
-    {"device state 4", kState4, std::span(kRules5592).first(8)},
-    {"any other device state", {}, kRules5592},
+    {{.states = kDeviceState4}, std::span(kRules5592).first(8)},
+    {{}, kRules5592},
 };
 
 const ClickGroup kGroups[] = {

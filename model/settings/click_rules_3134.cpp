@@ -136,33 +136,26 @@ constexpr auto kRules3214B = LayoutRules<19>(LinesOf3214(true), kB);
 constexpr auto kRules3217A = LayoutRules<16>(LinesOf3214(false), kA);
 constexpr auto kRules3217B = LayoutRules<18>(LinesOf3214(false), kB);
 
-constexpr ValueSet kStandardCodes = ValueSet::Range(0, 7);
-constexpr ValueSet kPartnerCodes = ValueSet::Range(8, 15);
-
 const ClickCase kCases3134[] = {
-    {"A: below 1.1", {.firmware = BelowFirmware(1, 1)}, kRulesA},
-    {"B: codes 0 to 7, below 1.4",
-     {.firmware = BetweenFirmware(1, 1, 1, 4), .accessories = kStandardCodes},
-     kRules3134BBelow14},
-    {"B: codes 0 to 7, from 1.4", {.firmware = FromFirmware(1, 4), .accessories = kStandardCodes}, kRules3134BFrom14},
-    {"C: codes 8 to 15, below 1.4",
-     {.firmware = BetweenFirmware(1, 1, 1, 4), .accessories = kPartnerCodes},
-     kRules3134CBelow14},
-    {"C: codes 8 to 15, from 1.4", {.firmware = FromFirmware(1, 4), .accessories = kPartnerCodes}, kRules3134CFrom14},
+    {{.firmware = BelowFirmware(1, 1)}, kRulesA},
+    {{.firmware = BetweenFirmware(1, 1, 1, 4), .accessories = kStandardCodes}, kRules3134BBelow14},
+    {{.firmware = FromFirmware(1, 4), .accessories = kStandardCodes}, kRules3134BFrom14},
+    {{.firmware = BetweenFirmware(1, 1, 1, 4), .accessories = kPartnerCodes}, kRules3134CBelow14},
+    {{.firmware = FromFirmware(1, 4), .accessories = kPartnerCodes}, kRules3134CFrom14},
 };
 const ClickCase kCases3210[] = {
-    {"A: below 1.1", {.firmware = BelowFirmware(1, 1)}, kRulesA},
-    {"B: codes 0 to 7", {.firmware = FromFirmware(1, 1), .accessories = kStandardCodes}, kRules3210B},
-    {"C: codes 8 to 15", {.firmware = FromFirmware(1, 1), .accessories = kPartnerCodes}, kRules3210C},
+    {{.firmware = BelowFirmware(1, 1)}, kRulesA},
+    {{.firmware = FromFirmware(1, 1), .accessories = kStandardCodes}, kRules3210B},
+    {{.firmware = FromFirmware(1, 1), .accessories = kPartnerCodes}, kRules3210C},
 };
-const ClickCase kCases3223[] = {{"0x3223", {}, kRules3223}};
+const ClickCase kCases3223[] = {{{}, kRules3223}};
 const ClickCase kCases3214[] = {
-    {"A: codes 0 to 7", {.accessories = kStandardCodes}, kRules3214A},
-    {"B: codes 8 to 15", {.accessories = kPartnerCodes}, kRules3214B},
+    {{.accessories = kStandardCodes}, kRules3214A},
+    {{.accessories = kPartnerCodes}, kRules3214B},
 };
 const ClickCase kCases3217[] = {
-    {"A: codes 0 to 7", {.accessories = kStandardCodes}, kRules3217A},
-    {"B: codes 8 to 15", {.accessories = kPartnerCodes}, kRules3217B},
+    {{.accessories = kStandardCodes}, kRules3217A},
+    {{.accessories = kPartnerCodes}, kRules3217B},
 };
 
 const ClickGroup kGroups[] = {

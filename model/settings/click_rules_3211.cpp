@@ -169,23 +169,18 @@ constexpr ClickRule kRules3221[] = {HeadsetLanguageWithVoiceCommand(0),
                                     VolumeManagement(17),
                                     SensitivityWithRadio(18)};
 
-constexpr ValueSet kState4 = ValueSet::OneOf({4});
-constexpr ValueSet kOtherStates = ValueSet::NoneOf({4});
-constexpr ValueSet kStandardCodes = ValueSet::Range(0, 7);
-constexpr ValueSet kPartnerCodes = ValueSet::Range(8, 15);
-
 const ClickCase kCases3211[] = {
-    {"A: device state 4, codes 0 to 7", {.states = kState4, .accessories = kStandardCodes}, kRules3211A},
-    {"B: device state 4, codes 8 to 15", {.states = kState4, .accessories = kPartnerCodes}, kRules3211B},
-    {"C: codes 0 to 7", {.states = kOtherStates, .accessories = kStandardCodes}, kRules3211C},
-    {"D: codes 8 to 15", {.states = kOtherStates, .accessories = kPartnerCodes}, kRules3211D},
+    {{.states = kDeviceState4, .accessories = kStandardCodes}, kRules3211A},
+    {{.states = kDeviceState4, .accessories = kPartnerCodes}, kRules3211B},
+    {{.states = kOtherDeviceStates, .accessories = kStandardCodes}, kRules3211C},
+    {{.states = kOtherDeviceStates, .accessories = kPartnerCodes}, kRules3211D},
 };
-const ClickCase kCases3215[] = {{"0x3215", {}, kRules3215}};
+const ClickCase kCases3215[] = {{{}, kRules3215}};
 const ClickCase kCases3212[] = {
-    {"A: codes 0 to 7", {.accessories = kStandardCodes}, kRules3212A},
-    {"B: codes 8 to 15", {.accessories = kPartnerCodes}, kRules3212B},
+    {{.accessories = kStandardCodes}, kRules3212A},
+    {{.accessories = kPartnerCodes}, kRules3212B},
 };
-const ClickCase kCases3221[] = {{"0x3221", {}, kRules3221}};
+const ClickCase kCases3221[] = {{{}, kRules3221}};
 
 const ClickGroup kGroups[] = {
     {{0x3211}, kCases3211},

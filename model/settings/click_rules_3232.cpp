@@ -77,22 +77,22 @@ constexpr ClickRule kRules3118[] = {UnitLanguage(0),     AudioBoost(1),         
                                     VoicePrompt(4),      NoiseReduction(5),      FmGuide(6),  VoxSensitivity(7),
                                     VolumeManagement(8), SensitivityWithRadio(9)};
 
-const ClickCase kCases3232[] = {{"0x3232", {}, kMusicPresetHeadsetRules}};
-const ClickCase kCases3162[] = {{"0x3162", {}, kRules3162}};
-const ClickCase kCases3260[] = {{"0x3260", {}, kRules3260}};
-const ClickCase kCases3156[] = {{"0x3156", {}, kRules3156}};
-const ClickCase kCases3148[] = {{"0x3148", {}, kRules3148}};
-const ClickCase kCases3320[] = {{"0x3320", {}, kRules3320}};
-const ClickCase kCases3310[] = {{"0x3310", {}, kRules3310}};
-const ClickCase kCases3330[] = {{"0x3330", {}, kRules3310}};
+const ClickCase kCases3232[] = {{{}, kMusicPresetHeadsetRules}};
+const ClickCase kCases3162[] = {{{}, kRules3162}};
+const ClickCase kCases3260[] = {{{}, kRules3260}};
+const ClickCase kCases3156[] = {{{}, kRules3156}};
+const ClickCase kCases3148[] = {{{}, kRules3148}};
+const ClickCase kCases3320[] = {{{}, kRules3320}};
+const ClickCase kCases3310[] = {{{}, kRules3310}};
+const ClickCase kCases3330[] = {{{}, kRules3310}};
 const ClickCase kCases3116[] = {
     // 0x3116: the rows of 0x3110 from 2.1, with the guest mode below 2.0 only.
-    {"A: below 2.0", {.firmware = BelowFirmware(2, 0)}, kFamilyRulesWithLanguage},
-    {"B: 2.0 or later", {.firmware = FromFirmware(2, 0)}, kFamilyRulesWithLanguageWithoutGuestMode},
+    {{.firmware = BelowFirmware(2, 0)}, kFamilyRulesWithLanguage},
+    {{.firmware = FromFirmware(2, 0)}, kFamilyRulesWithLanguageWithoutGuestMode},
 };
 // No rows: neither a help button nor a switch press does anything.
-const ClickCase kCases3130[] = {{"0x3130", {}, {}, OtherRows::Nothing, OtherRows::Nothing}};
-const ClickCase kCases3118[] = {{"0x3118", {}, kRules3118}};
+const ClickCase kCases3130[] = {{{}, {}, OtherRows::Nothing, OtherRows::Nothing}};
+const ClickCase kCases3118[] = {{{}, kRules3118}};
 
 const ClickGroup kGroups[] = {
     {{0x3232, 0x3233}, kCases3232}, {{0x3162, 0x3900}, kCases3162},

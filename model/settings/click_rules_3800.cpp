@@ -122,69 +122,64 @@ constexpr ClickRule kRulesFmGuideOnly[] = {FmGuide(0)};
 constexpr ClickRule kRulesLanguageOnly[] = {UnitLanguage(0)};
 
 // Every group: a row no rule lists does nothing in either column.
-constexpr ClickCase Case(const char* name, Cond cond, std::span<const ClickRule> rules) {
-  return {name, cond, rules, OtherRows::Nothing, OtherRows::Nothing};
+constexpr ClickCase Case(Cond cond, std::span<const ClickRule> rules) {
+  return {cond, rules, OtherRows::Nothing, OtherRows::Nothing};
 }
 
-constexpr ValueSet kState4 = ValueSet::OneOf({4});
-constexpr ValueSet kOtherStates = ValueSet::NoneOf({4});
-
-const ClickCase kCases3800[] = {Case("any", {}, kRules3800)};
-const ClickCase kCases3136[] = {Case("any", {}, kRules3136)};
-const ClickCase kCases3142[] = {Case("any", {}, kRules3142)};
+const ClickCase kCases3800[] = {Case({}, kRules3800)};
+const ClickCase kCases3136[] = {Case({}, kRules3136)};
+const ClickCase kCases3142[] = {Case({}, kRules3142)};
 const ClickCase kCases5710[] = {
-    Case("below 1.2", {.firmware = BelowFirmware(1, 2)}, kRulesFirst),
-    Case("1.2 or later", {.firmware = FromFirmware(1, 2)}, kRules5710From12),
+    Case({.firmware = BelowFirmware(1, 2)}, kRulesFirst),
+    Case({.firmware = FromFirmware(1, 2)}, kRules5710From12),
 };
 const ClickCase kCases5623[] = {
-    Case("below 1.1", {.firmware = BelowFirmware(1, 1)}, kRulesFirst),
-    Case("1.1 to below 2.0", {.firmware = BetweenFirmware(1, 1, 2, 0)}, kRules5623From11),
-    Case("2.0 or later", {.firmware = FromFirmware(2, 0)}, kRules5623From20),
+    Case({.firmware = BelowFirmware(1, 1)}, kRulesFirst),
+    Case({.firmware = BetweenFirmware(1, 1, 2, 0)}, kRules5623From11),
+    Case({.firmware = FromFirmware(2, 0)}, kRules5623From20),
 };
 // 0x5622 and 0x5624 share their rows below 2.0 and part from there; the
 // products split into groups of their own, as no condition names a product.
 const ClickCase kCases5622[] = {
-    Case("below 1.1", {.firmware = BelowFirmware(1, 1)}, kRulesSmartBelow11),
-    Case("1.1 to below 2.0", {.firmware = BetweenFirmware(1, 1, 2, 0)}, kRulesSmartFrom11),
-    Case("2.0 or later, product 0x5622", {.firmware = FromFirmware(2, 0)}, kRules5622From20),
+    Case({.firmware = BelowFirmware(1, 1)}, kRulesSmartBelow11),
+    Case({.firmware = BetweenFirmware(1, 1, 2, 0)}, kRulesSmartFrom11),
+    Case({.firmware = FromFirmware(2, 0)}, kRules5622From20),
 };
 const ClickCase kCases5624[] = {
-    Case("below 1.1", {.firmware = BelowFirmware(1, 1)}, kRulesSmartBelow11),
-    Case("1.1 to below 2.0", {.firmware = BetweenFirmware(1, 1, 2, 0)}, kRulesSmartFrom11),
-    Case("2.0 or later, product 0x5624", {.firmware = FromFirmware(2, 0)}, kRules5624From20),
+    Case({.firmware = BelowFirmware(1, 1)}, kRulesSmartBelow11),
+    Case({.firmware = BetweenFirmware(1, 1, 2, 0)}, kRulesSmartFrom11),
+    Case({.firmware = FromFirmware(2, 0)}, kRules5624From20),
 };
 const ClickCase kCases5524[] = {
-    Case("below 1.1", {.firmware = BelowFirmware(1, 1)}, kRules5524Below11),
-    Case("1.1 to below 2.0", {.firmware = BetweenFirmware(1, 1, 2, 0)}, kRulesWithFmGuide),
-    Case("2.0 or later", {.firmware = FromFirmware(2, 0)}, kRules5524From20),
+    Case({.firmware = BelowFirmware(1, 1)}, kRules5524Below11),
+    Case({.firmware = BetweenFirmware(1, 1, 2, 0)}, kRulesWithFmGuide),
+    Case({.firmware = FromFirmware(2, 0)}, kRules5524From20),
 };
-const ClickCase kCasesWithFmGuide[] = {Case("any", {}, kRulesWithFmGuide)};
-const ClickCase kCasesThree[] = {Case("any", {}, kRulesThree)};
+const ClickCase kCasesWithFmGuide[] = {Case({}, kRulesWithFmGuide)};
+const ClickCase kCasesThree[] = {Case({}, kRulesThree)};
 const ClickCase kCases3032[] = {
-    Case("device state 4", {.states = kState4}, kRulesPromptAndNoiseReduction),
-    Case("device state not 4", {.states = kOtherStates}, kRulesThree),
+    Case({.states = kDeviceState4}, kRulesPromptAndNoiseReduction),
+    Case({.states = kOtherDeviceStates}, kRulesThree),
 };
 const ClickCase kCases3050[] = {
-    Case("device state 4, below 1.4", {.firmware = BelowFirmware(1, 4), .states = kState4},
-         kRulesPromptAndNoiseReduction),
-    Case("device state 4, 1.4 or later", {.firmware = FromFirmware(1, 4), .states = kState4}, kRulesPrompt),
-    Case("device state not 4, below 1.4", {.firmware = BelowFirmware(1, 4), .states = kOtherStates}, kRulesThree),
-    Case("device state not 4, 1.4 or later", {.firmware = FromFirmware(1, 4), .states = kOtherStates},
-         kRulesPromptAndFmGuide),
+    Case({.firmware = BelowFirmware(1, 4), .states = kDeviceState4}, kRulesPromptAndNoiseReduction),
+    Case({.firmware = FromFirmware(1, 4), .states = kDeviceState4}, kRulesPrompt),
+    Case({.firmware = BelowFirmware(1, 4), .states = kOtherDeviceStates}, kRulesThree),
+    Case({.firmware = FromFirmware(1, 4), .states = kOtherDeviceStates}, kRulesPromptAndFmGuide),
 };
 const ClickCase kCases6210[] = {
-    Case("below 2.0", {.firmware = BelowFirmware(2, 0)}, kRules6210Below20),
-    Case("2.0 or later", {.firmware = FromFirmware(2, 0)}, kRules6210From20),
+    Case({.firmware = BelowFirmware(2, 0)}, kRules6210Below20),
+    Case({.firmware = FromFirmware(2, 0)}, kRules6210From20),
 };
-const ClickCase kCases6400[] = {Case("any", {}, kRules6400)};
+const ClickCase kCases6400[] = {Case({}, kRules6400)};
 const ClickCase kCases5910[] = {
-    Case("below 1.1", {.firmware = BelowFirmware(1, 1)}, kRules5910Below11),
-    Case("1.1 or later", {.firmware = FromFirmware(1, 1)}, kRules5910From11),
+    Case({.firmware = BelowFirmware(1, 1)}, kRules5910Below11),
+    Case({.firmware = FromFirmware(1, 1)}, kRules5910From11),
 };
-const ClickCase kCasesFmGuideOnly[] = {Case("any", {}, kRulesFmGuideOnly)};
+const ClickCase kCasesFmGuideOnly[] = {Case({}, kRulesFmGuideOnly)};
 // Help only: the one row is a choice, so a press on its switch column does
 // nothing, as for a product without rules.
-const ClickCase kCasesLanguageOnly[] = {Case("any, help only", {}, kRulesLanguageOnly)};
+const ClickCase kCasesLanguageOnly[] = {Case({}, kRulesLanguageOnly)};
 
 const ClickGroup kGroups[] = {
     {{0x3800}, kCases3800},         {{0x3136}, kCases3136},        {{0x3142}, kCases3142},

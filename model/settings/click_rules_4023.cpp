@@ -158,36 +158,36 @@ constexpr ClickRule kRules6812[] = {HeadsetLanguage(0),     VoxPhoneW0(1),      
 // --- the groups ----------------------------------------------------------------------------
 
 const ClickCase kCases4023[] = {
-    {"firmware 2.3 or later", {.firmware = FromFirmware(2, 3)}, kRules4023From23},
-    {"firmware below 2.3", {.firmware = BelowFirmware(2, 3)}, kRules4023Below23},
+    {{.firmware = FromFirmware(2, 3)}, kRules4023From23},
+    {{.firmware = BelowFirmware(2, 3)}, kRules4023Below23},
 };
-const ClickCase kCases6322[] = {{"0x6322", {}, kRules6322}};
-const ClickCase kCases3052[] = {{"0x3052, 0x3072, 0x3082", {}, kRules3052}};
-const ClickCase kCases6038[] = {{"0x6038, 0x6039", {}, kRules6038}};
+const ClickCase kCases6322[] = {{{}, kRules6322}};
+const ClickCase kCases3052[] = {{{}, kRules3052}};
+const ClickCase kCases6038[] = {{{}, kRules6038}};
 const ClickCase kCases3150[] = {
-    {"device state 4", {.states = ValueSet::OneOf({4})}, kRules3150State4},
-    {"device state other than 4", {.states = ValueSet::NoneOf({4})}, kRules3150},
+    {{.states = kDeviceState4}, kRules3150State4},
+    {{.states = kOtherDeviceStates}, kRules3150},
 };
-const ClickCase kCases321D[] = {{"0x321D", {}, kRules321D}};
-const ClickCase kCases6801[] = {{"0x6801 table", {}, kRules6801}};
-const ClickCase kCases6814[] = {{"0x6814 table", {}, kRules6814}};
-const ClickCase kCases6804[] = {{"0x6804", {}, kRules6804}};
-const ClickCase kCases683A[] = {{"0x683A, 0x6846, 0x6847, 0x6848", {}, kRules683A}};
-const ClickCase kCases6829[] = {{"0x6829 table", {}, kRules6829}};
-const ClickCase kCases6840[] = {{"0x6840 table", {}, kRules6840}};
-const ClickCase kCases6806[] = {{"0x6806", {}, kRules6806}};
-const ClickCase kCases6821[] = {{"0x6821, 0x6825", {}, kRules6821}};
-const ClickCase kCases6808[] = {{"0x6808", {}, kRules6808}};
-const ClickCase kCases6812[] = {{"0x6812", {}, kRules6812}};
+const ClickCase kCases321D[] = {{{}, kRules321D}};
+const ClickCase kCases6801[] = {{{}, kRules6801}};
+const ClickCase kCases6814[] = {{{}, kRules6814}};
+const ClickCase kCases6804[] = {{{}, kRules6804}};
+const ClickCase kCases683A[] = {{{}, kRules683A}};
+const ClickCase kCases6829[] = {{{}, kRules6829}};
+const ClickCase kCases6840[] = {{{}, kRules6840}};
+const ClickCase kCases6806[] = {{{}, kRules6806}};
+const ClickCase kCases6821[] = {{{}, kRules6821}};
+const ClickCase kCases6808[] = {{{}, kRules6808}};
+const ClickCase kCases6812[] = {{{}, kRules6812}};
 // The one row is a choice; a press on any other switch column does nothing.
 const ClickCase kCases5630[] = {
-    {"0x5630, 0x5632", {}, kRules5630, OtherRows::Nothing, OtherRows::Nothing},
+    {{}, kRules5630, OtherRows::Nothing, OtherRows::Nothing},
 };
-const ClickCase kCases5553[] = {{"0x5553", {}, kRules5553}};
-const ClickCase kCases5600[] = {{"0x5600", {}, kRules5600}};
-const ClickCase kCases6510[] = {{"0x6510, 0x6500", {}, kRules6510}};
-const ClickCase kCases3170[] = {{"0x3170", {}, kRules3170}};
-const ClickCase kCases3264[] = {{"0x3264", {}, std::span(kMusicPresetHeadsetRules).first(17)}};
+const ClickCase kCases5553[] = {{{}, kRules5553}};
+const ClickCase kCases5600[] = {{{}, kRules5600}};
+const ClickCase kCases6510[] = {{{}, kRules6510}};
+const ClickCase kCases3170[] = {{{}, kRules3170}};
+const ClickCase kCases3264[] = {{{}, std::span(kMusicPresetHeadsetRules).first(17)}};
 
 const ClickGroup kGroups[] = {
     {{0x4023}, kCases4023},

@@ -125,27 +125,32 @@ constexpr ClickRule kRulesI[] = {AudioMix(0, kLocksRows1And2),
                                  HdSpeaker(12, kHdSpeakerRow12),
                                  Equalizer(13)};
 
-constexpr ValueSet kVariant1 = ValueSet::OneOf({1});
-constexpr ValueSet kOtherVariants = ValueSet::NoneOf({1});
 // From 2.2 the variants other than 1 split by the device states.
 constexpr Cond kFrom22{.firmware = FromFirmware(2, 2), .variants = kOtherVariants};
 
+// Lettered as the grid's tables are (the grid's table J is case I here).
+constexpr ClickCase Lettered(const char* letter, Cond cond, std::span<const ClickRule> rules) {
+  return {.cond = cond, .rules = rules, .letter = letter};
+}
+
 const ClickCase kCases[] = {
-    {"A", {.firmware = BelowFirmware(1, 1)}, kRulesA},
-    {"B", {.firmware = BetweenFirmware(1, 1, 1, 2)}, kRulesB},
-    {"C", {.firmware = BetweenFirmware(1, 2, 1, 5)}, kRulesC},
-    {"D", {.firmware = BetweenFirmware(1, 5, 2, 5), .variants = kVariant1}, kRulesD},
-    {"E", {.firmware = FromFirmware(2, 5), .variants = kVariant1}, kRulesE},
-    {"D",
-     {.firmware = FromFirmware(1, 5), .fullFirmware = BelowFullFirmware(2, 0, 2, 3), .variants = kOtherVariants},
-     kRulesD},
-    {"F",
-     {.firmware = BelowFirmware(2, 2), .fullFirmware = FromFullFirmware(2, 0, 2, 3), .variants = kOtherVariants},
-     kRulesF},
-    {"G", WithStates(kFrom22, 4, 5), kRulesG},
-    {"H", WithStates(kFrom22, 4, 6), kRulesH},
-    {"I", WithStates(kFrom22, 3, 6), kRulesI},
-    {"F", kFrom22, kRulesF},
+    Lettered("A", {.firmware = BelowFirmware(1, 1)}, kRulesA),
+    Lettered("B", {.firmware = BetweenFirmware(1, 1, 1, 2)}, kRulesB),
+    Lettered("C", {.firmware = BetweenFirmware(1, 2, 1, 5)}, kRulesC),
+    Lettered("D", {.firmware = BetweenFirmware(1, 5, 2, 5), .variants = kVariant1}, kRulesD),
+    Lettered("E", {.firmware = FromFirmware(2, 5), .variants = kVariant1}, kRulesE),
+    Lettered(
+        "D",
+        {.firmware = FromFirmware(1, 5), .fullFirmware = BelowFullFirmware(2, 0, 2, 3), .variants = kOtherVariants},
+        kRulesD),
+    Lettered(
+        "F",
+        {.firmware = BelowFirmware(2, 2), .fullFirmware = FromFullFirmware(2, 0, 2, 3), .variants = kOtherVariants},
+        kRulesF),
+    Lettered("G", WithStates(kFrom22, 4, 5), kRulesG),
+    Lettered("H", WithStates(kFrom22, 4, 6), kRulesH),
+    Lettered("I", WithStates(kFrom22, 3, 6), kRulesI),
+    Lettered("F", kFrom22, kRulesF),
 };
 
 const ClickGroup kGroups[] = {{{0x4210}, kCases}};

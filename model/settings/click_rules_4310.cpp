@@ -52,10 +52,10 @@ constexpr ClickRule kRules6838[] = {
     bits::VoicePromptW0(3),  VoxSensitivityPhone(4), bits::VolumeManagementW0(5),
     SensitivityWithRadio(6), bits::ReachOutW0(7),    {8, "HelpTextAutoOff", 180, SwitchAt(SETTING(AutoPowerOffW0At9))}};
 
-const ClickCase kCases4310[] = {{"0x4310, 0x4350, 0x4330, 0x4510, 0x4530, 0x2030", {}, kRules4310}};
-const ClickCase kCases4610[] = {{"0x4610", {}, kRules4610}};
-const ClickCase kCases4410[] = {{"0x4410, 0x4430", {}, kRules4410}};
-const ClickCase kCases6838[] = {{"0x6838", {}, kRules6838}};
+const ClickCase kCases4310[] = {{{}, kRules4310}};
+const ClickCase kCases4610[] = {{{}, kRules4610}};
+const ClickCase kCases4410[] = {{{}, kRules4410}};
+const ClickCase kCases6838[] = {{{}, kRules6838}};
 
 const ClickGroup kGroups[] = {
     {{0x4310, 0x4350, 0x4330}, kCases4310},

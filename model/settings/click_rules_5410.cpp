@@ -75,38 +75,34 @@ constexpr ClickRule kRules5416Below11[] = {Boost(0),          SmartVolume(1), Vo
                                            FmGuide(8),        Sidetone(9),    NoiseReduction(10)};
 
 // A row no rule lists does nothing in either column.
-constexpr ClickCase Case(const char* name, Cond cond, std::span<const ClickRule> rules) {
-  return {name, cond, rules, OtherRows::Nothing, OtherRows::Nothing};
+constexpr ClickCase Case(Cond cond, std::span<const ClickRule> rules) {
+  return {cond, rules, OtherRows::Nothing, OtherRows::Nothing};
 }
 
-constexpr ValueSet kState4 = ValueSet::OneOf({4});
-constexpr ValueSet kOtherStates = ValueSet::NoneOf({4});
-
 const ClickCase kCases5410[] = {
-    Case("below 1.1", {.firmware = BelowFirmware(1, 1)}, kRules5410Below11),
-    Case("1.1 to below 2.0", {.firmware = BetweenFirmware(1, 1, 2, 0)}, kRules5410From11),
-    Case("2.0 or later", {.firmware = FromFirmware(2, 0)}, kRules5410From20),
+    Case({.firmware = BelowFirmware(1, 1)}, kRules5410Below11),
+    Case({.firmware = BetweenFirmware(1, 1, 2, 0)}, kRules5410From11),
+    Case({.firmware = FromFirmware(2, 0)}, kRules5410From20),
 };
 const ClickCase kCases5412[] = {
-    Case("below 1.1", {.firmware = BelowFirmware(1, 1)}, kRulesTwoLocked),
-    Case("1.1 to below 1.2", {.firmware = BetweenFirmware(1, 1, 1, 2)}, kRulesThreeLocked),
-    Case("1.2 or later, device state 4", {.firmware = FromFirmware(1, 2), .states = kState4}, kRulesThreeLockedState4),
-    Case("1.2 or later, device state not 4", {.firmware = FromFirmware(1, 2), .states = kOtherStates},
-         kRulesThreeLocked),
+    Case({.firmware = BelowFirmware(1, 1)}, kRulesTwoLocked),
+    Case({.firmware = BetweenFirmware(1, 1, 1, 2)}, kRulesThreeLocked),
+    Case({.firmware = FromFirmware(1, 2), .states = kDeviceState4}, kRulesThreeLockedState4),
+    Case({.firmware = FromFirmware(1, 2), .states = kOtherDeviceStates}, kRulesThreeLocked),
 };
 const ClickCase kCases5414[] = {
-    Case("below 1.1", {.firmware = BelowFirmware(1, 1)}, kRulesTwoLocked),
-    Case("1.1 or later", {.firmware = FromFirmware(1, 1)}, kRulesThreeLocked),
+    Case({.firmware = BelowFirmware(1, 1)}, kRulesTwoLocked),
+    Case({.firmware = FromFirmware(1, 1)}, kRulesThreeLocked),
 };
-const ClickCase kCases5420[] = {Case("any", {}, kRulesThreeLocked)};
+const ClickCase kCases5420[] = {Case({}, kRulesThreeLocked)};
 const ClickCase kCases5418[] = {
-    Case("device state 4", {.states = kState4}, kRulesThreeLockedState4),
-    Case("device state not 4", {.states = kOtherStates}, kRulesThreeLocked),
+    Case({.states = kDeviceState4}, kRulesThreeLockedState4),
+    Case({.states = kOtherDeviceStates}, kRulesThreeLocked),
 };
 const ClickCase kCases5416[] = {
-    Case("below 1.1", {.firmware = BelowFirmware(1, 1)}, kRules5416Below11),
-    Case("1.1 to below 1.2", {.firmware = BetweenFirmware(1, 1, 1, 2)}, kRulesTwoLocked),
-    Case("1.2 or later", {.firmware = FromFirmware(1, 2)}, kRulesThreeLocked),
+    Case({.firmware = BelowFirmware(1, 1)}, kRules5416Below11),
+    Case({.firmware = BetweenFirmware(1, 1, 1, 2)}, kRulesTwoLocked),
+    Case({.firmware = FromFirmware(1, 2)}, kRulesThreeLocked),
 };
 
 const ClickGroup kGroups[] = {

@@ -60,25 +60,23 @@ constexpr ClickRule kRules5610From20[] = {Boost(0),          VoxPhone(1), VoxInt
                                           SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoicePrompt(7),
                                           FmGuide(8),        Sidetone(9), NoiseReduction(10)};
 
-constexpr Cond kState4{.states = ValueSet::OneOf({4})};
-
-const ClickCase kCases5426[] = {{"device state 4", kState4, kRules5426State4}, {"other states", {}, kRules5426}};
-const ClickCase kCases6112[] = {{"0x6112", {}, kRules6112}};
-const ClickCase kCases6114[] = {{"0x6114", {}, kRules6114}};
-const ClickCase kCases5534[] = {{"device state 4", kState4, kRules5534State4}, {"other states", {}, kRules5534}};
-const ClickCase kCases6310[] = {{"0x6310", {}, kRules6310}};
-const ClickCase kCases3080[] = {{"0x3080", {}, kRules3080}};
+const ClickCase kCases5426[] = {{{.states = kDeviceState4}, kRules5426State4}, {{}, kRules5426}};
+const ClickCase kCases6112[] = {{{}, kRules6112}};
+const ClickCase kCases6114[] = {{{}, kRules6114}};
+const ClickCase kCases5534[] = {{{.states = kDeviceState4}, kRules5534State4}, {{}, kRules5534}};
+const ClickCase kCases6310[] = {{{}, kRules6310}};
+const ClickCase kCases3080[] = {{{}, kRules3080}};
 // 0x3070 in device state 4, without its FM Station Guide, has 0x3080's rows.
-const ClickCase kCases3070[] = {{"device state 4", kState4, kRules3080}, {"other states", {}, kRules3070}};
-const ClickCase kCases6320[] = {{"0x6320", {}, kRules6320}};
-const ClickCase kCases5526[] = {{"below 2.0", {.firmware = BelowFirmware(2, 0)}, kRules5526},
-                                {"2.0 or later", {.firmware = FromFirmware(2, 0)}, kRules5526From20}};
-const ClickCase kCases5720[] = {{"0x5720", {}, kRules5526}};
+const ClickCase kCases3070[] = {{{.states = kDeviceState4}, kRules3080}, {{}, kRules3070}};
+const ClickCase kCases6320[] = {{{}, kRules6320}};
+const ClickCase kCases5526[] = {{{.firmware = BelowFirmware(2, 0)}, kRules5526},
+                                {{.firmware = FromFirmware(2, 0)}, kRules5526From20}};
+const ClickCase kCases5720[] = {{{}, kRules5526}};
 // The switches of this group act only on its rows; a press past them does nothing.
 const ClickCase kCases5610[] = {
-    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, kRules5610, OtherRows::Nothing, OtherRows::Nothing},
-    {"1.1 to 2.0", {.firmware = BetweenFirmware(1, 1, 2, 0)}, kRules5610From11, OtherRows::Nothing, OtherRows::Nothing},
-    {"2.0 or later", {.firmware = FromFirmware(2, 0)}, kRules5610From20, OtherRows::Nothing, OtherRows::Nothing},
+    {{.firmware = BelowFirmware(1, 1)}, kRules5610, OtherRows::Nothing, OtherRows::Nothing},
+    {{.firmware = BetweenFirmware(1, 1, 2, 0)}, kRules5610From11, OtherRows::Nothing, OtherRows::Nothing},
+    {{.firmware = FromFirmware(2, 0)}, kRules5610From20, OtherRows::Nothing, OtherRows::Nothing},
 };
 
 const ClickGroup kGroups[] = {

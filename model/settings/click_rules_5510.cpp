@@ -156,18 +156,10 @@ constexpr ClickRule kRulesFrom30[] = {Boost(0),
                                       CameraSleep(24)};
 
 const ClickCase kCases[] = {
-    {"below 2.0", {.firmware = BelowFirmware(2, 0)}, kRulesBelow20, OtherRows::Refresh, OtherRows::RefreshOnly},
-    {"2.0 to below 2.2",
-     {.firmware = BetweenFirmware(2, 0, 2, 2)},
-     kRulesFrom20,
-     OtherRows::Refresh,
-     OtherRows::RefreshOnly},
-    {"2.2 to below 3.0",
-     {.firmware = BetweenFirmware(2, 2, 3, 0)},
-     kRulesFrom22,
-     OtherRows::Refresh,
-     OtherRows::RefreshOnly},
-    {"3.0 or later", {.firmware = FromFirmware(3, 0)}, kRulesFrom30, OtherRows::Refresh, OtherRows::RefreshOnly},
+    {{.firmware = BelowFirmware(2, 0)}, kRulesBelow20, OtherRows::Refresh, OtherRows::RefreshOnly},
+    {{.firmware = BetweenFirmware(2, 0, 2, 2)}, kRulesFrom20, OtherRows::Refresh, OtherRows::RefreshOnly},
+    {{.firmware = BetweenFirmware(2, 2, 3, 0)}, kRulesFrom22, OtherRows::Refresh, OtherRows::RefreshOnly},
+    {{.firmware = FromFirmware(3, 0)}, kRulesFrom30, OtherRows::Refresh, OtherRows::RefreshOnly},
 };
 
 const ClickGroup kGroups[] = {{{0x5510}, kCases}};

@@ -41,19 +41,17 @@ constexpr ClickRule kRules5424Q[] = {
     SourcePriority(5), HdVoice(6),  HdIntercom(7), VoxSensitivity(8), SmartVolume(9),
     VoicePrompt(10),   FmGuide(11), Sidetone(12),  NoiseReduction(13)};
 
-constexpr ValueSet kState4 = ValueSet::OneOf({4});
-
-const ClickCase kCases3300[] = {{"0x3300", {}, kRules3300}};
+const ClickCase kCases3300[] = {{{}, kRules3300}};
 const ClickCase kCases5520[] = {
-    {"A: below 1.1", {.firmware = BelowFirmware(1, 1)}, kRules5520A},
-    {"B: 1.1 to 1.3", {.firmware = BetweenFirmware(1, 1, 1, 3)}, kRules5520B},
-    {"C: 1.3 to 2.0", {.firmware = BetweenFirmware(1, 3, 2, 0)}, kRules5520C},
-    {"D: from 2.0, device state 4", {.firmware = FromFirmware(2, 0), .states = kState4}, kRules5520D},
-    {"E: from 2.0", {.firmware = FromFirmware(2, 0)}, kRules5520E},
+    {{.firmware = BelowFirmware(1, 1)}, kRules5520A},
+    {{.firmware = BetweenFirmware(1, 1, 1, 3)}, kRules5520B},
+    {{.firmware = BetweenFirmware(1, 3, 2, 0)}, kRules5520C},
+    {{.firmware = FromFirmware(2, 0), .states = kDeviceState4}, kRules5520D},
+    {{.firmware = FromFirmware(2, 0)}, kRules5520E},
 };
 const ClickCase kCases5424[] = {
-    {"P: device state 4", {.states = kState4}, kRules5424P},
-    {"Q", {}, kRules5424Q},
+    {{.states = kDeviceState4}, kRules5424P},
+    {{}, kRules5424Q},
 };
 
 const ClickGroup kGroups[] = {

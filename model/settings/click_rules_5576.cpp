@@ -47,38 +47,27 @@ constexpr ClickRule kRules5550From20[] = {
 // as the firmware shows them) are choices without help.
 constexpr ClickRule kRulesChannelUnits[] = {{0, "", 0, kCombo}, {1, "", 0, kCombo}, {2, "", 0, kCombo}};
 
-const ClickCase kCases5576[] = {{"0x5576", {}, kRules5576, OtherRows::Refresh, OtherRows::Nothing}};
+const ClickCase kCases5576[] = {{{}, kRules5576, OtherRows::Refresh, OtherRows::Nothing}};
 const ClickCase kCases5530[] = {
-    {"below 1.4", {.firmware = BelowFirmware(1, 4)}, kRules5530Below14, OtherRows::Nothing, OtherRows::Nothing},
-    {"1.4 to below 2.0", {.firmware = BetweenFirmware(1, 4, 2, 0)}, kRules5532, OtherRows::Nothing, OtherRows::Nothing},
-    {"2.0 to below 2.1",
-     {.firmware = BetweenFirmware(2, 0, 2, 1)},
-     kRules5530From20,
-     OtherRows::Nothing,
-     OtherRows::Nothing},
-    {"2.1 or later, device state 4",
-     {.firmware = FromFirmware(2, 1), .states = ValueSet::OneOf({4})},
+    {{.firmware = BelowFirmware(1, 4)}, kRules5530Below14, OtherRows::Nothing, OtherRows::Nothing},
+    {{.firmware = BetweenFirmware(1, 4, 2, 0)}, kRules5532, OtherRows::Nothing, OtherRows::Nothing},
+    {{.firmware = BetweenFirmware(2, 0, 2, 1)}, kRules5530From20, OtherRows::Nothing, OtherRows::Nothing},
+    {{.firmware = FromFirmware(2, 1), .states = kDeviceState4},
      kRules5530From21State4,
      OtherRows::Nothing,
      OtherRows::Nothing},
-    {"2.1 or later, device state not 4",
-     {.firmware = FromFirmware(2, 1), .states = ValueSet::NoneOf({4})},
+    {{.firmware = FromFirmware(2, 1), .states = kOtherDeviceStates},
      kRules5530From20,
      OtherRows::Nothing,
      OtherRows::Nothing},
 };
-const ClickCase kCases5532[] = {{"0x5532", {}, kRules5532, OtherRows::Nothing, OtherRows::Nothing}};
+const ClickCase kCases5532[] = {{{}, kRules5532, OtherRows::Nothing, OtherRows::Nothing}};
 const ClickCase kCases5550[] = {
-    {"below 1.2", {.firmware = BelowFirmware(1, 2)}, kRules5550Below12, OtherRows::Nothing, OtherRows::Nothing},
-    {"1.2 to below 2.0",
-     {.firmware = BetweenFirmware(1, 2, 2, 0)},
-     kRules5550From12,
-     OtherRows::Nothing,
-     OtherRows::Nothing},
-    {"2.0 or later", {.firmware = FromFirmware(2, 0)}, kRules5550From20, OtherRows::Nothing, OtherRows::Nothing},
+    {{.firmware = BelowFirmware(1, 2)}, kRules5550Below12, OtherRows::Nothing, OtherRows::Nothing},
+    {{.firmware = BetweenFirmware(1, 2, 2, 0)}, kRules5550From12, OtherRows::Nothing, OtherRows::Nothing},
+    {{.firmware = FromFirmware(2, 0)}, kRules5550From20, OtherRows::Nothing, OtherRows::Nothing},
 };
-const ClickCase kCasesChannelUnits[] = {
-    {"0x3560 and 0x3570", {}, kRulesChannelUnits, OtherRows::Nothing, OtherRows::Nothing}};
+const ClickCase kCasesChannelUnits[] = {{{}, kRulesChannelUnits, OtherRows::Nothing, OtherRows::Nothing}};
 
 const ClickGroup kGroups[] = {
     {{0x5576}, kCases5576},

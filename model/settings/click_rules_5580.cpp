@@ -60,18 +60,14 @@ constexpr OtherRows kRefresh = OtherRows::Refresh;
 constexpr OtherRows kNothing = OtherRows::Nothing;
 
 const ClickCase kCases5580[] = {
-    {"below 2.0", {.firmware = BelowFirmware(2, 0)}, kRules5580Below20, kRefresh, kNothing},
-    {"2.0 to 2.6", {.firmware = BetweenFirmware(2, 0, 2, 6)}, kRulesMix, kRefresh, kNothing},
-    {"2.6 or later", {.firmware = FromFirmware(2, 6)}, kRulesHdSpeaker, kRefresh, kNothing},
+    {{.firmware = BelowFirmware(2, 0)}, kRules5580Below20, kRefresh, kNothing},
+    {{.firmware = BetweenFirmware(2, 0, 2, 6)}, kRulesMix, kRefresh, kNothing},
+    {{.firmware = FromFirmware(2, 6)}, kRulesHdSpeaker, kRefresh, kNothing},
 };
 const ClickCase kCases5570[] = {
-    {"below 1.4", {.firmware = BelowFirmware(1, 4)}, kRulesMix, kRefresh, kNothing},
-    {"1.4 or later, device state 4",
-     {.firmware = FromFirmware(1, 4), .states = ValueSet::OneOf({4})},
-     kRules5570State4,
-     kRefresh,
-     kNothing},
-    {"1.4 or later", {.firmware = FromFirmware(1, 4)}, kRulesHdSpeaker, kRefresh, kNothing},
+    {{.firmware = BelowFirmware(1, 4)}, kRulesMix, kRefresh, kNothing},
+    {{.firmware = FromFirmware(1, 4), .states = kDeviceState4}, kRules5570State4, kRefresh, kNothing},
+    {{.firmware = FromFirmware(1, 4)}, kRulesHdSpeaker, kRefresh, kNothing},
 };
 
 const ClickGroup kGroups[] = {

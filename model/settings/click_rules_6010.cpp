@@ -51,21 +51,21 @@ constexpr ClickRule kRules6020[] = {NavigationInterrupt(0), VoxPhone(1), VoxSens
 constexpr OtherRows kNothing = OtherRows::Nothing;
 
 const ClickCase kCases6010[] = {
-    {"below 1.2", {.firmware = BelowFirmware(1, 2)}, kRules6010Below12, kNothing, kNothing},
-    {"1.2 or later", {.firmware = FromFirmware(1, 2)}, kRules6010From12, kNothing, kNothing},
+    {{.firmware = BelowFirmware(1, 2)}, kRules6010Below12, kNothing, kNothing},
+    {{.firmware = FromFirmware(1, 2)}, kRules6010From12, kNothing, kNothing},
 };
 const ClickCase kCases6014[] = {
-    {"below 1.2", {.firmware = BelowFirmware(1, 2)}, kRulesPlain, kNothing, kNothing},
-    {"1.2 or later", {.firmware = FromFirmware(1, 2)}, kRulesNavigation, kNothing, kNothing},
+    {{.firmware = BelowFirmware(1, 2)}, kRulesPlain, kNothing, kNothing},
+    {{.firmware = FromFirmware(1, 2)}, kRulesNavigation, kNothing, kNothing},
 };
-const ClickCase kCases6026[] = {{"any", {}, kRulesNavigation, kNothing, kNothing}};
-const ClickCase kCases6028[] = {{"any", {}, kRules6028, kNothing, kNothing}};
-const ClickCase kCases6034[] = {{"any", {}, kRules6034, kNothing, kNothing}};
+const ClickCase kCases6026[] = {{{}, kRulesNavigation, kNothing, kNothing}};
+const ClickCase kCases6028[] = {{{}, kRules6028, kNothing, kNothing}};
+const ClickCase kCases6034[] = {{{}, kRules6034, kNothing, kNothing}};
 const ClickCase kCases6018[] = {
-    {"below 1.1", {.firmware = BelowFirmware(1, 1)}, kRulesPlain, kNothing, kNothing},
-    {"1.1 or later", {.firmware = FromFirmware(1, 1)}, kRulesNavigation, kNothing, kNothing},
+    {{.firmware = BelowFirmware(1, 1)}, kRulesPlain, kNothing, kNothing},
+    {{.firmware = FromFirmware(1, 1)}, kRulesNavigation, kNothing, kNothing},
 };
-const ClickCase kCases6020[] = {{"any", {}, kRules6020, kNothing, kNothing}};
+const ClickCase kCases6020[] = {{{}, kRules6020, kNothing, kNothing}};
 
 const ClickGroup kGroups[] = {
     {{0x6010, 0x6012}, kCases6010},

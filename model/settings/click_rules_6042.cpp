@@ -20,7 +20,7 @@ constexpr ClickRule kRules6042[] = {
     VoxSensitivity(10),
 };
 
-const ClickCase kCases6042[] = {{"0x6042", {}, kRules6042}};
+const ClickCase kCases6042[] = {{{}, kRules6042}};
 
 const ClickGroup kGroups[] = {{{0x6042}, kCases6042}};
 

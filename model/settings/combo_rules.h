@@ -19,7 +19,6 @@ struct ComboRule {
 };
 
 struct ComboCase {
-  const char* name;
   Cond cond;
   std::span<const ComboRule> rules;
 };

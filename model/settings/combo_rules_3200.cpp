@@ -53,31 +53,28 @@ constexpr ComboRule kRules3701[] = {SourcePriority(3), VoxW1At9(8)};
 constexpr ComboRule kRules3800[] = {kUnitLanguage,
                                     {4, {"g_textMeshVoxSensitivity"}, SETTING(VeilmixSensitivityW1At7To9), kMinusOne}};
 
-const ComboCase kCases3215[] = {{"always", {}, kRules3215}};
-const ComboCase kCases321B[] = {{"always", {}, kRules321B}};
-const ComboCase kCases321D[] = {{"always", {}, kRules321D}};
-const ComboCase kCases3221[] = {{"always", {}, kRules3221}};
-const ComboCase kCases3223[] = {{"always", {}, kRules3223}};
-const ComboCase kCases3232[] = {{"always", {}, kRules3232}};
-const ComboCase kCases3260[] = {{"always", {}, kRules3260}};
-const ComboCase kCases3300[] = {{"always", {}, kRules3300}};
-const ComboCase kCases3310[] = {{"always", {}, kRules3310}};
-const ComboCase kCases3320[] = {{"always", {}, kRules3320}};
-const ComboCase kCases3340[] = {{"always", {}, kRules3340}};
-const ComboCase kCases3341[] = {{"always", {}, kRules3341}};
-const ComboCase kCases3350[] = {{"always", {}, kRules3350}};
-const ComboCase kCases3370[] = {{"always", {}, kRules3370}};
-const ComboCase kCases3400[] = {{"always", {}, kRules3400}};
-const ComboCase kCases3410[] = {{"always", {}, kRules3410}};
-const ComboCase kCases3500[] = {{"always", {}, kRules3500}};
-const ComboCase kCases3701[] = {{"always", {}, kRules3701}};
-const ComboCase kCases3800[] = {{"always", {}, kRules3800}};
+const ComboCase kCases3215[] = {{{}, kRules3215}};
+const ComboCase kCases321B[] = {{{}, kRules321B}};
+const ComboCase kCases321D[] = {{{}, kRules321D}};
+const ComboCase kCases3221[] = {{{}, kRules3221}};
+const ComboCase kCases3223[] = {{{}, kRules3223}};
+const ComboCase kCases3232[] = {{{}, kRules3232}};
+const ComboCase kCases3260[] = {{{}, kRules3260}};
+const ComboCase kCases3300[] = {{{}, kRules3300}};
+const ComboCase kCases3310[] = {{{}, kRules3310}};
+const ComboCase kCases3320[] = {{{}, kRules3320}};
+const ComboCase kCases3340[] = {{{}, kRules3340}};
+const ComboCase kCases3341[] = {{{}, kRules3341}};
+const ComboCase kCases3350[] = {{{}, kRules3350}};
+const ComboCase kCases3370[] = {{{}, kRules3370}};
+const ComboCase kCases3400[] = {{{}, kRules3400}};
+const ComboCase kCases3410[] = {{{}, kRules3410}};
+const ComboCase kCases3500[] = {{{}, kRules3500}};
+const ComboCase kCases3701[] = {{{}, kRules3701}};
+const ComboCase kCases3800[] = {{{}, kRules3800}};
 
 // --- the speaker-accessory families: without a speaker accessory (codes 0-7)
 // the Speakers row is missing and the rows after it move up by two.
-
-constexpr ValueSet kNoSpeakers = ValueSet::Range(0, 7);
-constexpr ValueSet kSpeakers = ValueSet::Range(8, 15);
 
 template <int kVoxWithout>
 struct AccessoryLayout {
@@ -96,25 +93,23 @@ using Layout13 = AccessoryLayout<13>;
 using Layout10 = AccessoryLayout<10>;
 
 const ComboCase kCases3210[] = {
-    {"fw < 1.1", {.firmware = BelowFirmware(1, 1)}, Layout11::kWithout},
-    {"fw >= 1.1, accessory 0-7", {.firmware = FromFirmware(1, 1), .accessories = kNoSpeakers}, Layout13::kWithout},
-    {"fw >= 1.1, accessory 8-15",
-     {.firmware = FromFirmware(1, 1), .accessories = kSpeakers},
-     Layout13::kWithEnablingBoost},
+    {{.firmware = BelowFirmware(1, 1)}, Layout11::kWithout},
+    {{.firmware = FromFirmware(1, 1), .accessories = kStandardCodes}, Layout13::kWithout},
+    {{.firmware = FromFirmware(1, 1), .accessories = kPartnerCodes}, Layout13::kWithEnablingBoost},
 };
 const ComboCase kCases3211[] = {
-    {"probe A = 4, accessory 0-7", {.states = ValueSet::OneOf({4}), .accessories = kNoSpeakers}, Layout10::kWithout},
-    {"probe A = 4, accessory 8-15", {.states = ValueSet::OneOf({4}), .accessories = kSpeakers}, Layout10::kWith},
-    {"probe A not 4, accessory 0-7", {.states = ValueSet::NoneOf({4}), .accessories = kNoSpeakers}, Layout11::kWithout},
-    {"probe A not 4, accessory 8-15", {.states = ValueSet::NoneOf({4}), .accessories = kSpeakers}, Layout11::kWith},
+    {{.states = kDeviceState4, .accessories = kStandardCodes}, Layout10::kWithout},
+    {{.states = kDeviceState4, .accessories = kPartnerCodes}, Layout10::kWith},
+    {{.states = kOtherDeviceStates, .accessories = kStandardCodes}, Layout11::kWithout},
+    {{.states = kOtherDeviceStates, .accessories = kPartnerCodes}, Layout11::kWith},
 };
 const ComboCase kCases3212[] = {
-    {"accessory 0-7", {.accessories = kNoSpeakers}, Layout13::kWithout},
-    {"accessory 8-15", {.accessories = kSpeakers}, Layout13::kWith},
+    {{.accessories = kStandardCodes}, Layout13::kWithout},
+    {{.accessories = kPartnerCodes}, Layout13::kWith},
 };
 const ComboCase kCases3214[] = {
-    {"accessory 0-7", {.accessories = kNoSpeakers}, Layout11::kWithout},
-    {"accessory 8-15", {.accessories = kSpeakers}, Layout11::kWith},
+    {{.accessories = kStandardCodes}, Layout11::kWithout},
+    {{.accessories = kPartnerCodes}, Layout11::kWith},
 };
 
 // --- 0x3560 and 0x3570: by the numbered version 1.4.3 -----------------------------------
@@ -125,16 +120,15 @@ constexpr ComboRule kChannelVolume[] = {Channel(0), kVolume};
 constexpr ComboRule kChannelVolumeMicrophone[] = {Channel(0), kVolume, kMicrophone};
 constexpr Cond kFrom143{.fullFirmware = FromNumberedFirmware(1, 4, 3)};
 
-const ComboCase kCases3560[] = {{"fw3 >= 1.4.3", kFrom143, kChannelVolumeMicrophone},
-                                {"fw3 < 1.4.3", {}, kChannelVolume}};
-const ComboCase kCases3570[] = {{"fw3 >= 1.4.3", kFrom143, kChannelVolumeMicrophone}, {"fw3 < 1.4.3", {}, kRules3500}};
+const ComboCase kCases3560[] = {{kFrom143, kChannelVolumeMicrophone}, {{}, kChannelVolume}};
+const ComboCase kCases3570[] = {{kFrom143, kChannelVolumeMicrophone}, {{}, kRules3500}};
 
 // --- 0x4023: the language row moves down from 2.3 ---------------------------------------
 
 constexpr ComboRule k4023Below23[] = {HeadsetLanguageW1(3)};
 constexpr ComboRule k4023From23[] = {HeadsetLanguageW1(4)};
-const ComboCase kCases4023[] = {{"fw < 2.3", {.firmware = BelowFirmware(2, 3)}, k4023Below23},
-                                {"fw >= 2.3", {.firmware = FromFirmware(2, 3)}, k4023From23}};
+const ComboCase kCases4023[] = {{{.firmware = BelowFirmware(2, 3)}, k4023Below23},
+                                {{.firmware = FromFirmware(2, 3)}, k4023From23}};
 
 const ComboGroup kGroups[] = {
     {{0x3215}, kCases3215},

@@ -99,37 +99,35 @@ constexpr ComboRule kRules6811Other[] = {{0, {"g_textUnitLanguage"}, SETTING(Dev
                                          VoxW1At8(4),
                                          VeilmixW1At12(6, kVeilmix)};
 
-const ComboCase kCases5418[] = {{"always", {}, kRules5418}};
-const ComboCase kCases5424[] = {{"always", {}, kRules5424}};
-const ComboCase kCases5426[] = {{"always", {}, kRules5426}};
-const ComboCase kCases5440[] = {{"always", {}, kRules5440}};
-const ComboCase kCases5442[] = {{"always", {}, kRules5442}};
-const ComboCase kCases5552[] = {{"device state 4", {.states = ValueSet::OneOf({4})}, kRules5552State4},
-                                {"always", {}, kRules5552}};
-const ComboCase kCases5553[] = {{"always", {}, kRules5553}};
-const ComboCase kCases5576[] = {{"always", {}, kRules5576}};
-const ComboCase kCases5592[] = {{"always", {}, kRules5592}};
-const ComboCase kCases5595[] = {{"always", {}, kRules5595}};
-const ComboCase kCases5596[] = {{"always", {}, kRules5596}};
-const ComboCase kCases5600[] = {{"always", {}, kRules5600}};
-const ComboCase kCases5630[] = {{"always", {}, kRules5630}};
-const ComboCase kCases5720[] = {{"always", {}, kRules5720}};
-const ComboCase kCases6020[] = {{"always", {}, kRules6020}};
-const ComboCase kCases6026[] = {{"always", {}, kRules6026}};
-const ComboCase kCases6028[] = {{"always", {}, kRules6028}};
-const ComboCase kCases6034[] = {{"always", {}, kRules6034}};
-const ComboCase kCases6038[] = {{"always", {}, kRules6038}};
-const ComboCase kCases6112[] = {{"always", {}, kRules6112}};
-const ComboCase kCases6114[] = {{"always", {}, kRules6114}};
-const ComboCase kCases6461[] = {{"always", {}, kRules6461}};
-const ComboCase kCases6500[] = {{"always", {}, kRules6500}};
-const ComboCase kCases6801[] = {{"always", {}, kRules6801}};
-const ComboCase kCases6804[] = {{"always", {}, kRules6804}};
-const ComboCase kCases6808[] = {{"always", {}, kRules6808}};
-const ComboCase kCases6811[] = {{"language set 0", {.languageSets = ValueSet::OneOf({0})}, kRules6811Set0},
-                                {"another language set", {}, kRules6811Other}};
-const ComboCase kCases6812[] = {{"always", {}, kRules6812}};
-const ComboCase kCases6839[] = {{"always", {}, kRules6839}};
+const ComboCase kCases5418[] = {{{}, kRules5418}};
+const ComboCase kCases5424[] = {{{}, kRules5424}};
+const ComboCase kCases5426[] = {{{}, kRules5426}};
+const ComboCase kCases5440[] = {{{}, kRules5440}};
+const ComboCase kCases5442[] = {{{}, kRules5442}};
+const ComboCase kCases5552[] = {{{.states = kDeviceState4}, kRules5552State4}, {{}, kRules5552}};
+const ComboCase kCases5553[] = {{{}, kRules5553}};
+const ComboCase kCases5576[] = {{{}, kRules5576}};
+const ComboCase kCases5592[] = {{{}, kRules5592}};
+const ComboCase kCases5595[] = {{{}, kRules5595}};
+const ComboCase kCases5596[] = {{{}, kRules5596}};
+const ComboCase kCases5600[] = {{{}, kRules5600}};
+const ComboCase kCases5630[] = {{{}, kRules5630}};
+const ComboCase kCases5720[] = {{{}, kRules5720}};
+const ComboCase kCases6020[] = {{{}, kRules6020}};
+const ComboCase kCases6026[] = {{{}, kRules6026}};
+const ComboCase kCases6028[] = {{{}, kRules6028}};
+const ComboCase kCases6034[] = {{{}, kRules6034}};
+const ComboCase kCases6038[] = {{{}, kRules6038}};
+const ComboCase kCases6112[] = {{{}, kRules6112}};
+const ComboCase kCases6114[] = {{{}, kRules6114}};
+const ComboCase kCases6461[] = {{{}, kRules6461}};
+const ComboCase kCases6500[] = {{{}, kRules6500}};
+const ComboCase kCases6801[] = {{{}, kRules6801}};
+const ComboCase kCases6804[] = {{{}, kRules6804}};
+const ComboCase kCases6808[] = {{{}, kRules6808}};
+const ComboCase kCases6811[] = {{{.languageSets = kLanguageSet0}, kRules6811Set0}, {{}, kRules6811Other}};
+const ComboCase kCases6812[] = {{{}, kRules6812}};
+const ComboCase kCases6839[] = {{{}, kRules6839}};
 
 // --- families by the firmware ---------------------------------------------------------
 
@@ -144,20 +142,19 @@ constexpr FirmwareRange k11To20 = BetweenFirmware(1, 1, 2, 0);
 constexpr ComboRule k5410Below11[] = {SmartVolumeW16(1), VoxW14(4)};
 constexpr ComboRule k5410Below20[] = {SmartVolumeW16(1), VoxW14(5)};
 constexpr ComboRule k5410From20[] = {SmartVolumeW16(1), VoxW14(8), SourcePriority(5)};
-const ComboCase kCases5410[] = {{"fw < 1.1", {.firmware = kBelow11}, k5410Below11},
-                                {"1.1 <= fw < 2.0", {.firmware = k11To20}, k5410Below20},
-                                {"fw >= 2.0", {.firmware = kFrom20}, k5410From20}};
+const ComboCase kCases5410[] = {{{.firmware = kBelow11}, k5410Below11},
+                                {{.firmware = k11To20}, k5410Below20},
+                                {{.firmware = kFrom20}, k5410From20}};
 
 constexpr ComboRule k5412Below11[] = {SmartVolumeW16(1), SourcePriority(5), VoxW14(7)};
 constexpr ComboRule k5412From11[] = {SmartVolumeW16(1), SourcePriority(5), VoxW14(8)};
-const ComboCase kCases5412[] = {{"fw < 1.1", {.firmware = kBelow11}, k5412Below11},
-                                {"fw >= 1.1", {.firmware = kFrom11}, k5412From11}};
+const ComboCase kCases5412[] = {{{.firmware = kBelow11}, k5412Below11}, {{.firmware = kFrom11}, k5412From11}};
 
 constexpr ComboRule k5416Below11[] = {SmartVolumeW16(1), SourcePriority(4), VoxW14(6)};
 constexpr ComboRule k5416Below12[] = {SmartVolumeW16(1), SourcePriority(5), VoxW14(7)};
-const ComboCase kCases5416[] = {{"fw < 1.1", {.firmware = kBelow11}, k5416Below11},
-                                {"1.1 <= fw < 1.2", {.firmware = BetweenFirmware(1, 1, 1, 2)}, k5416Below12},
-                                {"fw >= 1.2", {.firmware = kFrom12}, k5412From11}};
+const ComboCase kCases5416[] = {{{.firmware = kBelow11}, k5416Below11},
+                                {{.firmware = BetweenFirmware(1, 1, 1, 2)}, k5416Below12},
+                                {{.firmware = kFrom12}, k5412From11}};
 
 // The camera unit's rows move down as the firmware adds rows before them.
 template <int kFirst>
@@ -184,70 +181,64 @@ constexpr auto k5510Below20 = CameraRows<7>();
 constexpr auto k5510Below22 = Joined(CameraRows<8>(), RecordingRows<12>());
 constexpr auto k5510Below30 = Joined(CameraRows<9>(), RecordingRows<13>());
 constexpr auto k5510From30 = Joined(std::array{SourcePriority(4)}, CameraRows<11>(), RecordingRows<15>());
-const ComboCase kCases5510[] = {{"fw < 2.0", {.firmware = kBelow20}, k5510Below20},
-                                {"2.0 <= fw < 2.2", {.firmware = BetweenFirmware(2, 0, 2, 2)}, k5510Below22},
-                                {"2.2 <= fw < 3.0", {.firmware = BetweenFirmware(2, 2, 3, 0)}, k5510Below30},
-                                {"fw >= 3.0", {.firmware = FromFirmware(3, 0)}, k5510From30}};
+const ComboCase kCases5510[] = {{{.firmware = kBelow20}, k5510Below20},
+                                {{.firmware = BetweenFirmware(2, 0, 2, 2)}, k5510Below22},
+                                {{.firmware = BetweenFirmware(2, 2, 3, 0)}, k5510Below30},
+                                {{.firmware = FromFirmware(3, 0)}, k5510From30}};
 
 constexpr ComboRule k5520Below11[] = {VoxW14(3)};
 constexpr ComboRule k5520Below20[] = {VoxW14(4)};
 constexpr ComboRule k5520From20[] = {VoxW14(7), SourcePriority(4)};
-const ComboCase kCases5520[] = {{"fw < 1.1", {.firmware = kBelow11}, k5520Below11},
-                                {"1.1 <= fw < 2.0", {.firmware = k11To20}, k5520Below20},
-                                {"fw >= 2.0", {.firmware = kFrom20}, k5520From20}};
+const ComboCase kCases5520[] = {{{.firmware = kBelow11}, k5520Below11},
+                                {{.firmware = k11To20}, k5520Below20},
+                                {{.firmware = kFrom20}, k5520From20}};
 
 constexpr ComboRule kPriorityRow2[] = {SourcePriority(2)};
-const ComboCase kCases5524[] = {{"fw >= 2.0", {.firmware = kFrom20}, kPriorityRow2}};
+const ComboCase kCases5524[] = {{{.firmware = kFrom20}, kPriorityRow2}};
 
 constexpr ComboRule k5526Below20[] = {VoxW14(4)};
 constexpr ComboRule k5526From20[] = {VoxW14(7), SourcePriority(4)};
-const ComboCase kCases5526[] = {{"fw < 2.0", {.firmware = kBelow20}, k5526Below20},
-                                {"fw >= 2.0", {.firmware = kFrom20}, k5526From20}};
+const ComboCase kCases5526[] = {{{.firmware = kBelow20}, k5526Below20}, {{.firmware = kFrom20}, k5526From20}};
 
 constexpr ComboRule kPriorityRow4[] = {SourcePriority(4)};
-const ComboCase kCases5530[] = {{"fw >= 2.0", {.firmware = kFrom20}, kPriorityRow4}};
+const ComboCase kCases5530[] = {{{.firmware = kFrom20}, kPriorityRow4}};
 
 constexpr ComboRule k5570Below14[] = {SourcePriority(4)};
 constexpr ComboRule k5570State4[] = {SourcePriority(3), EqualizerW1(11)};
 constexpr ComboRule k5570OtherState[] = {SourcePriority(3), EqualizerW1(12)};
-const ComboCase kCases5570[] = {
-    {"fw < 1.4", {.firmware = BelowFirmware(1, 4)}, k5570Below14},
-    {"fw >= 1.4, probe A = 4", {.firmware = FromFirmware(1, 4), .states = ValueSet::OneOf({4})}, k5570State4},
-    {"fw >= 1.4, probe A not 4", {.firmware = FromFirmware(1, 4)}, k5570OtherState}};
+const ComboCase kCases5570[] = {{{.firmware = BelowFirmware(1, 4)}, k5570Below14},
+                                {{.firmware = FromFirmware(1, 4), .states = kDeviceState4}, k5570State4},
+                                {{.firmware = FromFirmware(1, 4)}, k5570OtherState}};
 
 constexpr ComboRule k5580From26[] = {SourcePriority(3), EqualizerW1(12)};
-const ComboCase kCases5580[] = {{"2.0 <= fw < 2.6", {.firmware = BetweenFirmware(2, 0, 2, 6)}, kPriorityRow4},
-                                {"fw >= 2.6", {.firmware = FromFirmware(2, 6)}, k5580From26}};
+const ComboCase kCases5580[] = {{{.firmware = BetweenFirmware(2, 0, 2, 6)}, kPriorityRow4},
+                                {{.firmware = FromFirmware(2, 6)}, k5580From26}};
 
 constexpr ComboRule k5622Below11[] = {SmartVolumeW16(1)};
 constexpr ComboRule k5622Below20[] = {SmartVolumeW16(1), VoxW14(5)};
 constexpr ComboRule k5622From20[] = {SmartVolumeW16(1), VoxW14(8), SourcePriority(5)};
-const ComboCase kCases5622[] = {{"fw < 1.1", {.firmware = kBelow11}, k5622Below11},
-                                {"1.1 <= fw < 2.0", {.firmware = k11To20}, k5622Below20},
-                                {"fw >= 2.0", {.firmware = kFrom20}, k5622From20}};
+const ComboCase kCases5622[] = {{{.firmware = kBelow11}, k5622Below11},
+                                {{.firmware = k11To20}, k5622Below20},
+                                {{.firmware = kFrom20}, k5622From20}};
 
 constexpr ComboRule k5623Below20[] = {VoxW14(4)};
 constexpr ComboRule k5623From20[] = {VoxW14(7), SourcePriority(4)};
-const ComboCase kCases5623[] = {{"1.1 <= fw < 2.0", {.firmware = k11To20}, k5623Below20},
-                                {"fw >= 2.0", {.firmware = kFrom20}, k5623From20}};
+const ComboCase kCases5623[] = {{{.firmware = k11To20}, k5623Below20}, {{.firmware = kFrom20}, k5623From20}};
 
 constexpr ComboRule k5624Below20[] = {SmartVolumeW16(1), VoxW14(5)};
 constexpr ComboRule k5624From20[] = {SmartVolumeW16(1), SourcePriority(4), VoxW14(7)};
-const ComboCase kCases5624[] = {{"fw < 1.1", {.firmware = kBelow11}, k5622Below11},
-                                {"1.1 <= fw < 2.0", {.firmware = k11To20}, k5624Below20},
-                                {"fw >= 2.0", {.firmware = kFrom20}, k5624From20}};
+const ComboCase kCases5624[] = {{{.firmware = kBelow11}, k5622Below11},
+                                {{.firmware = k11To20}, k5624Below20},
+                                {{.firmware = kFrom20}, k5624From20}};
 
 constexpr ComboRule k6010Below12[] = {VoxW14(4), EssConfiguration(9), EssSensitivity(10)};
 constexpr ComboRule k6010From12[] = {VoxW14(5), EssConfiguration(10), EssSensitivity(11)};
-const ComboCase kCases6010[] = {{"fw < 1.2", {.firmware = kBelow12}, k6010Below12},
-                                {"fw >= 1.2", {.firmware = kFrom12}, k6010From12}};
+const ComboCase kCases6010[] = {{{.firmware = kBelow12}, k6010Below12}, {{.firmware = kFrom12}, k6010From12}};
 
 constexpr ComboRule kVoxRow4[] = {VoxW14(4)};
 constexpr ComboRule kVoxRow5[] = {VoxW14(5)};
-const ComboCase kCases6014[] = {{"fw < 1.2", {.firmware = kBelow12}, kVoxRow4},
-                                {"fw >= 1.2", {.firmware = kFrom12}, kVoxRow5}};
-const ComboCase kCases6018[] = {{"fw < 1.1", {.firmware = kBelow11}, kVoxRow4},
-                                {"fw >= 1.1", {.firmware = kFrom11}, kVoxRow5}};
+const ComboCase kCases6014[] = {{{.firmware = kBelow12}, kVoxRow4}, {{.firmware = kFrom12}, kVoxRow5}};
+const ComboCase kCases6018[] = {{{.firmware = kBelow11}, kVoxRow4}, {{.firmware = kFrom11}, kVoxRow5}};
 
 const ComboGroup kGroups[] = {
     {{0x5418, 0x5420}, kCases5418},

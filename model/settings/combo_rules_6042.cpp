@@ -10,7 +10,7 @@ constexpr ComboRule kRules6042[] = {
     {10, {"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At9To11), kMinusOne},
 };
 
-const ComboCase kCases[] = {{"always", {}, kRules6042}};
+const ComboCase kCases[] = {{{}, kRules6042}};
 
 const ComboGroup kGroups[] = {{{0x6042}, kCases}};
 

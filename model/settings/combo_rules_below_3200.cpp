@@ -41,22 +41,22 @@ constexpr ComboRule kRules3148[] = {kUnitLanguage, Equalizer4Bits(1), Vox(13), S
 constexpr ComboRule kRules3150[] = {{0, {"g_textUnitLanguage"}, SETTING(DeviceLanguageW1At4To7), kAsIs}};
 constexpr ComboRule kRules3156[] = {kHeadsetLanguage, Equalizer4Bits(1), Vox(11), SmartVolume(12), Sensitivity(14)};
 
-const ComboCase kCases0068[] = {{"always", {}, kRules0068}};
-const ComboCase kCases2030[] = {{"always", {}, kRules2030}};
-const ComboCase kCases3052[] = {{"always", {}, kRules3052}};
-const ComboCase kCases3070[] = {{"always", {}, kRules3070}};
-const ComboCase kCases3085[] = {{"always", {}, kRules3085}};
-const ComboCase kCases3118[] = {{"always", {}, kRules3118}};
-const ComboCase kCases3124[] = {{"always", {}, kRules3124}};
-const ComboCase kCases3127[] = {{"always", {}, kRules3127}};
-const ComboCase kCases3128[] = {{"always", {}, kRules3128}};
-const ComboCase kCases3136[] = {{"always", {}, kRules3136}};
-const ComboCase kCases3140[] = {{"always", {}, kRules3140}};
-const ComboCase kCases3142[] = {{"always", {}, kRules3142}};
-const ComboCase kCases3146[] = {{"always", {}, kRules3146}};
-const ComboCase kCases3148[] = {{"always", {}, kRules3148}};
-const ComboCase kCases3150[] = {{"always", {}, kRules3150}};
-const ComboCase kCases3156[] = {{"always", {}, kRules3156}};
+const ComboCase kCases0068[] = {{{}, kRules0068}};
+const ComboCase kCases2030[] = {{{}, kRules2030}};
+const ComboCase kCases3052[] = {{{}, kRules3052}};
+const ComboCase kCases3070[] = {{{}, kRules3070}};
+const ComboCase kCases3085[] = {{{}, kRules3085}};
+const ComboCase kCases3118[] = {{{}, kRules3118}};
+const ComboCase kCases3124[] = {{{}, kRules3124}};
+const ComboCase kCases3127[] = {{{}, kRules3127}};
+const ComboCase kCases3128[] = {{{}, kRules3128}};
+const ComboCase kCases3136[] = {{{}, kRules3136}};
+const ComboCase kCases3140[] = {{{}, kRules3140}};
+const ComboCase kCases3142[] = {{{}, kRules3142}};
+const ComboCase kCases3146[] = {{{}, kRules3146}};
+const ComboCase kCases3148[] = {{{}, kRules3148}};
+const ComboCase kCases3150[] = {{{}, kRules3150}};
+const ComboCase kCases3156[] = {{{}, kRules3156}};
 
 // --- 0x3110: by the firmware and, from 3.1, device state 4 -----------------------------
 
@@ -68,12 +68,12 @@ constexpr ComboRule k3110State4[] = {kUnitLanguage, Vox(9), SmartVolume(10), Sen
 constexpr ComboRule k3110OtherState[] = {kUnitLanguage, Vox(10), SmartVolume(11), Sensitivity(13), Equalizer3Bits(17)};
 
 const ComboCase kCases3110[] = {
-    {"fw < 1.1", {.firmware = BelowFirmware(1, 1)}, k3110Below11},
-    {"1.1 <= fw < 2.1", {.firmware = BetweenFirmware(1, 1, 2, 1)}, k3110Below21},
-    {"2.1 <= fw < 3.0", {.firmware = BetweenFirmware(2, 1, 3, 0)}, k3110Below30},
-    {"3.0 <= fw < 3.1", {.firmware = BetweenFirmware(3, 0, 3, 1)}, k3110Below31},
-    {"fw >= 3.1, probe A = 4", {.firmware = FromFirmware(3, 1), .states = ValueSet::OneOf({4})}, k3110State4},
-    {"fw >= 3.1, probe A not 4", {.firmware = FromFirmware(3, 1), .states = ValueSet::NoneOf({4})}, k3110OtherState},
+    {{.firmware = BelowFirmware(1, 1)}, k3110Below11},
+    {{.firmware = BetweenFirmware(1, 1, 2, 1)}, k3110Below21},
+    {{.firmware = BetweenFirmware(2, 1, 3, 0)}, k3110Below30},
+    {{.firmware = BetweenFirmware(3, 0, 3, 1)}, k3110Below31},
+    {{.firmware = FromFirmware(3, 1), .states = kDeviceState4}, k3110State4},
+    {{.firmware = FromFirmware(3, 1), .states = kOtherDeviceStates}, k3110OtherState},
 };
 
 // --- 0x3112: by the firmware; from 3.3 the speakers choose between Audio Boost
@@ -93,11 +93,11 @@ constexpr ComboRule k3112From33[] = {Vox(9),
                                      Equalizer3Bits(16)};
 
 const ComboCase kCases3112[] = {
-    {"fw < 1.1", {.firmware = BelowFirmware(1, 1)}, k3112Below11},
-    {"1.1 <= fw < 3.0", {.firmware = BetweenFirmware(1, 1, 3, 0)}, k3112Below30},
-    {"3.0 <= fw < 3.1", {.firmware = BetweenFirmware(3, 0, 3, 1)}, k3112Below31},
-    {"3.1 <= fw < 3.3", {.firmware = BetweenFirmware(3, 1, 3, 3)}, k3112Below33},
-    {"fw >= 3.3", {.firmware = FromFirmware(3, 3)}, k3112From33},
+    {{.firmware = BelowFirmware(1, 1)}, k3112Below11},
+    {{.firmware = BetweenFirmware(1, 1, 3, 0)}, k3112Below30},
+    {{.firmware = BetweenFirmware(3, 0, 3, 1)}, k3112Below31},
+    {{.firmware = BetweenFirmware(3, 1, 3, 3)}, k3112Below33},
+    {{.firmware = FromFirmware(3, 3)}, k3112From33},
 };
 
 // --- 0x3114 and 0x3116: by the firmware --------------------------------------------------
@@ -107,17 +107,17 @@ constexpr ComboRule k3114Below30[] = {Vox(11), SmartVolume(12), Sensitivity(14)}
 constexpr ComboRule k3114From30[] = {Vox(10), SmartVolume(11), Sensitivity(13)};
 
 const ComboCase kCases3114[] = {
-    {"fw < 1.1", {.firmware = BelowFirmware(1, 1)}, k3114Below11},
-    {"1.1 <= fw < 3.0", {.firmware = BetweenFirmware(1, 1, 3, 0)}, k3114Below30},
-    {"fw >= 3.0", {.firmware = FromFirmware(3, 0)}, k3114From30},
+    {{.firmware = BelowFirmware(1, 1)}, k3114Below11},
+    {{.firmware = BetweenFirmware(1, 1, 3, 0)}, k3114Below30},
+    {{.firmware = FromFirmware(3, 0)}, k3114From30},
 };
 
 constexpr ComboRule k3116Below20[] = {kUnitLanguage, Vox(12), SmartVolume(13), Sensitivity(15)};
 constexpr ComboRule k3116From20[] = {kUnitLanguage, Vox(11), SmartVolume(12), Sensitivity(14)};
 
 const ComboCase kCases3116[] = {
-    {"fw < 2.0", {.firmware = BelowFirmware(2, 0)}, k3116Below20},
-    {"fw >= 2.0", {.firmware = FromFirmware(2, 0)}, k3116From20},
+    {{.firmware = BelowFirmware(2, 0)}, k3116Below20},
+    {{.firmware = FromFirmware(2, 0)}, k3116From20},
 };
 
 // --- 0x3132, 0x3134: by the firmware and the accessory code; with a speaker
@@ -134,13 +134,9 @@ constexpr ComboRule k3132Speakers[] = {
     Vox(15),          SmartVolume(16),   Sensitivity(18)};
 
 const ComboCase kCases3132[] = {
-    {"fw < 1.1", {.firmware = BelowFirmware(1, 1)}, k3132Below11},
-    {"fw >= 1.1, accessory 0-7",
-     {.firmware = FromFirmware(1, 1), .accessories = ValueSet::Range(0, 7)},
-     k3132NoSpeakers},
-    {"fw >= 1.1, accessory 8-15",
-     {.firmware = FromFirmware(1, 1), .accessories = ValueSet::Range(8, 15)},
-     k3132Speakers},
+    {{.firmware = BelowFirmware(1, 1)}, k3132Below11},
+    {{.firmware = FromFirmware(1, 1), .accessories = kStandardCodes}, k3132NoSpeakers},
+    {{.firmware = FromFirmware(1, 1), .accessories = kPartnerCodes}, k3132Speakers},
 };
 
 const ComboGroup kGroups[] = {

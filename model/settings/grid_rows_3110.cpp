@@ -75,16 +75,14 @@ constexpr GridTable kTable3112From30{"0x3112 from 3.0, 0x3114 from 3.0", kRows31
 constexpr GridTable kTable3112From31{"0x3112 from 3.1", kRows3112From31};
 constexpr GridTable kTable3112From33{"0x3112 from 3.3", kRows3112From33};
 
-constexpr ValueSet kState4 = ValueSet::OneOf({4});
-
 const GridGroupRow kGroups[] = {
     {{0x3110}, {.firmware = BelowFirmware(1, 1)}, &kTableBelow11},
     {{0x3110}, {.firmware = BetweenFirmware(1, 1, 2, 1)}, &kTableFrom11},
     {{0x3110}, {.firmware = BetweenFirmware(2, 1, 3, 0)}, &kTableFrom21},
     {{0x3110}, {.firmware = BetweenFirmware(3, 0, 3, 1)}, &kTableFrom30},
-    {{0x3110}, {.firmware = BetweenFirmware(3, 1, 3, 4), .states = kState4}, &kTableFrom31State4},
+    {{0x3110}, {.firmware = BetweenFirmware(3, 1, 3, 4), .states = kDeviceState4}, &kTableFrom31State4},
     {{0x3110}, {.firmware = BetweenFirmware(3, 1, 3, 4)}, &kTableFrom31},
-    {{0x3110}, {.firmware = FromFirmware(3, 4), .states = kState4}, &kTableFrom34State4},
+    {{0x3110}, {.firmware = FromFirmware(3, 4), .states = kDeviceState4}, &kTableFrom34State4},
     {{0x3110}, {.firmware = FromFirmware(3, 4)}, &kTableFrom34},
     {{0x3146}, {}, &kTable3146},
     {{0x3140}, {}, &kTableFrom30},

@@ -33,17 +33,15 @@ constexpr GridTable kTable3124{"0x3124, 0x3126 and 0x3144", kRows3124};
 constexpr GridTable kTable3150State4{"0x3150, device state 4", kRows3150State4};
 constexpr GridTable kTable3150{"0x3150", kRows3150};
 
-constexpr Cond kState4{.states = ValueSet::OneOf({4})};
-
 const GridGroupRow kGroups[] = {
-    {{0x3128}, kState4, &kTable3128State4},
+    {{0x3128}, {.states = kDeviceState4}, &kTable3128State4},
     {{0x3128}, {}, &kTable3128},
-    {{0x3124, 0x3126}, kState4, &kTable3124State4},
+    {{0x3124, 0x3126}, {.states = kDeviceState4}, &kTable3124State4},
     {{0x3124, 0x3126}, {}, &kTable3124},
     {{0x3152}, {}, &kTable3124State4},
-    {{0x3144}, kState4, &kTable3124State4},
+    {{0x3144}, {.states = kDeviceState4}, &kTable3124State4},
     {{0x3144}, {}, &kTable3124},
-    {{0x3150}, kState4, &kTable3150State4},
+    {{0x3150}, {.states = kDeviceState4}, &kTable3150State4},
     {{0x3150}, {}, &kTable3150},
 };
 

@@ -30,8 +30,6 @@ constexpr GridTable kTablePartner{"0x3132 group partner accessory, without Reach
 constexpr GridTable kTablePartnerWithReach{"0x3132 group partner accessory, with Reach-Out", kPartnerWithReach};
 constexpr GridTable kTablePartnerWithBoost{"0x3132 and 0x3134 partner accessory, from 1.4", kPartnerWithReachAndBoost};
 
-constexpr ValueSet kStandardCodes = ValueSet::Range(0, 7);
-constexpr ValueSet kPartnerCodes = ValueSet::Range(8, 15);
 constexpr FirmwareRange kFrom11Below13 = BetweenFirmware(1, 1, 1, 3);
 constexpr FirmwareRange kFrom13 = FromFirmware(1, 3);
 constexpr FirmwareRange kFrom13Below14 = BetweenFirmware(1, 3, 1, 4);

@@ -52,10 +52,6 @@ constexpr GridTable kTablePartnerState4From41{"0x3211 partner accessory, device 
 constexpr GridTable kTablePartnerState4From43{"0x3211 partner accessory, device state 4, from 4.3",
                                               kPartnerState4From43};
 
-constexpr ValueSet kState4 = ValueSet::OneOf({4});
-constexpr ValueSet kNotState4 = ValueSet::NoneOf({4});
-constexpr ValueSet kStandardCodes = ValueSet::Range(0, 7);
-constexpr ValueSet kPartnerCodes = ValueSet::Range(8, 15);
 constexpr FirmwareRange kBelow41 = BelowFirmware(4, 1);
 constexpr FirmwareRange kFrom41 = BetweenFirmware(4, 1, 4, 3);
 constexpr FirmwareRange kFrom43 = FromFirmware(4, 3);
@@ -63,18 +59,38 @@ constexpr FirmwareRange kFrom43 = FromFirmware(4, 3);
 // The accessory code of the context is the one recognition read; a code
 // outside 0 to 15 matches no row, and the grid stays empty.
 const GridGroupRow kGroups[] = {
-    {{0x3211}, {.firmware = kBelow41, .states = kNotState4, .accessories = kStandardCodes}, &kTableStandardBelow41},
-    {{0x3211}, {.firmware = kFrom41, .states = kNotState4, .accessories = kStandardCodes}, &kTableStandardFrom41},
-    {{0x3211}, {.firmware = kFrom43, .states = kNotState4, .accessories = kStandardCodes}, &kTableStandardFrom43},
-    {{0x3211}, {.firmware = kBelow41, .states = kState4, .accessories = kStandardCodes}, &kTableStandardState4Below41},
-    {{0x3211}, {.firmware = kFrom41, .states = kState4, .accessories = kStandardCodes}, &kTableStandardState4From41},
-    {{0x3211}, {.firmware = kFrom43, .states = kState4, .accessories = kStandardCodes}, &kTableStandardState4From43},
-    {{0x3211}, {.firmware = kBelow41, .states = kNotState4, .accessories = kPartnerCodes}, &kTablePartnerBelow41},
-    {{0x3211}, {.firmware = kFrom41, .states = kNotState4, .accessories = kPartnerCodes}, &kTablePartnerFrom41},
-    {{0x3211}, {.firmware = kFrom43, .states = kNotState4, .accessories = kPartnerCodes}, &kTablePartnerFrom43},
-    {{0x3211}, {.firmware = kBelow41, .states = kState4, .accessories = kPartnerCodes}, &kTablePartnerState4Below41},
-    {{0x3211}, {.firmware = kFrom41, .states = kState4, .accessories = kPartnerCodes}, &kTablePartnerState4From41},
-    {{0x3211}, {.firmware = kFrom43, .states = kState4, .accessories = kPartnerCodes}, &kTablePartnerState4From43},
+    {{0x3211},
+     {.firmware = kBelow41, .states = kOtherDeviceStates, .accessories = kStandardCodes},
+     &kTableStandardBelow41},
+    {{0x3211},
+     {.firmware = kFrom41, .states = kOtherDeviceStates, .accessories = kStandardCodes},
+     &kTableStandardFrom41},
+    {{0x3211},
+     {.firmware = kFrom43, .states = kOtherDeviceStates, .accessories = kStandardCodes},
+     &kTableStandardFrom43},
+    {{0x3211},
+     {.firmware = kBelow41, .states = kDeviceState4, .accessories = kStandardCodes},
+     &kTableStandardState4Below41},
+    {{0x3211},
+     {.firmware = kFrom41, .states = kDeviceState4, .accessories = kStandardCodes},
+     &kTableStandardState4From41},
+    {{0x3211},
+     {.firmware = kFrom43, .states = kDeviceState4, .accessories = kStandardCodes},
+     &kTableStandardState4From43},
+    {{0x3211},
+     {.firmware = kBelow41, .states = kOtherDeviceStates, .accessories = kPartnerCodes},
+     &kTablePartnerBelow41},
+    {{0x3211}, {.firmware = kFrom41, .states = kOtherDeviceStates, .accessories = kPartnerCodes}, &kTablePartnerFrom41},
+    {{0x3211}, {.firmware = kFrom43, .states = kOtherDeviceStates, .accessories = kPartnerCodes}, &kTablePartnerFrom43},
+    {{0x3211},
+     {.firmware = kBelow41, .states = kDeviceState4, .accessories = kPartnerCodes},
+     &kTablePartnerState4Below41},
+    {{0x3211},
+     {.firmware = kFrom41, .states = kDeviceState4, .accessories = kPartnerCodes},
+     &kTablePartnerState4From41},
+    {{0x3211},
+     {.firmware = kFrom43, .states = kDeviceState4, .accessories = kPartnerCodes},
+     &kTablePartnerState4From43},
 };
 
 }  // namespace

@@ -71,8 +71,6 @@ constexpr GridTable kTablePartner321A{"0x321A partner accessory, below 1.2", kPa
 constexpr GridTable kTablePartnerWithReach321A{"0x321A partner accessory, from 1.2", kPartnerWithReach321A};
 constexpr GridTable kTable3221{"0x3221", kPartnerRows};
 
-constexpr ValueSet kStandardCodes = ValueSet::Range(0, 7);
-constexpr ValueSet kPartnerCodes = ValueSet::Range(8, 15);
 constexpr FirmwareRange kBelow12 = BelowFirmware(1, 2);
 constexpr FirmwareRange kFrom12 = FromFirmware(1, 2);
 

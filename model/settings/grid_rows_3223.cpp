@@ -47,9 +47,6 @@ constexpr GridTable kTable3214StandardFrom25{"0x3214 standard, from 2.5", kRows3
 constexpr GridTable kTable3214Partner{"0x3214 partner accessory, below 2.5", kRows3214Partner};
 constexpr GridTable kTable3214PartnerFrom25{"0x3214 partner accessory, from 2.5", kRows3214PartnerFrom25};
 
-constexpr ValueSet kStandardCodes = ValueSet::Range(0, 7);
-constexpr ValueSet kPartnerCodes = ValueSet::Range(8, 15);
-
 // The accessory code of the context is the one recognition read; a code
 // outside 0 to 15 matches no row, and the grid stays empty.
 const GridGroupRow kGroups[] = {

@@ -58,21 +58,17 @@ constexpr GridTable kTable3341Set1{"0x3341, language set 1", kRows3341Set1};
 constexpr GridTable kTable3341Other{"0x3341, another language set", kRows3341Other};
 constexpr GridTable kTable3400{"0x3400", kRows3400};
 
-constexpr Cond kSet0{.languageSets = ValueSet::OneOf({0})};
-constexpr Cond kSet1{.languageSets = ValueSet::OneOf({1})};
-constexpr Cond kOtherSet{.languageSets = ValueSet::NoneOf({0, 1})};
-
 const GridGroupRow kGroups[] = {
     {{0x3300}, {}, &kTable3300},
-    {{0x3420, 0x3430}, kSet0, &kTable3420Set0},
-    {{0x3420, 0x3430}, kSet1, &kTable3420Set1},
-    {{0x3420, 0x3430}, kOtherSet, &kTable3420Other},
-    {{0x3340}, kSet0, &kTable3420Set0},
-    {{0x3340}, kSet1, &kTable3420Set1},
-    {{0x3340}, kOtherSet, &kTable3420Other},
-    {{0x3341}, kSet0, &kTable3341Set0},
-    {{0x3341}, kSet1, &kTable3341Set1},
-    {{0x3341}, kOtherSet, &kTable3341Other},
+    {{0x3420, 0x3430}, {.languageSets = kLanguageSet0}, &kTable3420Set0},
+    {{0x3420, 0x3430}, {.languageSets = kLanguageSet1}, &kTable3420Set1},
+    {{0x3420, 0x3430}, {.languageSets = kOtherLanguageSets}, &kTable3420Other},
+    {{0x3340}, {.languageSets = kLanguageSet0}, &kTable3420Set0},
+    {{0x3340}, {.languageSets = kLanguageSet1}, &kTable3420Set1},
+    {{0x3340}, {.languageSets = kOtherLanguageSets}, &kTable3420Other},
+    {{0x3341}, {.languageSets = kLanguageSet0}, &kTable3341Set0},
+    {{0x3341}, {.languageSets = kLanguageSet1}, &kTable3341Set1},
+    {{0x3341}, {.languageSets = kOtherLanguageSets}, &kTable3341Other},
     {{0x3400}, {}, &kTable3400},
 };
 

@@ -56,13 +56,16 @@ constexpr GridTable kTable3310Set0{"0x3310 and 0x3330, language set 0", kRows331
 constexpr GridTable kTable3310Set1{"0x3310 and 0x3330, language set 1", kRows3310Set1};
 constexpr GridTable kTable3310Other{"0x3310 and 0x3330, another language set", kRows3310Other};
 
-constexpr Cond kSet0{.languageSets = ValueSet::OneOf({0})};
-constexpr Cond kSet1{.languageSets = ValueSet::OneOf({1})};
-
 const GridGroupRow kGroups[] = {
-    {{0x3320}, kSet0, &kTable3320Set0}, {{0x3320}, kSet1, &kTable3320Set1}, {{0x3320}, {}, &kTable3320Other},
-    {{0x3310}, kSet0, &kTable3310Set0}, {{0x3310}, kSet1, &kTable3310Set1}, {{0x3310}, {}, &kTable3310Other},
-    {{0x3330}, kSet0, &kTable3310Set0}, {{0x3330}, kSet1, &kTable3310Set1}, {{0x3330}, {}, &kTable3310Other},
+    {{0x3320}, {.languageSets = kLanguageSet0}, &kTable3320Set0},
+    {{0x3320}, {.languageSets = kLanguageSet1}, &kTable3320Set1},
+    {{0x3320}, {}, &kTable3320Other},
+    {{0x3310}, {.languageSets = kLanguageSet0}, &kTable3310Set0},
+    {{0x3310}, {.languageSets = kLanguageSet1}, &kTable3310Set1},
+    {{0x3310}, {}, &kTable3310Other},
+    {{0x3330}, {.languageSets = kLanguageSet0}, &kTable3310Set0},
+    {{0x3330}, {.languageSets = kLanguageSet1}, &kTable3310Set1},
+    {{0x3330}, {}, &kTable3310Other},
 };
 
 }  // namespace

@@ -71,8 +71,6 @@ constexpr GridTable kTableG{"G", kRowsG};
 constexpr GridTable kTableH{"H", kRowsH};
 constexpr GridTable kTableJ{"J", kRowsJ};
 
-constexpr ValueSet kVariant1 = ValueSet::OneOf({1});
-constexpr ValueSet kOtherVariants = ValueSet::NoneOf({1});
 // From 2.2 the variants other than 1 split by the device states.
 constexpr Cond kFrom22{.firmware = FromFirmware(2, 2), .variants = kOtherVariants};
 constexpr FirmwareRange kFrom203 = FromFullFirmware(2, 0, 2, 3);

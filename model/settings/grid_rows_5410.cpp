@@ -37,22 +37,19 @@ constexpr GridTable kTable4{"table 4: 0x5412 and 0x5414 below 1.1, 0x5416 from 1
 constexpr GridTable kTable5{"table 5: the rest of 0x5412 to 0x5420", kRows5};
 constexpr GridTable kTable6{"table 6: 0x5416 below 1.1", kRows6};
 
-constexpr ValueSet kState4 = ValueSet::OneOf({4});
-constexpr ValueSet kOtherStates = ValueSet::NoneOf({4});
-
 const GridGroupRow kGroups[] = {
     {{0x5410}, {.firmware = BelowFirmware(1, 1)}, &kTable1},
     {{0x5410}, {.firmware = BetweenFirmware(1, 1, 2, 0)}, &kTable2},
     {{0x5410}, {.firmware = FromFirmware(2, 0)}, &kTable3},
     {{0x5412}, {.firmware = BelowFirmware(1, 1)}, &kTable4},
     {{0x5412}, {.firmware = BetweenFirmware(1, 1, 1, 2)}, &kTable5},
-    {{0x5412}, {.firmware = FromFirmware(1, 2), .states = kState4}, &kTable3},
-    {{0x5412}, {.firmware = FromFirmware(1, 2), .states = kOtherStates}, &kTable5},
+    {{0x5412}, {.firmware = FromFirmware(1, 2), .states = kDeviceState4}, &kTable3},
+    {{0x5412}, {.firmware = FromFirmware(1, 2), .states = kOtherDeviceStates}, &kTable5},
     {{0x5414}, {.firmware = BelowFirmware(1, 1)}, &kTable4},
     {{0x5414}, {.firmware = FromFirmware(1, 1)}, &kTable5},
     {{0x5420}, {}, &kTable5},
-    {{0x5418}, {.states = kState4}, &kTable3},
-    {{0x5418}, {.states = kOtherStates}, &kTable5},
+    {{0x5418}, {.states = kDeviceState4}, &kTable3},
+    {{0x5418}, {.states = kOtherDeviceStates}, &kTable5},
     {{0x5416}, {.firmware = BelowFirmware(1, 1)}, &kTable6},
     {{0x5416}, {.firmware = BetweenFirmware(1, 1, 1, 2)}, &kTable4},
     {{0x5416}, {.firmware = FromFirmware(1, 2)}, &kTable5},

@@ -28,14 +28,11 @@ constexpr GridTable kTableState4{"0x5424, device state 4", kRowsState4};
 constexpr GridTable kTable5426{"0x5426", kRows5426};
 constexpr GridTable kTable5426State4{"0x5426, device state 4", kRows5426State4};
 
-constexpr Cond kState4{.states = ValueSet::OneOf({4})};
-constexpr Cond kOtherStates{.states = ValueSet::NoneOf({4})};
-
 const GridGroupRow kGroups[] = {
-    {{0x5424, 0x5434, 0x5430, 0x5432, 0x5428}, kState4, &kTableState4},
-    {{0x5424, 0x5434, 0x5430, 0x5432, 0x5428}, kOtherStates, &kTable},
-    {{0x5426}, kState4, &kTable5426State4},
-    {{0x5426}, kOtherStates, &kTable5426},
+    {{0x5424, 0x5434, 0x5430, 0x5432, 0x5428}, {.states = kDeviceState4}, &kTableState4},
+    {{0x5424, 0x5434, 0x5430, 0x5432, 0x5428}, {.states = kOtherDeviceStates}, &kTable},
+    {{0x5426}, {.states = kDeviceState4}, &kTable5426State4},
+    {{0x5426}, {.states = kOtherDeviceStates}, &kTable5426},
 };
 
 }  // namespace

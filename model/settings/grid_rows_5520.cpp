@@ -35,7 +35,7 @@ const GridGroupRow kGroups[] = {
     {{0x5520}, {.firmware = BelowFirmware(1, 1)}, &kTableBelow11},
     {{0x5520}, {.firmware = BetweenFirmware(1, 1, 1, 3)}, &kTableFrom11},
     {{0x5520}, {.firmware = BetweenFirmware(1, 3, 2, 0)}, &kTableFrom13},
-    {{0x5520}, {.firmware = FromFirmware(2, 0), .states = ValueSet::OneOf({4})}, &kTableFrom20State4},
+    {{0x5520}, {.firmware = FromFirmware(2, 0), .states = kDeviceState4}, &kTableFrom20State4},
     {{0x5520}, {.firmware = FromFirmware(2, 0)}, &kTableFrom20},
     {{0x6112}, {}, &kTableFrom20},
     {{0x6114}, {}, &kTable6114},

@@ -31,9 +31,6 @@ constexpr GridTable kTableState4{"0x3032, 0x3050 below 1.4, device state 4", kRo
 constexpr GridTable kTable3050State4From14{"0x3050 from 1.4, device state 4", kPrompt};
 constexpr GridTable kTable3050From14{"0x3050 from 1.4", kPromptAndFmGuide};
 
-constexpr ValueSet kState4 = ValueSet::OneOf({4});
-constexpr ValueSet kOtherStates = ValueSet::NoneOf({4});
-
 const GridGroupRow kGroups[] = {
     {{0x5524}, {.firmware = BelowFirmware(1, 1)}, &kTable5524Below11},
     {{0x5524}, {.firmware = BetweenFirmware(1, 1, 2, 0)}, &kTableWithFmGuide},
@@ -41,12 +38,12 @@ const GridGroupRow kGroups[] = {
     {{0x5536}, {}, &kTableWithFmGuide},
     {{0x5522}, {}, &kTableWithFmGuide},
     {{0x3030}, {}, &kTableThree},
-    {{0x3032}, {.states = kState4}, &kTableState4},
-    {{0x3032}, {.states = kOtherStates}, &kTableThree},
-    {{0x3050}, {.firmware = BelowFirmware(1, 4), .states = kState4}, &kTableState4},
-    {{0x3050}, {.firmware = FromFirmware(1, 4), .states = kState4}, &kTable3050State4From14},
-    {{0x3050}, {.firmware = BelowFirmware(1, 4), .states = kOtherStates}, &kTableThree},
-    {{0x3050}, {.firmware = FromFirmware(1, 4), .states = kOtherStates}, &kTable3050From14},
+    {{0x3032}, {.states = kDeviceState4}, &kTableState4},
+    {{0x3032}, {.states = kOtherDeviceStates}, &kTableThree},
+    {{0x3050}, {.firmware = BelowFirmware(1, 4), .states = kDeviceState4}, &kTableState4},
+    {{0x3050}, {.firmware = FromFirmware(1, 4), .states = kDeviceState4}, &kTable3050State4From14},
+    {{0x3050}, {.firmware = BelowFirmware(1, 4), .states = kOtherDeviceStates}, &kTableThree},
+    {{0x3050}, {.firmware = FromFirmware(1, 4), .states = kOtherDeviceStates}, &kTable3050From14},
     {{0x3060}, {}, &kTableThree},
     {{0x3040}, {}, &kTableThree},
 };

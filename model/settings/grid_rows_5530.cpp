@@ -36,7 +36,7 @@ constexpr GridTable kTable5550Below12{"0x5550 below 1.2", kRows5550Below12};
 const GridGroupRow kGroups[] = {
     {{0x5530}, {.firmware = BelowFirmware(1, 4)}, &kTable5530Below14},
     {{0x5530}, {.firmware = BetweenFirmware(1, 4, 2, 0)}, &kTable5530From14},
-    {{0x5530}, {.firmware = FromFirmware(2, 1), .states = ValueSet::OneOf({4})}, &kTable5530From21State4},
+    {{0x5530}, {.firmware = FromFirmware(2, 1), .states = kDeviceState4}, &kTable5530From21State4},
     {{0x5530}, {.firmware = FromFirmware(2, 0)}, &kTable5530From20},
     {{0x5532}, {}, &kTable5532},
     {{0x5550}, {.firmware = BelowFirmware(1, 2)}, &kTable5550Below12},

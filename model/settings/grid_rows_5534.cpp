@@ -36,19 +36,17 @@ constexpr GridTable kTable5552State4{"0x5552, device state 4", kRows5552State4};
 constexpr GridTable kTable5441{"0x5441", kRows5441};
 constexpr GridTable kTable5443{"0x5443", kRows5443};
 
-constexpr Cond kState4{.states = ValueSet::OneOf({4})};
-
 // In the order of the chain; each state-4 table before its group's other.
 const GridGroupRow kGroups[] = {
-    {{0x5534, 0x5538}, kState4, &kTable5534State4},
+    {{0x5534, 0x5538}, {.states = kDeviceState4}, &kTable5534State4},
     {{0x5534, 0x5538}, {}, &kTable5534},
-    {{0x5590}, kState4, &kTable5590State4},
+    {{0x5590}, {.states = kDeviceState4}, &kTable5590State4},
     {{0x5590}, {}, &kTable5590},
-    {{0x5552}, kState4, &kTable5552State4},
+    {{0x5552}, {.states = kDeviceState4}, &kTable5552State4},
     {{0x5552}, {}, &kTable5552},
     {{0x5441, 0x5451}, {}, &kTable5441},
     {{0x5443, 0x5440}, {}, &kTable5443},
-    {{0x6900, 0x6910, 0x5442, 0x5444, 0x5445}, kState4, &kTable5590State4},
+    {{0x6900, 0x6910, 0x5442, 0x5444, 0x5445}, {.states = kDeviceState4}, &kTable5590State4},
     {{0x6900, 0x6910, 0x5442, 0x5444, 0x5445}, {}, &kTable5590},
 };
 

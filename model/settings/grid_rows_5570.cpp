@@ -75,7 +75,7 @@ const GridGroupRow kGroups[] = {
     {{0x5580}, {.firmware = BetweenFirmware(2, 0, 2, 6)}, &kTable5580From20},
     {{0x5580}, {.firmware = FromFirmware(2, 6)}, &kTable5580From26},
     {{0x5570}, {.firmware = BelowFirmware(1, 4)}, &kTable5570Below14},
-    {{0x5570}, {.firmware = FromFirmware(1, 4), .states = ValueSet::OneOf({4})}, &kTable5570From14State4},
+    {{0x5570}, {.firmware = FromFirmware(1, 4), .states = kDeviceState4}, &kTable5570From14State4},
     {{0x5570}, {.firmware = FromFirmware(1, 4)}, &kTable5570From14},
     {{0x5576}, {}, &kTable5576},
 };

@@ -27,14 +27,12 @@ constexpr GridTable kTable5591State4{"0x5591, device state 4", std::span(kRows55
 constexpr GridTable kTable5592{"0x5592", kRows5592};
 constexpr GridTable kTable5592State4{"0x5592, device state 4", std::span(kRows5592).first(8)};
 
-constexpr Cond kState4{.states = ValueSet::OneOf({4})};
-
 const GridGroupRow kGroups[] = {
     {{0x5595, 0x5598}, {}, &kTable5595},
     {{0x5596}, {}, &kTable5596},
-    {{0x5591, 0x5597, 0x5593}, kState4, &kTable5591State4},
+    {{0x5591, 0x5597, 0x5593}, {.states = kDeviceState4}, &kTable5591State4},
     {{0x5591, 0x5597, 0x5593}, {}, &kTable5591},
-    {{0x5592, 0x5594}, kState4, &kTable5592State4},
+    {{0x5592, 0x5594}, {.states = kDeviceState4}, &kTable5592State4},
     {{0x5592, 0x5594}, {}, &kTable5592},
 };
 

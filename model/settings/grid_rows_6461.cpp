@@ -26,7 +26,7 @@ const GridGroupRow kGroups[] = {
     {{0x6481, 0x6491, 0x6461}, {}, &kTable6461},
     {{0x6310, 0x6340}, {}, &kTable6310},
     {{0x3080}, {}, &kTable3080},
-    {{0x3070}, {.states = ValueSet::OneOf({4})}, &kTable3070State4},
+    {{0x3070}, {.states = kDeviceState4}, &kTable3070State4},
     {{0x3070}, {}, &kTable3070},
     {{0x6320}, {}, &kTable6320},
     {{0x6335}, {}, &kTable6320},

@@ -110,9 +110,9 @@ const GridGroupRow kGroups[] = {
     {{0x6808}, {}, &kTable6808},
     {{0x6821, 0x6825}, {}, &kTable6821},
     {{0x6815, 0x6822}, {}, &kTable6815},
-    {{0x6811}, {.languageSets = ValueSet::OneOf({0})}, &kTable6811Set0},
-    {{0x6811}, {.languageSets = ValueSet::OneOf({1})}, &kTable6811Set1},
-    {{0x6811}, {.languageSets = ValueSet::NoneOf({0, 1})}, &kTable6811Other},
+    {{0x6811}, {.languageSets = kLanguageSet0}, &kTable6811Set0},
+    {{0x6811}, {.languageSets = kLanguageSet1}, &kTable6811Set1},
+    {{0x6811}, {.languageSets = kOtherLanguageSets}, &kTable6811Other},
     {{0x6812}, kFrom104, &kTable6812WithReachOut},
     {{0x6812}, {}, &kTable6812BeforeReachOut},
 };

@@ -14,12 +14,7 @@
 
 namespace shared_backup_rows {
 
-inline constexpr ValueSet kState4 = ValueSet::OneOf({4});
-inline constexpr ValueSet kOtherStates = ValueSet::NoneOf({4});
 // The language list the connected device reports.
-inline constexpr Cond kLanguageSet0{.languageSets = ValueSet::OneOf({0})};
-inline constexpr Cond kLanguageSet1{.languageSets = ValueSet::OneOf({1})};
-inline constexpr Cond kOtherLanguageSets{.languageSets = ValueSet::NoneOf({0, 1})};
 
 // An option list as choices: code first + i shows entry i.
 template <std::size_t N>

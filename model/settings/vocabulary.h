@@ -186,6 +186,17 @@ struct Cond {
 // "firmware 1.1 to below 2.1, state 4, accessory 8 to 15"; "any" for none.
 std::string ConditionText(const Cond& cond);
 
+// The values the rules of every side tell apart, one name each.
+inline constexpr ValueSet kDeviceState4 = ValueSet::OneOf({4});
+inline constexpr ValueSet kOtherDeviceStates = ValueSet::NoneOf({4});
+inline constexpr ValueSet kStandardCodes = ValueSet::Range(0, 7);  // an accessory code without a partner accessory
+inline constexpr ValueSet kPartnerCodes = ValueSet::Range(8, 15);  // with one
+inline constexpr ValueSet kVariant1 = ValueSet::OneOf({1});
+inline constexpr ValueSet kOtherVariants = ValueSet::NoneOf({1});
+inline constexpr ValueSet kLanguageSet0 = ValueSet::OneOf({0});
+inline constexpr ValueSet kLanguageSet1 = ValueSet::OneOf({1});
+inline constexpr ValueSet kOtherLanguageSets = ValueSet::NoneOf({0, 1});
+
 // The condition with one device state and one device state 2 besides.
 constexpr Cond WithStates(Cond cond, int state, int state2) {
   cond.states = ValueSet::OneOf({state});
