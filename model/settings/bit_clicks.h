@@ -73,23 +73,20 @@ constexpr ClickRule HdVoice(int row) {
 }
 
 // Where the mix and HD Intercom do not exclude each other, the mix locks HD
-// Intercom (its row given) while it is on and HD Intercom has no effects.
-template <int HdIntercomRow>
-inline constexpr Effect kIntercomMixLocks[] = {DisableRows({HdIntercomRow, -1, -1, -1}, kBoxUnchecked)};
+// Intercom while it is on and HD Intercom has no effects.
+inline constexpr Effect kIntercomMixLocks[] = {Relock({kHdIntercomBit})};
 constexpr ClickRule HdIntercomAlone(int row) { return {row, "HelpTextHdIntercom", 160, SwitchAt(kHdIntercomBit)}; }
 
-// The HD speaker accessory in row R locks Audio Boost (R - 1) while it is on
-// and the equaliser (R + 1) while it is off; turned on, it turns Audio Boost
-// off and makes its switch anew.
-template <int R>
-inline constexpr Effect kBoostOffBeforeHdSpeaker[] = {Write(kAudioBoostBit, 1), RecreateAudioBoost(R - 1)};
-template <int R>
-inline constexpr Effect kHdSpeakerEffects[] = {DisableRows({R - 1, -1, -1, -1}, kBoxUnchecked),
-                                               DisableRows({R + 1, -1, -1, -1}, kBoxChecked),
-                                               If(kBoxUnchecked, {}, kBoostOffBeforeHdSpeaker<R>)};
-template <int R>
-constexpr ClickRule HdSpeaker() {
-  return {R, "HelpTextHdSpeakerAccessory", 180, SwitchAt(kHdSpeakerBit), kHdSpeakerEffects<R>};
+// The HD speaker accessory locks Audio Boost while it is on and the
+// equaliser while it is off; turned on, it turns Audio Boost off and makes
+// its switch anew.
+inline constexpr Effect kBoostOffBeforeHdSpeaker[] = {Write(kAudioBoostBit, 1), RecreateAudioBoost(kAudioBoostBit)};
+consteval std::array<Effect, 3> HdSpeakerEffects(Pos equalizer) {
+  return {Relock({kAudioBoostBit}), Relock({equalizer}), If(kBoxUnchecked, {}, kBoostOffBeforeHdSpeaker)};
+}
+inline constexpr auto kHdSpeakerEffects = HdSpeakerEffects(SETTING(AudioEqualizerW3At11To13));
+constexpr ClickRule HdSpeaker(int row) {
+  return {row, "HelpTextHdSpeakerAccessory", 180, SwitchAt(kHdSpeakerBit), kHdSpeakerEffects};
 }
 
 // The 0x68xx headsets' switches in w0.
@@ -124,7 +121,7 @@ inline constexpr ClickRule kFamilyRulesBelow11[] = {AudioBoost(0),
 inline constexpr ClickRule kFamilyRulesFrom11[] = {AudioBoost(0),
                                                    VoxPhone(1),
                                                    VoxIntercom(2),
-                                                   IntercomAudioMix(3, kIntercomMixLocks<4>),
+                                                   IntercomAudioMix(3, kIntercomMixLocks),
                                                    HdIntercomAlone(4),
                                                    VoicePrompt(5),
                                                    HighQualityA2dp(6),
@@ -144,7 +141,7 @@ inline constexpr ClickRule kFamilyRulesWithLanguage[] = {shared_clicks::UnitLang
                                                          AudioBoost(1),
                                                          VoxPhone(2),
                                                          VoxIntercom(3),
-                                                         IntercomAudioMix(4, kIntercomMixLocks<5>),
+                                                         IntercomAudioMix(4, kIntercomMixLocks),
                                                          HdIntercomAlone(5),
                                                          VoicePrompt(6),
                                                          HighQualityA2dp(7),
@@ -161,7 +158,7 @@ inline constexpr ClickRule kFamilyRulesWithLanguageWithoutGuestMode[] = {shared_
                                                                          AudioBoost(1),
                                                                          VoxPhone(2),
                                                                          VoxIntercom(3),
-                                                                         IntercomAudioMix(4, kIntercomMixLocks<5>),
+                                                                         IntercomAudioMix(4, kIntercomMixLocks),
                                                                          HdIntercomAlone(5),
                                                                          VoicePrompt(6),
                                                                          HighQualityA2dp(7),

@@ -1,7 +1,6 @@
 #include "model/settings/click_rules.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "model/product_tables.h"
 
@@ -21,11 +20,12 @@ bool Holds(const EffectCond& cond, bool boxChecked, const CDeviceSettings& worki
   return false;
 }
 
-// The row as the grid's builder shows it for the working copy now.
-std::optional<GridRowModel> BuilderRow(const SettingsContext& context, const CDeviceSettings& working, int row) {
-  const GridTable* table = FindGridTable(context);
-  if (table == nullptr || row < 0 || row >= static_cast<int>(table->rows.size())) return std::nullopt;
-  return BuildGridRow(table->rows[static_cast<std::size_t>(row)], context, working);
+// Where the grid shows the row of a position, or -1.
+int RowOf(const GridTable* table, const Pos& pos) {
+  if (table == nullptr || !pos.IsSet()) return -1;
+  const auto it =
+      std::find_if(table->rows.begin(), table->rows.end(), [&](const RowSpec& spec) { return spec.pos == pos; });
+  return it != table->rows.end() ? static_cast<int>(it - table->rows.begin()) : -1;
 }
 
 int TargetValue(const Target& target, bool boxChecked) {
@@ -44,21 +44,27 @@ int TargetValue(const Target& target, bool boxChecked) {
 bool RunRowEffects(std::span<const Effect> effects, const SettingsContext& context, CDeviceSettings& working, int row,
                    GridCells& cells) {
   const bool boxChecked = cells.HasBox(row) && cells.BoxChecked(row);
+  const GridTable* table = FindGridTable(context);
+  // The rows an effect names, where the grid shows them, with the builder's
+  // rule for each.
+  const auto forEachRow = [&](const Effect& effect, const auto& act) {
+    for (const Pos& pos : effect.rows) {
+      const int target = RowOf(table, pos);
+      if (target >= 0) act(target, table->rows[static_cast<std::size_t>(target)]);
+    }
+  };
   for (const Effect& effect : effects) {
     switch (effect.kind) {
-      case Effect::Kind::DisableRows:
-        for (const int target : effect.rows) {
-          if (target < 0) continue;
-          // The builder's rule for the row decides, so the grid agrees with a rebuild.
-          const std::optional<GridRowModel> model = BuilderRow(context, working, target);
-          cells.SetRowEnabled(target, model ? model->enabled : !Holds(effect.cond, boxChecked, working));
-        }
+      case Effect::Kind::Relock:
+        forEachRow(effect, [&](int target, const RowSpec& spec) {
+          cells.SetRowEnabled(target, spec.enabling.Enabled(context, working));
+        });
         break;
       case Effect::Kind::SetBox:
-        cells.SetBoxChecked(effect.rows[0], effect.value != 0);
+        forEachRow(effect, [&](int target, const RowSpec&) { cells.SetBoxChecked(target, effect.value != 0); });
         break;
       case Effect::Kind::ToggleBox:
-        cells.SetBoxChecked(effect.rows[0], !cells.BoxChecked(effect.rows[0]));
+        forEachRow(effect, [&](int target, const RowSpec&) { cells.SetBoxChecked(target, !cells.BoxChecked(target)); });
         break;
       case Effect::Kind::Write:
         if (Holds(effect.cond, boxChecked, working) && Holds(effect.cond2, boxChecked, working)) {
@@ -72,12 +78,9 @@ bool RunRowEffects(std::span<const Effect> effects, const SettingsContext& conte
         cells.Rebuild();
         return false;
       case Effect::Kind::RebuildRows:
-        for (const int target : effect.rows) {
-          if (target < 0) continue;
-          if (const std::optional<GridRowModel> model = BuilderRow(context, working, target)) {
-            cells.ReplaceRow(target, *model);
-          }
-        }
+        forEachRow(effect, [&](int target, const RowSpec& spec) {
+          cells.ReplaceRow(target, BuildGridRow(spec, context, working));
+        });
         break;
       case Effect::Kind::If:
         if (Holds(effect.cond, boxChecked, working) && Holds(effect.cond2, boxChecked, working) &&

@@ -46,42 +46,43 @@ constexpr EffectCond kBoxChecked{EffectCond::Source::BoxChecked};
 constexpr EffectCond kBoxUnchecked{EffectCond::Source::BoxUnchecked};
 constexpr EffectCond When(Pos pos, Test test) { return {EffectCond::Source::Position, pos, test}; }
 
+// An effect names the rows it acts on by the setting they show (their
+// position); where a row stands is the grid table's business, so a row
+// added before it moves nothing here. A row the table does not show is
+// left alone.
 struct Effect {
   enum class Kind : std::uint8_t {
-    DisableRows,  // rows: disabled while cond holds
-    SetBox,       // row: the box checked (value 1) or unchecked (0)
-    ToggleBox,    // row
-    Write,        // pos = value, while cond (and cond2) hold
+    Relock,     // rows: enabled or locked anew by the grid rows' own rule for them
+    SetBox,     // row: the box checked (value 1) or unchecked (0)
+    ToggleBox,  // row
+    Write,      // pos = value, while cond (and cond2) hold
     Repaint,
     Rebuild,
     RebuildRows,  // rows: made anew as the grid's rows show them (label, options, value, enabling)
     If,           // then: run while cond and cond2 hold, both tested first
   };
+  using Rows = std::array<Pos, 4>;
   Kind kind;
-  std::array<int, 4> rows{-1, -1, -1, -1};
+  Rows rows{};
   EffectCond cond{};
   EffectCond cond2{};
   Pos pos{};
   int value = 0;
   std::span<const Effect> then{};
 };
-constexpr Effect DisableRows(std::array<int, 4> rows, EffectCond cond) {
-  return {Effect::Kind::DisableRows, rows, cond};
-}
+constexpr Effect Relock(Effect::Rows rows) { return {Effect::Kind::Relock, rows}; }
 constexpr Effect WriteIf(Pos pos, int value, EffectCond cond, EffectCond cond2 = {}) {
-  return {Effect::Kind::Write, {-1, -1, -1, -1}, cond, cond2, pos, value};
+  return {Effect::Kind::Write, {}, cond, cond2, pos, value};
 }
 constexpr Effect Write(Pos pos, int value) { return WriteIf(pos, value, {}); }
-constexpr Effect RebuildRows(std::array<int, 4> rows) { return {Effect::Kind::RebuildRows, rows}; }
+constexpr Effect RebuildRows(Effect::Rows rows) { return {Effect::Kind::RebuildRows, rows}; }
 // The Audio Boost switch of the row made anew.
-constexpr Effect RecreateAudioBoost(int row) { return RebuildRows({row, -1, -1, -1}); }
+constexpr Effect RecreateAudioBoost(Pos row) { return RebuildRows({row}); }
 constexpr Effect If(EffectCond cond, EffectCond cond2, std::span<const Effect> then) {
-  return {Effect::Kind::If, {-1, -1, -1, -1}, cond, cond2, {}, 0, then};
+  return {Effect::Kind::If, {}, cond, cond2, {}, 0, then};
 }
-constexpr Effect SetBox(int row, bool checked) {
-  return {Effect::Kind::SetBox, {row, -1, -1, -1}, {}, {}, {}, checked};
-}
-constexpr Effect ToggleBox(int row) { return {Effect::Kind::ToggleBox, {row, -1, -1, -1}}; }
+constexpr Effect SetBox(Pos row, bool checked) { return {Effect::Kind::SetBox, {row}, {}, {}, {}, checked}; }
+constexpr Effect ToggleBox(Pos row) { return {Effect::Kind::ToggleBox, {row}}; }
 constexpr Effect kRepaint{Effect::Kind::Repaint};
 constexpr Effect kRebuild{Effect::Kind::Rebuild};
 

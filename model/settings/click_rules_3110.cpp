@@ -20,7 +20,7 @@ constexpr ClickRule ReachOutW3(int row) { return {row, "HelpTextMeshReachOut", 2
 constexpr ClickRule kRulesFrom34State4[] = {UnitLanguage(0),
                                             VoxPhone(1),
                                             VoxIntercom(2),
-                                            IntercomAudioMix(3, kIntercomMixLocks<4>),
+                                            IntercomAudioMix(3, kIntercomMixLocks),
                                             HdIntercomAlone(4),
                                             VoicePrompt(5),
                                             HighQualityA2dp(6),
@@ -32,18 +32,18 @@ constexpr ClickRule kRulesFrom34State4[] = {UnitLanguage(0),
                                             SensitivityWithRadio(12),
                                             VoiceCommand(13),
                                             AudioBoost(14),
-                                            HdSpeaker<15>(),
+                                            HdSpeaker(15),
                                             Equalizer(16),
                                             ReachOutW3(17)};
 constexpr ClickRule kRulesFrom34[] = {UnitLanguage(0),      VoxPhone(1),
-                                      VoxIntercom(2),       IntercomAudioMix(3, kIntercomMixLocks<4>),
+                                      VoxIntercom(2),       IntercomAudioMix(3, kIntercomMixLocks),
                                       HdIntercomAlone(4),   VoicePrompt(5),
                                       HighQualityA2dp(6),   Sidetone(7),
                                       NoiseReduction(8),    FmGuide(9),
                                       VoxSensitivity(10),   SmartVolume(11),
                                       VolumeManagement(12), SensitivityWithRadio(13),
                                       VoiceCommand(14),     AudioBoost(15),
-                                      HdSpeaker<16>(),      Equalizer(17),
+                                      HdSpeaker(16),        Equalizer(17),
                                       ReachOutW3(18)};
 // Below 3.4 the same rules without Zedo Reach-Out.
 constexpr auto kRulesFrom31State4 = std::span(kRulesFrom34State4).first(17);
@@ -53,14 +53,14 @@ constexpr auto kRulesFrom31 = std::span(kRulesFrom34).first(18);
 // headset language ------------------------------------------------------------------------
 
 constexpr ClickRule kRules3146[] = {HeadsetLanguage(0),   VoxPhone(1),
-                                    VoxIntercom(2),       IntercomAudioMix(3, kIntercomMixLocks<4>),
+                                    VoxIntercom(2),       IntercomAudioMix(3, kIntercomMixLocks),
                                     HdIntercomAlone(4),   VoicePrompt(5),
                                     HighQualityA2dp(6),   Sidetone(7),
                                     NoiseReduction(8),    FmGuide(9),
                                     VoxSensitivity(10),   SmartVolume(11),
                                     VolumeManagement(12), SensitivityWithRadio(13),
                                     VoiceCommand(14),     AudioBoost(15),
-                                    HdSpeaker<16>(),      Equalizer(17)};
+                                    HdSpeaker(16),        Equalizer(17)};
 
 const ClickCase kCases3110[] = {
     {{.firmware = BelowFirmware(1, 1)}, kFamilyRulesBelow11},

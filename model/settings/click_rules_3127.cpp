@@ -27,13 +27,13 @@ constexpr ClickRule kRules6811[] = {UnitLanguage(0),        Equalizer(1),       
                                     SensitivityWithRadio(6)};
 
 // The HD speaker accessory (on while w1 bit 13 is set) unlocks the equaliser.
-constexpr Effect kHdSpeakerUnlocksRow1[] = {DisableRows({1, -1, -1, -1}, When(kHdSpeakerW1Bit13, Test::Zero))};
+constexpr Effect kHdSpeakerUnlocksEqualizer[] = {Relock({SETTING(AudioEqualizerW1At5To8)})};
 constexpr ClickRule kRules3420[] = {
-    {0, "HelpTextHdSpeakerAccessory", 180, SwitchAt(kHdSpeakerW1Bit13), kHdSpeakerUnlocksRow1},
+    {0, "HelpTextHdSpeakerAccessory", 180, SwitchAt(kHdSpeakerW1Bit13), kHdSpeakerUnlocksEqualizer},
     Equalizer(1),
     VoxPhone(2),
     VoxIntercom(3),
-    AudioMix(4, kAudioMixLocks<5, 6, 7>),
+    AudioMix(4, kAudioMixLocks),
     SourcePriority(5),
     HdVoice(6),
     HdIntercom(7),
@@ -42,7 +42,7 @@ constexpr ClickRule kRules3420[] = {
     bits::AdvancedFeatures(10)};
 
 constexpr ClickRule kRules3341[] = {Equalizer(0),      VoxPhone(1),
-                                    VoxIntercom(2),    AudioMix(3, kAudioMixLocks<4, 5, 6>),
+                                    VoxIntercom(2),    AudioMix(3, kAudioMixLocks),
                                     SourcePriority(4), HdVoice(5),
                                     HdIntercom(6),     HeadsetLanguageWithVoiceCommand(7),
                                     VoicePrompt(8),    bits::AdvancedFeatures(9)};
@@ -59,10 +59,9 @@ constexpr ClickRule kRules321B[] = {Equalizer(0),
                                     Sidetone(9)};
 
 // Without the FM Station Guide (row 9) in device state 4.
-constexpr ClickRule kRules5590[] = {
-    Equalizer(0),      VoxPhone(1), VoxIntercom(2), AudioMix(3, kAudioMixLocks<4, 5, 6>),
-    SourcePriority(4), HdVoice(5),  HdIntercom(6),  HeadsetLanguageWithVoiceCommand(7),
-    VoicePrompt(8),    FmGuide(9)};
+constexpr ClickRule kRules5590[] = {Equalizer(0),      VoxPhone(1), VoxIntercom(2), AudioMix(3, kAudioMixLocks),
+                                    SourcePriority(4), HdVoice(5),  HdIntercom(6),  HeadsetLanguageWithVoiceCommand(7),
+                                    VoicePrompt(8),    FmGuide(9)};
 
 constexpr ClickRule kRules3085[] = {HeadsetLanguageWithVoiceCommand(0), VoicePrompt(1)};
 
@@ -74,7 +73,7 @@ constexpr ClickRule kRules5552[] = {Equalizer(0), HdVoice(1), HeadsetLanguageWit
 
 constexpr ClickRule kRules5441[] = {VoxPhone(0),
                                     VoxIntercom(1),
-                                    AudioMix(2, kAudioMixLocks<3, 4, 5>),
+                                    AudioMix(2, kAudioMixLocks),
                                     SourcePriority(3),
                                     HdVoice(4),
                                     HdIntercom(5),
@@ -85,17 +84,17 @@ constexpr ClickRule kRules5441[] = {VoxPhone(0),
                                     VoxSensitivity(10)};
 
 constexpr ClickRule kRules3380[] = {
-    VoxPhone(0), VoxIntercom(1),   AudioMix(2, kAudioMixLocks<3, 4, 5>), SourcePriority(3),
-    HdVoice(4),  HdIntercom(5),    HeadsetLanguageWithVoiceCommand(6),   VoicePrompt(7),
+    VoxPhone(0), VoxIntercom(1),   AudioMix(2, kAudioMixLocks),        SourcePriority(3),
+    HdVoice(4),  HdIntercom(5),    HeadsetLanguageWithVoiceCommand(6), VoicePrompt(7),
     Sidetone(8), VoxSensitivity(9)};
 
-constexpr ClickRule kRules3701[] = {VoxPhone(0),       VoxIntercom(1), AudioMix(2, kAudioMixLocks<3, 4, 5>),
+constexpr ClickRule kRules3701[] = {VoxPhone(0),       VoxIntercom(1), AudioMix(2, kAudioMixLocks),
                                     SourcePriority(3), HdVoice(4),     HdIntercom(5),
                                     VoicePrompt(6),    Sidetone(7),    VoxSensitivity(8)};
 
 constexpr ClickRule kRules3410[] = {VoxPhone(0),
                                     VoxIntercom(1),
-                                    AudioMix(2, kAudioMixLocks<3, 4, 5>),
+                                    AudioMix(2, kAudioMixLocks),
                                     SourcePriority(3),
                                     HdVoice(4),
                                     HdIntercom(5),
@@ -109,7 +108,7 @@ constexpr ClickRule kRules3410[] = {VoxPhone(0),
 constexpr ClickRule kRules5443[] = {HeadsetLanguageWithVoiceCommand(0),
                                     VoxPhone(1),
                                     VoxIntercom(2),
-                                    AudioMix(3, kAudioMixLocks<4, 5, 6>),
+                                    AudioMix(3, kAudioMixLocks),
                                     SourcePriority(4),
                                     HdVoice(5),
                                     HdIntercom(6),
@@ -117,15 +116,14 @@ constexpr ClickRule kRules5443[] = {HeadsetLanguageWithVoiceCommand(0),
                                     VoxSensitivity(8),
                                     VoicePrompt(9)};
 
-constexpr ClickRule kRules5595[] = {
-    Equalizer(0),      VoxPhone(1), VoxIntercom(2), AudioMix(3, kAudioMixLocks<4, 5, 6>),
-    SourcePriority(4), HdVoice(5),  HdIntercom(6),  VoicePrompt(7)};
+constexpr ClickRule kRules5595[] = {Equalizer(0),      VoxPhone(1), VoxIntercom(2), AudioMix(3, kAudioMixLocks),
+                                    SourcePriority(4), HdVoice(5),  HdIntercom(6),  VoicePrompt(7)};
 
 constexpr ClickRule kRules5596[] = {Equalizer(0),
                                     HeadsetLanguageWithVoiceCommand(1),
                                     VoxPhone(2),
                                     VoxIntercom(3),
-                                    AudioMix(4, kAudioMixLocks<5, 6, 7>),
+                                    AudioMix(4, kAudioMixLocks),
                                     SourcePriority(5),
                                     HdVoice(6),
                                     HdIntercom(7),
@@ -135,10 +133,9 @@ constexpr ClickRule kRules5596[] = {Equalizer(0),
 constexpr ClickRule kRules6461[] = {{0, "HelpTextBackgroundVolume", 280, kCombo}, AudioMix(1)};
 
 // Without the FM Station Guide (row 8) in device state 4.
-constexpr ClickRule kRules5592[] = {
-    VoxPhone(0), VoxIntercom(1), AudioMix(2, kAudioMixLocks<3, 4, 5>), SourcePriority(3),
-    HdVoice(4),  HdIntercom(5),  HeadsetLanguageWithVoiceCommand(6),   VoicePrompt(7),
-    FmGuide(8)};
+constexpr ClickRule kRules5592[] = {VoxPhone(0), VoxIntercom(1), AudioMix(2, kAudioMixLocks),        SourcePriority(3),
+                                    HdVoice(4),  HdIntercom(5),  HeadsetLanguageWithVoiceCommand(6), VoicePrompt(7),
+                                    FmGuide(8)};
 
 const ClickCase kCases3127[] = {{{}, bits::kFamilyRulesFrom11}};
 const ClickCase kCases3400[] = {{{}, kRules3400}};

@@ -81,22 +81,24 @@ constexpr ClickRule kRules3211D[] = {
 
 // --- 0x3215 ---------------------------------------------------------------------------
 
-// The mix locks HD Intercom (row 7) while it is on, and with no HD Voice
-// row it turns HD Intercom off alone.
+// The mix locks HD Intercom while it is on, and with no HD Voice row it
+// turns HD Intercom off alone.
 constexpr Effect kHdIntercomOff[] = {Write(kHdIntercomBit, 0), kRebuild};
-constexpr Effect kMixLocksRow7AndTurnsHdIntercomOff[] = {DisableRows({7, -1, -1, -1}, kBoxUnchecked),
-                                                         If(When(kIntercomMixBit, Test::NonZero), {}, kHdIntercomOff)};
+constexpr Effect kMixLocksAndTurnsHdIntercomOff[] = {Relock({kHdIntercomBit}),
+                                                     If(When(kIntercomMixBit, Test::NonZero), {}, kHdIntercomOff)};
+// The HD speaker accessory and the four-bit equaliser.
+constexpr auto kHdSpeakerEffects3215 = HdSpeakerEffects(SETTING(AudioEqualizerW3At11To14));
 
 // The HD speaker accessory (row 2) stores speaker code 8 for Enable, 10 for
 // Disable.
 constexpr ClickRule kRules3215[] = {
     HeadsetLanguage(0),
     AudioBoost(1),
-    {2, "HelpTextHdSpeakerAccessory", 180, Constants(kSpeakerCodeW4, 0, 2), kHdSpeakerEffects<2>},
+    {2, "HelpTextHdSpeakerAccessory", 180, Constants(kSpeakerCodeW4, 0, 2), kHdSpeakerEffects3215},
     EqualizerBySpeakers(3),
     VoxPhone(4),
     VoxIntercom(5),
-    IntercomAudioMix(6, kMixLocksRow7AndTurnsHdIntercomOff),
+    IntercomAudioMix(6, kMixLocksAndTurnsHdIntercomOff),
     HdIntercom(7),
     VoicePrompt(8),
     Sidetone(9),

@@ -13,9 +13,9 @@ using namespace shared_clicks;
 using namespace bit_clicks;
 
 // The HD speaker accessory unlocks the equaliser (the row after it).
-constexpr Effect kHdSpeakerUnlocksRow2[] = {DisableRows({2, -1, -1, -1}, When(kHdSpeakerW1Bit13, Test::Zero))};
+constexpr Effect kHdSpeakerUnlocksEqualizer[] = {Relock({SETTING(AudioEqualizerW3At11To14)})};
 constexpr ClickRule HdSpeakerW1(int row) {
-  return {row, "HelpTextHdSpeakerAccessory", 180, SwitchAt(kHdSpeakerW1Bit13), kHdSpeakerUnlocksRow2};
+  return {row, "HelpTextHdSpeakerAccessory", 180, SwitchAt(kHdSpeakerW1Bit13), kHdSpeakerUnlocksEqualizer};
 }
 
 constexpr ClickRule kRules3162[] = {

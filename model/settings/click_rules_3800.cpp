@@ -63,7 +63,7 @@ constexpr ClickRule kRules5623From11[] = {
     Boost(0),       VoxPhone(1),        VoxIntercom(2), HdIntercom(3),    VoxSensitivityHighMediumLow(4),
     VoicePrompt(5), HighQualityA2dp(6), Sidetone(7),    NoiseReduction(8)};
 constexpr ClickRule kRules5623From20[] = {
-    Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kAudioMixLocks<4, 5, 6>),
+    Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kAudioMixLocks),
     SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoxSensitivityHighMediumLow(7),
     VoicePrompt(8),    Sidetone(9), NoiseReduction(10)};
 constexpr ClickRule kRulesSmartBelow11[] = {Boost(0),      SmartVolume(1), VoxPhone(2),        VoxIntercom(3),
@@ -75,7 +75,7 @@ constexpr ClickRule kRules5622From20[] = {Boost(0),
                                           SmartVolume(1),
                                           VoxPhone(2),
                                           VoxIntercom(3),
-                                          AudioMix(4, kAudioMixLocks<5, 6, 7>),
+                                          AudioMix(4, kAudioMixLocks),
                                           SourcePriority(5),
                                           HdVoice(6),
                                           HdIntercom(7),
@@ -94,7 +94,7 @@ constexpr ClickRule kRules5624From20[] = {
 constexpr ClickRule kRules5524Below11[] = {Boost(0), VoicePrompt(1), HighQualityA2dp(2), NoiseReduction(3)};
 constexpr ClickRule kRulesWithFmGuide[] = {Boost(0), VoicePrompt(1), FmGuide(2), HighQualityA2dp(3), NoiseReduction(4)};
 constexpr ClickRule kRules5524From20[] = {
-    Boost(0),         AudioMix(1, kAudioMixLocks<2, 3>), SourcePriority(2), HdVoice(3), VoicePrompt(4), FmGuide(5),
+    Boost(0),         AudioMix(1, kAudioMixLocks), SourcePriority(2), HdVoice(3), VoicePrompt(4), FmGuide(5),
     NoiseReduction(6)};
 constexpr ClickRule kRulesThree[] = {VoicePrompt(0), FmGuide(1), NoiseReduction(2)};
 constexpr ClickRule kRulesPromptAndNoiseReduction[] = {VoicePrompt(0), NoiseReduction(1)};
@@ -106,13 +106,12 @@ constexpr ClickRule kRulesPromptAndFmGuide[] = {VoicePrompt(0), FmGuide(1)};
 constexpr ClickRule kRules6210Below20[] = {Boost(0),       VoxPhone(1), VoxIntercom(2),     HdIntercom(3),
                                            VoicePrompt(4), FmGuide(5),  HighQualityA2dp(6), NoiseReduction(7)};
 constexpr ClickRule kRules6210From20[] = {
-    Boost(0),          VoxPhone(1),      VoxIntercom(2), AudioMix(3, kAudioMixLocks<4, 5, 6>),
+    Boost(0),          VoxPhone(1),      VoxIntercom(2), AudioMix(3, kAudioMixLocks),
     SourcePriority(4), HdVoice(5),       HdIntercom(6),  VoicePrompt(7),
     FmGuide(8),        NoiseReduction(9)};
-constexpr ClickRule kRules6400[] = {
-    Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kAudioMixLocks<4, 5, 6>),
-    SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoxSensitivityHighMediumLow(7),
-    VoicePrompt(8),    FmGuide(9),  NoiseReduction(10)};
+constexpr ClickRule kRules6400[] = {Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kAudioMixLocks),
+                                    SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoxSensitivityHighMediumLow(7),
+                                    VoicePrompt(8),    FmGuide(9),  NoiseReduction(10)};
 constexpr ClickRule kRules5910Below11[] = {Boost(0),       VoxPhone(1),        VoxIntercom(2), HdIntercom(3),
                                            VoicePrompt(4), HighQualityA2dp(5), Sidetone(6),    NoiseReduction(7)};
 constexpr ClickRule kRules5910From11[] = {Boost(0),           VoxPhone(1),    VoxIntercom(2),

@@ -30,7 +30,7 @@ constexpr ClickRule AudioMix(int row, const char* help, std::span<const Effect> 
 }
 
 constexpr ClickRule kRules4023From23[] = {fields::VoxPhone(0),
-                                          AudioMix(1, "HelpTextAudioMixMusicOnly", fields::kAudioMixLocks<2, 3>),
+                                          AudioMix(1, "HelpTextAudioMixMusicOnly", fields::kAudioMixLocks),
                                           fields::HdVoice(2),
                                           fields::HdIntercom(3),
                                           HeadsetLanguageWithVoiceCommand(4),
@@ -39,11 +39,11 @@ constexpr ClickRule kRules4023From23[] = {fields::VoxPhone(0),
 constexpr ClickRule kRules4023Below23[] = {
     fields::VoxPhone(0),    fields::HdVoice(1),
     fields::HdIntercom(2),  HeadsetLanguageWithVoiceCommand(3),
-    fields::VoicePrompt(4), AudioMix(5, "HelpTextAudioMixMusicOnly", fields::kAudioMixLocks<1, 2>)};
+    fields::VoicePrompt(4), AudioMix(5, "HelpTextAudioMixMusicOnly", fields::kAudioMixLocks)};
 constexpr ClickRule kRules6322[] = {
     fields::VoxPhone(0),    fields::HdVoice(1),
     fields::HdIntercom(2),  HeadsetLanguageWithVoiceCommand(3),
-    fields::VoicePrompt(4), AudioMix(5, "HelpTextAudioMixWithRadio", fields::kAudioMixLocks<1, 2>)};
+    fields::VoicePrompt(4), AudioMix(5, "HelpTextAudioMixWithRadio", fields::kAudioMixLocks)};
 constexpr ClickRule kRules3052[] = {fields::VoxPhone(0), fields::HdVoice(1), fields::HdIntercom(2),
                                     HeadsetLanguageWithVoiceCommand(3), fields::VoicePrompt(4)};
 constexpr ClickRule kRules6038[] = {fields::Boost(0),

@@ -8,28 +8,20 @@ using namespace shared_clicks;
 using namespace word2_clicks;
 
 constexpr ClickRule Motion(int row) { return {row, "HelpTextMotionSensorSensitivity", 170, kCombo}; }
-// The HD speaker accessory switches between Audio Boost (row boost) and the
-// equaliser (row equalizer); turned on, it turns Audio Boost off.
-constexpr Effect kBoostOff12[] = {Write(kAudioBoostBitW2, 0), RecreateAudioBoost(12)};
-constexpr Effect kBoostOff11[] = {Write(kAudioBoostBitW2, 0), RecreateAudioBoost(11)};
-constexpr Effect kBoostOff10[] = {Write(kAudioBoostBitW2, 0), RecreateAudioBoost(10)};
-constexpr Effect kHdSpeakerRow13[] = {
-    DisableRows({12, -1, -1, -1}, kBoxUnchecked), DisableRows({14, -1, -1, -1}, kBoxChecked),
-    If(When(kAudioBoostBitW2, Test::NonZero), When(kHdSpeakerBitW4, Test::NonZero), kBoostOff12)};
-constexpr Effect kHdSpeakerRow12[] = {
-    DisableRows({11, -1, -1, -1}, kBoxUnchecked), DisableRows({13, -1, -1, -1}, kBoxChecked),
-    If(When(kAudioBoostBitW2, Test::NonZero), When(kHdSpeakerBitW4, Test::NonZero), kBoostOff11)};
-constexpr Effect kHdSpeakerRow11[] = {
-    DisableRows({10, -1, -1, -1}, kBoxUnchecked), DisableRows({12, -1, -1, -1}, kBoxChecked),
-    If(When(kAudioBoostBitW2, Test::NonZero), When(kHdSpeakerBitW4, Test::NonZero), kBoostOff10)};
+// The HD speaker accessory switches between Audio Boost and the equaliser;
+// turned on, it turns Audio Boost off.
+constexpr Effect kBoostOff[] = {Write(kAudioBoostBitW2, 0), RecreateAudioBoost(kAudioBoostBitW2)};
+constexpr Effect kHdSpeakerEffects[] = {
+    Relock({kAudioBoostBitW2}), Relock({SETTING(AudioEqualizerW4At12To14)}),
+    If(When(kAudioBoostBitW2, Test::NonZero), When(kHdSpeakerBitW4, Test::NonZero), kBoostOff)};
 constexpr ClickRule HdSpeaker(int row, std::span<const Effect> effects) {
   return {row, "HelpTextHdSpeakerAccessory", 160, SwitchAt(kHdSpeakerBitW4), effects};
 }
 
-constexpr ClickRule kRulesA[] = {VoxPhone(0), Sidetone(1), AudioMix(2, kLocksRow3), Sensitivity(3)};
-constexpr ClickRule kRulesB[] = {VoxPhone(0),    Sidetone(1),  Motion(2), AudioMix(3, kLocksRows4And5),
+constexpr ClickRule kRulesA[] = {VoxPhone(0), Sidetone(1), AudioMix(2, kAudioMixLocks), Sensitivity(3)};
+constexpr ClickRule kRulesB[] = {VoxPhone(0),    Sidetone(1),  Motion(2), AudioMix(3, kAudioMixLocks),
                                  Sensitivity(4), Navigation(5)};
-constexpr ClickRule kRulesC[] = {AudioMix(0, kLocksRows1And2),
+constexpr ClickRule kRulesC[] = {AudioMix(0, kAudioMixLocks),
                                  Sensitivity(1),
                                  Navigation(2),
                                  AudioBoost(3),
@@ -40,7 +32,7 @@ constexpr ClickRule kRulesC[] = {AudioMix(0, kLocksRows1And2),
                                  VoicePrompt(8),
                                  Sidetone(9),
                                  NoiseReduction(10)};
-constexpr ClickRule kRulesD[] = {AudioMix(0, kLocksRows1And2),
+constexpr ClickRule kRulesD[] = {AudioMix(0, kAudioMixLocks),
                                  Sensitivity(1),
                                  Navigation(2),
                                  AudioBoost(3),
@@ -53,7 +45,7 @@ constexpr ClickRule kRulesD[] = {AudioMix(0, kLocksRows1And2),
                                  FmGuide(10),
                                  Sidetone(11),
                                  NoiseReduction(12)};
-constexpr ClickRule kRulesE[] = {AudioMix(0, kLocksRows1And2),
+constexpr ClickRule kRulesE[] = {AudioMix(0, kAudioMixLocks),
                                  Sensitivity(1),
                                  Navigation(2),
                                  SmartVolume(3),
@@ -68,7 +60,7 @@ constexpr ClickRule kRulesE[] = {AudioMix(0, kLocksRows1And2),
                                  AudioBoost(12),
                                  {13, "HelpTextSpeakers", 160, kCombo},
                                  {14, "HelpTextEqualizerMusicPresets", 270, kCombo}};
-constexpr ClickRule kRulesF[] = {AudioMix(0, kLocksRows1And2),
+constexpr ClickRule kRulesF[] = {AudioMix(0, kAudioMixLocks),
                                  Sensitivity(1),
                                  Navigation(2),
                                  SmartVolume(3),
@@ -81,9 +73,9 @@ constexpr ClickRule kRulesF[] = {AudioMix(0, kLocksRows1And2),
                                  Sidetone(10),
                                  NoiseReduction(11),
                                  AudioBoost(12),
-                                 HdSpeaker(13, kHdSpeakerRow13),
+                                 HdSpeaker(13, kHdSpeakerEffects),
                                  Equalizer(14)};
-constexpr ClickRule kRulesG[] = {AudioMix(0, kLocksRows1And2),
+constexpr ClickRule kRulesG[] = {AudioMix(0, kAudioMixLocks),
                                  Sensitivity(1),
                                  Navigation(2),
                                  SmartVolume(3),
@@ -95,9 +87,9 @@ constexpr ClickRule kRulesG[] = {AudioMix(0, kLocksRows1And2),
                                  Sidetone(9),
                                  NoiseReduction(10),
                                  AudioBoost(11),
-                                 HdSpeaker(12, kHdSpeakerRow12),
+                                 HdSpeaker(12, kHdSpeakerEffects),
                                  Equalizer(13)};
-constexpr ClickRule kRulesH[] = {AudioMix(0, kLocksRows1And2),
+constexpr ClickRule kRulesH[] = {AudioMix(0, kAudioMixLocks),
                                  Sensitivity(1),
                                  Navigation(2),
                                  SmartVolume(3),
@@ -108,9 +100,9 @@ constexpr ClickRule kRulesH[] = {AudioMix(0, kLocksRows1And2),
                                  Sidetone(8),
                                  NoiseReduction(9),
                                  AudioBoost(10),
-                                 HdSpeaker(11, kHdSpeakerRow11),
+                                 HdSpeaker(11, kHdSpeakerEffects),
                                  Equalizer(12)};
-constexpr ClickRule kRulesI[] = {AudioMix(0, kLocksRows1And2),
+constexpr ClickRule kRulesI[] = {AudioMix(0, kAudioMixLocks),
                                  Sensitivity(1),
                                  Navigation(2),
                                  SmartVolume(3),
@@ -122,7 +114,7 @@ constexpr ClickRule kRulesI[] = {AudioMix(0, kLocksRows1And2),
                                  Sidetone(9),
                                  NoiseReduction(10),
                                  AudioBoost(11),
-                                 HdSpeaker(12, kHdSpeakerRow12),
+                                 HdSpeaker(12, kHdSpeakerEffects),
                                  Equalizer(13)};
 
 // From 2.2 the variants other than 1 split by the device states.

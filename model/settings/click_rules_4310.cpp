@@ -26,7 +26,7 @@ consteval std::array<ClickRule, N> WordTwoRules(bool withVoxPhone, bool withWhit
     rules[next++] = rule;
   };
   const auto row = [&] { return static_cast<int>(next); };
-  add(AudioMix(row(), kLocksRows1And2));
+  add(AudioMix(row(), kAudioMixLocks));
   add(Sensitivity(row()));
   add(VolumeManagement(row(), SETTING(Word2Bit9)));
   add(AudioBoost(row()));

@@ -24,10 +24,10 @@ constexpr ClickRule BackgroundAudioWithRadio(int row, std::span<const Effect> lo
 constexpr ClickRule kRules5410Below11[] = {Boost(0),          SmartVolume(1), VoxPhone(2), BackgroundAudio(3),
                                            VoxSensitivity(4), VoicePrompt(5), Sidetone(6)};
 constexpr ClickRule kRules5410From11[] = {
-    Boost(0),   SmartVolume(1),    VoxPhone(2),    BackgroundAudio(3, kAudioMixLocks<4>),
+    Boost(0),   SmartVolume(1),    VoxPhone(2),    BackgroundAudio(3, kAudioMixLocks),
     HdVoice(4), VoxSensitivity(5), VoicePrompt(6), Sidetone(7)};
 constexpr ClickRule kRules5410From20[] = {
-    Boost(0),          SmartVolume(1),    VoxPhone(2),   VoxIntercom(3),    BackgroundAudio(4, kAudioMixLocks<5, 6, 7>),
+    Boost(0),          SmartVolume(1),    VoxPhone(2),   VoxIntercom(3),    BackgroundAudio(4, kAudioMixLocks),
     SourcePriority(5), HdVoice(6),        HdIntercom(7), VoxSensitivity(8), VoicePrompt(9),
     Sidetone(10),      NoiseReduction(11)};
 // Without HD Voice: the background audio locks two rows.
@@ -35,7 +35,7 @@ constexpr ClickRule kRulesTwoLocked[] = {Boost(0),
                                          SmartVolume(1),
                                          VoxPhone(2),
                                          VoxIntercom(3),
-                                         BackgroundAudioWithRadio(4, kAudioMixLocks<5, 6>),
+                                         BackgroundAudioWithRadio(4, kAudioMixLocks),
                                          SourcePriority(5),
                                          HdIntercom(6),
                                          VoxSensitivity(7),
@@ -47,7 +47,7 @@ constexpr ClickRule kRulesThreeLocked[] = {Boost(0),
                                            SmartVolume(1),
                                            VoxPhone(2),
                                            VoxIntercom(3),
-                                           BackgroundAudioWithRadio(4, kAudioMixLocks<5, 6, 7>),
+                                           BackgroundAudioWithRadio(4, kAudioMixLocks),
                                            SourcePriority(5),
                                            HdVoice(6),
                                            HdIntercom(7),
@@ -57,18 +57,10 @@ constexpr ClickRule kRulesThreeLocked[] = {Boost(0),
                                            Sidetone(11),
                                            NoiseReduction(12)};
 // Device state 4: as above without the FM Station Guide.
-constexpr ClickRule kRulesThreeLockedState4[] = {Boost(0),
-                                                 SmartVolume(1),
-                                                 VoxPhone(2),
-                                                 VoxIntercom(3),
-                                                 BackgroundAudioWithRadio(4, kAudioMixLocks<5, 6, 7>),
-                                                 SourcePriority(5),
-                                                 HdVoice(6),
-                                                 HdIntercom(7),
-                                                 VoxSensitivity(8),
-                                                 VoicePrompt(9),
-                                                 Sidetone(10),
-                                                 NoiseReduction(11)};
+constexpr ClickRule kRulesThreeLockedState4[] = {
+    Boost(0),          SmartVolume(1),    VoxPhone(2),   VoxIntercom(3),    BackgroundAudioWithRadio(4, kAudioMixLocks),
+    SourcePriority(5), HdVoice(6),        HdIntercom(7), VoxSensitivity(8), VoicePrompt(9),
+    Sidetone(10),      NoiseReduction(11)};
 // The oldest 0x5416: no background audio, nothing locked.
 constexpr ClickRule kRules5416Below11[] = {Boost(0),          SmartVolume(1), VoxPhone(2),       VoxIntercom(3),
                                            SourcePriority(4), HdIntercom(5),  VoxSensitivity(6), VoicePrompt(7),

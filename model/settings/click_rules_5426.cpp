@@ -14,7 +14,7 @@ using namespace shared_clicks;
 using namespace field_clicks;
 
 // The audio mix of row 3 locks rows 4 to 6 while it is on.
-constexpr ClickRule AudioMix3() { return AudioMix(3, kAudioMixLocks<4, 5, 6>); }
+constexpr ClickRule AudioMix3() { return AudioMix(3, kAudioMixLocks); }
 
 constexpr ClickRule kRules5426State4[] = {Boost(0),          VoxPhone(1),    VoxIntercom(2), AudioMix3(),
                                           SourcePriority(4), HdVoice(5),     HdIntercom(6),  VoxSensitivity(7),

@@ -35,125 +35,51 @@ constexpr Pos kNoSource = Accessor("HasNoRecordingSource", &CDeviceSettings::Has
 constexpr Pos kSources[] = {SETTING(RecordMusicW10At8), SETTING(RecordFmRadioW10At9), SETTING(RecordIntercomW10At10),
                             SETTING(RecordPhoneW10At11)};
 
-// The Speaker Sound Recording switch in row R, its sources in rows R + 1 to
-// R + 4 (music, FM radio, intercom, phone); the sources can be changed only
+// The Speaker Sound Recording switch and its sources (music, FM radio,
+// intercom, phone) in the rows after it; the sources can be changed only
 // while recording is on.
-template <int R>
-struct RecordingRows {
-  static constexpr std::array<int, 4> kSourceRows{R + 1, R + 2, R + 3, R + 4};
-  // Recording turned on with no source: the first three sources on, the
-  // phone left as it is.
-  static constexpr Effect kThreeSourcesOn[] = {Write(kSources[0], 1), Write(kSources[1], 1), Write(kSources[2], 1),
-                                               SetBox(R + 1, false),  SetBox(R + 2, false),  SetBox(R + 3, false)};
-  static constexpr Effect kSourcesFollow[] = {
-      DisableRows(kSourceRows, When(kSoundRecording, Test::Zero)),
-      If(When(kSoundRecording, Test::NonZero), When(kNoSource, Test::NonZero), kThreeSourcesOn)};
-  // The last source turned off turns recording off. The recording box is set
-  // to show Disable (checked) rather than toggled, so it shows the record
-  // whatever it showed before.
-  static constexpr Effect kRecordingOff[] = {Write(kSoundRecording, 0), SetBox(R, true), kRepaint,
-                                             DisableRows(kSourceRows, When(kSoundRecording, Test::Zero))};
-  static constexpr Effect kLastSourceOff[] = {If(When(kNoSource, Test::NonZero), {}, kRecordingOff)};
+constexpr Effect::Rows kSourceRows{kSources[0], kSources[1], kSources[2], kSources[3]};
+// Recording turned on with no source: the first three sources on, the
+// phone left as it is.
+constexpr Effect kThreeSourcesOn[] = {Write(kSources[0], 1),      Write(kSources[1], 1),
+                                      Write(kSources[2], 1),      SetBox(kSources[0], false),
+                                      SetBox(kSources[1], false), SetBox(kSources[2], false)};
+constexpr Effect kSourcesFollow[] = {
+    Relock(kSourceRows), If(When(kSoundRecording, Test::NonZero), When(kNoSource, Test::NonZero), kThreeSourcesOn)};
+// The last source turned off turns recording off. The recording box is set
+// to show Disable (checked) rather than toggled, so it shows the record
+// whatever it showed before.
+constexpr Effect kRecordingOff[] = {Write(kSoundRecording, 0), SetBox(kSoundRecording, true), kRepaint,
+                                    Relock(kSourceRows)};
+constexpr Effect kLastSourceOff[] = {If(When(kNoSource, Test::NonZero), {}, kRecordingOff)};
 
-  static constexpr ClickRule Recording() {
-    return {R, "HelpTextSpeakerSoundRecording", 190, SwitchAt(kSoundRecording), kSourcesFollow};
-  }
-  static constexpr ClickRule Source(int n) { return {R + 1 + n, "", 0, SwitchAt(kSources[n]), kLastSourceOff}; }
-};
+constexpr ClickRule Recording(int row) {
+  return {row, "HelpTextSpeakerSoundRecording", 190, SwitchAt(kSoundRecording), kSourcesFollow};
+}
+constexpr ClickRule Source(int row, int n) { return {row, "", 0, SwitchAt(kSources[n]), kLastSourceOff}; }
 
-using Recording12 = RecordingRows<12>;
-using Recording16 = RecordingRows<16>;
-using Recording17 = RecordingRows<17>;
-using Recording19 = RecordingRows<19>;
-
-constexpr ClickRule kRulesBelow20[] = {Boost(0),
-                                       VoxPhone(1),
-                                       VoxIntercom(2),
-                                       VoicePrompt(3),
-                                       HighQualityA2dp(4),
-                                       Sidetone(5),
-                                       NoiseReduction(6),
-                                       PhotoMode(7),
-                                       VideoMode(8, 190),
-                                       VideoResolution(9),
-                                       Timelapse(10),
-                                       DateCaption(11),
-                                       Recording12::Recording(),
-                                       Recording12::Source(0),
-                                       Recording12::Source(1),
-                                       Recording12::Source(2),
-                                       Recording12::Source(3),
-                                       CameraSleep(17)};
-constexpr ClickRule kRulesFrom20[] = {Boost(0),
-                                      VoxPhone(1),
-                                      VoxIntercom(2),
-                                      HdIntercom(3),
-                                      VoicePrompt(4),
-                                      HighQualityA2dp(5),
-                                      Sidetone(6),
-                                      NoiseReduction(7),
-                                      PhotoMode(8),
-                                      VideoMode(9, 250),
-                                      VideoResolution(10),
-                                      Timelapse(11),
-                                      Tagging(12),
-                                      LoopInterval(13),
-                                      MicGain(14),
-                                      DateCaption(15),
-                                      Recording16::Recording(),
-                                      Recording16::Source(0),
-                                      Recording16::Source(1),
-                                      Recording16::Source(2),
-                                      Recording16::Source(3),
-                                      CameraSleep(21)};
-constexpr ClickRule kRulesFrom22[] = {Boost(0),
-                                      VoxPhone(1),
-                                      VoxIntercom(2),
-                                      HdIntercom(3),
-                                      VoicePrompt(4),
-                                      FmGuide(5),
-                                      HighQualityA2dp(6),
-                                      Sidetone(7),
-                                      NoiseReduction(8),
-                                      PhotoMode(9),
-                                      VideoMode(10, 250),
-                                      VideoResolution(11),
-                                      Timelapse(12),
-                                      Tagging(13),
-                                      LoopInterval(14),
-                                      MicGain(15),
-                                      DateCaption(16),
-                                      Recording17::Recording(),
-                                      Recording17::Source(0),
-                                      Recording17::Source(1),
-                                      Recording17::Source(2),
-                                      Recording17::Source(3),
-                                      CameraSleep(22)};
-constexpr ClickRule kRulesFrom30[] = {Boost(0),
-                                      VoxPhone(1),
-                                      VoxIntercom(2),
-                                      AudioMix(3, kAudioMixLocks<4, 5, 6>),
-                                      SourcePriority(4),
-                                      HdVoice(5),
-                                      HdIntercom(6),
-                                      VoicePrompt(7),
-                                      FmGuide(8),
-                                      Sidetone(9),
-                                      NoiseReduction(10),
-                                      PhotoMode(11),
-                                      VideoMode(12, 250),
-                                      VideoResolution(13),
-                                      Timelapse(14),
-                                      Tagging(15),
-                                      LoopInterval(16),
-                                      MicGain(17),
-                                      DateCaption(18),
-                                      Recording19::Recording(),
-                                      Recording19::Source(0),
-                                      Recording19::Source(1),
-                                      Recording19::Source(2),
-                                      Recording19::Source(3),
-                                      CameraSleep(24)};
+constexpr ClickRule kRulesBelow20[] = {
+    Boost(0),          VoxPhone(1),   VoxIntercom(2),    VoicePrompt(3),     HighQualityA2dp(4), Sidetone(5),
+    NoiseReduction(6), PhotoMode(7),  VideoMode(8, 190), VideoResolution(9), Timelapse(10),      DateCaption(11),
+    Recording(12),     Source(13, 0), Source(14, 1),     Source(15, 2),      Source(16, 3),      CameraSleep(17)};
+constexpr ClickRule kRulesFrom20[] = {
+    Boost(0),      VoxPhone(1),       VoxIntercom(2), HdIntercom(3),     VoicePrompt(4),      HighQualityA2dp(5),
+    Sidetone(6),   NoiseReduction(7), PhotoMode(8),   VideoMode(9, 250), VideoResolution(10), Timelapse(11),
+    Tagging(12),   LoopInterval(13),  MicGain(14),    DateCaption(15),   Recording(16),       Source(17, 0),
+    Source(18, 1), Source(19, 2),     Source(20, 3),  CameraSleep(21)};
+constexpr ClickRule kRulesFrom22[] = {
+    Boost(0),           VoxPhone(1),   VoxIntercom(2),    HdIntercom(3), VoicePrompt(4),     FmGuide(5),
+    HighQualityA2dp(6), Sidetone(7),   NoiseReduction(8), PhotoMode(9),  VideoMode(10, 250), VideoResolution(11),
+    Timelapse(12),      Tagging(13),   LoopInterval(14),  MicGain(15),   DateCaption(16),    Recording(17),
+    Source(18, 0),      Source(19, 1), Source(20, 2),     Source(21, 3), CameraSleep(22)};
+constexpr ClickRule kRulesFrom30[] = {
+    Boost(0),           VoxPhone(1),         VoxIntercom(2),     AudioMix(3, kAudioMixLocks),
+    SourcePriority(4),  HdVoice(5),          HdIntercom(6),      VoicePrompt(7),
+    FmGuide(8),         Sidetone(9),         NoiseReduction(10), PhotoMode(11),
+    VideoMode(12, 250), VideoResolution(13), Timelapse(14),      Tagging(15),
+    LoopInterval(16),   MicGain(17),         DateCaption(18),    Recording(19),
+    Source(20, 0),      Source(21, 1),       Source(22, 2),      Source(23, 3),
+    CameraSleep(24)};
 
 const ClickCase kCases[] = {
     {{.firmware = BelowFirmware(2, 0)}, kRulesBelow20, OtherRows::Refresh, OtherRows::RefreshOnly},

@@ -17,7 +17,7 @@ constexpr ClickRule AutoStartRecording(int row) {
 }
 
 constexpr ClickRule kRules5576[] = {
-    AutoStartRecording(0), Boost(1),          VoxPhone(2),   VoxIntercom(3), AudioMix(4, kAudioMixLocks<5, 6, 7>),
+    AutoStartRecording(0), Boost(1),          VoxPhone(2),   VoxIntercom(3), AudioMix(4, kAudioMixLocks),
     SourcePriority(5),     HdVoice(6),        HdIntercom(7), VoicePrompt(8), FmGuide(9),
     Sidetone(10),          NoiseReduction(11)};
 
@@ -27,12 +27,12 @@ constexpr ClickRule kRules5530Below14[] = {Boost(0),       VoxPhone(1),        V
 constexpr ClickRule kRules5532[] = {Boost(0),       VoxPhone(1), VoxIntercom(2),     HdVoice(3),  HdIntercom(4),
                                     VoicePrompt(5), FmGuide(6),  HighQualityA2dp(7), Sidetone(8), NoiseReduction(9)};
 constexpr ClickRule kRules5530From20[] = {
-    Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kAudioMixLocks<4, 5, 6>),
+    Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kAudioMixLocks),
     SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoicePrompt(7),
     FmGuide(8),        Sidetone(9), NoiseReduction(10)};
 // From 2.1 in device state 4 the FM Station Guide is left out.
 constexpr ClickRule kRules5530From21State4[] = {
-    Boost(0),          VoxPhone(1),      VoxIntercom(2), AudioMix(3, kAudioMixLocks<4, 5, 6>),
+    Boost(0),          VoxPhone(1),      VoxIntercom(2), AudioMix(3, kAudioMixLocks),
     SourcePriority(4), HdVoice(5),       HdIntercom(6),  VoicePrompt(7),
     Sidetone(8),       NoiseReduction(9)};
 
@@ -40,7 +40,7 @@ constexpr ClickRule kRules5550Below12[] = {Boost(0),   HdIntercom(1),      Voice
                                            FmGuide(3), HighQualityA2dp(4), NoiseReduction(5)};
 constexpr ClickRule kRules5550From12[] = {Boost(0), VoicePrompt(1), FmGuide(2), HighQualityA2dp(3), NoiseReduction(4)};
 constexpr ClickRule kRules5550From20[] = {
-    Boost(0),         AudioMix(1, kAudioMixLocks<2, 3>), SourcePriority(2), HdVoice(3), VoicePrompt(4), FmGuide(5),
+    Boost(0),         AudioMix(1, kAudioMixLocks), SourcePriority(2), HdVoice(3), VoicePrompt(4), FmGuide(5),
     NoiseReduction(6)};
 
 // The channel units' rows (channel, volume, microphone sensitivity, as far

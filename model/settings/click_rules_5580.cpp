@@ -13,39 +13,34 @@ namespace {
 using namespace shared_clicks;
 using namespace field_clicks;
 
-// The HD speaker accessory (row boost + 1) locks Audio Boost (row boost)
-// while on and unlocks the equaliser (row boost + 2); switched on while
+// The HD speaker accessory locks Audio Boost while on and unlocks the
+// equaliser; switched on while
 // Audio Boost is on (w18 0), Audio Boost is turned off and its row made anew.
 // Switching the accessory off leaves Audio Boost as it is.
-constexpr Effect kBoostOff9[] = {Write(Word(18), 1), RecreateAudioBoost(9)};
-constexpr Effect kBoostOff10[] = {Write(Word(18), 1), RecreateAudioBoost(10)};
-constexpr Effect kHdSpeakerRow10[] = {DisableRows({9, -1, -1, -1}, kBoxUnchecked),
-                                      DisableRows({11, -1, -1, -1}, kBoxChecked),
-                                      If(When(Word(18), Test::Zero), When(kHdSpeakerW1At9, Test::NonZero), kBoostOff9)};
-constexpr Effect kHdSpeakerRow11[] = {
-    DisableRows({10, -1, -1, -1}, kBoxUnchecked), DisableRows({12, -1, -1, -1}, kBoxChecked),
-    If(When(Word(18), Test::Zero), When(kHdSpeakerW1At9, Test::NonZero), kBoostOff10)};
+constexpr Effect kBoostOff[] = {Write(Word(18), 1), RecreateAudioBoost(Word(18))};
+constexpr Effect kHdSpeakerEffects[] = {
+    Relock({Word(18)}), Relock({SETTING(AudioEqualizerW1At5To8)}),
+    If(When(Word(18), Test::Zero), When(kHdSpeakerW1At9, Test::NonZero), kBoostOff)};
 constexpr ClickRule HdSpeaker(int row, std::span<const Effect> effects) {
   return {row, "HelpTextHdSpeakerAccessory", 160, SwitchAt(kHdSpeakerW1At9), effects};
 }
 
 // 0x5580 from 2.0 to 2.6 and 0x5570 below 1.4.
-constexpr ClickRule kRulesMix[] = {
-    Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kAudioMixLocks<4, 5, 6>),
-    SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoicePrompt(7),
-    FmGuide(8),        Sidetone(9), NoiseReduction(10)};
+constexpr ClickRule kRulesMix[] = {Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kAudioMixLocks),
+                                   SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoicePrompt(7),
+                                   FmGuide(8),        Sidetone(9), NoiseReduction(10)};
 constexpr ClickRule kRules5580Below20[] = {Boost(0),           VoxPhone(1),    VoxIntercom(2),
                                            HdIntercom(3),      VoicePrompt(4), FmGuide(5),
                                            HighQualityA2dp(6), Sidetone(7),    NoiseReduction(8)};
 // 0x5580 from 2.6 and 0x5570 from 1.4 outside device state 4.
-constexpr ClickRule kRulesHdSpeaker[] = {VoxPhone(0),       VoxIntercom(1), AudioMix(2, kAudioMixLocks<3, 4, 5>),
+constexpr ClickRule kRulesHdSpeaker[] = {VoxPhone(0),       VoxIntercom(1), AudioMix(2, kAudioMixLocks),
                                          SourcePriority(3), HdVoice(4),     HdIntercom(5),
                                          VoicePrompt(6),    FmGuide(7),     Sidetone(8),
-                                         NoiseReduction(9), Boost(10),      HdSpeaker(11, kHdSpeakerRow11),
+                                         NoiseReduction(9), Boost(10),      HdSpeaker(11, kHdSpeakerEffects),
                                          Equalizer(12)};
 constexpr ClickRule kRules5570State4[] = {VoxPhone(0),
                                           VoxIntercom(1),
-                                          AudioMix(2, kAudioMixLocks<3, 4, 5>),
+                                          AudioMix(2, kAudioMixLocks),
                                           SourcePriority(3),
                                           HdVoice(4),
                                           HdIntercom(5),
@@ -53,7 +48,7 @@ constexpr ClickRule kRules5570State4[] = {VoxPhone(0),
                                           Sidetone(7),
                                           NoiseReduction(8),
                                           Boost(9),
-                                          HdSpeaker(10, kHdSpeakerRow10),
+                                          HdSpeaker(10, kHdSpeakerEffects),
                                           Equalizer(11)};
 
 constexpr OtherRows kRefresh = OtherRows::Refresh;

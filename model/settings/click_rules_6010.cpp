@@ -16,11 +16,10 @@ constexpr ClickRule EssConfiguration(int row) { return {row, "HelpTextEssConfigu
 constexpr ClickRule EssSensitivity(int row) { return {row, "HelpTextEssSensitivity", 200, kCombo}; }
 constexpr ClickRule AutoOnOff(int row) { return {row, "HelpTextAutoOnOff", 180, SwitchAt(Word(31))}; }
 
-// The audio mix (row 0) locks navigation interrupt (row 1) and HD Intercom
-// (row 6) while it is on.
-constexpr Effect kLocksRows1And6[] = {DisableRows({1, 6, -1, -1}, kBoxUnchecked)};
+// The audio mix locks navigation interrupt and HD Intercom while it is on.
+constexpr Effect kLocksNavigationAndHdIntercom[] = {Relock({Word(30), Word(20)})};
 constexpr ClickRule AudioMixPlain(int row) {
-  return {row, "HelpTextAudioMixPlain", 260, SwitchAt(Word(24)), kLocksRows1And6};
+  return {row, "HelpTextAudioMixPlain", 260, SwitchAt(Word(24)), kLocksNavigationAndHdIntercom};
 }
 
 constexpr ClickRule kRules6010Below12[] = {

@@ -19,10 +19,10 @@ using shared_combos::Vox;
 using shared_combos::VoxW1At9;
 
 // A speaker choice rebuilds the equaliser row after it; a few products
-// enable Audio Boost (row 4) first.
-constexpr Effect kEqualizerRow3[] = {RebuildRows({3, -1, -1, -1})};
-constexpr Effect kEqualizerRow2[] = {RebuildRows({2, -1, -1, -1})};
-constexpr Effect kBoostAndEqualizer[] = {RebuildRows({4, 3, -1, -1})};
+// enable Audio Boost first.
+constexpr Pos kEqualizer = SETTING(AudioEqualizerW3At11To14);
+constexpr Effect kRebuildEqualizer[] = {RebuildRows({kEqualizer})};
+constexpr Effect kBoostAndEqualizer[] = {RebuildRows({kAudioBoostBit, kEqualizer})};
 constexpr ComboRule Speakers(int row, std::span<const Effect> effects) {
   return {row, {"g_textSpeakers"}, kSpeakerCodeW4, kAsIs, effects};
 }
@@ -34,9 +34,9 @@ constexpr ComboRule kRules3215[] = {kHeadsetLanguage, Equalizer4Bits(3), Vox(12)
 constexpr ComboRule kRules321B[] = {EqualizerW1(0), SourcePriority(3), HeadsetLanguageW1(6)};
 constexpr ComboRule kRules321D[] = {kHeadsetLanguage, Equalizer4Bits(1), Vox(10)};
 constexpr ComboRule kRules3221[] = {
-    kHeadsetLanguage, Speakers(2, kEqualizerRow3), Equalizer4Bits(3), Vox(15), SmartVolume(16), Sensitivity(18)};
+    kHeadsetLanguage, Speakers(2, kRebuildEqualizer), Equalizer4Bits(3), Vox(15), SmartVolume(16), Sensitivity(18)};
 constexpr ComboRule kRules3223[] = {
-    kHeadsetLanguage, Speakers(1, kEqualizerRow2), Equalizer4Bits(2), Vox(13), SmartVolume(14), Sensitivity(16)};
+    kHeadsetLanguage, Speakers(1, kRebuildEqualizer), Equalizer4Bits(2), Vox(13), SmartVolume(14), Sensitivity(16)};
 constexpr ComboRule kRules3232[] = {kHeadsetLanguage, Equalizer4Bits(1), Vox(13), SmartVolume(14), Sensitivity(16)};
 constexpr ComboRule kRules3260[] = {kHeadsetLanguage, Equalizer4Bits(1), Vox(10), SmartVolume(11), Sensitivity(13)};
 constexpr ComboRule kRules3300[] = {UnitLanguageW1(0), EqualizerW1(1), SourcePriority(5)};
@@ -84,8 +84,8 @@ struct AccessoryLayout {
       kHeadsetLanguage,     Speakers(2, kBoostAndEqualizer), Equalizer4Bits(3),
       Vox(kVoxWithout + 2), SmartVolume(kVoxWithout + 3),    Sensitivity(kVoxWithout + 5)};
   static constexpr ComboRule kWith[] = {
-      kHeadsetLanguage,     Speakers(2, kEqualizerRow3),  Equalizer4Bits(3),
-      Vox(kVoxWithout + 2), SmartVolume(kVoxWithout + 3), Sensitivity(kVoxWithout + 5)};
+      kHeadsetLanguage,     Speakers(2, kRebuildEqualizer), Equalizer4Bits(3),
+      Vox(kVoxWithout + 2), SmartVolume(kVoxWithout + 3),   Sensitivity(kVoxWithout + 5)};
 };
 
 using Layout11 = AccessoryLayout<11>;

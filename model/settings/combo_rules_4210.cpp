@@ -17,8 +17,8 @@ constexpr ComboRule Equalizer(int row) {
   return {row, {"g_textAudioEqualizer"}, SETTING(AudioEqualizerW4At12To14), kAsIs};
 }
 
-// The speakers choose between Audio Boost (row 12) and the equaliser (row 14).
-constexpr Effect kSpeakersRows[] = {DisableRows({12, 14, -1, -1}, {})};
+// The speakers choose between Audio Boost and the equaliser.
+constexpr Effect kSpeakersRows[] = {Relock({kAudioBoostBitW2, SETTING(AudioEqualizerW4At12To14)})};
 
 constexpr ComboRule kBelow11[] = {Sensitivity(3)};
 constexpr ComboRule kBelow12[] = {Sensitivity(4), Motion(2)};

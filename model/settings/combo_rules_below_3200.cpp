@@ -77,10 +77,10 @@ const ComboCase kCases3110[] = {
 };
 
 // --- 0x3112: by the firmware; from 3.3 the speakers choose between Audio Boost
-// (row 14) and the equaliser (row 16), and a speaker turns Audio Boost off.
+// and the equaliser, and a speaker turns Audio Boost off.
 
-constexpr Effect kSpeakersB[] = {WriteIf(WordBit(0, 10), 1, When(kSpeakerCodeW3, Test::NonZero)),
-                                 RebuildRows({14, 16, -1, -1})};
+constexpr Effect kSpeakersB[] = {WriteIf(kAudioBoostBit, 1, When(kSpeakerCodeW3, Test::NonZero)),
+                                 RebuildRows({kAudioBoostBit, SETTING(AudioEqualizerW3At11To13)})};
 
 constexpr ComboRule k3112Below11[] = {Vox(10), SmartVolume(11), Sensitivity(13)};
 constexpr ComboRule k3112Below30[] = {Vox(11), SmartVolume(12), Sensitivity(14)};
@@ -121,10 +121,10 @@ const ComboCase kCases3116[] = {
 };
 
 // --- 0x3132, 0x3134: by the firmware and the accessory code; with a speaker
-// accessory (codes 8-15) the speakers row leads the equaliser (row 3) and
-// Audio Boost (row 4).
+// accessory (codes 8-15) the speakers row leads the equaliser and
+// Audio Boost.
 
-constexpr Effect kSpeakersA[] = {RebuildRows({3, 4, -1, -1})};
+constexpr Effect kSpeakersA[] = {RebuildRows({SETTING(AudioEqualizerW3At11To14), kAudioBoostBit})};
 
 constexpr ComboRule k3132Below11[] = {kHeadsetLanguage, Equalizer4Bits(1), Vox(11), SmartVolume(12), Sensitivity(14)};
 constexpr ComboRule k3132NoSpeakers[] = {kHeadsetLanguage, Equalizer4Bits(1), Vox(13), SmartVolume(14),

@@ -33,10 +33,9 @@ constexpr ClickRule NavigationInterrupt(int row) {
 // The choice of the source the audio mix favours.
 constexpr ClickRule SourcePriority(int row) { return {row, "HelpTextAudioSourcePriority", 230, kCombo}; }
 
-// The audio mix locks rows A, B and C (-1: none) while it is on, that is
-// while the value just stored into w24 is non-zero.
-template <int A, int B = -1, int C = -1>
-inline constexpr Effect kAudioMixLocks[] = {DisableRows({A, B, C, -1}, When(Word(24), Test::NonZero))};
+// The audio mix locks the rows after it while it is on: the source
+// priority, HD Voice and HD Intercom, those of them the product shows.
+inline constexpr Effect kAudioMixLocks[] = {Relock({Word(23), Word(22), Word(20)})};
 constexpr ClickRule AudioMix(int row, std::span<const Effect> locks = {}) {
   return {row, "HelpTextAudioMixWithRadio", 280, SwitchAt(Word(24)), locks};
 }

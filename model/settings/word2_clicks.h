@@ -30,10 +30,9 @@ constexpr ClickRule NoiseReduction(int row) {
   return {row, "HelpTextNoiseReduction", 160, SwitchAt(SETTING(HushmarkControlW2At8))};
 }
 
-// The audio-mix switch locks the rows that depend on it.
-inline constexpr Effect kLocksRow3[] = {DisableRows({3, -1, -1, -1}, When(kAudioMixBitW2, Test::Zero))};
-inline constexpr Effect kLocksRows4And5[] = {DisableRows({4, 5, -1, -1}, When(kAudioMixBitW2, Test::Zero))};
-inline constexpr Effect kLocksRows1And2[] = {DisableRows({1, 2, -1, -1}, When(kAudioMixBitW2, Test::Zero))};
+// The audio-mix switch locks the rows that depend on it: the background
+// sensitivity and navigation support, those of them the product shows.
+inline constexpr Effect kAudioMixLocks[] = {Relock({SETTING(Word0), SETTING(Word2Bit9)})};
 constexpr ClickRule AudioMix(int row, std::span<const Effect> locks) {
   return {row, "HelpTextAudioMix", 260, SwitchAt(kAudioMixBitW2), locks};
 }
