@@ -125,13 +125,14 @@ std::string ClickLines(const SettingsContext& context, const std::string& where)
   std::string out;
   const ClickCase* clickCase = FindClickCase(context);
   if (clickCase == nullptr) return out;
-  for (const ClickRule& rule : clickCase->rules) {
+  for (std::size_t row = 0; row < clickCase->rules.size(); ++row) {
+    const ClickRule& rule = clickCase->rules[row];
     const bool combo = rule.target.kind == Target::Kind::Combo;
     out += Line(
-        "{\"side\":\"click\",\"case\":%s,\"row\":%d,\"kind\":\"%s\",\"help\":%s,\"height\":%d,"
+        "{\"side\":\"click\",\"case\":%s,\"row\":%zu,\"kind\":\"%s\",\"help\":%s,\"height\":%d,"
         "\"target\":%s,\"effects\":%zu,\"context\":%s}\n",
-        Quoted(ConditionText(clickCase->cond)).c_str(), rule.row, combo ? "choice" : "switch", Quoted(rule.help).c_str(), rule.height,
-        Quoted(TargetText(rule.target)).c_str(), rule.effects.size(), where.c_str());
+        Quoted(ConditionText(clickCase->cond)).c_str(), row, combo ? "choice" : "switch", Quoted(rule.help).c_str(),
+        rule.height, Quoted(TargetText(rule.target)).c_str(), rule.effects.size(), where.c_str());
   }
   return out;
 }

@@ -118,9 +118,8 @@ const ClickCase* FindClickCase(const SettingsContext& context) {
 }
 
 const ClickRule* FindClickRule(const ClickCase& clickCase, int row) {
-  const auto it = std::find_if(clickCase.rules.begin(), clickCase.rules.end(),
-                               [row](const ClickRule& rule) { return rule.row == row; });
-  return it != clickCase.rules.end() ? &*it : nullptr;
+  if (row < 0 || row >= static_cast<int>(clickCase.rules.size())) return nullptr;
+  return &clickCase.rules[static_cast<std::size_t>(row)];
 }
 
 bool ApplySwitchPress(const SettingsContext& context, CDeviceSettings& working, int row, bool disabled,

@@ -94,8 +94,9 @@ struct HelpChoice {
   const char* help;
 };
 
+// A row's rule; a case lists them in the order of the grid's rows, so a
+// rule's row is its place in the list.
 struct ClickRule {
-  int row;
   const char* help;  // the help text's getter; "" for none
   int height;        // the help box's height in pixels
   Target target;
@@ -142,6 +143,7 @@ class GridCells {
 
 // The case that holds for the product in the context, or null.
 const ClickCase* FindClickCase(const SettingsContext& context);
+// The rule of a row: the case's rule at that place.
 const ClickRule* FindClickRule(const ClickCase& clickCase, int row);
 
 // A press on the switch of a row (column 2): the target is written from the

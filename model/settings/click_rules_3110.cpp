@@ -13,38 +13,38 @@ namespace {
 using namespace shared_clicks;
 using namespace bit_clicks;
 
-constexpr ClickRule ReachOutW3(int row) { return {row, "HelpTextMeshReachOut", 240, SwitchAt(WordBit(3, 14))}; }
+constexpr ClickRule kReachOutW3{"HelpTextMeshReachOut", 240, SwitchAt(WordBit(3, 14))};
 
 // --- 0x3110 ---------------------------------------------------------------------------
 
-constexpr ClickRule kRulesFrom34State4[] = {UnitLanguage(0),
-                                            VoxPhone(1),
-                                            VoxIntercom(2),
-                                            IntercomAudioMix(3, kIntercomMixLocks),
-                                            HdIntercomAlone(4),
-                                            VoicePrompt(5),
-                                            HighQualityA2dp(6),
-                                            Sidetone(7),
-                                            NoiseReduction(8),
-                                            VoxSensitivity(9),
-                                            SmartVolume(10),
-                                            VolumeManagement(11),
-                                            SensitivityWithRadio(12),
-                                            VoiceCommand(13),
-                                            AudioBoost(14),
-                                            HdSpeaker(15),
-                                            Equalizer(16),
-                                            ReachOutW3(17)};
-constexpr ClickRule kRulesFrom34[] = {UnitLanguage(0),      VoxPhone(1),
-                                      VoxIntercom(2),       IntercomAudioMix(3, kIntercomMixLocks),
-                                      HdIntercomAlone(4),   VoicePrompt(5),
-                                      HighQualityA2dp(6),   Sidetone(7),
-                                      NoiseReduction(8),    FmGuide(9),
-                                      VoxSensitivity(10),   SmartVolume(11),
-                                      VolumeManagement(12), SensitivityWithRadio(13),
-                                      VoiceCommand(14),     AudioBoost(15),
-                                      HdSpeaker(16),        Equalizer(17),
-                                      ReachOutW3(18)};
+constexpr ClickRule kRulesFrom34State4[] = {kUnitLanguage,
+                                            kVoxPhone,
+                                            kVoxIntercom,
+                                            IntercomAudioMix(kIntercomMixLocks),
+                                            kHdIntercomAlone,
+                                            kVoicePrompt,
+                                            kHighQualityA2dp,
+                                            kSidetone,
+                                            kNoiseReduction,
+                                            kVoxSensitivity,
+                                            kSmartVolume,
+                                            kVolumeManagement,
+                                            kSensitivityWithRadio,
+                                            kVoiceCommand,
+                                            kAudioBoost,
+                                            kHdSpeaker,
+                                            kEqualizer,
+                                            kReachOutW3};
+constexpr ClickRule kRulesFrom34[] = {kUnitLanguage,     kVoxPhone,
+                                      kVoxIntercom,      IntercomAudioMix(kIntercomMixLocks),
+                                      kHdIntercomAlone,  kVoicePrompt,
+                                      kHighQualityA2dp,  kSidetone,
+                                      kNoiseReduction,   kFmGuide,
+                                      kVoxSensitivity,   kSmartVolume,
+                                      kVolumeManagement, kSensitivityWithRadio,
+                                      kVoiceCommand,     kAudioBoost,
+                                      kHdSpeaker,        kEqualizer,
+                                      kReachOutW3};
 // Below 3.4 the same rules without Zedo Reach-Out.
 constexpr auto kRulesFrom31State4 = std::span(kRulesFrom34State4).first(17);
 constexpr auto kRulesFrom31 = std::span(kRulesFrom34).first(18);
@@ -52,15 +52,15 @@ constexpr auto kRulesFrom31 = std::span(kRulesFrom34).first(18);
 // --- 0x3146: 0x3110's rules from 3.1 (device state other than 4) under the
 // headset language ------------------------------------------------------------------------
 
-constexpr ClickRule kRules3146[] = {HeadsetLanguage(0),   VoxPhone(1),
-                                    VoxIntercom(2),       IntercomAudioMix(3, kIntercomMixLocks),
-                                    HdIntercomAlone(4),   VoicePrompt(5),
-                                    HighQualityA2dp(6),   Sidetone(7),
-                                    NoiseReduction(8),    FmGuide(9),
-                                    VoxSensitivity(10),   SmartVolume(11),
-                                    VolumeManagement(12), SensitivityWithRadio(13),
-                                    VoiceCommand(14),     AudioBoost(15),
-                                    HdSpeaker(16),        Equalizer(17)};
+constexpr ClickRule kRules3146[] = {kHeadsetLanguage,  kVoxPhone,
+                                    kVoxIntercom,      IntercomAudioMix(kIntercomMixLocks),
+                                    kHdIntercomAlone,  kVoicePrompt,
+                                    kHighQualityA2dp,  kSidetone,
+                                    kNoiseReduction,   kFmGuide,
+                                    kVoxSensitivity,   kSmartVolume,
+                                    kVolumeManagement, kSensitivityWithRadio,
+                                    kVoiceCommand,     kAudioBoost,
+                                    kHdSpeaker,        kEqualizer};
 
 const ClickCase kCases3110[] = {
     {{.firmware = BelowFirmware(1, 1)}, kFamilyRulesBelow11},

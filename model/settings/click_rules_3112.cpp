@@ -12,56 +12,56 @@ namespace {
 using namespace shared_clicks;
 using namespace bit_clicks;
 
-constexpr ClickRule ChannelSetting(int row) { return {row, "HelpTextChannelSetting", 200, kCombo}; }
+constexpr ClickRule kChannelSetting{"HelpTextChannelSetting", 200, kCombo};
 
-constexpr ClickRule kRulesFrom30[] = {AudioBoost(0),        VoxPhone(1),
-                                      VoxIntercom(2),       IntercomAudioMix(3, kIntercomMixLocks),
-                                      HdIntercomAlone(4),   VoicePrompt(5),
-                                      HighQualityA2dp(6),   Sidetone(7),
-                                      NoiseReduction(8),    FmGuide(9),
-                                      VoxSensitivity(10),   SmartVolume(11),
-                                      VolumeManagement(12), SensitivityWithRadio(13),
-                                      VoiceCommand(14)};
-constexpr ClickRule kRules3112From31[] = {VoxPhone(0),
-                                          VoxIntercom(1),
-                                          IntercomAudioMix(2, kIntercomMixLocks),
-                                          HdIntercomAlone(3),
-                                          VoicePrompt(4),
-                                          HighQualityA2dp(5),
-                                          Sidetone(6),
-                                          NoiseReduction(7),
-                                          FmGuide(8),
-                                          VoxSensitivity(9),
-                                          SmartVolume(10),
-                                          VolumeManagement(11),
-                                          SensitivityWithRadio(12),
-                                          VoiceCommand(13),
-                                          AudioBoost(14),
-                                          HdSpeaker(15),
-                                          Equalizer(16)};
-constexpr ClickRule kRules3112From33[] = {VoxPhone(0),
-                                          VoxIntercom(1),
-                                          IntercomAudioMix(2, kIntercomMixLocks),
-                                          HdIntercomAlone(3),
-                                          VoicePrompt(4),
-                                          HighQualityA2dp(5),
-                                          Sidetone(6),
-                                          NoiseReduction(7),
-                                          FmGuide(8),
-                                          VoxSensitivity(9),
-                                          SmartVolume(10),
-                                          VolumeManagement(11),
-                                          SensitivityWithRadio(12),
-                                          VoiceCommand(13),
-                                          AudioBoost(14),
-                                          Speakers(15),
-                                          {16, "HelpTextEqualizerMusicPresets", 270, kCombo}};
+constexpr ClickRule kRulesFrom30[] = {kAudioBoost,       kVoxPhone,
+                                      kVoxIntercom,      IntercomAudioMix(kIntercomMixLocks),
+                                      kHdIntercomAlone,  kVoicePrompt,
+                                      kHighQualityA2dp,  kSidetone,
+                                      kNoiseReduction,   kFmGuide,
+                                      kVoxSensitivity,   kSmartVolume,
+                                      kVolumeManagement, kSensitivityWithRadio,
+                                      kVoiceCommand};
+constexpr ClickRule kRules3112From31[] = {kVoxPhone,
+                                          kVoxIntercom,
+                                          IntercomAudioMix(kIntercomMixLocks),
+                                          kHdIntercomAlone,
+                                          kVoicePrompt,
+                                          kHighQualityA2dp,
+                                          kSidetone,
+                                          kNoiseReduction,
+                                          kFmGuide,
+                                          kVoxSensitivity,
+                                          kSmartVolume,
+                                          kVolumeManagement,
+                                          kSensitivityWithRadio,
+                                          kVoiceCommand,
+                                          kAudioBoost,
+                                          kHdSpeaker,
+                                          kEqualizer};
+constexpr ClickRule kRules3112From33[] = {kVoxPhone,
+                                          kVoxIntercom,
+                                          IntercomAudioMix(kIntercomMixLocks),
+                                          kHdIntercomAlone,
+                                          kVoicePrompt,
+                                          kHighQualityA2dp,
+                                          kSidetone,
+                                          kNoiseReduction,
+                                          kFmGuide,
+                                          kVoxSensitivity,
+                                          kSmartVolume,
+                                          kVolumeManagement,
+                                          kSensitivityWithRadio,
+                                          kVoiceCommand,
+                                          kAudioBoost,
+                                          kSpeakers,
+                                          {"HelpTextEqualizerMusicPresets", 270, kCombo}};
 
-constexpr ClickRule kRules3128State4[] = {ChannelSetting(0), VoicePrompt(1), Sidetone(2), NoiseReduction(3)};
-constexpr ClickRule kRules3128[] = {ChannelSetting(0), VoicePrompt(1), Sidetone(2), NoiseReduction(3), FmGuide(4)};
+constexpr ClickRule kRules3128State4[] = {kChannelSetting, kVoicePrompt, kSidetone, kNoiseReduction};
+constexpr ClickRule kRules3128[] = {kChannelSetting, kVoicePrompt, kSidetone, kNoiseReduction, kFmGuide};
 // 0x3124, 0x3126, 0x3144 in device state 4, and 0x3152.
-constexpr ClickRule kRulesLanguageState4[] = {UnitLanguage(0), VoicePrompt(1), Sidetone(2), VoiceCommand(3)};
-constexpr ClickRule kRulesLanguage[] = {UnitLanguage(0), VoicePrompt(1), Sidetone(2), FmGuide(3), VoiceCommand(4)};
+constexpr ClickRule kRulesLanguageState4[] = {kUnitLanguage, kVoicePrompt, kSidetone, kVoiceCommand};
+constexpr ClickRule kRulesLanguage[] = {kUnitLanguage, kVoicePrompt, kSidetone, kFmGuide, kVoiceCommand};
 
 const ClickCase kCases3112[] = {
     {{.firmware = BelowFirmware(1, 1)}, kFamilyRulesBelow11},

@@ -19,123 +19,114 @@ namespace bits = bit_clicks;
 // 0x3127: bits of w0 and w1; the Audio Tandrel switch (on while the box is
 // unchecked) locks HD Intercom.
 
-constexpr ClickRule kRules3400[] = {
-    Equalizer(0), VoxPhone(1), HdVoice(2), HdIntercom(3), HeadsetLanguageWithVoiceCommand(4), VoicePrompt(5)};
+constexpr ClickRule kRules3400[] = {kEqualizer,  kVoxPhone, kHdVoice, kHdIntercom, kHeadsetLanguageWithVoiceCommand,
+                                    kVoicePrompt};
 
-constexpr ClickRule kRules6811[] = {UnitLanguage(0),        Equalizer(1),           bits::VoxPhoneW0(2),
-                                    bits::VoicePromptW0(3), VoxSensitivityPhone(4), bits::VolumeManagementW0(5),
-                                    SensitivityWithRadio(6)};
+constexpr ClickRule kRules6811[] = {kUnitLanguage,        kEqualizer,           bits::kVoxPhoneW0,
+                                    bits::kVoicePromptW0, kVoxSensitivityPhone, bits::kVolumeManagementW0,
+                                    kSensitivityWithRadio};
 
 // The HD speaker accessory (on while w1 bit 13 is set) unlocks the equaliser.
 constexpr Effect kHdSpeakerUnlocksEqualizer[] = {Relock({SETTING(AudioEqualizerW1At5To8)})};
 constexpr ClickRule kRules3420[] = {
-    {0, "HelpTextHdSpeakerAccessory", 180, SwitchAt(kHdSpeakerW1Bit13), kHdSpeakerUnlocksEqualizer},
-    Equalizer(1),
-    VoxPhone(2),
-    VoxIntercom(3),
-    AudioMix(4, kAudioMixLocks),
-    SourcePriority(5),
-    HdVoice(6),
-    HdIntercom(7),
-    UnitLanguage(8),
-    VoicePrompt(9),
-    bits::AdvancedFeatures(10)};
+    {"HelpTextHdSpeakerAccessory", 180, SwitchAt(kHdSpeakerW1Bit13), kHdSpeakerUnlocksEqualizer},
+    kEqualizer,
+    kVoxPhone,
+    kVoxIntercom,
+    AudioMix(kAudioMixLocks),
+    kSourcePriority,
+    kHdVoice,
+    kHdIntercom,
+    kUnitLanguage,
+    kVoicePrompt,
+    bits::kAdvancedFeatures};
 
-constexpr ClickRule kRules3341[] = {Equalizer(0),      VoxPhone(1),
-                                    VoxIntercom(2),    AudioMix(3, kAudioMixLocks),
-                                    SourcePriority(4), HdVoice(5),
-                                    HdIntercom(6),     HeadsetLanguageWithVoiceCommand(7),
-                                    VoicePrompt(8),    bits::AdvancedFeatures(9)};
+constexpr ClickRule kRules3341[] = {kEqualizer,      kVoxPhone,
+                                    kVoxIntercom,    AudioMix(kAudioMixLocks),
+                                    kSourcePriority, kHdVoice,
+                                    kHdIntercom,     kHeadsetLanguageWithVoiceCommand,
+                                    kVoicePrompt,    bits::kAdvancedFeatures};
 
-constexpr ClickRule kRules321B[] = {Equalizer(0),
-                                    VoxPhone(1),
-                                    VoxIntercom(2),
-                                    SourcePriority(3),
-                                    HdVoice(4),
-                                    HdIntercom(5),
-                                    HeadsetLanguageWithVoiceCommand(6),
-                                    VoicePrompt(7),
-                                    FmGuide(8),
-                                    Sidetone(9)};
+constexpr ClickRule kRules321B[] = {
+    kEqualizer,   kVoxPhone, kVoxIntercom, kSourcePriority, kHdVoice, kHdIntercom, kHeadsetLanguageWithVoiceCommand,
+    kVoicePrompt, kFmGuide,  kSidetone};
 
 // Without the FM Station Guide (row 9) in device state 4.
-constexpr ClickRule kRules5590[] = {Equalizer(0),      VoxPhone(1), VoxIntercom(2), AudioMix(3, kAudioMixLocks),
-                                    SourcePriority(4), HdVoice(5),  HdIntercom(6),  HeadsetLanguageWithVoiceCommand(7),
-                                    VoicePrompt(8),    FmGuide(9)};
+constexpr ClickRule kRules5590[] = {kEqualizer,      kVoxPhone, kVoxIntercom, AudioMix(kAudioMixLocks),
+                                    kSourcePriority, kHdVoice,  kHdIntercom,  kHeadsetLanguageWithVoiceCommand,
+                                    kVoicePrompt,    kFmGuide};
 
-constexpr ClickRule kRules3085[] = {HeadsetLanguageWithVoiceCommand(0), VoicePrompt(1)};
+constexpr ClickRule kRules3085[] = {kHeadsetLanguageWithVoiceCommand, kVoicePrompt};
 
 // The grid reads HD Voice, the voice prompt and the FM Station Guide of
 // 0x5552 where the other headsets here keep them (w22, the voice-prompt
 // flag, w21), so a press writes them there.
-constexpr ClickRule kRules5552[] = {Equalizer(0), HdVoice(1), HeadsetLanguageWithVoiceCommand(2), VoicePrompt(3),
-                                    FmGuide(4)};
+constexpr ClickRule kRules5552[] = {kEqualizer, kHdVoice, kHeadsetLanguageWithVoiceCommand, kVoicePrompt, kFmGuide};
 
-constexpr ClickRule kRules5441[] = {VoxPhone(0),
-                                    VoxIntercom(1),
-                                    AudioMix(2, kAudioMixLocks),
-                                    SourcePriority(3),
-                                    HdVoice(4),
-                                    HdIntercom(5),
-                                    HeadsetLanguageWithVoiceCommand(6),
-                                    VoicePrompt(7),
-                                    FmGuide(8),
-                                    Sidetone(9),
-                                    VoxSensitivity(10)};
+constexpr ClickRule kRules5441[] = {kVoxPhone,
+                                    kVoxIntercom,
+                                    AudioMix(kAudioMixLocks),
+                                    kSourcePriority,
+                                    kHdVoice,
+                                    kHdIntercom,
+                                    kHeadsetLanguageWithVoiceCommand,
+                                    kVoicePrompt,
+                                    kFmGuide,
+                                    kSidetone,
+                                    kVoxSensitivity};
 
-constexpr ClickRule kRules3380[] = {
-    VoxPhone(0), VoxIntercom(1),   AudioMix(2, kAudioMixLocks),        SourcePriority(3),
-    HdVoice(4),  HdIntercom(5),    HeadsetLanguageWithVoiceCommand(6), VoicePrompt(7),
-    Sidetone(8), VoxSensitivity(9)};
+constexpr ClickRule kRules3380[] = {kVoxPhone, kVoxIntercom,   AudioMix(kAudioMixLocks),         kSourcePriority,
+                                    kHdVoice,  kHdIntercom,    kHeadsetLanguageWithVoiceCommand, kVoicePrompt,
+                                    kSidetone, kVoxSensitivity};
 
-constexpr ClickRule kRules3701[] = {VoxPhone(0),       VoxIntercom(1), AudioMix(2, kAudioMixLocks),
-                                    SourcePriority(3), HdVoice(4),     HdIntercom(5),
-                                    VoicePrompt(6),    Sidetone(7),    VoxSensitivity(8)};
+constexpr ClickRule kRules3701[] = {kVoxPhone,       kVoxIntercom, AudioMix(kAudioMixLocks),
+                                    kSourcePriority, kHdVoice,     kHdIntercom,
+                                    kVoicePrompt,    kSidetone,    kVoxSensitivity};
 
-constexpr ClickRule kRules3410[] = {VoxPhone(0),
-                                    VoxIntercom(1),
-                                    AudioMix(2, kAudioMixLocks),
-                                    SourcePriority(3),
-                                    HdVoice(4),
-                                    HdIntercom(5),
-                                    HeadsetLanguageWithVoiceCommand(6),
-                                    VoicePrompt(7),
-                                    FmGuide(8),
-                                    Sidetone(9),
-                                    VoxSensitivity(10),
-                                    Equalizer(11)};
+constexpr ClickRule kRules3410[] = {kVoxPhone,
+                                    kVoxIntercom,
+                                    AudioMix(kAudioMixLocks),
+                                    kSourcePriority,
+                                    kHdVoice,
+                                    kHdIntercom,
+                                    kHeadsetLanguageWithVoiceCommand,
+                                    kVoicePrompt,
+                                    kFmGuide,
+                                    kSidetone,
+                                    kVoxSensitivity,
+                                    kEqualizer};
 
-constexpr ClickRule kRules5443[] = {HeadsetLanguageWithVoiceCommand(0),
-                                    VoxPhone(1),
-                                    VoxIntercom(2),
-                                    AudioMix(3, kAudioMixLocks),
-                                    SourcePriority(4),
-                                    HdVoice(5),
-                                    HdIntercom(6),
-                                    Sidetone(7),
-                                    VoxSensitivity(8),
-                                    VoicePrompt(9)};
+constexpr ClickRule kRules5443[] = {kHeadsetLanguageWithVoiceCommand,
+                                    kVoxPhone,
+                                    kVoxIntercom,
+                                    AudioMix(kAudioMixLocks),
+                                    kSourcePriority,
+                                    kHdVoice,
+                                    kHdIntercom,
+                                    kSidetone,
+                                    kVoxSensitivity,
+                                    kVoicePrompt};
 
-constexpr ClickRule kRules5595[] = {Equalizer(0),      VoxPhone(1), VoxIntercom(2), AudioMix(3, kAudioMixLocks),
-                                    SourcePriority(4), HdVoice(5),  HdIntercom(6),  VoicePrompt(7)};
+constexpr ClickRule kRules5595[] = {kEqualizer,      kVoxPhone, kVoxIntercom, AudioMix(kAudioMixLocks),
+                                    kSourcePriority, kHdVoice,  kHdIntercom,  kVoicePrompt};
 
-constexpr ClickRule kRules5596[] = {Equalizer(0),
-                                    HeadsetLanguageWithVoiceCommand(1),
-                                    VoxPhone(2),
-                                    VoxIntercom(3),
-                                    AudioMix(4, kAudioMixLocks),
-                                    SourcePriority(5),
-                                    HdVoice(6),
-                                    HdIntercom(7),
-                                    VoicePrompt(8)};
+constexpr ClickRule kRules5596[] = {kEqualizer,
+                                    kHeadsetLanguageWithVoiceCommand,
+                                    kVoxPhone,
+                                    kVoxIntercom,
+                                    AudioMix(kAudioMixLocks),
+                                    kSourcePriority,
+                                    kHdVoice,
+                                    kHdIntercom,
+                                    kVoicePrompt};
 
 // The audio mix locks nothing here: no row depends on it.
-constexpr ClickRule kRules6461[] = {{0, "HelpTextBackgroundVolume", 280, kCombo}, AudioMix(1)};
+constexpr ClickRule kRules6461[] = {{"HelpTextBackgroundVolume", 280, kCombo}, AudioMix()};
 
 // Without the FM Station Guide (row 8) in device state 4.
-constexpr ClickRule kRules5592[] = {VoxPhone(0), VoxIntercom(1), AudioMix(2, kAudioMixLocks),        SourcePriority(3),
-                                    HdVoice(4),  HdIntercom(5),  HeadsetLanguageWithVoiceCommand(6), VoicePrompt(7),
-                                    FmGuide(8)};
+constexpr ClickRule kRules5592[] = {kVoxPhone, kVoxIntercom, AudioMix(kAudioMixLocks),         kSourcePriority,
+                                    kHdVoice,  kHdIntercom,  kHeadsetLanguageWithVoiceCommand, kVoicePrompt,
+                                    kFmGuide};
 
 const ClickCase kCases3127[] = {{{}, bits::kFamilyRulesFrom11}};
 const ClickCase kCases3400[] = {{{}, kRules3400}};

@@ -14,68 +14,67 @@ using namespace bit_clicks;
 
 // The HD speaker accessory unlocks the equaliser (the row after it).
 constexpr Effect kHdSpeakerUnlocksEqualizer[] = {Relock({SETTING(AudioEqualizerW3At11To14)})};
-constexpr ClickRule HdSpeakerW1(int row) {
-  return {row, "HelpTextHdSpeakerAccessory", 180, SwitchAt(kHdSpeakerW1Bit13), kHdSpeakerUnlocksEqualizer};
-}
+constexpr ClickRule kHdSpeakerW1{"HelpTextHdSpeakerAccessory", 180, SwitchAt(kHdSpeakerW1Bit13),
+                                 kHdSpeakerUnlocksEqualizer};
 
 constexpr ClickRule kRules3162[] = {
-    HeadsetLanguage(0), Equalizer(1),       VoxPhone(2),     VoxIntercom(3),       IntercomAudioMix(4),
-    HdIntercom(5),      HdVoice(6),         VoicePrompt(7),  Sidetone(8),          NoiseReduction(9),
-    FmGuide(10),        VoxSensitivity(11), SmartVolume(12), VolumeManagement(13), SensitivityWithRadio(14)};
+    kHeadsetLanguage, kEqualizer,      kVoxPhone,    kVoxIntercom,      kIntercomAudioMix,
+    kHdIntercom,      kHdVoice,        kVoicePrompt, kSidetone,         kNoiseReduction,
+    kFmGuide,         kVoxSensitivity, kSmartVolume, kVolumeManagement, kSensitivityWithRadio};
 // No intercom audio mix row, yet HD Intercom and HD Voice clear its bit as
 // in the other groups.
 constexpr ClickRule kRules3260[] = {
-    HeadsetLanguage(0), Equalizer(1),    VoxPhone(2),          VoxIntercom(3),          HdIntercom(4),
-    HdVoice(5),         VoicePrompt(6),  Sidetone(7),          NoiseReduction(8),       FmGuide(9),
-    VoxSensitivity(10), SmartVolume(11), VolumeManagement(12), SensitivityWithRadio(13)};
-constexpr ClickRule kRules3156[] = {HeadsetLanguageWithVoiceCommand(0),
-                                    {1, "HelpTextEqualizerMusicPresetsShort", 270, kCombo},
-                                    VoxPhone(2),
-                                    VoxIntercom(3),
-                                    IntercomAudioMix(4),
-                                    HdIntercom(5),
-                                    HdVoice(6),
-                                    VoicePrompt(7),
-                                    Sidetone(8),
-                                    NoiseReduction(9),
-                                    FmGuide(10),
-                                    VoxSensitivity(11),
-                                    SmartVolume(12),
-                                    VolumeManagement(13),
-                                    SensitivityWithRadio(14)};
-constexpr ClickRule kRules3148[] = {UnitLanguage(0),
-                                    Equalizer(1),
-                                    AudioBoost(2),
-                                    VoxPhone(3),
-                                    VoxIntercom(4),
-                                    IntercomAudioMix(5),
-                                    HdIntercom(6),
-                                    HdVoice(7),
-                                    VoiceAssistant(8),
-                                    VoicePrompt(9),
-                                    Sidetone(10),
-                                    NoiseReduction(11),
-                                    FmGuide(12),
-                                    VoxSensitivity(13),
-                                    SmartVolume(14),
-                                    VolumeManagement(15),
-                                    SensitivityWithRadio(16),
-                                    ReachOut(17)};
+    kHeadsetLanguage, kEqualizer,   kVoxPhone,         kVoxIntercom,         kHdIntercom,
+    kHdVoice,         kVoicePrompt, kSidetone,         kNoiseReduction,      kFmGuide,
+    kVoxSensitivity,  kSmartVolume, kVolumeManagement, kSensitivityWithRadio};
+constexpr ClickRule kRules3156[] = {kHeadsetLanguageWithVoiceCommand,
+                                    {"HelpTextEqualizerMusicPresetsShort", 270, kCombo},
+                                    kVoxPhone,
+                                    kVoxIntercom,
+                                    kIntercomAudioMix,
+                                    kHdIntercom,
+                                    kHdVoice,
+                                    kVoicePrompt,
+                                    kSidetone,
+                                    kNoiseReduction,
+                                    kFmGuide,
+                                    kVoxSensitivity,
+                                    kSmartVolume,
+                                    kVolumeManagement,
+                                    kSensitivityWithRadio};
+constexpr ClickRule kRules3148[] = {kUnitLanguage,
+                                    kEqualizer,
+                                    kAudioBoost,
+                                    kVoxPhone,
+                                    kVoxIntercom,
+                                    kIntercomAudioMix,
+                                    kHdIntercom,
+                                    kHdVoice,
+                                    kVoiceAssistant,
+                                    kVoicePrompt,
+                                    kSidetone,
+                                    kNoiseReduction,
+                                    kFmGuide,
+                                    kVoxSensitivity,
+                                    kSmartVolume,
+                                    kVolumeManagement,
+                                    kSensitivityWithRadio,
+                                    kReachOut};
 constexpr ClickRule kRules3320[] = {
-    UnitLanguage(0),     Equalizer(1),       VoxPhone(2),     VoxIntercom(3),       IntercomAudioMix(4),
-    HdIntercom(5),       HdVoice(6),         VoicePrompt(7),  Sidetone(8),          NoiseReduction(9),
-    FmGuide(10),         VoxSensitivity(11), SmartVolume(12), VolumeManagement(13), SensitivityWithRadio(14),
-    AdvancedFeatures(15)};
+    kUnitLanguage,    kEqualizer,      kVoxPhone,    kVoxIntercom,      kIntercomAudioMix,
+    kHdIntercom,      kHdVoice,        kVoicePrompt, kSidetone,         kNoiseReduction,
+    kFmGuide,         kVoxSensitivity, kSmartVolume, kVolumeManagement, kSensitivityWithRadio,
+    kAdvancedFeatures};
 // 0x3310 and 0x3330: the HD speaker accessory ahead of the equaliser.
-constexpr ClickRule kRules3310[] = {
-    UnitLanguage(0),          HdSpeakerW1(1),      Equalizer(2),       VoxPhone(3),     VoxIntercom(4),
-    IntercomAudioMix(5),      HdIntercom(6),       HdVoice(7),         VoicePrompt(8),  Sidetone(9),
-    NoiseReduction(10),       FmGuide(11),         VoxSensitivity(12), SmartVolume(13), VolumeManagement(14),
-    SensitivityWithRadio(15), AdvancedFeatures(16)};
+constexpr ClickRule kRules3310[] = {kUnitLanguage,    kHdSpeakerW1,      kEqualizer,        kVoxPhone,
+                                    kVoxIntercom,     kIntercomAudioMix, kHdIntercom,       kHdVoice,
+                                    kVoicePrompt,     kSidetone,         kNoiseReduction,   kFmGuide,
+                                    kVoxSensitivity,  kSmartVolume,      kVolumeManagement, kSensitivityWithRadio,
+                                    kAdvancedFeatures};
 // 0x3118: HD Intercom without the mix.
-constexpr ClickRule kRules3118[] = {UnitLanguage(0),     AudioBoost(1),          VoxPhone(2), HdIntercomAlone(3),
-                                    VoicePrompt(4),      NoiseReduction(5),      FmGuide(6),  VoxSensitivity(7),
-                                    VolumeManagement(8), SensitivityWithRadio(9)};
+constexpr ClickRule kRules3118[] = {kUnitLanguage,     kAudioBoost,          kVoxPhone, kHdIntercomAlone,
+                                    kVoicePrompt,      kNoiseReduction,      kFmGuide,  kVoxSensitivity,
+                                    kVolumeManagement, kSensitivityWithRadio};
 
 const ClickCase kCases3232[] = {{{}, kMusicPresetHeadsetRules}};
 const ClickCase kCases3162[] = {{{}, kRules3162}};

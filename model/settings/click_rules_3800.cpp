@@ -14,111 +14,101 @@ using namespace field_clicks;
 namespace bits = bit_clicks;
 
 // 0x3136 stores Enable as a set bit, 0x3142 as a clear one.
-constexpr ClickRule VolumeManagementW1(int row, Target target) {
-  return {row, "HelpTextBackgroundAudioVolumeManagementWithRadio", 220, target};
+constexpr ClickRule VolumeManagementW1(Target target) {
+  return {"HelpTextBackgroundAudioVolumeManagementWithRadio", 220, target};
 }
 // The FM radio and smartphone connection boxes are taller on 0x3136.
-constexpr ClickRule FmRadio(int row, int height) { return {row, "HelpTextFmRadio", height, SwitchAt(Word(39))}; }
-constexpr ClickRule Smartphone(int row, int height) {
-  return {row, "HelpTextSmartphoneConnection", height, SwitchAt(Word(40))};
-}
-constexpr ClickRule VoxSensitivityHighMediumLow(int row) {
-  return {row, "HelpTextVoxSensitivityHighMediumLow", 180, kCombo};
-}
+constexpr ClickRule FmRadio(int height) { return {"HelpTextFmRadio", height, SwitchAt(Word(39))}; }
+constexpr ClickRule Smartphone(int height) { return {"HelpTextSmartphoneConnection", height, SwitchAt(Word(40))}; }
+constexpr ClickRule kVoxSensitivityHighMediumLow{"HelpTextVoxSensitivityHighMediumLow", 180, kCombo};
 
 // --- 0x3800, 0x3136, 0x3142 -------------------------------------------------------------
 
-constexpr ClickRule kRules3800[] = {UnitLanguage(0),
-                                    bits::VoicePrompt(1),
-                                    bits::Sidetone(2),
-                                    bits::FmGuide(3),
-                                    {4, "HelpTextMeshVoxSensitivity", 240, kCombo},
-                                    {5, "HelpTextMeshReachOut", 240, SwitchAt(WordBit(3, 10))}};
+constexpr ClickRule kRules3800[] = {kUnitLanguage,
+                                    bits::kVoicePrompt,
+                                    bits::kSidetone,
+                                    bits::kFmGuide,
+                                    {"HelpTextMeshVoxSensitivity", 240, kCombo},
+                                    {"HelpTextMeshReachOut", 240, SwitchAt(WordBit(3, 10))}};
 // Rows 6 and 7 exist from firmware 1.2 only.
-constexpr ClickRule kRules3136[] = {UnitLanguage(0),
-                                    bits::VoicePrompt(1),
-                                    bits::Sidetone(2),
-                                    bits::FmGuide(3),
-                                    VolumeManagementW1(4, SwitchAt(WordBit(1, 6))),
-                                    SensitivityWithRadio(5),
-                                    FmRadio(6, 240),
-                                    Smartphone(7, 240)};
+constexpr ClickRule kRules3136[] = {kUnitLanguage,
+                                    bits::kVoicePrompt,
+                                    bits::kSidetone,
+                                    bits::kFmGuide,
+                                    VolumeManagementW1(SwitchAt(WordBit(1, 6))),
+                                    kSensitivityWithRadio,
+                                    FmRadio(240),
+                                    Smartphone(240)};
 // Rows 5 and 6 exist from firmware 1.0 number 5 only.
-constexpr ClickRule kRules3142[] = {UnitLanguage(0),
-                                    bits::Sidetone(1),
-                                    bits::FmGuide(2),
-                                    VolumeManagementW1(3, SwitchAt(WordBit(1, 6), Sense::OffWhenSet)),
-                                    {4, "HelpTextMicSensitivity", 240, kCombo},
-                                    FmRadio(5, 190),
-                                    Smartphone(6, 190)};
+constexpr ClickRule kRules3142[] = {kUnitLanguage,
+                                    bits::kSidetone,
+                                    bits::kFmGuide,
+                                    VolumeManagementW1(SwitchAt(WordBit(1, 6), Sense::OffWhenSet)),
+                                    {"HelpTextMicSensitivity", 240, kCombo},
+                                    FmRadio(190),
+                                    Smartphone(190)};
 
 // --- 0x5710, 0x5623, 0x5622, 0x5624 -----------------------------------------------------
 
-constexpr ClickRule kRulesFirst[] = {Boost(0),       VoxPhone(1),        VoxIntercom(2), HdIntercom(3),
-                                     VoicePrompt(4), HighQualityA2dp(5), Sidetone(6),    NoiseReduction(7)};
-constexpr ClickRule kRules5710From12[] = {Boost(0),           VoxPhone(1),    VoxIntercom(2),
-                                          HdIntercom(3),      VoicePrompt(4), FmGuide(5),
-                                          HighQualityA2dp(6), Sidetone(7),    NoiseReduction(8)};
+constexpr ClickRule kRulesFirst[] = {kBoost,       kVoxPhone,        kVoxIntercom, kHdIntercom,
+                                     kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
+constexpr ClickRule kRules5710From12[] = {kBoost,   kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoicePrompt,
+                                          kFmGuide, kHighQualityA2dp, kSidetone,    kNoiseReduction};
 constexpr ClickRule kRules5623From11[] = {
-    Boost(0),       VoxPhone(1),        VoxIntercom(2), HdIntercom(3),    VoxSensitivityHighMediumLow(4),
-    VoicePrompt(5), HighQualityA2dp(6), Sidetone(7),    NoiseReduction(8)};
-constexpr ClickRule kRules5623From20[] = {
-    Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kAudioMixLocks),
-    SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoxSensitivityHighMediumLow(7),
-    VoicePrompt(8),    Sidetone(9), NoiseReduction(10)};
-constexpr ClickRule kRulesSmartBelow11[] = {Boost(0),      SmartVolume(1), VoxPhone(2),        VoxIntercom(3),
-                                            HdIntercom(4), VoicePrompt(5), HighQualityA2dp(6), NoiseReduction(7)};
-constexpr ClickRule kRulesSmartFrom11[] = {Boost(0),       SmartVolume(1),     VoxPhone(2),
-                                           VoxIntercom(3), HdIntercom(4),      VoxSensitivityHighMediumLow(5),
-                                           VoicePrompt(6), HighQualityA2dp(7), NoiseReduction(8)};
-constexpr ClickRule kRules5622From20[] = {Boost(0),
-                                          SmartVolume(1),
-                                          VoxPhone(2),
-                                          VoxIntercom(3),
-                                          AudioMix(4, kAudioMixLocks),
-                                          SourcePriority(5),
-                                          HdVoice(6),
-                                          HdIntercom(7),
-                                          VoxSensitivityHighMediumLow(8),
-                                          VoicePrompt(9),
-                                          FmGuide(10),
-                                          NoiseReduction(11)};
+    kBoost,       kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoxSensitivityHighMediumLow,
+    kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
+constexpr ClickRule kRules5623From20[] = {kBoost,          kVoxPhone, kVoxIntercom,   AudioMix(kAudioMixLocks),
+                                          kSourcePriority, kHdVoice,  kHdIntercom,    kVoxSensitivityHighMediumLow,
+                                          kVoicePrompt,    kSidetone, kNoiseReduction};
+constexpr ClickRule kRulesSmartBelow11[] = {kBoost,      kSmartVolume, kVoxPhone,        kVoxIntercom,
+                                            kHdIntercom, kVoicePrompt, kHighQualityA2dp, kNoiseReduction};
+constexpr ClickRule kRulesSmartFrom11[] = {kBoost,       kSmartVolume,     kVoxPhone,
+                                           kVoxIntercom, kHdIntercom,      kVoxSensitivityHighMediumLow,
+                                           kVoicePrompt, kHighQualityA2dp, kNoiseReduction};
+constexpr ClickRule kRules5622From20[] = {kBoost,
+                                          kSmartVolume,
+                                          kVoxPhone,
+                                          kVoxIntercom,
+                                          AudioMix(kAudioMixLocks),
+                                          kSourcePriority,
+                                          kHdVoice,
+                                          kHdIntercom,
+                                          kVoxSensitivityHighMediumLow,
+                                          kVoicePrompt,
+                                          kFmGuide,
+                                          kNoiseReduction};
 // No audio-mix row: no press changes the enabling of another row.
-constexpr ClickRule kRules5624From20[] = {
-    Boost(0),          SmartVolume(1),   VoxPhone(2),   VoxIntercom(3),
-    SourcePriority(4), HdVoice(5),       HdIntercom(6), VoxSensitivityHighMediumLow(7),
-    VoicePrompt(8),    NoiseReduction(9)};
+constexpr ClickRule kRules5624From20[] = {kBoost,          kSmartVolume,   kVoxPhone,   kVoxIntercom,
+                                          kSourcePriority, kHdVoice,       kHdIntercom, kVoxSensitivityHighMediumLow,
+                                          kVoicePrompt,    kNoiseReduction};
 
 // --- 0x5524, 0x5536, 0x5522 and the 0x3030 units ----------------------------------------
 
-constexpr ClickRule kRules5524Below11[] = {Boost(0), VoicePrompt(1), HighQualityA2dp(2), NoiseReduction(3)};
-constexpr ClickRule kRulesWithFmGuide[] = {Boost(0), VoicePrompt(1), FmGuide(2), HighQualityA2dp(3), NoiseReduction(4)};
-constexpr ClickRule kRules5524From20[] = {
-    Boost(0),         AudioMix(1, kAudioMixLocks), SourcePriority(2), HdVoice(3), VoicePrompt(4), FmGuide(5),
-    NoiseReduction(6)};
-constexpr ClickRule kRulesThree[] = {VoicePrompt(0), FmGuide(1), NoiseReduction(2)};
-constexpr ClickRule kRulesPromptAndNoiseReduction[] = {VoicePrompt(0), NoiseReduction(1)};
-constexpr ClickRule kRulesPrompt[] = {VoicePrompt(0)};
-constexpr ClickRule kRulesPromptAndFmGuide[] = {VoicePrompt(0), FmGuide(1)};
+constexpr ClickRule kRules5524Below11[] = {kBoost, kVoicePrompt, kHighQualityA2dp, kNoiseReduction};
+constexpr ClickRule kRulesWithFmGuide[] = {kBoost, kVoicePrompt, kFmGuide, kHighQualityA2dp, kNoiseReduction};
+constexpr ClickRule kRules5524From20[] = {kBoost,   AudioMix(kAudioMixLocks), kSourcePriority, kHdVoice, kVoicePrompt,
+                                          kFmGuide, kNoiseReduction};
+constexpr ClickRule kRulesThree[] = {kVoicePrompt, kFmGuide, kNoiseReduction};
+constexpr ClickRule kRulesPromptAndNoiseReduction[] = {kVoicePrompt, kNoiseReduction};
+constexpr ClickRule kRulesPrompt[] = {kVoicePrompt};
+constexpr ClickRule kRulesPromptAndFmGuide[] = {kVoicePrompt, kFmGuide};
 
 // --- 0x6210, 0x6400, 0x5910, 0x5920 and the one-row units -------------------------------
 
-constexpr ClickRule kRules6210Below20[] = {Boost(0),       VoxPhone(1), VoxIntercom(2),     HdIntercom(3),
-                                           VoicePrompt(4), FmGuide(5),  HighQualityA2dp(6), NoiseReduction(7)};
-constexpr ClickRule kRules6210From20[] = {
-    Boost(0),          VoxPhone(1),      VoxIntercom(2), AudioMix(3, kAudioMixLocks),
-    SourcePriority(4), HdVoice(5),       HdIntercom(6),  VoicePrompt(7),
-    FmGuide(8),        NoiseReduction(9)};
-constexpr ClickRule kRules6400[] = {Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kAudioMixLocks),
-                                    SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoxSensitivityHighMediumLow(7),
-                                    VoicePrompt(8),    FmGuide(9),  NoiseReduction(10)};
-constexpr ClickRule kRules5910Below11[] = {Boost(0),       VoxPhone(1),        VoxIntercom(2), HdIntercom(3),
-                                           VoicePrompt(4), HighQualityA2dp(5), Sidetone(6),    NoiseReduction(7)};
-constexpr ClickRule kRules5910From11[] = {Boost(0),           VoxPhone(1),    VoxIntercom(2),
-                                          HdIntercom(3),      VoicePrompt(4), FmGuide(5),
-                                          HighQualityA2dp(6), Sidetone(7),    NoiseReduction(8)};
-constexpr ClickRule kRulesFmGuideOnly[] = {FmGuide(0)};
-constexpr ClickRule kRulesLanguageOnly[] = {UnitLanguage(0)};
+constexpr ClickRule kRules6210Below20[] = {kBoost,       kVoxPhone, kVoxIntercom,     kHdIntercom,
+                                           kVoicePrompt, kFmGuide,  kHighQualityA2dp, kNoiseReduction};
+constexpr ClickRule kRules6210From20[] = {kBoost,          kVoxPhone,      kVoxIntercom, AudioMix(kAudioMixLocks),
+                                          kSourcePriority, kHdVoice,       kHdIntercom,  kVoicePrompt,
+                                          kFmGuide,        kNoiseReduction};
+constexpr ClickRule kRules6400[] = {kBoost,          kVoxPhone, kVoxIntercom,   AudioMix(kAudioMixLocks),
+                                    kSourcePriority, kHdVoice,  kHdIntercom,    kVoxSensitivityHighMediumLow,
+                                    kVoicePrompt,    kFmGuide,  kNoiseReduction};
+constexpr ClickRule kRules5910Below11[] = {kBoost,       kVoxPhone,        kVoxIntercom, kHdIntercom,
+                                           kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
+constexpr ClickRule kRules5910From11[] = {kBoost,   kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoicePrompt,
+                                          kFmGuide, kHighQualityA2dp, kSidetone,    kNoiseReduction};
+constexpr ClickRule kRulesFmGuideOnly[] = {kFmGuide};
+constexpr ClickRule kRulesLanguageOnly[] = {kUnitLanguage};
 
 // Every group: a row no rule lists does nothing in either column.
 constexpr ClickCase Case(Cond cond, std::span<const ClickRule> rules) {

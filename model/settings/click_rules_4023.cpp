@@ -20,140 +20,137 @@ using namespace shared_clicks;
 using namespace bit_clicks;
 namespace fields = field_clicks;
 
-constexpr ClickRule Combo(int row, const char* help, int height) { return {row, help, height, kCombo}; }
+constexpr ClickRule Combo(const char* help, int height) { return {help, height, kCombo}; }
 
 // --- flags and whole words ---------------------------------------------------------------
 
 // The audio mix locks HD Voice and HD Intercom while it is on.
-constexpr ClickRule AudioMix(int row, const char* help, std::span<const Effect> locks) {
-  return {row, help, 280, SwitchAt(Word(24)), locks};
+constexpr ClickRule AudioMix(const char* help, std::span<const Effect> locks) {
+  return {help, 280, SwitchAt(Word(24)), locks};
 }
 
-constexpr ClickRule kRules4023From23[] = {fields::VoxPhone(0),
-                                          AudioMix(1, "HelpTextAudioMixMusicOnly", fields::kAudioMixLocks),
-                                          fields::HdVoice(2),
-                                          fields::HdIntercom(3),
-                                          HeadsetLanguageWithVoiceCommand(4),
-                                          fields::VoicePrompt(5)};
+constexpr ClickRule kRules4023From23[] = {fields::kVoxPhone,
+                                          AudioMix("HelpTextAudioMixMusicOnly", fields::kAudioMixLocks),
+                                          fields::kHdVoice,
+                                          fields::kHdIntercom,
+                                          kHeadsetLanguageWithVoiceCommand,
+                                          fields::kVoicePrompt};
 // The grid shows no audio-mix row below 2.3; its rule stays for the record.
 constexpr ClickRule kRules4023Below23[] = {
-    fields::VoxPhone(0),    fields::HdVoice(1),
-    fields::HdIntercom(2),  HeadsetLanguageWithVoiceCommand(3),
-    fields::VoicePrompt(4), AudioMix(5, "HelpTextAudioMixMusicOnly", fields::kAudioMixLocks)};
+    fields::kVoxPhone,    fields::kHdVoice,
+    fields::kHdIntercom,  kHeadsetLanguageWithVoiceCommand,
+    fields::kVoicePrompt, AudioMix("HelpTextAudioMixMusicOnly", fields::kAudioMixLocks)};
 constexpr ClickRule kRules6322[] = {
-    fields::VoxPhone(0),    fields::HdVoice(1),
-    fields::HdIntercom(2),  HeadsetLanguageWithVoiceCommand(3),
-    fields::VoicePrompt(4), AudioMix(5, "HelpTextAudioMixWithRadio", fields::kAudioMixLocks)};
-constexpr ClickRule kRules3052[] = {fields::VoxPhone(0), fields::HdVoice(1), fields::HdIntercom(2),
-                                    HeadsetLanguageWithVoiceCommand(3), fields::VoicePrompt(4)};
-constexpr ClickRule kRules6038[] = {fields::Boost(0),
-                                    fields::HdIntercom(1),
-                                    fields::Sidetone(2),
-                                    fields::NoiseReduction(3),
-                                    fields::NavigationInterrupt(4),
-                                    {5, "HelpTextAutoOff", 180, SwitchAt(WordBit(1, 11))},
-                                    {6, "HelpTextSimpleMode", 180, SwitchAt(WordBit(1, 10))},
-                                    fields::VoxPhone(7),
-                                    VoxSensitivityShort(8),
-                                    fields::VoicePrompt(9),
-                                    Combo(10, "HelpTextLanguage", 180)};
+    fields::kVoxPhone,    fields::kHdVoice,
+    fields::kHdIntercom,  kHeadsetLanguageWithVoiceCommand,
+    fields::kVoicePrompt, AudioMix("HelpTextAudioMixWithRadio", fields::kAudioMixLocks)};
+constexpr ClickRule kRules3052[] = {fields::kVoxPhone, fields::kHdVoice, fields::kHdIntercom,
+                                    kHeadsetLanguageWithVoiceCommand, fields::kVoicePrompt};
+constexpr ClickRule kRules6038[] = {fields::kBoost,
+                                    fields::kHdIntercom,
+                                    fields::kSidetone,
+                                    fields::kNoiseReduction,
+                                    fields::kNavigationInterrupt,
+                                    {"HelpTextAutoOff", 180, SwitchAt(WordBit(1, 11))},
+                                    {"HelpTextSimpleMode", 180, SwitchAt(WordBit(1, 10))},
+                                    fields::kVoxPhone,
+                                    kVoxSensitivityShort,
+                                    fields::kVoicePrompt,
+                                    Combo("HelpTextLanguage", 180)};
 
 // --- single bits of w0 to w4 -------------------------------------------------------------
 
 // HD Voice in w0 bit 13 (0x5553, 0x5600, 0x6510 and 0x6500).
-constexpr ClickRule HdVoiceW0Bit(int row) { return {row, "HelpTextHdVoice", 160, SwitchAt(WordBit(0, 13))}; }
+constexpr ClickRule kHdVoiceW0Bit{"HelpTextHdVoice", 160, SwitchAt(WordBit(0, 13))};
 
-constexpr ClickRule kRules3150State4[] = {UnitLanguage(0), VoicePrompt(1)};
-constexpr ClickRule kRules3150[] = {UnitLanguage(0), VoicePrompt(1), FmGuide(2)};
-constexpr ClickRule kRules321D[] = {HeadsetLanguageWithVoiceCommand(0),
-                                    Equalizer(1),
-                                    VoxPhone(2),
-                                    VoxIntercom(3),
-                                    IntercomAudioMix(4),
-                                    HdIntercom(5),
-                                    HdVoice(6),
-                                    VoicePrompt(7),
-                                    Sidetone(8),
-                                    FmGuide(9),
-                                    VoxSensitivity(10)};
-constexpr ClickRule kRules5630[] = {VoxSensitivityPhone(0)};
-constexpr ClickRule kRules5553[] = {Equalizer(0), HdVoiceW0Bit(1), VoicePrompt(2), FmGuide(3),
-                                    HeadsetLanguageWithVoiceCommand(4)};
-constexpr ClickRule kRules5600[] = {HeadsetLanguageWithVoiceCommand(0),
-                                    VoxPhone(1),
-                                    HdVoiceW0Bit(2),
-                                    VoicePrompt(3),
-                                    FmGuide(4),
-                                    VoxSensitivityPhone(5),
-                                    VolumeManagement(6, WordBit(1, 10)),
-                                    SensitivityWithRadio(7),
-                                    {8, "HelpTextMeshReachOut", 240, SwitchAt(WordBit(2, 5))}};
-constexpr ClickRule kRules6510[] = {Equalizer(0),           VoxPhone(1),
-                                    HdVoiceW0Bit(2),        VoicePrompt(3),
-                                    VoxSensitivityPhone(4), VolumeManagement(5, WordBit(1, 10)),
-                                    SensitivityWithRadio(6)};
-constexpr ClickRule kRules3170[] = {HeadsetLanguageWithVoiceCommand(0),
-                                    Equalizer(1),
-                                    VoxPhone(2),
-                                    VoxIntercom(3),
-                                    IntercomAudioMix(4),
-                                    HdIntercom(5),
-                                    HdVoice(6),
-                                    VoicePrompt(7),
-                                    Sidetone(8),
-                                    NoiseReduction(9),
-                                    FmGuide(10),
-                                    VoxSensitivity(11),
-                                    SmartVolume(12),
-                                    VolumeManagement(13),
-                                    SensitivityWithRadio(14),
-                                    ReachOut(15)};
+constexpr ClickRule kRules3150State4[] = {kUnitLanguage, kVoicePrompt};
+constexpr ClickRule kRules3150[] = {kUnitLanguage, kVoicePrompt, kFmGuide};
+constexpr ClickRule kRules321D[] = {kHeadsetLanguageWithVoiceCommand,
+                                    kEqualizer,
+                                    kVoxPhone,
+                                    kVoxIntercom,
+                                    kIntercomAudioMix,
+                                    kHdIntercom,
+                                    kHdVoice,
+                                    kVoicePrompt,
+                                    kSidetone,
+                                    kFmGuide,
+                                    kVoxSensitivity};
+constexpr ClickRule kRules5630[] = {kVoxSensitivityPhone};
+constexpr ClickRule kRules5553[] = {kEqualizer, kHdVoiceW0Bit, kVoicePrompt, kFmGuide,
+                                    kHeadsetLanguageWithVoiceCommand};
+constexpr ClickRule kRules5600[] = {kHeadsetLanguageWithVoiceCommand,
+                                    kVoxPhone,
+                                    kHdVoiceW0Bit,
+                                    kVoicePrompt,
+                                    kFmGuide,
+                                    kVoxSensitivityPhone,
+                                    VolumeManagement(WordBit(1, 10)),
+                                    kSensitivityWithRadio,
+                                    {"HelpTextMeshReachOut", 240, SwitchAt(WordBit(2, 5))}};
+constexpr ClickRule kRules6510[] = {kEqualizer,           kVoxPhone,
+                                    kHdVoiceW0Bit,        kVoicePrompt,
+                                    kVoxSensitivityPhone, VolumeManagement(WordBit(1, 10)),
+                                    kSensitivityWithRadio};
+constexpr ClickRule kRules3170[] = {kHeadsetLanguageWithVoiceCommand,
+                                    kEqualizer,
+                                    kVoxPhone,
+                                    kVoxIntercom,
+                                    kIntercomAudioMix,
+                                    kHdIntercom,
+                                    kHdVoice,
+                                    kVoicePrompt,
+                                    kSidetone,
+                                    kNoiseReduction,
+                                    kFmGuide,
+                                    kVoxSensitivity,
+                                    kSmartVolume,
+                                    kVolumeManagement,
+                                    kSensitivityWithRadio,
+                                    kReachOut};
 
 // --- the 0x68xx accessors of w0 ------------------------------------------------------------
 
-constexpr ClickRule kRules6801[] = {HeadsetLanguage(0), VoicePromptW0(1)};
+constexpr ClickRule kRules6801[] = {kHeadsetLanguage, kVoicePromptW0};
 constexpr ClickRule kRules6814[] = {
-    HeadsetLanguage(0), VoicePromptW0(1), {2, "HelpTextAdaptiveLight", 160, SwitchAt(SETTING(AdaptiveLightW0At6))}};
-constexpr ClickRule kRules6804[] = {HeadsetLanguage(0), VoicePromptW0(1), Combo(2, "HelpTextMeshVoxSensitivity", 240),
-                                    ReachOutW0(3)};
-constexpr ClickRule kRules683A[] = {HeadsetLanguage(0),
-                                    Equalizer(1),
-                                    VoxPhoneW0(2),
-                                    VoicePromptW0(3),
-                                    VoxSensitivityPhone(4),
-                                    VolumeManagementW0(5),
-                                    SensitivityWithRadio(6),
-                                    ReachOutW0(7),
-                                    {8, "HelpTextAutomaticPowerOff", 180, SwitchAt(SETTING(AutoPowerOffW0At9))}};
-constexpr ClickRule kRules6829[] = {HeadsetLanguage(0),      Equalizer(1),           VoxPhoneW0(2),
-                                    VoicePromptW0(3),        VoxSensitivityPhone(4), VolumeManagementW0(5),
-                                    SensitivityWithRadio(6), ReachOutW0(7)};
-constexpr ClickRule kRules6840[] = {HeadsetLanguage(0), VoxPhoneW0(1), VoicePromptW0(2), VoxSensitivityPhone(3),
-                                    ReachOutW0(4)};
+    kHeadsetLanguage, kVoicePromptW0, {"HelpTextAdaptiveLight", 160, SwitchAt(SETTING(AdaptiveLightW0At6))}};
+constexpr ClickRule kRules6804[] = {kHeadsetLanguage, kVoicePromptW0, Combo("HelpTextMeshVoxSensitivity", 240),
+                                    kReachOutW0};
+constexpr ClickRule kRules683A[] = {kHeadsetLanguage,
+                                    kEqualizer,
+                                    kVoxPhoneW0,
+                                    kVoicePromptW0,
+                                    kVoxSensitivityPhone,
+                                    kVolumeManagementW0,
+                                    kSensitivityWithRadio,
+                                    kReachOutW0,
+                                    {"HelpTextAutomaticPowerOff", 180, SwitchAt(SETTING(AutoPowerOffW0At9))}};
+constexpr ClickRule kRules6829[] = {kHeadsetLanguage,     kEqualizer,          kVoxPhoneW0,           kVoicePromptW0,
+                                    kVoxSensitivityPhone, kVolumeManagementW0, kSensitivityWithRadio, kReachOutW0};
+constexpr ClickRule kRules6840[] = {kHeadsetLanguage, kVoxPhoneW0, kVoicePromptW0, kVoxSensitivityPhone, kReachOutW0};
 constexpr ClickRule kRules6806[] = {
-    HeadsetLanguage(0),      Equalizer(1),
-    VoxPhoneW0(2),           VoicePromptW0(3),
-    VoxSensitivityPhone(4),  VolumeManagementW0(5),
-    SensitivityWithRadio(6), {7, "HelpTextFmStationGuide", 190, SwitchAt(SETTING(FmStationGuideW0At3))}};
-constexpr ClickRule kRules6821[] = {HeadsetLanguage(0),
-                                    VoxPhoneW0(1),
-                                    VoicePromptW0(2),
-                                    VoxSensitivityPhone(3),
-                                    VolumeManagementW0(4),
-                                    SensitivityWithRadio(5),
-                                    {6, "HelpTextAudioBoost", 150, SwitchAt(SETTING(AudioBoostW0At7))},
-                                    ReachOutW0(7),
-                                    {8, "HelpTextAutoOnOff", 180, SwitchAt(SETTING(AutoOnOffW0At8))}};
-constexpr ClickRule kRules6808[] = {HeadsetLanguage(0),
-                                    Equalizer(1),
-                                    VoxPhoneW0(2),
-                                    VoicePromptW0(3),
-                                    VoxSensitivityPhone(4),
-                                    {5, "HelpTextBackgroundAudioVolumeManagement", 220, SwitchAt(kVolumeManagementW0)},
-                                    Combo(6, "HelpTextBackgroundAudioSensitivityMusicOnly", 240)};
-constexpr ClickRule kRules6812[] = {HeadsetLanguage(0),     VoxPhoneW0(1),         VoicePromptW0(2),
-                                    VoxSensitivityPhone(3), VolumeManagementW0(4), SensitivityWithRadio(5),
-                                    ReachOutW0(6)};
+    kHeadsetLanguage,      kEqualizer,
+    kVoxPhoneW0,           kVoicePromptW0,
+    kVoxSensitivityPhone,  kVolumeManagementW0,
+    kSensitivityWithRadio, {"HelpTextFmStationGuide", 190, SwitchAt(SETTING(FmStationGuideW0At3))}};
+constexpr ClickRule kRules6821[] = {kHeadsetLanguage,
+                                    kVoxPhoneW0,
+                                    kVoicePromptW0,
+                                    kVoxSensitivityPhone,
+                                    kVolumeManagementW0,
+                                    kSensitivityWithRadio,
+                                    {"HelpTextAudioBoost", 150, SwitchAt(SETTING(AudioBoostW0At7))},
+                                    kReachOutW0,
+                                    {"HelpTextAutoOnOff", 180, SwitchAt(SETTING(AutoOnOffW0At8))}};
+constexpr ClickRule kRules6808[] = {kHeadsetLanguage,
+                                    kEqualizer,
+                                    kVoxPhoneW0,
+                                    kVoicePromptW0,
+                                    kVoxSensitivityPhone,
+                                    {"HelpTextBackgroundAudioVolumeManagement", 220, SwitchAt(kVeilmixVolumeW0)},
+                                    Combo("HelpTextBackgroundAudioSensitivityMusicOnly", 240)};
+constexpr ClickRule kRules6812[] = {kHeadsetLanguage,    kVoxPhoneW0,           kVoicePromptW0, kVoxSensitivityPhone,
+                                    kVolumeManagementW0, kSensitivityWithRadio, kReachOutW0};
 
 // --- the groups ----------------------------------------------------------------------------
 

@@ -11,46 +11,24 @@ using namespace shared_clicks;
 using namespace word2_clicks;
 namespace bits = bit_clicks;
 
-constexpr ClickRule VoiceCommand(int row) {
-  return {row, "HelpTextVoiceCommand", 180, SwitchAt(SETTING(VoiceCommandW2At0))};
-}
+constexpr ClickRule kVoiceCommand{"HelpTextVoiceCommand", 180, SwitchAt(SETTING(VoiceCommandW2At0))};
 
-// The word-2 layout, rows numbered in order: without VOX Phone on 0x4410
-// and 0x4430, with the White LED (word 4) last on 0x4610.
-template <std::size_t N>
-consteval std::array<ClickRule, N> WordTwoRules(bool withVoxPhone, bool withWhiteLed) {
-  std::array<ClickRule, N> rules{};
-  std::size_t next = 0;
-  const auto add = [&](const ClickRule& rule) {
-    if (next == N) throw "more rules than the layout holds";
-    rules[next++] = rule;
-  };
-  const auto row = [&] { return static_cast<int>(next); };
-  add(AudioMix(row(), kAudioMixLocks));
-  add(Sensitivity(row()));
-  add(VolumeManagement(row(), SETTING(Word2Bit9)));
-  add(AudioBoost(row()));
-  add(SmartVolume(row()));
-  if (withVoxPhone) add(VoxPhone(row()));
-  add(HdIntercom(row()));
-  add(EightWay(row()));
-  add(VoicePrompt(row()));
-  add(FmGuide(row()));
-  add(Sidetone(row()));
-  add(NoiseReduction(row()));
-  add(VoiceCommand(row()));
-  if (withWhiteLed) add({row(), "HelpTextWhiteLedAlwaysOn", 180, SwitchAt(SETTING(Word4Bit15))});
-  if (next != N) throw "fewer rules than the layout holds";
-  return rules;
-}
+// The word-2 layout: without VOX Phone on 0x4410 and 0x4430, with the White
+// LED (word 4) last on 0x4610.
+constexpr std::array kMixToSmartVolume{AudioMix(kAudioMixLocks), kSensitivity,
+                                       shared_clicks::VolumeManagement(SETTING(Word2Bit9)), kAudioBoost, kSmartVolume};
+constexpr std::array kVoxPhoneRule{kVoxPhone};
+constexpr std::array kHdIntercomToCommand{kHdIntercom, kEightWay,       kVoicePrompt, kFmGuide,
+                                          kSidetone,   kNoiseReduction, kVoiceCommand};
+constexpr std::array kWhiteLed{ClickRule{"HelpTextWhiteLedAlwaysOn", 180, SwitchAt(SETTING(Word4Bit15))}};
 
-constexpr auto kRules4310 = WordTwoRules<13>(true, false);
-constexpr auto kRules4610 = WordTwoRules<14>(true, true);
-constexpr auto kRules4410 = WordTwoRules<12>(false, false);
+constexpr auto kRules4310 = JoinRows(kMixToSmartVolume, kVoxPhoneRule, kHdIntercomToCommand);
+constexpr auto kRules4610 = JoinRows(kRules4310, kWhiteLed);
+constexpr auto kRules4410 = JoinRows(kMixToSmartVolume, kHdIntercomToCommand);
 constexpr ClickRule kRules6838[] = {
-    HeadsetLanguage(0),      Equalizer(1),           bits::VoxPhoneW0(2),
-    bits::VoicePromptW0(3),  VoxSensitivityPhone(4), bits::VolumeManagementW0(5),
-    SensitivityWithRadio(6), bits::ReachOutW0(7),    {8, "HelpTextAutoOff", 180, SwitchAt(SETTING(AutoPowerOffW0At9))}};
+    kHeadsetLanguage,      kEqualizer,           bits::kVoxPhoneW0,
+    bits::kVoicePromptW0,  kVoxSensitivityPhone, bits::kVolumeManagementW0,
+    kSensitivityWithRadio, bits::kReachOutW0,    {"HelpTextAutoOff", 180, SwitchAt(SETTING(AutoPowerOffW0At9))}};
 
 const ClickCase kCases4310[] = {{{}, kRules4310}};
 const ClickCase kCases4610[] = {{{}, kRules4610}};

@@ -14,57 +14,39 @@ using namespace field_clicks;
 
 // The background audio locks the rows after it while it is on (the value
 // just stored into w24). 0x5410 words its help without the FM radio.
-constexpr ClickRule BackgroundAudio(int row, std::span<const Effect> locks = {}) {
-  return {row, "HelpTextBackgroundAudio", 280, SwitchAt(Word(24)), locks};
+constexpr ClickRule BackgroundAudio(std::span<const Effect> locks = {}) {
+  return {"HelpTextBackgroundAudio", 280, SwitchAt(Word(24)), locks};
 }
-constexpr ClickRule BackgroundAudioWithRadio(int row, std::span<const Effect> locks) {
-  return {row, "HelpTextBackgroundAudioWithRadio", 280, SwitchAt(Word(24)), locks};
+constexpr ClickRule BackgroundAudioWithRadio(std::span<const Effect> locks) {
+  return {"HelpTextBackgroundAudioWithRadio", 280, SwitchAt(Word(24)), locks};
 }
 
-constexpr ClickRule kRules5410Below11[] = {Boost(0),          SmartVolume(1), VoxPhone(2), BackgroundAudio(3),
-                                           VoxSensitivity(4), VoicePrompt(5), Sidetone(6)};
-constexpr ClickRule kRules5410From11[] = {
-    Boost(0),   SmartVolume(1),    VoxPhone(2),    BackgroundAudio(3, kAudioMixLocks),
-    HdVoice(4), VoxSensitivity(5), VoicePrompt(6), Sidetone(7)};
+constexpr ClickRule kRules5410Below11[] = {kBoost,          kSmartVolume, kVoxPhone, BackgroundAudio(),
+                                           kVoxSensitivity, kVoicePrompt, kSidetone};
+constexpr ClickRule kRules5410From11[] = {kBoost,   kSmartVolume,    kVoxPhone,    BackgroundAudio(kAudioMixLocks),
+                                          kHdVoice, kVoxSensitivity, kVoicePrompt, kSidetone};
 constexpr ClickRule kRules5410From20[] = {
-    Boost(0),          SmartVolume(1),    VoxPhone(2),   VoxIntercom(3),    BackgroundAudio(4, kAudioMixLocks),
-    SourcePriority(5), HdVoice(6),        HdIntercom(7), VoxSensitivity(8), VoicePrompt(9),
-    Sidetone(10),      NoiseReduction(11)};
+    kBoost,          kSmartVolume,   kVoxPhone,   kVoxIntercom,    BackgroundAudio(kAudioMixLocks),
+    kSourcePriority, kHdVoice,       kHdIntercom, kVoxSensitivity, kVoicePrompt,
+    kSidetone,       kNoiseReduction};
 // Without HD Voice: the background audio locks two rows.
-constexpr ClickRule kRulesTwoLocked[] = {Boost(0),
-                                         SmartVolume(1),
-                                         VoxPhone(2),
-                                         VoxIntercom(3),
-                                         BackgroundAudioWithRadio(4, kAudioMixLocks),
-                                         SourcePriority(5),
-                                         HdIntercom(6),
-                                         VoxSensitivity(7),
-                                         VoicePrompt(8),
-                                         FmGuide(9),
-                                         Sidetone(10),
-                                         NoiseReduction(11)};
-constexpr ClickRule kRulesThreeLocked[] = {Boost(0),
-                                           SmartVolume(1),
-                                           VoxPhone(2),
-                                           VoxIntercom(3),
-                                           BackgroundAudioWithRadio(4, kAudioMixLocks),
-                                           SourcePriority(5),
-                                           HdVoice(6),
-                                           HdIntercom(7),
-                                           VoxSensitivity(8),
-                                           VoicePrompt(9),
-                                           FmGuide(10),
-                                           Sidetone(11),
-                                           NoiseReduction(12)};
+constexpr ClickRule kRulesTwoLocked[] = {
+    kBoost,          kSmartVolume,   kVoxPhone,       kVoxIntercom, BackgroundAudioWithRadio(kAudioMixLocks),
+    kSourcePriority, kHdIntercom,    kVoxSensitivity, kVoicePrompt, kFmGuide,
+    kSidetone,       kNoiseReduction};
+constexpr ClickRule kRulesThreeLocked[] = {
+    kBoost,          kSmartVolume, kVoxPhone,      kVoxIntercom,    BackgroundAudioWithRadio(kAudioMixLocks),
+    kSourcePriority, kHdVoice,     kHdIntercom,    kVoxSensitivity, kVoicePrompt,
+    kFmGuide,        kSidetone,    kNoiseReduction};
 // Device state 4: as above without the FM Station Guide.
 constexpr ClickRule kRulesThreeLockedState4[] = {
-    Boost(0),          SmartVolume(1),    VoxPhone(2),   VoxIntercom(3),    BackgroundAudioWithRadio(4, kAudioMixLocks),
-    SourcePriority(5), HdVoice(6),        HdIntercom(7), VoxSensitivity(8), VoicePrompt(9),
-    Sidetone(10),      NoiseReduction(11)};
+    kBoost,          kSmartVolume,   kVoxPhone,   kVoxIntercom,    BackgroundAudioWithRadio(kAudioMixLocks),
+    kSourcePriority, kHdVoice,       kHdIntercom, kVoxSensitivity, kVoicePrompt,
+    kSidetone,       kNoiseReduction};
 // The oldest 0x5416: no background audio, nothing locked.
-constexpr ClickRule kRules5416Below11[] = {Boost(0),          SmartVolume(1), VoxPhone(2),       VoxIntercom(3),
-                                           SourcePriority(4), HdIntercom(5),  VoxSensitivity(6), VoicePrompt(7),
-                                           FmGuide(8),        Sidetone(9),    NoiseReduction(10)};
+constexpr ClickRule kRules5416Below11[] = {kBoost,          kSmartVolume, kVoxPhone,       kVoxIntercom,
+                                           kSourcePriority, kHdIntercom,  kVoxSensitivity, kVoicePrompt,
+                                           kFmGuide,        kSidetone,    kNoiseReduction};
 
 // A row no rule lists does nothing in either column.
 constexpr ClickCase Case(Cond cond, std::span<const ClickRule> rules) {

@@ -13,52 +13,48 @@ namespace {
 using namespace shared_clicks;
 using namespace field_clicks;
 
-// The audio mix of row 3 locks rows 4 to 6 while it is on.
-constexpr ClickRule AudioMix3() { return AudioMix(3, kAudioMixLocks); }
+constexpr ClickRule kRules5426State4[] = {kBoost,          kVoxPhone,    kVoxIntercom, AudioMix(kAudioMixLocks),
+                                          kSourcePriority, kHdVoice,     kHdIntercom,  kVoxSensitivity,
+                                          kSmartVolume,    kVoicePrompt, kSidetone,    kNoiseReduction};
+constexpr ClickRule kRules5426[] = {kBoost,          kVoxPhone,    kVoxIntercom, AudioMix(kAudioMixLocks),
+                                    kSourcePriority, kHdVoice,     kHdIntercom,  kVoxSensitivity,
+                                    kSmartVolume,    kVoicePrompt, kFmGuide,     kSidetone,
+                                    kNoiseReduction};
 
-constexpr ClickRule kRules5426State4[] = {Boost(0),          VoxPhone(1),    VoxIntercom(2), AudioMix3(),
-                                          SourcePriority(4), HdVoice(5),     HdIntercom(6),  VoxSensitivity(7),
-                                          SmartVolume(8),    VoicePrompt(9), Sidetone(10),   NoiseReduction(11)};
-constexpr ClickRule kRules5426[] = {Boost(0),    VoxPhone(1),   VoxIntercom(2),    AudioMix3(),    SourcePriority(4),
-                                    HdVoice(5),  HdIntercom(6), VoxSensitivity(7), SmartVolume(8), VoicePrompt(9),
-                                    FmGuide(10), Sidetone(11),  NoiseReduction(12)};
+constexpr ClickRule kRules6112[] = {kBoost,          kVoxPhone, kVoxIntercom, AudioMix(kAudioMixLocks),
+                                    kSourcePriority, kHdVoice,  kHdIntercom,  kVoxSensitivity,
+                                    kVoicePrompt,    kFmGuide,  kSidetone,    kNoiseReduction};
 
-constexpr ClickRule kRules6112[] = {Boost(0),          VoxPhone(1), VoxIntercom(2), AudioMix3(),
-                                    SourcePriority(4), HdVoice(5),  HdIntercom(6),  VoxSensitivity(7),
-                                    VoicePrompt(8),    FmGuide(9),  Sidetone(10),   NoiseReduction(11)};
+constexpr ClickRule kRules6114[] = {kBoost,       kVoxPhone, kVoxIntercom, kVoxSensitivity,
+                                    kVoicePrompt, kFmGuide,  kSidetone,    kNoiseReduction};
 
-constexpr ClickRule kRules6114[] = {Boost(0),       VoxPhone(1), VoxIntercom(2), VoxSensitivity(3),
-                                    VoicePrompt(4), FmGuide(5),  Sidetone(6),    NoiseReduction(7)};
+constexpr ClickRule kRules5534State4[] = {kEqualizer,      kVoxPhone, kVoxIntercom,   AudioMix(kAudioMixLocks),
+                                          kSourcePriority, kHdVoice,  kHdIntercom,    kHeadsetLanguageWithVoiceCommand,
+                                          kVoicePrompt,    kSidetone, kNoiseReduction};
+constexpr ClickRule kRules5534[] = {kEqualizer,      kVoxPhone, kVoxIntercom, AudioMix(kAudioMixLocks),
+                                    kSourcePriority, kHdVoice,  kHdIntercom,  kHeadsetLanguageWithVoiceCommand,
+                                    kVoicePrompt,    kFmGuide,  kSidetone,    kNoiseReduction};
 
-constexpr ClickRule kRules5534State4[] = {
-    Equalizer(0),      VoxPhone(1), VoxIntercom(2),    AudioMix3(),
-    SourcePriority(4), HdVoice(5),  HdIntercom(6),     HeadsetLanguageWithVoiceCommand(7),
-    VoicePrompt(8),    Sidetone(9), NoiseReduction(10)};
-constexpr ClickRule kRules5534[] = {Equalizer(0),      VoxPhone(1), VoxIntercom(2), AudioMix3(),
-                                    SourcePriority(4), HdVoice(5),  HdIntercom(6),  HeadsetLanguageWithVoiceCommand(7),
-                                    VoicePrompt(8),    FmGuide(9),  Sidetone(10),   NoiseReduction(11)};
-
-constexpr ClickRule kRules6310[] = {UnitLanguage(0), VoicePrompt(1)};
-constexpr ClickRule kRules3080[] = {UnitLanguage(0), VoicePrompt(1), Sidetone(2)};
-constexpr ClickRule kRules3070[] = {UnitLanguage(0), VoicePrompt(1), FmGuide(2), Sidetone(3)};
+constexpr ClickRule kRules6310[] = {kUnitLanguage, kVoicePrompt};
+constexpr ClickRule kRules3080[] = {kUnitLanguage, kVoicePrompt, kSidetone};
+constexpr ClickRule kRules3070[] = {kUnitLanguage, kVoicePrompt, kFmGuide, kSidetone};
 // 0x6320, 0x6335 and 0x6330: three groups with these rules.
-constexpr ClickRule kRules6320[] = {UnitLanguage(0), VoxPhone(1),    HdVoice(2),
-                                    HdIntercom(3),   VoicePrompt(4), NoiseReduction(5)};
+constexpr ClickRule kRules6320[] = {kUnitLanguage, kVoxPhone, kHdVoice, kHdIntercom, kVoicePrompt, kNoiseReduction};
 
 // 0x5526 below 2.0, and 0x5720 whatever its firmware.
-constexpr ClickRule kRules5526[] = {Boost(0),       VoxPhone(1), VoxIntercom(2),     HdIntercom(3), VoxSensitivity(4),
-                                    VoicePrompt(5), FmGuide(6),  HighQualityA2dp(7), Sidetone(8),   NoiseReduction(9)};
-constexpr ClickRule kRules5526From20[] = {Boost(0),          VoxPhone(1), VoxIntercom(2), AudioMix3(),
-                                          SourcePriority(4), HdVoice(5),  HdIntercom(6),  VoxSensitivity(7),
-                                          VoicePrompt(8),    FmGuide(9),  Sidetone(10),   NoiseReduction(11)};
+constexpr ClickRule kRules5526[] = {kBoost,       kVoxPhone, kVoxIntercom,     kHdIntercom, kVoxSensitivity,
+                                    kVoicePrompt, kFmGuide,  kHighQualityA2dp, kSidetone,   kNoiseReduction};
+constexpr ClickRule kRules5526From20[] = {kBoost,          kVoxPhone, kVoxIntercom, AudioMix(kAudioMixLocks),
+                                          kSourcePriority, kHdVoice,  kHdIntercom,  kVoxSensitivity,
+                                          kVoicePrompt,    kFmGuide,  kSidetone,    kNoiseReduction};
 
-constexpr ClickRule kRules5610[] = {Boost(0),           VoxPhone(1), VoxIntercom(2),   VoicePrompt(3),
-                                    HighQualityA2dp(4), Sidetone(5), NoiseReduction(6)};
-constexpr ClickRule kRules5610From11[] = {Boost(0),       VoxPhone(1),        VoxIntercom(2), HdIntercom(3),
-                                          VoicePrompt(4), HighQualityA2dp(5), Sidetone(6),    NoiseReduction(7)};
-constexpr ClickRule kRules5610From20[] = {Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix3(),
-                                          SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoicePrompt(7),
-                                          FmGuide(8),        Sidetone(9), NoiseReduction(10)};
+constexpr ClickRule kRules5610[] = {kBoost,           kVoxPhone, kVoxIntercom,   kVoicePrompt,
+                                    kHighQualityA2dp, kSidetone, kNoiseReduction};
+constexpr ClickRule kRules5610From11[] = {kBoost,       kVoxPhone,        kVoxIntercom, kHdIntercom,
+                                          kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
+constexpr ClickRule kRules5610From20[] = {kBoost,          kVoxPhone, kVoxIntercom,   AudioMix(kAudioMixLocks),
+                                          kSourcePriority, kHdVoice,  kHdIntercom,    kVoicePrompt,
+                                          kFmGuide,        kSidetone, kNoiseReduction};
 
 const ClickCase kCases5426[] = {{{.states = kDeviceState4}, kRules5426State4}, {{}, kRules5426}};
 const ClickCase kCases6112[] = {{{}, kRules6112}};

@@ -14,20 +14,16 @@ using namespace shared_clicks;
 using namespace field_clicks;
 
 // The camera rows.
-constexpr ClickRule PhotoMode(int row) { return {row, "HelpTextPhotoMode", 170, kCombo}; }
+constexpr ClickRule kPhotoMode{"HelpTextPhotoMode", 170, kCombo};
 // Below 2.0 the Video Mode help has the shorter, two-mode wording.
-constexpr ClickRule VideoMode(int row, int height) { return {row, "HelpTextVideoMode", height, kCombo}; }
-constexpr ClickRule VideoResolution(int row) { return {row, "HelpTextVideoResolution", 160, kCombo}; }
-constexpr ClickRule Timelapse(int row) { return {row, "HelpTextTimelapseInterval", 160, kCombo}; }
-constexpr ClickRule Tagging(int row) { return {row, "HelpTextVideoTaggingInterval", 160, kCombo}; }
-constexpr ClickRule LoopInterval(int row) { return {row, "HelpTextLoopRecordingInterval", 160, kCombo}; }
-constexpr ClickRule MicGain(int row) { return {row, "HelpTextVideoMicGain", 160, kCombo}; }
-constexpr ClickRule DateCaption(int row) {
-  return {row, "HelpTextDateCaption", 170, SwitchAt(SETTING(DateCaptionW10At5))};
-}
-constexpr ClickRule CameraSleep(int row) {
-  return {row, "HelpTextAutoCameraSleep", 200, SwitchAt(SETTING(AutoCameraSleepW10At7))};
-}
+constexpr ClickRule VideoMode(int height) { return {"HelpTextVideoMode", height, kCombo}; }
+constexpr ClickRule kVideoResolution{"HelpTextVideoResolution", 160, kCombo};
+constexpr ClickRule kTimelapse{"HelpTextTimelapseInterval", 160, kCombo};
+constexpr ClickRule kTagging{"HelpTextVideoTaggingInterval", 160, kCombo};
+constexpr ClickRule kLoopInterval{"HelpTextLoopRecordingInterval", 160, kCombo};
+constexpr ClickRule kMicGain{"HelpTextVideoMicGain", 160, kCombo};
+constexpr ClickRule kDateCaption{"HelpTextDateCaption", 170, SwitchAt(SETTING(DateCaptionW10At5))};
+constexpr ClickRule kCameraSleep{"HelpTextAutoCameraSleep", 200, SwitchAt(SETTING(AutoCameraSleepW10At7))};
 
 // Non-zero while none of the four sources (w10 bits 8 to 11) is on.
 constexpr Pos kNoSource = Accessor("HasNoRecordingSource", &CDeviceSettings::HasNoRecordingSource, nullptr,
@@ -53,33 +49,29 @@ constexpr Effect kRecordingOff[] = {Write(kSoundRecording, 0), SetBox(kSoundReco
                                     Relock(kSourceRows)};
 constexpr Effect kLastSourceOff[] = {If(When(kNoSource, Test::NonZero), {}, kRecordingOff)};
 
-constexpr ClickRule Recording(int row) {
-  return {row, "HelpTextSpeakerSoundRecording", 190, SwitchAt(kSoundRecording), kSourcesFollow};
-}
-constexpr ClickRule Source(int row, int n) { return {row, "", 0, SwitchAt(kSources[n]), kLastSourceOff}; }
+constexpr ClickRule kRecording{"HelpTextSpeakerSoundRecording", 190, SwitchAt(kSoundRecording), kSourcesFollow};
+constexpr ClickRule Source(int n) { return {"", 0, SwitchAt(kSources[n]), kLastSourceOff}; }
 
-constexpr ClickRule kRulesBelow20[] = {
-    Boost(0),          VoxPhone(1),   VoxIntercom(2),    VoicePrompt(3),     HighQualityA2dp(4), Sidetone(5),
-    NoiseReduction(6), PhotoMode(7),  VideoMode(8, 190), VideoResolution(9), Timelapse(10),      DateCaption(11),
-    Recording(12),     Source(13, 0), Source(14, 1),     Source(15, 2),      Source(16, 3),      CameraSleep(17)};
-constexpr ClickRule kRulesFrom20[] = {
-    Boost(0),      VoxPhone(1),       VoxIntercom(2), HdIntercom(3),     VoicePrompt(4),      HighQualityA2dp(5),
-    Sidetone(6),   NoiseReduction(7), PhotoMode(8),   VideoMode(9, 250), VideoResolution(10), Timelapse(11),
-    Tagging(12),   LoopInterval(13),  MicGain(14),    DateCaption(15),   Recording(16),       Source(17, 0),
-    Source(18, 1), Source(19, 2),     Source(20, 3),  CameraSleep(21)};
+constexpr ClickRule kRulesBelow20[] = {kBoost,     kVoxPhone,       kVoxIntercom, kVoicePrompt,   kHighQualityA2dp,
+                                       kSidetone,  kNoiseReduction, kPhotoMode,   VideoMode(190), kVideoResolution,
+                                       kTimelapse, kDateCaption,    kRecording,   Source(0),      Source(1),
+                                       Source(2),  Source(3),       kCameraSleep};
+constexpr ClickRule kRulesFrom20[] = {kBoost,           kVoxPhone,   kVoxIntercom,    kHdIntercom,   kVoicePrompt,
+                                      kHighQualityA2dp, kSidetone,   kNoiseReduction, kPhotoMode,    VideoMode(250),
+                                      kVideoResolution, kTimelapse,  kTagging,        kLoopInterval, kMicGain,
+                                      kDateCaption,     kRecording,  Source(0),       Source(1),     Source(2),
+                                      Source(3),        kCameraSleep};
 constexpr ClickRule kRulesFrom22[] = {
-    Boost(0),           VoxPhone(1),   VoxIntercom(2),    HdIntercom(3), VoicePrompt(4),     FmGuide(5),
-    HighQualityA2dp(6), Sidetone(7),   NoiseReduction(8), PhotoMode(9),  VideoMode(10, 250), VideoResolution(11),
-    Timelapse(12),      Tagging(13),   LoopInterval(14),  MicGain(15),   DateCaption(16),    Recording(17),
-    Source(18, 0),      Source(19, 1), Source(20, 2),     Source(21, 3), CameraSleep(22)};
-constexpr ClickRule kRulesFrom30[] = {
-    Boost(0),           VoxPhone(1),         VoxIntercom(2),     AudioMix(3, kAudioMixLocks),
-    SourcePriority(4),  HdVoice(5),          HdIntercom(6),      VoicePrompt(7),
-    FmGuide(8),         Sidetone(9),         NoiseReduction(10), PhotoMode(11),
-    VideoMode(12, 250), VideoResolution(13), Timelapse(14),      Tagging(15),
-    LoopInterval(16),   MicGain(17),         DateCaption(18),    Recording(19),
-    Source(20, 0),      Source(21, 1),       Source(22, 2),      Source(23, 3),
-    CameraSleep(24)};
+    kBoost,          kVoxPhone,  kVoxIntercom,   kHdIntercom,      kVoicePrompt, kFmGuide,  kHighQualityA2dp, kSidetone,
+    kNoiseReduction, kPhotoMode, VideoMode(250), kVideoResolution, kTimelapse,   kTagging,  kLoopInterval,    kMicGain,
+    kDateCaption,    kRecording, Source(0),      Source(1),        Source(2),    Source(3), kCameraSleep};
+constexpr ClickRule kRulesFrom30[] = {kBoost,          kVoxPhone,        kVoxIntercom,    AudioMix(kAudioMixLocks),
+                                      kSourcePriority, kHdVoice,         kHdIntercom,     kVoicePrompt,
+                                      kFmGuide,        kSidetone,        kNoiseReduction, kPhotoMode,
+                                      VideoMode(250),  kVideoResolution, kTimelapse,      kTagging,
+                                      kLoopInterval,   kMicGain,         kDateCaption,    kRecording,
+                                      Source(0),       Source(1),        Source(2),       Source(3),
+                                      kCameraSleep};
 
 const ClickCase kCases[] = {
     {{.firmware = BelowFirmware(2, 0)}, kRulesBelow20, OtherRows::Refresh, OtherRows::RefreshOnly},

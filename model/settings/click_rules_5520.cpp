@@ -11,32 +11,30 @@ namespace {
 using namespace shared_clicks;
 using namespace field_clicks;
 
-constexpr ClickRule kRules3300[] = {
-    UnitLanguage(0), Equalizer(1),  VoxPhone(2),    VoxIntercom(3), AudioMix(4, kAudioMixLocks), SourcePriority(5),
-    HdVoice(6),      HdIntercom(7), VoicePrompt(8), Sidetone(9),    NoiseReduction(10)};
+constexpr ClickRule kRules3300[] = {kUnitLanguage,   kEqualizer, kVoxPhone,   kVoxIntercom, AudioMix(kAudioMixLocks),
+                                    kSourcePriority, kHdVoice,   kHdIntercom, kVoicePrompt, kSidetone,
+                                    kNoiseReduction};
 
-constexpr ClickRule kRules5520A[] = {Boost(0),       VoxPhone(1),        VoxIntercom(2), VoxSensitivity(3),
-                                     VoicePrompt(4), HighQualityA2dp(5), Sidetone(6),    NoiseReduction(7)};
-constexpr ClickRule kRules5520B[] = {Boost(0),           VoxPhone(1),       VoxIntercom(2),
-                                     HdIntercom(3),      VoxSensitivity(4), VoicePrompt(5),
-                                     HighQualityA2dp(6), Sidetone(7),       NoiseReduction(8)};
-constexpr ClickRule kRules5520C[] = {Boost(0),       VoxPhone(1), VoxIntercom(2),     HdIntercom(3), VoxSensitivity(4),
-                                     VoicePrompt(5), FmGuide(6),  HighQualityA2dp(7), Sidetone(8),   NoiseReduction(9)};
-constexpr ClickRule kRules5520D[] = {Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kAudioMixLocks),
-                                     SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoxSensitivity(7),
-                                     VoicePrompt(8),    Sidetone(9), NoiseReduction(10)};
-constexpr ClickRule kRules5520E[] = {Boost(0),          VoxPhone(1), VoxIntercom(2), AudioMix(3, kAudioMixLocks),
-                                     SourcePriority(4), HdVoice(5),  HdIntercom(6),  VoxSensitivity(7),
-                                     VoicePrompt(8),    FmGuide(9),  Sidetone(10),   NoiseReduction(11)};
+constexpr ClickRule kRules5520A[] = {kBoost,       kVoxPhone,        kVoxIntercom, kVoxSensitivity,
+                                     kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
+constexpr ClickRule kRules5520B[] = {kBoost,       kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoxSensitivity,
+                                     kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
+constexpr ClickRule kRules5520C[] = {kBoost,       kVoxPhone, kVoxIntercom,     kHdIntercom, kVoxSensitivity,
+                                     kVoicePrompt, kFmGuide,  kHighQualityA2dp, kSidetone,   kNoiseReduction};
+constexpr ClickRule kRules5520D[] = {kBoost,          kVoxPhone, kVoxIntercom,   AudioMix(kAudioMixLocks),
+                                     kSourcePriority, kHdVoice,  kHdIntercom,    kVoxSensitivity,
+                                     kVoicePrompt,    kSidetone, kNoiseReduction};
+constexpr ClickRule kRules5520E[] = {kBoost,          kVoxPhone, kVoxIntercom, AudioMix(kAudioMixLocks),
+                                     kSourcePriority, kHdVoice,  kHdIntercom,  kVoxSensitivity,
+                                     kVoicePrompt,    kFmGuide,  kSidetone,    kNoiseReduction};
 
 constexpr ClickRule kRules5424P[] = {
-    UnitLanguage(0),   Boost(1),     VoxPhone(2),       VoxIntercom(3),    AudioMix(4, kAudioMixLocks),
-    SourcePriority(5), HdVoice(6),   HdIntercom(7),     VoxSensitivity(8), SmartVolume(9),
-    VoicePrompt(10),   Sidetone(11), NoiseReduction(12)};
-constexpr ClickRule kRules5424Q[] = {
-    UnitLanguage(0),   Boost(1),    VoxPhone(2),   VoxIntercom(3),    AudioMix(4, kAudioMixLocks),
-    SourcePriority(5), HdVoice(6),  HdIntercom(7), VoxSensitivity(8), SmartVolume(9),
-    VoicePrompt(10),   FmGuide(11), Sidetone(12),  NoiseReduction(13)};
+    kUnitLanguage,   kBoost,    kVoxPhone,      kVoxIntercom,    AudioMix(kAudioMixLocks),
+    kSourcePriority, kHdVoice,  kHdIntercom,    kVoxSensitivity, kSmartVolume,
+    kVoicePrompt,    kSidetone, kNoiseReduction};
+constexpr ClickRule kRules5424Q[] = {kUnitLanguage,   kBoost,   kVoxPhone,   kVoxIntercom,    AudioMix(kAudioMixLocks),
+                                     kSourcePriority, kHdVoice, kHdIntercom, kVoxSensitivity, kSmartVolume,
+                                     kVoicePrompt,    kFmGuide, kSidetone,   kNoiseReduction};
 
 const ClickCase kCases3300[] = {{{}, kRules3300}};
 const ClickCase kCases5520[] = {

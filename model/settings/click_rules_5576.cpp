@@ -12,40 +12,34 @@ namespace {
 using namespace shared_clicks;
 using namespace field_clicks;
 
-constexpr ClickRule AutoStartRecording(int row) {
-  return {row, "HelpTextAutoStartRecording", 160, SwitchAt(Word(19), Sense::OffWhenSet)};
-}
+constexpr ClickRule kAutoStartRecording{"HelpTextAutoStartRecording", 160, SwitchAt(Word(19), Sense::OffWhenSet)};
 
 constexpr ClickRule kRules5576[] = {
-    AutoStartRecording(0), Boost(1),          VoxPhone(2),   VoxIntercom(3), AudioMix(4, kAudioMixLocks),
-    SourcePriority(5),     HdVoice(6),        HdIntercom(7), VoicePrompt(8), FmGuide(9),
-    Sidetone(10),          NoiseReduction(11)};
+    kAutoStartRecording, kBoost,       kVoxPhone, kVoxIntercom, AudioMix(kAudioMixLocks), kSourcePriority, kHdVoice,
+    kHdIntercom,         kVoicePrompt, kFmGuide,  kSidetone,    kNoiseReduction};
 
-constexpr ClickRule kRules5530Below14[] = {Boost(0),       VoxPhone(1),        VoxIntercom(2), HdIntercom(3),
-                                           VoicePrompt(4), HighQualityA2dp(5), Sidetone(6),    NoiseReduction(7)};
+constexpr ClickRule kRules5530Below14[] = {kBoost,       kVoxPhone,        kVoxIntercom, kHdIntercom,
+                                           kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
 // 0x5530 from 1.4 to below 2.0 and 0x5532 show the same rows.
-constexpr ClickRule kRules5532[] = {Boost(0),       VoxPhone(1), VoxIntercom(2),     HdVoice(3),  HdIntercom(4),
-                                    VoicePrompt(5), FmGuide(6),  HighQualityA2dp(7), Sidetone(8), NoiseReduction(9)};
-constexpr ClickRule kRules5530From20[] = {
-    Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kAudioMixLocks),
-    SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoicePrompt(7),
-    FmGuide(8),        Sidetone(9), NoiseReduction(10)};
+constexpr ClickRule kRules5532[] = {kBoost,       kVoxPhone, kVoxIntercom,     kHdVoice,  kHdIntercom,
+                                    kVoicePrompt, kFmGuide,  kHighQualityA2dp, kSidetone, kNoiseReduction};
+constexpr ClickRule kRules5530From20[] = {kBoost,          kVoxPhone, kVoxIntercom,   AudioMix(kAudioMixLocks),
+                                          kSourcePriority, kHdVoice,  kHdIntercom,    kVoicePrompt,
+                                          kFmGuide,        kSidetone, kNoiseReduction};
 // From 2.1 in device state 4 the FM Station Guide is left out.
-constexpr ClickRule kRules5530From21State4[] = {
-    Boost(0),          VoxPhone(1),      VoxIntercom(2), AudioMix(3, kAudioMixLocks),
-    SourcePriority(4), HdVoice(5),       HdIntercom(6),  VoicePrompt(7),
-    Sidetone(8),       NoiseReduction(9)};
+constexpr ClickRule kRules5530From21State4[] = {kBoost,          kVoxPhone,      kVoxIntercom, AudioMix(kAudioMixLocks),
+                                                kSourcePriority, kHdVoice,       kHdIntercom,  kVoicePrompt,
+                                                kSidetone,       kNoiseReduction};
 
-constexpr ClickRule kRules5550Below12[] = {Boost(0),   HdIntercom(1),      VoicePrompt(2),
-                                           FmGuide(3), HighQualityA2dp(4), NoiseReduction(5)};
-constexpr ClickRule kRules5550From12[] = {Boost(0), VoicePrompt(1), FmGuide(2), HighQualityA2dp(3), NoiseReduction(4)};
-constexpr ClickRule kRules5550From20[] = {
-    Boost(0),         AudioMix(1, kAudioMixLocks), SourcePriority(2), HdVoice(3), VoicePrompt(4), FmGuide(5),
-    NoiseReduction(6)};
+constexpr ClickRule kRules5550Below12[] = {kBoost,   kHdIntercom,      kVoicePrompt,
+                                           kFmGuide, kHighQualityA2dp, kNoiseReduction};
+constexpr ClickRule kRules5550From12[] = {kBoost, kVoicePrompt, kFmGuide, kHighQualityA2dp, kNoiseReduction};
+constexpr ClickRule kRules5550From20[] = {kBoost,   AudioMix(kAudioMixLocks), kSourcePriority, kHdVoice, kVoicePrompt,
+                                          kFmGuide, kNoiseReduction};
 
 // The channel units' rows (channel, volume, microphone sensitivity, as far
 // as the firmware shows them) are choices without help.
-constexpr ClickRule kRulesChannelUnits[] = {{0, "", 0, kCombo}, {1, "", 0, kCombo}, {2, "", 0, kCombo}};
+constexpr ClickRule kRulesChannelUnits[] = {{"", 0, kCombo}, {"", 0, kCombo}, {"", 0, kCombo}};
 
 const ClickCase kCases5576[] = {{{}, kRules5576, OtherRows::Refresh, OtherRows::Nothing}};
 const ClickCase kCases5530[] = {

@@ -21,35 +21,34 @@ constexpr Effect kBoostOff[] = {Write(Word(18), 1), RecreateAudioBoost(Word(18))
 constexpr Effect kHdSpeakerEffects[] = {
     Relock({Word(18)}), Relock({SETTING(AudioEqualizerW1At5To8)}),
     If(When(Word(18), Test::Zero), When(kHdSpeakerW1At9, Test::NonZero), kBoostOff)};
-constexpr ClickRule HdSpeaker(int row, std::span<const Effect> effects) {
-  return {row, "HelpTextHdSpeakerAccessory", 160, SwitchAt(kHdSpeakerW1At9), effects};
+constexpr ClickRule HdSpeaker(std::span<const Effect> effects) {
+  return {"HelpTextHdSpeakerAccessory", 160, SwitchAt(kHdSpeakerW1At9), effects};
 }
 
 // 0x5580 from 2.0 to 2.6 and 0x5570 below 1.4.
-constexpr ClickRule kRulesMix[] = {Boost(0),          VoxPhone(1), VoxIntercom(2),    AudioMix(3, kAudioMixLocks),
-                                   SourcePriority(4), HdVoice(5),  HdIntercom(6),     VoicePrompt(7),
-                                   FmGuide(8),        Sidetone(9), NoiseReduction(10)};
-constexpr ClickRule kRules5580Below20[] = {Boost(0),           VoxPhone(1),    VoxIntercom(2),
-                                           HdIntercom(3),      VoicePrompt(4), FmGuide(5),
-                                           HighQualityA2dp(6), Sidetone(7),    NoiseReduction(8)};
+constexpr ClickRule kRulesMix[] = {kBoost,          kVoxPhone, kVoxIntercom,   AudioMix(kAudioMixLocks),
+                                   kSourcePriority, kHdVoice,  kHdIntercom,    kVoicePrompt,
+                                   kFmGuide,        kSidetone, kNoiseReduction};
+constexpr ClickRule kRules5580Below20[] = {kBoost,   kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoicePrompt,
+                                           kFmGuide, kHighQualityA2dp, kSidetone,    kNoiseReduction};
 // 0x5580 from 2.6 and 0x5570 from 1.4 outside device state 4.
-constexpr ClickRule kRulesHdSpeaker[] = {VoxPhone(0),       VoxIntercom(1), AudioMix(2, kAudioMixLocks),
-                                         SourcePriority(3), HdVoice(4),     HdIntercom(5),
-                                         VoicePrompt(6),    FmGuide(7),     Sidetone(8),
-                                         NoiseReduction(9), Boost(10),      HdSpeaker(11, kHdSpeakerEffects),
-                                         Equalizer(12)};
-constexpr ClickRule kRules5570State4[] = {VoxPhone(0),
-                                          VoxIntercom(1),
-                                          AudioMix(2, kAudioMixLocks),
-                                          SourcePriority(3),
-                                          HdVoice(4),
-                                          HdIntercom(5),
-                                          VoicePrompt(6),
-                                          Sidetone(7),
-                                          NoiseReduction(8),
-                                          Boost(9),
-                                          HdSpeaker(10, kHdSpeakerEffects),
-                                          Equalizer(11)};
+constexpr ClickRule kRulesHdSpeaker[] = {kVoxPhone,       kVoxIntercom, AudioMix(kAudioMixLocks),
+                                         kSourcePriority, kHdVoice,     kHdIntercom,
+                                         kVoicePrompt,    kFmGuide,     kSidetone,
+                                         kNoiseReduction, kBoost,       HdSpeaker(kHdSpeakerEffects),
+                                         kEqualizer};
+constexpr ClickRule kRules5570State4[] = {kVoxPhone,
+                                          kVoxIntercom,
+                                          AudioMix(kAudioMixLocks),
+                                          kSourcePriority,
+                                          kHdVoice,
+                                          kHdIntercom,
+                                          kVoicePrompt,
+                                          kSidetone,
+                                          kNoiseReduction,
+                                          kBoost,
+                                          HdSpeaker(kHdSpeakerEffects),
+                                          kEqualizer};
 
 constexpr OtherRows kRefresh = OtherRows::Refresh;
 constexpr OtherRows kNothing = OtherRows::Nothing;

@@ -12,40 +12,36 @@ namespace {
 using namespace shared_clicks;
 using namespace field_clicks;
 
-constexpr ClickRule EssConfiguration(int row) { return {row, "HelpTextEssConfiguration", 200, kCombo}; }
-constexpr ClickRule EssSensitivity(int row) { return {row, "HelpTextEssSensitivity", 200, kCombo}; }
-constexpr ClickRule AutoOnOff(int row) { return {row, "HelpTextAutoOnOff", 180, SwitchAt(Word(31))}; }
+constexpr ClickRule kEssConfiguration{"HelpTextEssConfiguration", 200, kCombo};
+constexpr ClickRule kEssSensitivity{"HelpTextEssSensitivity", 200, kCombo};
+constexpr ClickRule kAutoOnOff{"HelpTextAutoOnOff", 180, SwitchAt(Word(31))};
 
 // The audio mix locks navigation interrupt and HD Intercom while it is on.
 constexpr Effect kLocksNavigationAndHdIntercom[] = {Relock({Word(30), Word(20)})};
-constexpr ClickRule AudioMixPlain(int row) {
-  return {row, "HelpTextAudioMixPlain", 260, SwitchAt(Word(24)), kLocksNavigationAndHdIntercom};
-}
+constexpr ClickRule kAudioMixPlain{"HelpTextAudioMixPlain", 260, SwitchAt(Word(24)), kLocksNavigationAndHdIntercom};
 
 constexpr ClickRule kRules6010Below12[] = {
-    Boost(0),           VoxPhone(1), VoxIntercom(2),    HdIntercom(3),       VoxSensitivityShort(4), VoicePrompt(5),
-    HighQualityA2dp(6), Sidetone(7), NoiseReduction(8), EssConfiguration(9), EssSensitivity(10)};
+    kBoost,           kVoxPhone, kVoxIntercom,    kHdIntercom,       kVoxSensitivityShort, kVoicePrompt,
+    kHighQualityA2dp, kSidetone, kNoiseReduction, kEssConfiguration, kEssSensitivity};
 constexpr ClickRule kRules6010From12[] = {
-    NavigationInterrupt(0), Boost(1),          VoxPhone(2),        VoxIntercom(3), HdIntercom(4),
-    VoxSensitivityShort(5), VoicePrompt(6),    HighQualityA2dp(7), Sidetone(8),    NoiseReduction(9),
-    EssConfiguration(10),   EssSensitivity(11)};
+    kNavigationInterrupt, kBoost,           kVoxPhone, kVoxIntercom,    kHdIntercom,       kVoxSensitivityShort,
+    kVoicePrompt,         kHighQualityA2dp, kSidetone, kNoiseReduction, kEssConfiguration, kEssSensitivity};
 // Also 0x6018 below 1.1.
-constexpr ClickRule kRulesPlain[] = {
-    Boost(0),       VoxPhone(1),        VoxIntercom(2), HdIntercom(3),    VoxSensitivityShort(4),
-    VoicePrompt(5), HighQualityA2dp(6), Sidetone(7),    NoiseReduction(8)};
+constexpr ClickRule kRulesPlain[] = {kBoost,       kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoxSensitivityShort,
+                                     kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
 // Also 0x6026 and 0x6018 from 1.1.
 constexpr ClickRule kRulesNavigation[] = {
-    NavigationInterrupt(0), Boost(1),       VoxPhone(2),        VoxIntercom(3), HdIntercom(4),
-    VoxSensitivityShort(5), VoicePrompt(6), HighQualityA2dp(7), Sidetone(8),    NoiseReduction(9)};
-constexpr ClickRule kRules6028[] = {
-    AudioMixPlain(0), NavigationInterrupt(1), AutoOnOff(2),   Boost(3),    VoxPhone(4),       VoxIntercom(5),
-    HdIntercom(6),    VoxSensitivityShort(7), VoicePrompt(8), Sidetone(9), NoiseReduction(10)};
+    kNavigationInterrupt, kBoost,       kVoxPhone,        kVoxIntercom, kHdIntercom,
+    kVoxSensitivityShort, kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
+constexpr ClickRule kRules6028[] = {kAudioMixPlain, kNavigationInterrupt, kAutoOnOff,           kBoost,       kVoxPhone,
+                                    kVoxIntercom,   kHdIntercom,          kVoxSensitivityShort, kVoicePrompt, kSidetone,
+                                    kNoiseReduction};
 constexpr ClickRule kRules6034[] = {
-    AudioMixPlain(0),   NavigationInterrupt(1), AutoOnOff(2),           Boost(3),       VoxPhone(4),
-    VoxIntercom(5),     HdIntercom(6),          VoxSensitivityShort(7), VoicePrompt(8), Sidetone(9),
-    NoiseReduction(10), EssConfiguration(11),   EssSensitivity(12)};
-constexpr ClickRule kRules6020[] = {NavigationInterrupt(0), VoxPhone(1), VoxSensitivityShort(2),
-                                    VoicePrompt(3),         Sidetone(4), NoiseReduction(5)};
+    kAudioMixPlain,  kNavigationInterrupt, kAutoOnOff,           kBoost,       kVoxPhone,
+    kVoxIntercom,    kHdIntercom,          kVoxSensitivityShort, kVoicePrompt, kSidetone,
+    kNoiseReduction, kEssConfiguration,    kEssSensitivity};
+constexpr ClickRule kRules6020[] = {kNavigationInterrupt, kVoxPhone, kVoxSensitivityShort,
+                                    kVoicePrompt,         kSidetone, kNoiseReduction};
 
 constexpr OtherRows kNothing = OtherRows::Nothing;
 

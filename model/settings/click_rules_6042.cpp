@@ -6,19 +6,17 @@ namespace {
 using namespace shared_clicks;
 using namespace field_clicks;
 
-constexpr ClickRule kRules6042[] = {
-    Equalizer(0),
-    VoxPhone(1),
-    VoxIntercom(2),
-    SourcePriority(3),
-    HdVoice(4),
-    HdIntercom(5),
-    HeadsetLanguageWithVoiceCommand(6),
-    VoicePrompt(7),
-    Sidetone(8),
-    {9, "HelpTextAutoOff", 180, SwitchAt(WordBit(1, 12))},
-    VoxSensitivity(10),
-};
+constexpr ClickRule kRules6042[] = {kEqualizer,
+                                    kVoxPhone,
+                                    kVoxIntercom,
+                                    kSourcePriority,
+                                    kHdVoice,
+                                    kHdIntercom,
+                                    kHeadsetLanguageWithVoiceCommand,
+                                    kVoicePrompt,
+                                    kSidetone,
+                                    {"HelpTextAutoOff", 180, SwitchAt(WordBit(1, 12))},
+                                    kVoxSensitivity};
 
 const ClickCase kCases6042[] = {{{}, kRules6042}};
 

@@ -115,17 +115,6 @@ std::span<const GridGroupRow> GridRows6210();
 std::span<const GridGroupRow> GridRows5410();
 std::span<const GridGroupRow> GridRows6010();
 
-// A table's rows joined from runs that several tables share.
-template <std::size_t... N>
-consteval std::array<RowSpec, (N + ...)> JoinRows(const std::array<RowSpec, N>&... runs) {
-  std::array<RowSpec, (N + ...)> rows{};
-  std::size_t next = 0;
-  for (const auto& run : {std::span<const RowSpec>(runs)...}) {
-    for (const RowSpec& row : run) rows[next++] = row;
-  }
-  return rows;
-}
-
 // Named choice lists several tables share.
 template <std::size_t N>
 consteval std::array<TextRef, N> TableEntries(const char* table, int first) {

@@ -8,9 +8,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "model/device_settings.h"
@@ -258,3 +260,17 @@ struct TextRef {
 
 constexpr TextRef NumberedText(const char* name, int number) { return TextRef{name, 0, number}; }
 constexpr TextRef LiteralText(const char* text) { return TextRef{text, 0, 0, true}; }
+
+// --- tables by position ----------------------------------------------------------------
+
+// A table of rows (grid rows, click or combo rules, archived rows) joined
+// from runs that several tables share, in order: a row's place is its row.
+template <class T, std::size_t... N>
+consteval std::array<T, (N + ...)> JoinRows(const std::array<T, N>&... runs) {
+  std::array<T, (N + ...)> rows{};
+  std::size_t next = 0;
+  for (const auto& run : {std::span<const T>(runs)...}) {
+    for (const T& row : run) rows[next++] = row;
+  }
+  return rows;
+}
