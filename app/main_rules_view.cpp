@@ -6,7 +6,6 @@
 //   varlo-rules-view PRODUCT [--firmware X.Y[.T.N]] [--variant N] [--state N]
 //                    [--state2 N] [--accessory N]
 //   varlo-rules-view PRODUCT --all-contexts
-#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -148,14 +147,12 @@ std::string ComboLines(const SettingsContext& context, const std::string& where)
   std::string out;
   const ComboCase* comboCase = FindComboCase(context);
   if (comboCase == nullptr) return out;
-  // By row: the order a case lists its rules in means nothing.
-  std::vector<const ComboRule*> rules;
-  for (const ComboRule& rule : comboCase->rules) rules.push_back(&rule);
-  std::sort(rules.begin(), rules.end(), [](const ComboRule* a, const ComboRule* b) { return a->row < b->row; });
-  for (const ComboRule* rule : rules) {
+  for (int row = 0; row < static_cast<int>(comboCase->rules.size()); ++row) {
+    const ComboRule* rule = FindComboRule(*comboCase, row);
+    if (rule == nullptr) continue;
     out += Line("{\"side\":\"combo\",\"case\":%s,\"row\":%d,\"label\":%s,\"kind\":\"choice\",\"target\":%s,"
                 "\"store\":%s,\"effects\":%zu,\"context\":%s}\n",
-                Quoted(ConditionText(comboCase->cond)).c_str(), rule->row, Quoted(English(rule->label)).c_str(),
+                Quoted(ConditionText(comboCase->cond)).c_str(), row, Quoted(English(rule->label)).c_str(),
                 Quoted(PosName(rule->pos)).c_str(), Quoted(StoreText(rule->selection)).c_str(), rule->effects.size(),
                 where.c_str());
   }

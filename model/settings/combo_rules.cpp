@@ -29,9 +29,9 @@ const ComboCase* FindComboCase(const SettingsContext& context) {
 }
 
 const ComboRule* FindComboRule(const ComboCase& comboCase, int row) {
-  const auto it = std::find_if(comboCase.rules.begin(), comboCase.rules.end(),
-                               [row](const ComboRule& rule) { return rule.row == row; });
-  return it != comboCase.rules.end() ? &*it : nullptr;
+  if (row < 0 || row >= static_cast<int>(comboCase.rules.size())) return nullptr;
+  const ComboRule& rule = comboCase.rules[static_cast<std::size_t>(row)];
+  return rule.pos.IsSet() ? &rule : nullptr;
 }
 
 bool ApplyChoice(const SettingsContext& context, CDeviceSettings& working, int row, int index, GridCells& cells) {

@@ -6,52 +6,63 @@
 
 namespace {
 
-using shared_combos::Equalizer4Bits;
-using shared_combos::EqualizerW1;
-using shared_combos::HeadsetLanguageW1;
-using shared_combos::kHeadsetLanguage;
+using shared_combos::kEqualizer4Bits;
+using shared_combos::kEqualizerW1;
+using shared_combos::kHeadsetLanguageW1;
+using shared_combos::kHeadsetLanguageW3;
+using shared_combos::kSensitivity;
+using shared_combos::kSmartVolume;
+using shared_combos::kSourcePriority;
 using shared_combos::kUnitLanguage;
-using shared_combos::Sensitivity;
-using shared_combos::SmartVolume;
-using shared_combos::SourcePriority;
-using shared_combos::UnitLanguageW1;
-using shared_combos::Vox;
-using shared_combos::VoxW1At9;
+using shared_combos::kUnitLanguageW1;
+using shared_combos::kVox;
+using shared_combos::kVoxW1At9;
 
 // A speaker choice rebuilds the equaliser row after it; a few products
 // enable Audio Boost first.
 constexpr Pos kEqualizer = SETTING(AudioEqualizerW3At11To14);
 constexpr Effect kRebuildEqualizer[] = {RebuildRows({kEqualizer})};
 constexpr Effect kBoostAndEqualizer[] = {RebuildRows({kAudioBoostBit, kEqualizer})};
-constexpr ComboRule Speakers(int row, std::span<const Effect> effects) {
-  return {row, {"g_textSpeakers"}, kSpeakerCodeW4, kAsIs, effects};
+constexpr ComboRule Speakers(std::span<const Effect> effects) {
+  return {{"g_textSpeakers"}, kSpeakerCodeW4, kAsIs, effects};
 }
-constexpr ComboRule Channel(int row) { return {row, {"g_textChannel"}, SETTING(Word0), kMinusOne}; }
+constexpr ComboRule kChannel{{"g_textChannel"}, SETTING(Word0), kMinusOne};
 
 // --- families without conditions ------------------------------------------------------
 
-constexpr ComboRule kRules3215[] = {kHeadsetLanguage, Equalizer4Bits(3), Vox(12), SmartVolume(13), Sensitivity(15)};
-constexpr ComboRule kRules321B[] = {EqualizerW1(0), SourcePriority(3), HeadsetLanguageW1(6)};
-constexpr ComboRule kRules321D[] = {kHeadsetLanguage, Equalizer4Bits(1), Vox(10)};
-constexpr ComboRule kRules3221[] = {
-    kHeadsetLanguage, Speakers(2, kRebuildEqualizer), Equalizer4Bits(3), Vox(15), SmartVolume(16), Sensitivity(18)};
-constexpr ComboRule kRules3223[] = {
-    kHeadsetLanguage, Speakers(1, kRebuildEqualizer), Equalizer4Bits(2), Vox(13), SmartVolume(14), Sensitivity(16)};
-constexpr ComboRule kRules3232[] = {kHeadsetLanguage, Equalizer4Bits(1), Vox(13), SmartVolume(14), Sensitivity(16)};
-constexpr ComboRule kRules3260[] = {kHeadsetLanguage, Equalizer4Bits(1), Vox(10), SmartVolume(11), Sensitivity(13)};
-constexpr ComboRule kRules3300[] = {UnitLanguageW1(0), EqualizerW1(1), SourcePriority(5)};
-constexpr ComboRule kRules3310[] = {kUnitLanguage, Equalizer4Bits(2), Vox(12), SmartVolume(13), Sensitivity(15)};
-constexpr ComboRule kRules3320[] = {kUnitLanguage, Equalizer4Bits(1), Vox(11), SmartVolume(12), Sensitivity(14)};
-constexpr ComboRule kRules3340[] = {EqualizerW1(1), SourcePriority(5), UnitLanguageW1(8)};
-constexpr ComboRule kRules3341[] = {EqualizerW1(0), SourcePriority(4), UnitLanguageW1(7)};
-constexpr ComboRule kRules3350[] = {SourcePriority(3), HeadsetLanguageW1(6), VoxW1At9(9)};
-constexpr ComboRule kRules3370[] = {SourcePriority(3), HeadsetLanguageW1(6), VoxW1At9(10)};
-constexpr ComboRule kRules3400[] = {EqualizerW1(0), HeadsetLanguageW1(4)};
-constexpr ComboRule kRules3410[] = {SourcePriority(3), HeadsetLanguageW1(6), VoxW1At9(10), EqualizerW1(11)};
-constexpr ComboRule kRules3500[] = {Channel(0)};
-constexpr ComboRule kRules3701[] = {SourcePriority(3), VoxW1At9(8)};
-constexpr ComboRule kRules3800[] = {kUnitLanguage,
-                                    {4, {"g_textMeshVoxSensitivity"}, SETTING(VeilmixSensitivityW1At7To9), kMinusOne}};
+constexpr auto kRules3215 = ComboRows(kHeadsetLanguageW3, kSwitchRows<2>, kEqualizer4Bits, kSwitchRows<8>, kVox,
+                                      kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto kRules321B =
+    ComboRows(kEqualizerW1, kSwitchRows<2>, kSourcePriority, kSwitchRows<2>, kHeadsetLanguageW1);
+constexpr auto kRules321D = ComboRows(kHeadsetLanguageW3, kEqualizer4Bits, kSwitchRows<8>, kVox);
+constexpr auto kRules3221 = ComboRows(kHeadsetLanguageW3, kSwitchRows<1>, Speakers(kRebuildEqualizer), kEqualizer4Bits,
+                                      kSwitchRows<11>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto kRules3223 = ComboRows(kHeadsetLanguageW3, Speakers(kRebuildEqualizer), kEqualizer4Bits, kSwitchRows<10>,
+                                      kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto kRules3232 =
+    ComboRows(kHeadsetLanguageW3, kEqualizer4Bits, kSwitchRows<11>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto kRules3260 =
+    ComboRows(kHeadsetLanguageW3, kEqualizer4Bits, kSwitchRows<8>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto kRules3300 = ComboRows(kUnitLanguageW1, kEqualizerW1, kSwitchRows<3>, kSourcePriority);
+constexpr auto kRules3310 = ComboRows(kUnitLanguage, kSwitchRows<1>, kEqualizer4Bits, kSwitchRows<9>, kVox,
+                                      kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto kRules3320 =
+    ComboRows(kUnitLanguage, kEqualizer4Bits, kSwitchRows<9>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto kRules3340 =
+    ComboRows(kSwitchRows<1>, kEqualizerW1, kSwitchRows<3>, kSourcePriority, kSwitchRows<2>, kUnitLanguageW1);
+constexpr auto kRules3341 = ComboRows(kEqualizerW1, kSwitchRows<3>, kSourcePriority, kSwitchRows<2>, kUnitLanguageW1);
+constexpr auto kRules3350 =
+    ComboRows(kSwitchRows<3>, kSourcePriority, kSwitchRows<2>, kHeadsetLanguageW1, kSwitchRows<2>, kVoxW1At9);
+constexpr auto kRules3370 =
+    ComboRows(kSwitchRows<3>, kSourcePriority, kSwitchRows<2>, kHeadsetLanguageW1, kSwitchRows<3>, kVoxW1At9);
+constexpr auto kRules3400 = ComboRows(kEqualizerW1, kSwitchRows<3>, kHeadsetLanguageW1);
+constexpr auto kRules3410 = ComboRows(kSwitchRows<3>, kSourcePriority, kSwitchRows<2>, kHeadsetLanguageW1,
+                                      kSwitchRows<3>, kVoxW1At9, kEqualizerW1);
+constexpr auto kRules3500 = ComboRows(kChannel);
+constexpr auto kRules3701 = ComboRows(kSwitchRows<3>, kSourcePriority, kSwitchRows<4>, kVoxW1At9);
+constexpr auto kRules3800 =
+    ComboRows(kUnitLanguage, kSwitchRows<3>,
+              ComboRule{{"g_textMeshVoxSensitivity"}, SETTING(VeilmixSensitivityW1At7To9), kMinusOne});
 
 const ComboCase kCases3215[] = {{{}, kRules3215}};
 const ComboCase kCases321B[] = {{{}, kRules321B}};
@@ -74,50 +85,51 @@ const ComboCase kCases3701[] = {{{}, kRules3701}};
 const ComboCase kCases3800[] = {{{}, kRules3800}};
 
 // --- the speaker-accessory families: without a speaker accessory (codes 0-7)
-// the Speakers row is missing and the rows after it move up by two.
+// the partner microphone and Speakers rows are missing.
 
-template <int kVoxWithout>
+template <std::size_t kSwitchesBeforeVox>
 struct AccessoryLayout {
-  static constexpr ComboRule kWithout[] = {kHeadsetLanguage, Equalizer4Bits(1), Vox(kVoxWithout),
-                                           SmartVolume(kVoxWithout + 1), Sensitivity(kVoxWithout + 3)};
-  static constexpr ComboRule kWithEnablingBoost[] = {
-      kHeadsetLanguage,     Speakers(2, kBoostAndEqualizer), Equalizer4Bits(3),
-      Vox(kVoxWithout + 2), SmartVolume(kVoxWithout + 3),    Sensitivity(kVoxWithout + 5)};
-  static constexpr ComboRule kWith[] = {
-      kHeadsetLanguage,     Speakers(2, kRebuildEqualizer), Equalizer4Bits(3),
-      Vox(kVoxWithout + 2), SmartVolume(kVoxWithout + 3),   Sensitivity(kVoxWithout + 5)};
+  static constexpr auto kWithout = ComboRows(kHeadsetLanguageW3, kEqualizer4Bits, kSwitchRows<kSwitchesBeforeVox>, kVox,
+                                             kSmartVolume, kSwitchRows<1>, kSensitivity);
+  static constexpr auto kWithEnablingBoost =
+      ComboRows(kHeadsetLanguageW3, kSwitchRows<1>, Speakers(kBoostAndEqualizer), kEqualizer4Bits,
+                kSwitchRows<kSwitchesBeforeVox>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
+  static constexpr auto kWith =
+      ComboRows(kHeadsetLanguageW3, kSwitchRows<1>, Speakers(kRebuildEqualizer), kEqualizer4Bits,
+                kSwitchRows<kSwitchesBeforeVox>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
 };
 
-using Layout11 = AccessoryLayout<11>;
-using Layout13 = AccessoryLayout<13>;
-using Layout10 = AccessoryLayout<10>;
+// By the switch rows between the equaliser and VOX Sensitivity.
+using EightSwitches = AccessoryLayout<8>;
+using NineSwitches = AccessoryLayout<9>;
+using ElevenSwitches = AccessoryLayout<11>;
 
 const ComboCase kCases3210[] = {
-    {{.firmware = BelowFirmware(1, 1)}, Layout11::kWithout},
-    {{.firmware = FromFirmware(1, 1), .accessories = kStandardCodes}, Layout13::kWithout},
-    {{.firmware = FromFirmware(1, 1), .accessories = kPartnerCodes}, Layout13::kWithEnablingBoost},
+    {{.firmware = BelowFirmware(1, 1)}, NineSwitches::kWithout},
+    {{.firmware = FromFirmware(1, 1), .accessories = kStandardCodes}, ElevenSwitches::kWithout},
+    {{.firmware = FromFirmware(1, 1), .accessories = kPartnerCodes}, ElevenSwitches::kWithEnablingBoost},
 };
 const ComboCase kCases3211[] = {
-    {{.states = kDeviceState4, .accessories = kStandardCodes}, Layout10::kWithout},
-    {{.states = kDeviceState4, .accessories = kPartnerCodes}, Layout10::kWith},
-    {{.states = kOtherDeviceStates, .accessories = kStandardCodes}, Layout11::kWithout},
-    {{.states = kOtherDeviceStates, .accessories = kPartnerCodes}, Layout11::kWith},
+    {{.states = kDeviceState4, .accessories = kStandardCodes}, EightSwitches::kWithout},
+    {{.states = kDeviceState4, .accessories = kPartnerCodes}, EightSwitches::kWith},
+    {{.states = kOtherDeviceStates, .accessories = kStandardCodes}, NineSwitches::kWithout},
+    {{.states = kOtherDeviceStates, .accessories = kPartnerCodes}, NineSwitches::kWith},
 };
 const ComboCase kCases3212[] = {
-    {{.accessories = kStandardCodes}, Layout13::kWithout},
-    {{.accessories = kPartnerCodes}, Layout13::kWith},
+    {{.accessories = kStandardCodes}, ElevenSwitches::kWithout},
+    {{.accessories = kPartnerCodes}, ElevenSwitches::kWith},
 };
 const ComboCase kCases3214[] = {
-    {{.accessories = kStandardCodes}, Layout11::kWithout},
-    {{.accessories = kPartnerCodes}, Layout11::kWith},
+    {{.accessories = kStandardCodes}, NineSwitches::kWithout},
+    {{.accessories = kPartnerCodes}, NineSwitches::kWith},
 };
 
 // --- 0x3560 and 0x3570: by the numbered version 1.4.3 -----------------------------------
 
-constexpr ComboRule kVolume{1, {"g_textVolume"}, SETTING(VolumeW1), kMinusEight};
-constexpr ComboRule kMicrophone{2, {"g_textMicSensitivity2"}, SETTING(MicSensitivityW2), kMinusEight};
-constexpr ComboRule kChannelVolume[] = {Channel(0), kVolume};
-constexpr ComboRule kChannelVolumeMicrophone[] = {Channel(0), kVolume, kMicrophone};
+constexpr ComboRule kVolume{{"g_textVolume"}, SETTING(VolumeW1), kMinusEight};
+constexpr ComboRule kMicrophone{{"g_textMicSensitivity2"}, SETTING(MicSensitivityW2), kMinusEight};
+constexpr auto kChannelVolume = ComboRows(kChannel, kVolume);
+constexpr auto kChannelVolumeMicrophone = ComboRows(kChannel, kVolume, kMicrophone);
 constexpr Cond kFrom143{.fullFirmware = FromNumberedFirmware(1, 4, 3)};
 
 const ComboCase kCases3560[] = {{kFrom143, kChannelVolumeMicrophone}, {{}, kChannelVolume}};
@@ -125,8 +137,8 @@ const ComboCase kCases3570[] = {{kFrom143, kChannelVolumeMicrophone}, {{}, kRule
 
 // --- 0x4023: the language row moves down from 2.3 ---------------------------------------
 
-constexpr ComboRule k4023Below23[] = {HeadsetLanguageW1(3)};
-constexpr ComboRule k4023From23[] = {HeadsetLanguageW1(4)};
+constexpr auto k4023Below23 = ComboRows(kSwitchRows<3>, kHeadsetLanguageW1);
+constexpr auto k4023From23 = ComboRows(kSwitchRows<4>, kHeadsetLanguageW1);
 const ComboCase kCases4023[] = {{{.firmware = BelowFirmware(2, 3)}, k4023Below23},
                                 {{.firmware = FromFirmware(2, 3)}, k4023From23}};
 

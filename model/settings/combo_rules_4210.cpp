@@ -4,38 +4,32 @@
 
 namespace {
 
-constexpr ComboRule Sensitivity(int row) {
-  return {row, {"g_textBackgroundAudioSensitivity"}, SETTING(Word0), kTenMinus};
-}
-constexpr ComboRule Motion(int row) {
-  return {row, {"g_textMotionSensorSensitivity"}, SETTING(MotionSensorSensitivityW3), kMinusOne};
-}
-constexpr ComboRule SmartVolume(int row) {
-  return {row, {"g_textSmartVolumeControl"}, SETTING(SmartVolumeW2At1To4), kAsIs};
-}
-constexpr ComboRule Equalizer(int row) {
-  return {row, {"g_textAudioEqualizer"}, SETTING(AudioEqualizerW4At12To14), kAsIs};
-}
+constexpr ComboRule kSensitivity{{"g_textBackgroundAudioSensitivity"}, SETTING(Word0), kTenMinus};
+constexpr ComboRule kMotion{{"g_textMotionSensorSensitivity"}, SETTING(MotionSensorSensitivityW3), kMinusOne};
+constexpr ComboRule kSmartVolume{{"g_textSmartVolumeControl"}, SETTING(SmartVolumeW2At1To4), kAsIs};
+constexpr ComboRule kEqualizer{{"g_textAudioEqualizer"}, SETTING(AudioEqualizerW4At12To14), kAsIs};
 
 // The speakers choose between Audio Boost and the equaliser.
 constexpr Effect kSpeakersRows[] = {Relock({kAudioBoostBitW2, SETTING(AudioEqualizerW4At12To14)})};
 
-constexpr ComboRule kBelow11[] = {Sensitivity(3)};
-constexpr ComboRule kBelow12[] = {Sensitivity(4), Motion(2)};
-constexpr ComboRule kBelow15[] = {Sensitivity(1), Motion(4)};
-constexpr ComboRule kVariant1Below25[] = {Sensitivity(1), Motion(5), SmartVolume(4)};
-constexpr ComboRule kVariant1From25[] = {
-    Sensitivity(1),
-    Motion(4),
-    SmartVolume(3),
-    {13, {"g_textSpeakers"}, SETTING(SpeakerAccessoryW4At10To11), kAsIs, kSpeakersRows},
-    Equalizer(14)};
-constexpr ComboRule kBelowFull203[] = {Sensitivity(1), Motion(5), SmartVolume(4)};
-constexpr ComboRule kBelow22[] = {Sensitivity(1), Motion(4), SmartVolume(3), Equalizer(14)};
-constexpr ComboRule kProbes45[] = {Sensitivity(1), Motion(4), SmartVolume(3), Equalizer(13)};
-constexpr ComboRule kProbes46[] = {Sensitivity(1), SmartVolume(3), Equalizer(12)};
-constexpr ComboRule kProbes36[] = {Sensitivity(1), SmartVolume(3), Equalizer(13)};
-constexpr ComboRule kOtherProbes[] = {Sensitivity(1), Motion(4), SmartVolume(3), Equalizer(14)};
+constexpr auto kBelow11 = ComboRows(kSwitchRows<3>, kSensitivity);
+constexpr auto kBelow12 = ComboRows(kSwitchRows<2>, kMotion, kSwitchRows<1>, kSensitivity);
+constexpr auto kBelow15 = ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<2>, kMotion);
+constexpr auto kVariant1Below25 = ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<2>, kSmartVolume, kMotion);
+constexpr auto kVariant1From25 =
+    ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<1>, kSmartVolume, kMotion, kSwitchRows<8>,
+              ComboRule{{"g_textSpeakers"}, SETTING(SpeakerAccessoryW4At10To11), kAsIs, kSpeakersRows}, kEqualizer);
+constexpr auto kBelowFull203 = ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<2>, kSmartVolume, kMotion);
+constexpr auto kBelow22 =
+    ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<1>, kSmartVolume, kMotion, kSwitchRows<9>, kEqualizer);
+constexpr auto kProbes45 =
+    ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<1>, kSmartVolume, kMotion, kSwitchRows<8>, kEqualizer);
+constexpr auto kProbes46 =
+    ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<1>, kSmartVolume, kSwitchRows<8>, kEqualizer);
+constexpr auto kProbes36 =
+    ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<1>, kSmartVolume, kSwitchRows<9>, kEqualizer);
+constexpr auto kOtherProbes =
+    ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<1>, kSmartVolume, kMotion, kSwitchRows<9>, kEqualizer);
 
 // From 2.2 the variants other than 1 split by the device states.
 constexpr Cond kFrom22{.firmware = FromFirmware(2, 2), .variants = kOtherVariants};

@@ -7,97 +7,79 @@
 
 namespace {
 
-using shared_combos::EqualizerW1;
-using shared_combos::HeadsetLanguageW1;
-using shared_combos::SmartVolumeW16;
-using shared_combos::SourcePriority;
-using shared_combos::UnitLanguageW1;
-using shared_combos::VoxW14;
-using shared_combos::VoxW1At9;
+using shared_combos::kEqualizerW1;
+using shared_combos::kHeadsetLanguageW1;
+using shared_combos::kSmartVolumeW16;
+using shared_combos::kSourcePriority;
+using shared_combos::kUnitLanguageW1;
+using shared_combos::kVoxW14;
+using shared_combos::kVoxW1At9;
 
-constexpr ComboRule EqualizerW1At4To6(int row) {
-  return {row, {"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At4To6), kAsIs};
-}
-constexpr ComboRule HeadsetLanguageW2At0To3(int row) {
-  return {row, {"g_textHeadsetLanguage"}, kLanguageW2At0To3, kAsIs};
-}
-constexpr ComboRule HeadsetLanguageW2(int row) {
-  return {row, {"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW2), kAsIs};
-}
-constexpr ComboRule VeilmixW1At7(int row, TextRef label) {
-  return {row, label, SETTING(VeilmixSensitivityW1At7To9), kMinusOne};
-}
-constexpr ComboRule VeilmixW1At11(int row, TextRef label) {
-  return {row, label, SETTING(VeilmixSensitivityW1At11To13), kMinusOne};
-}
-constexpr ComboRule VoxW1At8(int row) {
-  return {row, {"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At8To11), kAsIs};
-}
-constexpr ComboRule VeilmixW1At12(int row, TextRef label) {
-  return {row, label, SETTING(VeilmixSensitivityW1At12To15), kAsIs};
-}
-constexpr ComboRule EqualizerW1At4To7(int row) {
-  return {row, {"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At4To7), kAsIs};
-}
-constexpr ComboRule EssConfiguration(int row) {
-  return {row, {"g_textEssConfiguration"}, SETTING(EssConfigurationW2At0To1), kAsIs};
-}
-constexpr ComboRule EssSensitivity(int row) {
-  return {row, {"g_textEssSensitivity"}, SETTING(EssSensitivityW2At2To3), kMinusOne};
-}
+constexpr ComboRule kEqualizerW1At4To6{{"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At4To6), kAsIs};
+constexpr ComboRule kHeadsetLanguageW2At0To3{{"g_textHeadsetLanguage"}, kLanguageW2At0To3, kAsIs};
+constexpr ComboRule kHeadsetLanguageW2{{"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW2), kAsIs};
+constexpr ComboRule VeilmixW1At7(TextRef label) { return {label, SETTING(VeilmixSensitivityW1At7To9), kMinusOne}; }
+constexpr ComboRule VeilmixW1At11(TextRef label) { return {label, SETTING(VeilmixSensitivityW1At11To13), kMinusOne}; }
+constexpr ComboRule kVoxW1At8{{"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At8To11), kAsIs};
+constexpr ComboRule VeilmixW1At12(TextRef label) { return {label, SETTING(VeilmixSensitivityW1At12To15), kAsIs}; }
+constexpr ComboRule kEqualizerW1At4To7{{"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At4To7), kAsIs};
+constexpr ComboRule kEssConfiguration{{"g_textEssConfiguration"}, SETTING(EssConfigurationW2At0To1), kAsIs};
+constexpr ComboRule kEssSensitivity{{"g_textEssSensitivity"}, SETTING(EssSensitivityW2At2To3), kMinusOne};
 constexpr TextRef kVeilmix{"g_textBackgroundAudioSensitivity"};
 
 // --- families without conditions ------------------------------------------------------
 
-constexpr ComboRule kRules5418[] = {SmartVolumeW16(1), SourcePriority(5), VoxW14(8)};
-constexpr ComboRule kRules5424[] = {UnitLanguageW1(0), SourcePriority(5), VoxW14(8), SmartVolumeW16(9)};
-constexpr ComboRule kRules5426[] = {SourcePriority(4), VoxW14(7), SmartVolumeW16(8)};
-constexpr ComboRule kRules5440[] = {HeadsetLanguageW1(0), SourcePriority(4), VoxW1At9(8)};
-constexpr ComboRule kRules5442[] = {EqualizerW1(0), SourcePriority(4), HeadsetLanguageW1(7)};
+constexpr auto kRules5418 =
+    ComboRows(kSwitchRows<1>, kSmartVolumeW16, kSwitchRows<3>, kSourcePriority, kSwitchRows<2>, kVoxW14);
+constexpr auto kRules5424 =
+    ComboRows(kUnitLanguageW1, kSwitchRows<4>, kSourcePriority, kSwitchRows<2>, kVoxW14, kSmartVolumeW16);
+constexpr auto kRules5426 = ComboRows(kSwitchRows<4>, kSourcePriority, kSwitchRows<2>, kVoxW14, kSmartVolumeW16);
+constexpr auto kRules5440 = ComboRows(kHeadsetLanguageW1, kSwitchRows<3>, kSourcePriority, kSwitchRows<3>, kVoxW1At9);
+constexpr auto kRules5442 =
+    ComboRows(kEqualizerW1, kSwitchRows<3>, kSourcePriority, kSwitchRows<2>, kHeadsetLanguageW1);
 // 0x5552 keeps its equaliser in bits 5-8 of word 1 and, in device state 4,
 // its language in word 1, where the grid reads them and the defaults write.
-constexpr ComboRule kRules5552[] = {EqualizerW1(0), HeadsetLanguageW2At0To3(2)};
-constexpr ComboRule kRules5552State4[] = {EqualizerW1(0), HeadsetLanguageW1(2)};
-constexpr ComboRule kRules5553[] = {EqualizerW1At4To6(0), HeadsetLanguageW2At0To3(4)};
-constexpr ComboRule kRules5576[] = {SourcePriority(5)};
-constexpr ComboRule kRules5592[] = {SourcePriority(3), HeadsetLanguageW1(6)};
-constexpr ComboRule kRules5595[] = {EqualizerW1(0), SourcePriority(4)};
-constexpr ComboRule kRules5596[] = {
-    EqualizerW1(0), {1, {"g_textHeadsetLanguage"}, kHindiLanguageChoice, kAsIs}, SourcePriority(5)};
-constexpr ComboRule kRules5600[] = {HeadsetLanguageW2At0To3(0), VeilmixW1At7(5, {"g_textVoxSensitivity"}),
-                                    VeilmixW1At11(7, kVeilmix)};
-constexpr ComboRule kRules5630[] = {VeilmixW1At11(0, {"g_textVoxSensitivity"})};
-constexpr ComboRule kRules5720[] = {VoxW14(4)};
-constexpr ComboRule kRules6020[] = {VoxW14(2)};
-constexpr ComboRule kRules6026[] = {VoxW14(5)};
-constexpr ComboRule kRules6028[] = {VoxW14(7)};
-constexpr ComboRule kRules6034[] = {VoxW14(7), EssConfiguration(11), EssSensitivity(12)};
+constexpr auto kRules5552 = ComboRows(kEqualizerW1, kSwitchRows<1>, kHeadsetLanguageW2At0To3);
+constexpr auto kRules5552State4 = ComboRows(kEqualizerW1, kSwitchRows<1>, kHeadsetLanguageW1);
+constexpr auto kRules5553 = ComboRows(kEqualizerW1At4To6, kSwitchRows<3>, kHeadsetLanguageW2At0To3);
+constexpr auto kRules5576 = ComboRows(kSwitchRows<5>, kSourcePriority);
+constexpr auto kRules5592 = ComboRows(kSwitchRows<3>, kSourcePriority, kSwitchRows<2>, kHeadsetLanguageW1);
+constexpr auto kRules5595 = ComboRows(kEqualizerW1, kSwitchRows<3>, kSourcePriority);
+constexpr auto kRules5596 = ComboRows(kEqualizerW1, ComboRule{{"g_textHeadsetLanguage"}, kHindiLanguageChoice, kAsIs},
+                                      kSwitchRows<3>, kSourcePriority);
+constexpr auto kRules5600 = ComboRows(kHeadsetLanguageW2At0To3, kSwitchRows<4>, VeilmixW1At7({"g_textVoxSensitivity"}),
+                                      kSwitchRows<1>, VeilmixW1At11(kVeilmix));
+constexpr auto kRules5630 = ComboRows(VeilmixW1At11({"g_textVoxSensitivity"}));
+constexpr auto kRules5720 = ComboRows(kSwitchRows<4>, kVoxW14);
+constexpr auto kRules6020 = ComboRows(kSwitchRows<2>, kVoxW14);
+constexpr auto kRules6026 = ComboRows(kSwitchRows<5>, kVoxW14);
+constexpr auto kRules6028 = ComboRows(kSwitchRows<7>, kVoxW14);
+constexpr auto kRules6034 = ComboRows(kSwitchRows<7>, kVoxW14, kSwitchRows<3>, kEssConfiguration, kEssSensitivity);
 // The language keeps bits 4-7 of word 1; the word's other bits stay.
-constexpr ComboRule kRules6038[] = {VoxW14(8), {10, {"g_textLanguage"}, WordBits(1, 4, 4), kAsIs}};
-constexpr ComboRule kRules6112[] = {SourcePriority(4), VoxW14(7)};
-constexpr ComboRule kRules6114[] = {VoxW14(3)};
-constexpr ComboRule kRules6461[] = {{0, {"g_textBackgroundVolume"}, SETTING(BackgroundVolumeW25), kAsIs}};
-constexpr ComboRule kRules6500[] = {EqualizerW1At4To6(0), VeilmixW1At7(4, {"g_textVoxSensitivity"}),
-                                    VeilmixW1At11(6, kVeilmix)};
-constexpr ComboRule kRules6801[] = {HeadsetLanguageW2(0)};
-constexpr ComboRule kRules6804[] = {HeadsetLanguageW2(0), VeilmixW1At12(2, {"g_textMeshVoxSensitivity"})};
-constexpr ComboRule kRules6808[] = {{0, {"g_textHeadsetLanguage"}, kChineseLanguageChoice, kAsIs},
-                                    EqualizerW1At4To7(1),
-                                    VoxW1At8(4),
-                                    VeilmixW1At12(6, kVeilmix)};
-constexpr ComboRule kRules6812[] = {HeadsetLanguageW2(0), VoxW1At8(3), VeilmixW1At12(5, kVeilmix)};
-constexpr ComboRule kRules6839[] = {HeadsetLanguageW2(0), VoxW1At8(3)};
+constexpr auto kRules6038 =
+    ComboRows(kSwitchRows<8>, kVoxW14, kSwitchRows<1>, ComboRule{{"g_textLanguage"}, WordBits(1, 4, 4), kAsIs});
+constexpr auto kRules6112 = ComboRows(kSwitchRows<4>, kSourcePriority, kSwitchRows<2>, kVoxW14);
+constexpr auto kRules6114 = ComboRows(kSwitchRows<3>, kVoxW14);
+constexpr auto kRules6461 = ComboRows(ComboRule{{"g_textBackgroundVolume"}, SETTING(BackgroundVolumeW25), kAsIs});
+constexpr auto kRules6500 = ComboRows(kEqualizerW1At4To6, kSwitchRows<3>, VeilmixW1At7({"g_textVoxSensitivity"}),
+                                      kSwitchRows<1>, VeilmixW1At11(kVeilmix));
+constexpr auto kRules6801 = ComboRows(kHeadsetLanguageW2);
+constexpr auto kRules6804 = ComboRows(kHeadsetLanguageW2, kSwitchRows<1>, VeilmixW1At12({"g_textMeshVoxSensitivity"}));
+constexpr auto kRules6808 =
+    ComboRows(ComboRule{{"g_textHeadsetLanguage"}, kChineseLanguageChoice, kAsIs}, kEqualizerW1At4To7, kSwitchRows<2>,
+              kVoxW1At8, kSwitchRows<1>, VeilmixW1At12(kVeilmix));
+constexpr auto kRules6812 =
+    ComboRows(kHeadsetLanguageW2, kSwitchRows<2>, kVoxW1At8, kSwitchRows<1>, VeilmixW1At12(kVeilmix));
+constexpr auto kRules6839 = ComboRows(kHeadsetLanguageW2, kSwitchRows<2>, kVoxW1At8);
 
 // 0x6811's language index passes the record's language-list flag: the list
 // of language set 0 lacks entry 6, the others hold it.
-constexpr ComboRule kRules6811Set0[] = {{0, {"g_textUnitLanguage"}, kLanguageIndexW2WithoutEntry6, kAsIs},
-                                        EqualizerW1At4To7(1),
-                                        VoxW1At8(4),
-                                        VeilmixW1At12(6, kVeilmix)};
-constexpr ComboRule kRules6811Other[] = {{0, {"g_textUnitLanguage"}, SETTING(DeviceLanguageW2), kAsIs},
-                                         EqualizerW1At4To7(1),
-                                         VoxW1At8(4),
-                                         VeilmixW1At12(6, kVeilmix)};
+constexpr auto kRules6811Set0 =
+    ComboRows(ComboRule{{"g_textUnitLanguage"}, kLanguageIndexW2WithoutEntry6, kAsIs}, kEqualizerW1At4To7,
+              kSwitchRows<2>, kVoxW1At8, kSwitchRows<1>, VeilmixW1At12(kVeilmix));
+constexpr auto kRules6811Other =
+    ComboRows(ComboRule{{"g_textUnitLanguage"}, SETTING(DeviceLanguageW2), kAsIs}, kEqualizerW1At4To7, kSwitchRows<2>,
+              kVoxW1At8, kSwitchRows<1>, VeilmixW1At12(kVeilmix));
 
 const ComboCase kCases5418[] = {{{}, kRules5418}};
 const ComboCase kCases5424[] = {{{}, kRules5424}};
@@ -139,104 +121,100 @@ constexpr FirmwareRange kBelow20 = BelowFirmware(2, 0);
 constexpr FirmwareRange kFrom20 = FromFirmware(2, 0);
 constexpr FirmwareRange k11To20 = BetweenFirmware(1, 1, 2, 0);
 
-constexpr ComboRule k5410Below11[] = {SmartVolumeW16(1), VoxW14(4)};
-constexpr ComboRule k5410Below20[] = {SmartVolumeW16(1), VoxW14(5)};
-constexpr ComboRule k5410From20[] = {SmartVolumeW16(1), VoxW14(8), SourcePriority(5)};
+constexpr auto k5410Below11 = ComboRows(kSwitchRows<1>, kSmartVolumeW16, kSwitchRows<2>, kVoxW14);
+constexpr auto k5410Below20 = ComboRows(kSwitchRows<1>, kSmartVolumeW16, kSwitchRows<3>, kVoxW14);
+constexpr auto k5410From20 =
+    ComboRows(kSwitchRows<1>, kSmartVolumeW16, kSwitchRows<3>, kSourcePriority, kSwitchRows<2>, kVoxW14);
 const ComboCase kCases5410[] = {{{.firmware = kBelow11}, k5410Below11},
                                 {{.firmware = k11To20}, k5410Below20},
                                 {{.firmware = kFrom20}, k5410From20}};
 
-constexpr ComboRule k5412Below11[] = {SmartVolumeW16(1), SourcePriority(5), VoxW14(7)};
-constexpr ComboRule k5412From11[] = {SmartVolumeW16(1), SourcePriority(5), VoxW14(8)};
+constexpr auto k5412Below11 =
+    ComboRows(kSwitchRows<1>, kSmartVolumeW16, kSwitchRows<3>, kSourcePriority, kSwitchRows<1>, kVoxW14);
+constexpr auto k5412From11 =
+    ComboRows(kSwitchRows<1>, kSmartVolumeW16, kSwitchRows<3>, kSourcePriority, kSwitchRows<2>, kVoxW14);
 const ComboCase kCases5412[] = {{{.firmware = kBelow11}, k5412Below11}, {{.firmware = kFrom11}, k5412From11}};
 
-constexpr ComboRule k5416Below11[] = {SmartVolumeW16(1), SourcePriority(4), VoxW14(6)};
-constexpr ComboRule k5416Below12[] = {SmartVolumeW16(1), SourcePriority(5), VoxW14(7)};
+constexpr auto k5416Below11 =
+    ComboRows(kSwitchRows<1>, kSmartVolumeW16, kSwitchRows<2>, kSourcePriority, kSwitchRows<1>, kVoxW14);
+constexpr auto k5416Below12 =
+    ComboRows(kSwitchRows<1>, kSmartVolumeW16, kSwitchRows<3>, kSourcePriority, kSwitchRows<1>, kVoxW14);
 const ComboCase kCases5416[] = {{{.firmware = kBelow11}, k5416Below11},
                                 {{.firmware = BetweenFirmware(1, 1, 1, 2)}, k5416Below12},
                                 {{.firmware = kFrom12}, k5412From11}};
 
-// The camera unit's rows move down as the firmware adds rows before them.
-template <int kFirst>
-constexpr std::array<ComboRule, 4> CameraRows() {
-  return {{{kFirst, {"g_textPhotoMode"}, SETTING(PhotoModeW10At0), kAsIs},
-           {kFirst + 1, {"g_textVideoMode"}, kVideoMode, kAsIs},
-           {kFirst + 2, {"g_textVideoResolution"}, SETTING(VideoResolutionW10At2To3), kAsIs},
-           {kFirst + 3, {"g_textTimelapseInterval"}, SETTING(TimelapseIntervalW10At4), kAsIs}}};
-}
-template <int kFirst>
-constexpr std::array<ComboRule, 3> RecordingRows() {
-  return {{{kFirst, {"g_textVideoTaggingInterval"}, SETTING(VideoTaggingIntervalW12At0To1), kAsIs},
-           {kFirst + 1, {"g_textLoopRecordingInterval"}, SETTING(LoopRecordingIntervalW12At2To3), kAsIs},
-           {kFirst + 2, {"g_textVideoMicGain"}, SETTING(VideoMicGainW12At4To5), kAsIs}}};
-}
-template <std::size_t... N>
-constexpr auto Joined(const std::array<ComboRule, N>&... parts) {
-  std::array<ComboRule, (N + ...)> all{};
-  std::size_t at = 0;
-  ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
-  return all;
-}
-constexpr auto k5510Below20 = CameraRows<7>();
-constexpr auto k5510Below22 = Joined(CameraRows<8>(), RecordingRows<12>());
-constexpr auto k5510Below30 = Joined(CameraRows<9>(), RecordingRows<13>());
-constexpr auto k5510From30 = Joined(std::array{SourcePriority(4)}, CameraRows<11>(), RecordingRows<15>());
+// The camera unit's rows, which the firmware moves down as it adds rows
+// before them.
+constexpr std::array kCameraRows{ComboRule{{"g_textPhotoMode"}, SETTING(PhotoModeW10At0), kAsIs},
+                                 ComboRule{{"g_textVideoMode"}, kVideoMode, kAsIs},
+                                 ComboRule{{"g_textVideoResolution"}, SETTING(VideoResolutionW10At2To3), kAsIs},
+                                 ComboRule{{"g_textTimelapseInterval"}, SETTING(TimelapseIntervalW10At4), kAsIs}};
+constexpr std::array kRecordingRows{
+    ComboRule{{"g_textVideoTaggingInterval"}, SETTING(VideoTaggingIntervalW12At0To1), kAsIs},
+    ComboRule{{"g_textLoopRecordingInterval"}, SETTING(LoopRecordingIntervalW12At2To3), kAsIs},
+    ComboRule{{"g_textVideoMicGain"}, SETTING(VideoMicGainW12At4To5), kAsIs}};
+constexpr auto k5510Below20 = ComboRows(kSwitchRows<7>, kCameraRows);
+constexpr auto k5510Below22 = ComboRows(kSwitchRows<8>, kCameraRows, kRecordingRows);
+constexpr auto k5510Below30 = ComboRows(kSwitchRows<9>, kCameraRows, kRecordingRows);
+constexpr auto k5510From30 = ComboRows(kSwitchRows<4>, kSourcePriority, kSwitchRows<6>, kCameraRows, kRecordingRows);
 const ComboCase kCases5510[] = {{{.firmware = kBelow20}, k5510Below20},
                                 {{.firmware = BetweenFirmware(2, 0, 2, 2)}, k5510Below22},
                                 {{.firmware = BetweenFirmware(2, 2, 3, 0)}, k5510Below30},
                                 {{.firmware = FromFirmware(3, 0)}, k5510From30}};
 
-constexpr ComboRule k5520Below11[] = {VoxW14(3)};
-constexpr ComboRule k5520Below20[] = {VoxW14(4)};
-constexpr ComboRule k5520From20[] = {VoxW14(7), SourcePriority(4)};
+constexpr auto k5520Below11 = ComboRows(kSwitchRows<3>, kVoxW14);
+constexpr auto k5520Below20 = ComboRows(kSwitchRows<4>, kVoxW14);
+constexpr auto k5520From20 = ComboRows(kSwitchRows<4>, kSourcePriority, kSwitchRows<2>, kVoxW14);
 const ComboCase kCases5520[] = {{{.firmware = kBelow11}, k5520Below11},
                                 {{.firmware = k11To20}, k5520Below20},
                                 {{.firmware = kFrom20}, k5520From20}};
 
-constexpr ComboRule kPriorityRow2[] = {SourcePriority(2)};
+constexpr auto kPriorityRow2 = ComboRows(kSwitchRows<2>, kSourcePriority);
 const ComboCase kCases5524[] = {{{.firmware = kFrom20}, kPriorityRow2}};
 
-constexpr ComboRule k5526Below20[] = {VoxW14(4)};
-constexpr ComboRule k5526From20[] = {VoxW14(7), SourcePriority(4)};
+constexpr auto k5526Below20 = ComboRows(kSwitchRows<4>, kVoxW14);
+constexpr auto k5526From20 = ComboRows(kSwitchRows<4>, kSourcePriority, kSwitchRows<2>, kVoxW14);
 const ComboCase kCases5526[] = {{{.firmware = kBelow20}, k5526Below20}, {{.firmware = kFrom20}, k5526From20}};
 
-constexpr ComboRule kPriorityRow4[] = {SourcePriority(4)};
+constexpr auto kPriorityRow4 = ComboRows(kSwitchRows<4>, kSourcePriority);
 const ComboCase kCases5530[] = {{{.firmware = kFrom20}, kPriorityRow4}};
 
-constexpr ComboRule k5570Below14[] = {SourcePriority(4)};
-constexpr ComboRule k5570State4[] = {SourcePriority(3), EqualizerW1(11)};
-constexpr ComboRule k5570OtherState[] = {SourcePriority(3), EqualizerW1(12)};
+constexpr auto k5570Below14 = ComboRows(kSwitchRows<4>, kSourcePriority);
+constexpr auto k5570State4 = ComboRows(kSwitchRows<3>, kSourcePriority, kSwitchRows<7>, kEqualizerW1);
+constexpr auto k5570OtherState = ComboRows(kSwitchRows<3>, kSourcePriority, kSwitchRows<8>, kEqualizerW1);
 const ComboCase kCases5570[] = {{{.firmware = BelowFirmware(1, 4)}, k5570Below14},
                                 {{.firmware = FromFirmware(1, 4), .states = kDeviceState4}, k5570State4},
                                 {{.firmware = FromFirmware(1, 4)}, k5570OtherState}};
 
-constexpr ComboRule k5580From26[] = {SourcePriority(3), EqualizerW1(12)};
+constexpr auto k5580From26 = ComboRows(kSwitchRows<3>, kSourcePriority, kSwitchRows<8>, kEqualizerW1);
 const ComboCase kCases5580[] = {{{.firmware = BetweenFirmware(2, 0, 2, 6)}, kPriorityRow4},
                                 {{.firmware = FromFirmware(2, 6)}, k5580From26}};
 
-constexpr ComboRule k5622Below11[] = {SmartVolumeW16(1)};
-constexpr ComboRule k5622Below20[] = {SmartVolumeW16(1), VoxW14(5)};
-constexpr ComboRule k5622From20[] = {SmartVolumeW16(1), VoxW14(8), SourcePriority(5)};
+constexpr auto k5622Below11 = ComboRows(kSwitchRows<1>, kSmartVolumeW16);
+constexpr auto k5622Below20 = ComboRows(kSwitchRows<1>, kSmartVolumeW16, kSwitchRows<3>, kVoxW14);
+constexpr auto k5622From20 =
+    ComboRows(kSwitchRows<1>, kSmartVolumeW16, kSwitchRows<3>, kSourcePriority, kSwitchRows<2>, kVoxW14);
 const ComboCase kCases5622[] = {{{.firmware = kBelow11}, k5622Below11},
                                 {{.firmware = k11To20}, k5622Below20},
                                 {{.firmware = kFrom20}, k5622From20}};
 
-constexpr ComboRule k5623Below20[] = {VoxW14(4)};
-constexpr ComboRule k5623From20[] = {VoxW14(7), SourcePriority(4)};
+constexpr auto k5623Below20 = ComboRows(kSwitchRows<4>, kVoxW14);
+constexpr auto k5623From20 = ComboRows(kSwitchRows<4>, kSourcePriority, kSwitchRows<2>, kVoxW14);
 const ComboCase kCases5623[] = {{{.firmware = k11To20}, k5623Below20}, {{.firmware = kFrom20}, k5623From20}};
 
-constexpr ComboRule k5624Below20[] = {SmartVolumeW16(1), VoxW14(5)};
-constexpr ComboRule k5624From20[] = {SmartVolumeW16(1), SourcePriority(4), VoxW14(7)};
+constexpr auto k5624Below20 = ComboRows(kSwitchRows<1>, kSmartVolumeW16, kSwitchRows<3>, kVoxW14);
+constexpr auto k5624From20 =
+    ComboRows(kSwitchRows<1>, kSmartVolumeW16, kSwitchRows<2>, kSourcePriority, kSwitchRows<2>, kVoxW14);
 const ComboCase kCases5624[] = {{{.firmware = kBelow11}, k5622Below11},
                                 {{.firmware = k11To20}, k5624Below20},
                                 {{.firmware = kFrom20}, k5624From20}};
 
-constexpr ComboRule k6010Below12[] = {VoxW14(4), EssConfiguration(9), EssSensitivity(10)};
-constexpr ComboRule k6010From12[] = {VoxW14(5), EssConfiguration(10), EssSensitivity(11)};
+constexpr auto k6010Below12 = ComboRows(kSwitchRows<4>, kVoxW14, kSwitchRows<4>, kEssConfiguration, kEssSensitivity);
+constexpr auto k6010From12 = ComboRows(kSwitchRows<5>, kVoxW14, kSwitchRows<4>, kEssConfiguration, kEssSensitivity);
 const ComboCase kCases6010[] = {{{.firmware = kBelow12}, k6010Below12}, {{.firmware = kFrom12}, k6010From12}};
 
-constexpr ComboRule kVoxRow4[] = {VoxW14(4)};
-constexpr ComboRule kVoxRow5[] = {VoxW14(5)};
+constexpr auto kVoxRow4 = ComboRows(kSwitchRows<4>, kVoxW14);
+constexpr auto kVoxRow5 = ComboRows(kSwitchRows<5>, kVoxW14);
 const ComboCase kCases6014[] = {{{.firmware = kBelow12}, kVoxRow4}, {{.firmware = kFrom12}, kVoxRow5}};
 const ComboCase kCases6018[] = {{{.firmware = kBelow11}, kVoxRow4}, {{.firmware = kFrom11}, kVoxRow5}};
 

@@ -3,12 +3,11 @@
 
 namespace {
 
-constexpr ComboRule kRules6042[] = {
-    {0, {"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At5To8), kAsIs},
-    {3, {"g_textAudioSourcePriority"}, Word(23), kAsIs},
-    {6, {"g_textHeadsetLanguage"}, kLanguageW1At0To3, kAsIs},
-    {10, {"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At9To11), kMinusOne},
-};
+constexpr auto kRules6042 =
+    ComboRows(ComboRule{{"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At5To8), kAsIs}, kSwitchRows<2>,
+              ComboRule{{"g_textAudioSourcePriority"}, Word(23), kAsIs}, kSwitchRows<2>,
+              ComboRule{{"g_textHeadsetLanguage"}, kLanguageW1At0To3, kAsIs}, kSwitchRows<3>,
+              ComboRule{{"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At9To11), kMinusOne});
 
 const ComboCase kCases[] = {{{}, kRules6042}};
 

@@ -5,41 +5,42 @@
 
 namespace {
 
-using shared_combos::Equalizer3Bits;
-using shared_combos::Equalizer4Bits;
-using shared_combos::kHeadsetLanguage;
+using shared_combos::kEqualizer3Bits;
+using shared_combos::kEqualizer4Bits;
+using shared_combos::kHeadsetLanguageW3;
+using shared_combos::kSensitivity;
+using shared_combos::kSmartVolume;
 using shared_combos::kUnitLanguage;
-using shared_combos::Sensitivity;
-using shared_combos::SmartVolume;
-using shared_combos::Vox;
+using shared_combos::kVox;
 
 // --- families without conditions ------------------------------------------------------
 
-constexpr ComboRule kRules0068[] = {
-    {0, {"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW2), kAsIs},
-    {1, {"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At4To7), kAsIs},
-    {4, {"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At8To11), kAsIs},
-    {6, {"g_textBackgroundAudioSensitivity"}, SETTING(VeilmixSensitivityW1At12To15), kAsIs},
-};
-constexpr ComboRule kRules2030[] = {
-    {1, {"g_textBackgroundAudioSensitivity"}, SETTING(Word0), kTenMinus},
-    {4, {"g_textSmartVolumeControl"}, SETTING(SmartVolumeW2At1To4), kAsIs},
-};
-constexpr ComboRule kRules3052[] = {{3, {"g_textHeadsetLanguage"}, kLanguageW1At0To3, kAsIs}};
-constexpr ComboRule kRules3070[] = {{0, {"g_textUnitLanguage"}, kLanguageW1At0To3, kAsIs}};
-constexpr ComboRule kRules3085[] = {{0, {"g_textHeadsetLanguage"}, kLanguageW1At0To3, kAsIs}};
-constexpr ComboRule kRules3118[] = {kUnitLanguage, Vox(7), Sensitivity(9)};
-constexpr ComboRule kRules3124[] = {kUnitLanguage};
-constexpr ComboRule kRules3127[] = {Vox(11), SmartVolume(12), Sensitivity(14)};
-constexpr ComboRule kRules3128[] = {{0, {"g_textChannelSetting"}, SETTING(ChannelSettingW3At6To9), kMinusOne}};
-constexpr ComboRule kRules3136[] = {kUnitLanguage, Sensitivity(5)};
-constexpr ComboRule kRules3140[] = {kUnitLanguage, Vox(11), SmartVolume(12), Sensitivity(14)};
-constexpr ComboRule kRules3142[] = {kUnitLanguage,
-                                    {4, {"g_textMicSensitivity"}, SETTING(VeilmixSensitivityW1At7To9), kMinusOne}};
-constexpr ComboRule kRules3146[] = {kUnitLanguage, Vox(10), SmartVolume(11), Sensitivity(13), Equalizer3Bits(17)};
-constexpr ComboRule kRules3148[] = {kUnitLanguage, Equalizer4Bits(1), Vox(13), SmartVolume(14), Sensitivity(16)};
-constexpr ComboRule kRules3150[] = {{0, {"g_textUnitLanguage"}, SETTING(DeviceLanguageW1At4To7), kAsIs}};
-constexpr ComboRule kRules3156[] = {kHeadsetLanguage, Equalizer4Bits(1), Vox(11), SmartVolume(12), Sensitivity(14)};
+constexpr auto kRules0068 =
+    ComboRows(ComboRule{{"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW2), kAsIs},
+              ComboRule{{"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At4To7), kAsIs}, kSwitchRows<2>,
+              ComboRule{{"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At8To11), kAsIs}, kSwitchRows<1>,
+              ComboRule{{"g_textBackgroundAudioSensitivity"}, SETTING(VeilmixSensitivityW1At12To15), kAsIs});
+constexpr auto kRules2030 =
+    ComboRows(kSwitchRows<1>, ComboRule{{"g_textBackgroundAudioSensitivity"}, SETTING(Word0), kTenMinus},
+              kSwitchRows<2>, ComboRule{{"g_textSmartVolumeControl"}, SETTING(SmartVolumeW2At1To4), kAsIs});
+constexpr auto kRules3052 = ComboRows(kSwitchRows<3>, ComboRule{{"g_textHeadsetLanguage"}, kLanguageW1At0To3, kAsIs});
+constexpr auto kRules3070 = ComboRows(ComboRule{{"g_textUnitLanguage"}, kLanguageW1At0To3, kAsIs});
+constexpr auto kRules3085 = ComboRows(ComboRule{{"g_textHeadsetLanguage"}, kLanguageW1At0To3, kAsIs});
+constexpr auto kRules3118 = ComboRows(kUnitLanguage, kSwitchRows<6>, kVox, kSwitchRows<1>, kSensitivity);
+constexpr auto kRules3124 = ComboRows(kUnitLanguage);
+constexpr auto kRules3127 = ComboRows(kSwitchRows<11>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto kRules3128 = ComboRows(ComboRule{{"g_textChannelSetting"}, SETTING(ChannelSettingW3At6To9), kMinusOne});
+constexpr auto kRules3136 = ComboRows(kUnitLanguage, kSwitchRows<4>, kSensitivity);
+constexpr auto kRules3140 = ComboRows(kUnitLanguage, kSwitchRows<10>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto kRules3142 = ComboRows(
+    kUnitLanguage, kSwitchRows<3>, ComboRule{{"g_textMicSensitivity"}, SETTING(VeilmixSensitivityW1At7To9), kMinusOne});
+constexpr auto kRules3146 = ComboRows(kUnitLanguage, kSwitchRows<9>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity,
+                                      kSwitchRows<3>, kEqualizer3Bits);
+constexpr auto kRules3148 =
+    ComboRows(kUnitLanguage, kEqualizer4Bits, kSwitchRows<11>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto kRules3150 = ComboRows(ComboRule{{"g_textUnitLanguage"}, SETTING(DeviceLanguageW1At4To7), kAsIs});
+constexpr auto kRules3156 =
+    ComboRows(kHeadsetLanguageW3, kEqualizer4Bits, kSwitchRows<9>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
 
 const ComboCase kCases0068[] = {{{}, kRules0068}};
 const ComboCase kCases2030[] = {{{}, kRules2030}};
@@ -60,12 +61,16 @@ const ComboCase kCases3156[] = {{{}, kRules3156}};
 
 // --- 0x3110: by the firmware and, from 3.1, device state 4 -----------------------------
 
-constexpr ComboRule k3110Below11[] = {Vox(10), SmartVolume(11), Sensitivity(13)};
-constexpr ComboRule k3110Below21[] = {Vox(11), SmartVolume(12), Sensitivity(14)};
-constexpr ComboRule k3110Below30[] = {kUnitLanguage, Vox(12), SmartVolume(13), Sensitivity(15)};
-constexpr ComboRule k3110Below31[] = {kUnitLanguage, Vox(11), SmartVolume(12), Sensitivity(14)};
-constexpr ComboRule k3110State4[] = {kUnitLanguage, Vox(9), SmartVolume(10), Sensitivity(12), Equalizer3Bits(16)};
-constexpr ComboRule k3110OtherState[] = {kUnitLanguage, Vox(10), SmartVolume(11), Sensitivity(13), Equalizer3Bits(17)};
+constexpr auto k3110Below11 = ComboRows(kSwitchRows<10>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto k3110Below21 = ComboRows(kSwitchRows<11>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto k3110Below30 =
+    ComboRows(kUnitLanguage, kSwitchRows<11>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto k3110Below31 =
+    ComboRows(kUnitLanguage, kSwitchRows<10>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto k3110State4 = ComboRows(kUnitLanguage, kSwitchRows<8>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity,
+                                       kSwitchRows<3>, kEqualizer3Bits);
+constexpr auto k3110OtherState = ComboRows(kUnitLanguage, kSwitchRows<9>, kVox, kSmartVolume, kSwitchRows<1>,
+                                           kSensitivity, kSwitchRows<3>, kEqualizer3Bits);
 
 const ComboCase kCases3110[] = {
     {{.firmware = BelowFirmware(1, 1)}, k3110Below11},
@@ -82,15 +87,14 @@ const ComboCase kCases3110[] = {
 constexpr Effect kSpeakersB[] = {WriteIf(kAudioBoostBit, 1, When(kSpeakerCodeW3, Test::NonZero)),
                                  RebuildRows({kAudioBoostBit, SETTING(AudioEqualizerW3At11To13)})};
 
-constexpr ComboRule k3112Below11[] = {Vox(10), SmartVolume(11), Sensitivity(13)};
-constexpr ComboRule k3112Below30[] = {Vox(11), SmartVolume(12), Sensitivity(14)};
-constexpr ComboRule k3112Below31[] = {Vox(10), SmartVolume(11), Sensitivity(13)};
-constexpr ComboRule k3112Below33[] = {Vox(9), SmartVolume(10), Sensitivity(12), Equalizer3Bits(16)};
-constexpr ComboRule k3112From33[] = {Vox(9),
-                                     SmartVolume(10),
-                                     Sensitivity(12),
-                                     {15, {"g_textSpeakers"}, kSpeakerCodeW3, kAsIs, kSpeakersB},
-                                     Equalizer3Bits(16)};
+constexpr auto k3112Below11 = ComboRows(kSwitchRows<10>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto k3112Below30 = ComboRows(kSwitchRows<11>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto k3112Below31 = ComboRows(kSwitchRows<10>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto k3112Below33 =
+    ComboRows(kSwitchRows<9>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity, kSwitchRows<3>, kEqualizer3Bits);
+constexpr auto k3112From33 =
+    ComboRows(kSwitchRows<9>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity, kSwitchRows<2>,
+              ComboRule{{"g_textSpeakers"}, kSpeakerCodeW3, kAsIs, kSpeakersB}, kEqualizer3Bits);
 
 const ComboCase kCases3112[] = {
     {{.firmware = BelowFirmware(1, 1)}, k3112Below11},
@@ -102,9 +106,9 @@ const ComboCase kCases3112[] = {
 
 // --- 0x3114 and 0x3116: by the firmware --------------------------------------------------
 
-constexpr ComboRule k3114Below11[] = {Vox(10), SmartVolume(11), Sensitivity(13)};
-constexpr ComboRule k3114Below30[] = {Vox(11), SmartVolume(12), Sensitivity(14)};
-constexpr ComboRule k3114From30[] = {Vox(10), SmartVolume(11), Sensitivity(13)};
+constexpr auto k3114Below11 = ComboRows(kSwitchRows<10>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto k3114Below30 = ComboRows(kSwitchRows<11>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto k3114From30 = ComboRows(kSwitchRows<10>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
 
 const ComboCase kCases3114[] = {
     {{.firmware = BelowFirmware(1, 1)}, k3114Below11},
@@ -112,8 +116,10 @@ const ComboCase kCases3114[] = {
     {{.firmware = FromFirmware(3, 0)}, k3114From30},
 };
 
-constexpr ComboRule k3116Below20[] = {kUnitLanguage, Vox(12), SmartVolume(13), Sensitivity(15)};
-constexpr ComboRule k3116From20[] = {kUnitLanguage, Vox(11), SmartVolume(12), Sensitivity(14)};
+constexpr auto k3116Below20 =
+    ComboRows(kUnitLanguage, kSwitchRows<11>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto k3116From20 =
+    ComboRows(kUnitLanguage, kSwitchRows<10>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
 
 const ComboCase kCases3116[] = {
     {{.firmware = BelowFirmware(2, 0)}, k3116Below20},
@@ -126,12 +132,13 @@ const ComboCase kCases3116[] = {
 
 constexpr Effect kSpeakersA[] = {RebuildRows({SETTING(AudioEqualizerW3At11To14), kAudioBoostBit})};
 
-constexpr ComboRule k3132Below11[] = {kHeadsetLanguage, Equalizer4Bits(1), Vox(11), SmartVolume(12), Sensitivity(14)};
-constexpr ComboRule k3132NoSpeakers[] = {kHeadsetLanguage, Equalizer4Bits(1), Vox(13), SmartVolume(14),
-                                         Sensitivity(16)};
-constexpr ComboRule k3132Speakers[] = {
-    kHeadsetLanguage, Equalizer4Bits(3), {2, {"g_textSpeakers"}, kSpeakerCodeW4, kAsIs, kSpeakersA},
-    Vox(15),          SmartVolume(16),   Sensitivity(18)};
+constexpr auto k3132Below11 =
+    ComboRows(kHeadsetLanguageW3, kEqualizer4Bits, kSwitchRows<9>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto k3132NoSpeakers =
+    ComboRows(kHeadsetLanguageW3, kEqualizer4Bits, kSwitchRows<11>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
+constexpr auto k3132Speakers =
+    ComboRows(kHeadsetLanguageW3, kSwitchRows<1>, ComboRule{{"g_textSpeakers"}, kSpeakerCodeW4, kAsIs, kSpeakersA},
+              kEqualizer4Bits, kSwitchRows<11>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
 
 const ComboCase kCases3132[] = {
     {{.firmware = BelowFirmware(1, 1)}, k3132Below11},
