@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/product_tables.h"
+#include "model/settings/families.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ bool RunRowEffects(std::span<const Effect> effects, const SettingsContext& conte
 
 std::span<const ClickGroup> ClickGroupChain() {
   static const std::vector<ClickGroup> chain = [] {
-    std::vector<ClickGroup> all;
+    std::vector<ClickGroup> all = FamilyChain(&SettingsFamily::clickRules);
     for (const auto family :
          {ClickRules4210(), ClickRules4310(), ClickRules5520(), ClickRules5426(), ClickRules5510(), ClickRules5580(),
           ClickRules5576(), ClickRules3110(), ClickRules3112(), ClickRules3127(), ClickRules4023(), ClickRules3211(),

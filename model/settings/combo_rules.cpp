@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "model/product_tables.h"
+#include "model/settings/families.h"
 
 std::span<const ComboGroup> ComboGroupChain() {
   static const std::vector<ComboGroup> chain = [] {
-    std::vector<ComboGroup> all;
+    std::vector<ComboGroup> all = FamilyChain(&SettingsFamily::comboRules);
     for (const auto family :
          {ComboRulesBelow3200(), ComboRules3200(), ComboRules4210(), ComboRules5000(), ComboRules6042()}) {
       all.insert(all.end(), family.begin(), family.end());

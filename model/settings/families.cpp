@@ -1,0 +1,90 @@
+#include "model/settings/families.h"
+
+// Each family's sides, defined in its folder (families/<id>/) in namespace
+// family_<id>; a side the family has no rules on stays undefined and its
+// entry below null.
+#define SETTINGS_FAMILY_SIDES(id)              \
+  namespace family_##id {                      \
+    std::span<const GridGroupRow> GridRows();  \
+    std::span<const ClickGroup> ClickRules();  \
+    std::span<const ComboGroup> ComboRules();  \
+    std::span<const BackupGroup> BackupRows(); \
+  }
+
+SETTINGS_FAMILY_SIDES(4210)
+SETTINGS_FAMILY_SIDES(4310)
+SETTINGS_FAMILY_SIDES(5424)
+SETTINGS_FAMILY_SIDES(3300)
+SETTINGS_FAMILY_SIDES(5520)
+SETTINGS_FAMILY_SIDES(5534)
+SETTINGS_FAMILY_SIDES(3052)
+SETTINGS_FAMILY_SIDES(3350)
+SETTINGS_FAMILY_SIDES(5591)
+SETTINGS_FAMILY_SIDES(6461)
+SETTINGS_FAMILY_SIDES(5526)
+SETTINGS_FAMILY_SIDES(5510)
+SETTINGS_FAMILY_SIDES(5570)
+SETTINGS_FAMILY_SIDES(5530)
+SETTINGS_FAMILY_SIDES(3560)
+SETTINGS_FAMILY_SIDES(3110)
+SETTINGS_FAMILY_SIDES(3128)
+SETTINGS_FAMILY_SIDES(6801)
+SETTINGS_FAMILY_SIDES(68xx)
+SETTINGS_FAMILY_SIDES(5553)
+SETTINGS_FAMILY_SIDES(3170)
+SETTINGS_FAMILY_SIDES(3211)
+SETTINGS_FAMILY_SIDES(3212)
+SETTINGS_FAMILY_SIDES(3132)
+SETTINGS_FAMILY_SIDES(3223)
+SETTINGS_FAMILY_SIDES(3232)
+SETTINGS_FAMILY_SIDES(3320)
+SETTINGS_FAMILY_SIDES(3116)
+SETTINGS_FAMILY_SIDES(5710)
+SETTINGS_FAMILY_SIDES(5522)
+SETTINGS_FAMILY_SIDES(6210)
+SETTINGS_FAMILY_SIDES(5410)
+SETTINGS_FAMILY_SIDES(6010)
+SETTINGS_FAMILY_SIDES(6042)
+
+namespace {
+
+const SettingsFamily kFamilies[] = {
+    {"4210", family_4210::GridRows, nullptr, nullptr, nullptr},
+    {"4310", family_4310::GridRows, nullptr, nullptr, nullptr},
+    {"5424", family_5424::GridRows, nullptr, nullptr, nullptr},
+    {"3300", family_3300::GridRows, nullptr, nullptr, nullptr},
+    {"5520", family_5520::GridRows, nullptr, nullptr, nullptr},
+    {"5534", family_5534::GridRows, nullptr, nullptr, nullptr},
+    {"3052", family_3052::GridRows, nullptr, nullptr, nullptr},
+    {"3350", family_3350::GridRows, nullptr, nullptr, nullptr},
+    {"5591", family_5591::GridRows, nullptr, nullptr, nullptr},
+    {"6461", family_6461::GridRows, nullptr, nullptr, nullptr},
+    {"5526", family_5526::GridRows, nullptr, nullptr, nullptr},
+    {"5510", family_5510::GridRows, nullptr, nullptr, nullptr},
+    {"5570", family_5570::GridRows, nullptr, nullptr, nullptr},
+    {"5530", family_5530::GridRows, nullptr, nullptr, nullptr},
+    {"3560", family_3560::GridRows, nullptr, nullptr, nullptr},
+    {"3110", family_3110::GridRows, nullptr, nullptr, nullptr},
+    {"3128", family_3128::GridRows, nullptr, nullptr, nullptr},
+    {"6801", family_6801::GridRows, nullptr, nullptr, nullptr},
+    {"68xx", family_68xx::GridRows, nullptr, nullptr, nullptr},
+    {"5553", family_5553::GridRows, nullptr, nullptr, nullptr},
+    {"3170", family_3170::GridRows, nullptr, nullptr, nullptr},
+    {"3211", family_3211::GridRows, nullptr, nullptr, nullptr},
+    {"3212", family_3212::GridRows, nullptr, nullptr, nullptr},
+    {"3132", family_3132::GridRows, nullptr, nullptr, nullptr},
+    {"3223", family_3223::GridRows, nullptr, nullptr, nullptr},
+    {"3232", family_3232::GridRows, nullptr, nullptr, nullptr},
+    {"3320", family_3320::GridRows, nullptr, nullptr, nullptr},
+    {"3116", family_3116::GridRows, nullptr, nullptr, nullptr},
+    {"5710", family_5710::GridRows, nullptr, nullptr, nullptr},
+    {"5522", family_5522::GridRows, nullptr, nullptr, nullptr},
+    {"6210", family_6210::GridRows, nullptr, nullptr, nullptr},
+    {"5410", family_5410::GridRows, nullptr, nullptr, nullptr},
+    {"6010", family_6010::GridRows, nullptr, nullptr, nullptr},
+    {"6042", family_6042::GridRows, nullptr, nullptr, nullptr},
+};
+
+}  // namespace
+
+std::span<const SettingsFamily> SettingsFamilies() { return kFamilies; }
