@@ -119,4 +119,25 @@ inline constexpr ClickRule kMusicPresetHeadsetRules[] = {shared_clicks::kHeadset
                                                          shared_clicks::kSensitivityWithRadio,
                                                          kReachOut};
 
+// Runs of the 0x3132, 0x3210 and 0x3214 groups' layouts, in the order of the
+// grid's rows.
+inline constexpr std::array kHeadsetLanguageFirst{shared_clicks::kHeadsetLanguageWithVoiceCommand};
+inline constexpr std::array kPartnerAccessories{kPartnerMicrophone, shared_clicks::kSpeakers,
+                                                kPartnerEqualizerBySpeakers};
+inline constexpr std::array kVoxToHdVoice{kVoxPhone, kVoxIntercom, kIntercomAudioMix, kHdIntercom, kHdVoice};
+inline constexpr std::array kAssistant{kVoiceAssistant};
+inline constexpr std::array kPromptToSensitivity{kVoicePrompt,
+                                                 kSidetone,
+                                                 kNoiseReduction,
+                                                 kFmGuide,
+                                                 shared_clicks::kVoxSensitivity,
+                                                 shared_clicks::kSmartVolume,
+                                                 kVolumeManagement,
+                                                 shared_clicks::kSensitivityWithRadio};
+inline constexpr std::array kReachOutLast{kReachOut};
+
+// The 0x6801 table, which 0x68xx headsets of two families show.
+inline constexpr ClickRule kRules6801[] = {shared_clicks::kHeadsetLanguage, kVoicePromptW0};
+inline constexpr ClickCase kCases6801[] = {{{}, kRules6801}};
+
 }  // namespace bit_clicks

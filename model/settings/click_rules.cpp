@@ -95,15 +95,7 @@ bool RunRowEffects(std::span<const Effect> effects, const SettingsContext& conte
 }
 
 std::span<const ClickGroup> ClickGroupChain() {
-  static const std::vector<ClickGroup> chain = [] {
-    std::vector<ClickGroup> all = FamilyChain(&SettingsFamily::clickRules);
-    for (const auto family :
-         {ClickRules4210(), ClickRules4310(), ClickRules5520(), ClickRules5426(), ClickRules5510(), ClickRules5580(),
-          ClickRules5576(), ClickRules3110(), ClickRules3112(), ClickRules3127(), ClickRules4023(), ClickRules3211(),
-          ClickRules3134(), ClickRules3232(), ClickRules3800(), ClickRules5410(), ClickRules6010(), ClickRules6042()})
-      all.insert(all.end(), family.begin(), family.end());
-    return all;
-  }();
+  static const std::vector<ClickGroup> chain = FamilyChain(&SettingsFamily::clickRules);
   return chain;
 }
 

@@ -171,22 +171,3 @@ bool RunRowEffects(std::span<const Effect> effects, const SettingsContext& conte
 
 // Every group, in the order they are tested.
 std::span<const ClickGroup> ClickGroupChain();
-
-std::span<const ClickGroup> ClickRules4210();
-std::span<const ClickGroup> ClickRules6042();
-std::span<const ClickGroup> ClickRules4310();
-std::span<const ClickGroup> ClickRules5520();
-std::span<const ClickGroup> ClickRules5426();
-std::span<const ClickGroup> ClickRules5510();
-std::span<const ClickGroup> ClickRules5580();
-std::span<const ClickGroup> ClickRules5576();
-std::span<const ClickGroup> ClickRules3110();
-std::span<const ClickGroup> ClickRules3112();
-std::span<const ClickGroup> ClickRules3127();
-std::span<const ClickGroup> ClickRules4023();
-std::span<const ClickGroup> ClickRules3211();
-std::span<const ClickGroup> ClickRules3134();
-std::span<const ClickGroup> ClickRules3232();
-std::span<const ClickGroup> ClickRules3800();
-std::span<const ClickGroup> ClickRules5410();
-std::span<const ClickGroup> ClickRules6010();

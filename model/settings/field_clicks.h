@@ -32,4 +32,36 @@ constexpr ClickRule AudioMix(std::span<const Effect> locks = {}) {
   return {"HelpTextAudioMixWithRadio", 280, SwitchAt(Word(24)), locks};
 }
 
+// The tables several families' headsets share: 0x5590 and its kin and
+// 0x5591's, without the FM Station Guide (the last row) in device state 4;
+// 0x5441, 0x5451 and 0x3370.
+inline constexpr ClickRule kRules5590[] = {shared_clicks::kEqualizer,
+                                           kVoxPhone,
+                                           kVoxIntercom,
+                                           AudioMix(kAudioMixLocks),
+                                           kSourcePriority,
+                                           kHdVoice,
+                                           kHdIntercom,
+                                           shared_clicks::kHeadsetLanguageWithVoiceCommand,
+                                           kVoicePrompt,
+                                           kFmGuide};
+
+inline constexpr ClickRule kRules5441[] = {kVoxPhone,
+                                           kVoxIntercom,
+                                           AudioMix(kAudioMixLocks),
+                                           kSourcePriority,
+                                           kHdVoice,
+                                           kHdIntercom,
+                                           shared_clicks::kHeadsetLanguageWithVoiceCommand,
+                                           kVoicePrompt,
+                                           kFmGuide,
+                                           kSidetone,
+                                           shared_clicks::kVoxSensitivity};
+
+inline constexpr ClickCase kCases5590[] = {
+    {{.states = kDeviceState4}, std::span(kRules5590).first(9)},
+    {{}, kRules5590},
+};
+inline constexpr ClickCase kCases5441[] = {{{}, kRules5441}};
+
 }  // namespace field_clicks

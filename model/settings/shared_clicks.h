@@ -24,4 +24,12 @@ constexpr ClickRule VolumeManagement(Pos pos) {
   return {"HelpTextBackgroundAudioVolumeManagementWithRadio", 220, SwitchAt(pos)};
 }
 
+constexpr ClickRule ChoiceRow(const char* help, int height) { return {help, height, kCombo}; }
+inline constexpr ClickRule kVoxSensitivityHighMediumLow{"HelpTextVoxSensitivityHighMediumLow", 180, kCombo};
+
+// A case whose rows without a rule do nothing in either column.
+constexpr ClickCase CaseWithoutRefresh(Cond cond, std::span<const ClickRule> rules) {
+  return {cond, rules, OtherRows::Nothing, OtherRows::Nothing};
+}
+
 }  // namespace shared_clicks

@@ -1,25 +1,30 @@
-// The click rules of product 0x4210: nine conditions, the same splits as its
-// grid rows (the rows' table J is condition I here).
+// The click rules of 0x4210.
 #include "model/settings/word2_clicks.h"
 
+namespace family_4210 {
 namespace {
 
 using namespace shared_clicks;
 using namespace word2_clicks;
 
 constexpr ClickRule kMotion{"HelpTextMotionSensorSensitivity", 170, kCombo};
+
 // The HD speaker accessory switches between Audio Boost and the equaliser;
 // turned on, it turns Audio Boost off.
 constexpr Effect kBoostOff[] = {Write(kAudioBoostBitW2, 0), RecreateAudioBoost(kAudioBoostBitW2)};
+
 constexpr Effect kHdSpeakerEffects[] = {
     Relock({kAudioBoostBitW2}), Relock({SETTING(AudioEqualizerW4At12To14)}),
     If(When(kAudioBoostBitW2, Test::NonZero), When(kHdSpeakerBitW4, Test::NonZero), kBoostOff)};
+
 constexpr ClickRule HdSpeaker(std::span<const Effect> effects) {
   return {"HelpTextHdSpeakerAccessory", 160, SwitchAt(kHdSpeakerBitW4), effects};
 }
 
 constexpr ClickRule kRulesA[] = {kVoxPhone, kSidetone, AudioMix(kAudioMixLocks), kSensitivity};
+
 constexpr ClickRule kRulesB[] = {kVoxPhone, kSidetone, kMotion, AudioMix(kAudioMixLocks), kSensitivity, kNavigation};
+
 constexpr ClickRule kRulesC[] = {AudioMix(kAudioMixLocks),
                                  kSensitivity,
                                  kNavigation,
@@ -31,6 +36,7 @@ constexpr ClickRule kRulesC[] = {AudioMix(kAudioMixLocks),
                                  kVoicePrompt,
                                  kSidetone,
                                  kNoiseReduction};
+
 constexpr ClickRule kRulesD[] = {AudioMix(kAudioMixLocks),
                                  kSensitivity,
                                  kNavigation,
@@ -44,6 +50,7 @@ constexpr ClickRule kRulesD[] = {AudioMix(kAudioMixLocks),
                                  kFmGuide,
                                  kSidetone,
                                  kNoiseReduction};
+
 constexpr ClickRule kRulesE[] = {AudioMix(kAudioMixLocks),
                                  kSensitivity,
                                  kNavigation,
@@ -59,6 +66,7 @@ constexpr ClickRule kRulesE[] = {AudioMix(kAudioMixLocks),
                                  kAudioBoost,
                                  {"HelpTextSpeakers", 160, kCombo},
                                  {"HelpTextEqualizerMusicPresets", 270, kCombo}};
+
 constexpr ClickRule kRulesF[] = {AudioMix(kAudioMixLocks),
                                  kSensitivity,
                                  kNavigation,
@@ -74,6 +82,7 @@ constexpr ClickRule kRulesF[] = {AudioMix(kAudioMixLocks),
                                  kAudioBoost,
                                  HdSpeaker(kHdSpeakerEffects),
                                  kEqualizer};
+
 constexpr ClickRule kRulesG[] = {AudioMix(kAudioMixLocks),
                                  kSensitivity,
                                  kNavigation,
@@ -88,6 +97,7 @@ constexpr ClickRule kRulesG[] = {AudioMix(kAudioMixLocks),
                                  kAudioBoost,
                                  HdSpeaker(kHdSpeakerEffects),
                                  kEqualizer};
+
 constexpr ClickRule kRulesH[] = {AudioMix(kAudioMixLocks),
                                  kSensitivity,
                                  kNavigation,
@@ -101,6 +111,7 @@ constexpr ClickRule kRulesH[] = {AudioMix(kAudioMixLocks),
                                  kAudioBoost,
                                  HdSpeaker(kHdSpeakerEffects),
                                  kEqualizer};
+
 constexpr ClickRule kRulesI[] = {AudioMix(kAudioMixLocks),
                                  kSensitivity,
                                  kNavigation,
@@ -144,8 +155,12 @@ const ClickCase kCases[] = {
     Lettered("F", kFrom22, kRulesF),
 };
 
-const ClickGroup kGroups[] = {{{0x4210}, kCases}};
+const ClickGroup kGroups[] = {
+    {{0x4210}, kCases},
+};
 
 }  // namespace
 
-std::span<const ClickGroup> ClickRules4210() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return kGroups; }
+
+}  // namespace family_4210

@@ -1,6 +1,7 @@
-// The click rules of the headset 0x6042 (and later the rest of its family).
+// The click rules of 0x6042.
 #include "model/settings/field_clicks.h"
 
+namespace family_6042 {
 namespace {
 
 using namespace shared_clicks;
@@ -20,8 +21,12 @@ constexpr ClickRule kRules6042[] = {kEqualizer,
 
 const ClickCase kCases6042[] = {{{}, kRules6042}};
 
-const ClickGroup kGroups[] = {{{0x6042}, kCases6042}};
+const ClickGroup kGroups[] = {
+    {{0x6042}, kCases6042},
+};
 
 }  // namespace
 
-std::span<const ClickGroup> ClickRules6042() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return kGroups; }
+
+}  // namespace family_6042

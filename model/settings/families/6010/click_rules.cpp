@@ -1,45 +1,50 @@
-// The click rules of 0x6010 to 0x6036: each switch is a whole field of the
-// record (a feature flag or a configuration word holding 0 or 1), stored
-// inverted or, for Audio Boost, the voice prompt and noise reduction,
-// direct. 0x6010/0x6012 and 0x6014/0x6016 gain navigation interrupt on top
-// from firmware 1.2, 0x6018 from 1.1; the audio mix of 0x6028 to 0x6036
-// locks navigation interrupt and HD Intercom while it is on. A press on a
-// row no rule lists does nothing.
+// The click rules of 0x6010, 0x6012, 0x6014, 0x6016, 0x6026, 0x6028, 0x6030,
+// 0x6032, 0x6036, 0x6034, 0x6018, 0x6020, 0x6022 and 0x6024.
 #include "model/settings/field_clicks.h"
 
+namespace family_6010 {
 namespace {
 
 using namespace shared_clicks;
 using namespace field_clicks;
 
 constexpr ClickRule kEssConfiguration{"HelpTextEssConfiguration", 200, kCombo};
+
 constexpr ClickRule kEssSensitivity{"HelpTextEssSensitivity", 200, kCombo};
+
 constexpr ClickRule kAutoOnOff{"HelpTextAutoOnOff", 180, SwitchAt(Word(31))};
 
 // The audio mix locks navigation interrupt and HD Intercom while it is on.
 constexpr Effect kLocksNavigationAndHdIntercom[] = {Relock({Word(30), Word(20)})};
+
 constexpr ClickRule kAudioMixPlain{"HelpTextAudioMixPlain", 260, SwitchAt(Word(24)), kLocksNavigationAndHdIntercom};
 
 constexpr ClickRule kRules6010Below12[] = {
     kBoost,           kVoxPhone, kVoxIntercom,    kHdIntercom,       kVoxSensitivityShort, kVoicePrompt,
     kHighQualityA2dp, kSidetone, kNoiseReduction, kEssConfiguration, kEssSensitivity};
+
 constexpr ClickRule kRules6010From12[] = {
     kNavigationInterrupt, kBoost,           kVoxPhone, kVoxIntercom,    kHdIntercom,       kVoxSensitivityShort,
     kVoicePrompt,         kHighQualityA2dp, kSidetone, kNoiseReduction, kEssConfiguration, kEssSensitivity};
+
 // Also 0x6018 below 1.1.
 constexpr ClickRule kRulesPlain[] = {kBoost,       kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoxSensitivityShort,
                                      kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
+
 // Also 0x6026 and 0x6018 from 1.1.
 constexpr ClickRule kRulesNavigation[] = {
     kNavigationInterrupt, kBoost,       kVoxPhone,        kVoxIntercom, kHdIntercom,
     kVoxSensitivityShort, kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
+
 constexpr ClickRule kRules6028[] = {kAudioMixPlain, kNavigationInterrupt, kAutoOnOff,           kBoost,       kVoxPhone,
                                     kVoxIntercom,   kHdIntercom,          kVoxSensitivityShort, kVoicePrompt, kSidetone,
                                     kNoiseReduction};
+
 constexpr ClickRule kRules6034[] = {
     kAudioMixPlain,  kNavigationInterrupt, kAutoOnOff,           kBoost,       kVoxPhone,
     kVoxIntercom,    kHdIntercom,          kVoxSensitivityShort, kVoicePrompt, kSidetone,
     kNoiseReduction, kEssConfiguration,    kEssSensitivity};
+
 constexpr ClickRule kRules6020[] = {kNavigationInterrupt, kVoxPhone, kVoxSensitivityShort,
                                     kVoicePrompt,         kSidetone, kNoiseReduction};
 
@@ -49,17 +54,23 @@ const ClickCase kCases6010[] = {
     {{.firmware = BelowFirmware(1, 2)}, kRules6010Below12, kNothing, kNothing},
     {{.firmware = FromFirmware(1, 2)}, kRules6010From12, kNothing, kNothing},
 };
+
 const ClickCase kCases6014[] = {
     {{.firmware = BelowFirmware(1, 2)}, kRulesPlain, kNothing, kNothing},
     {{.firmware = FromFirmware(1, 2)}, kRulesNavigation, kNothing, kNothing},
 };
+
 const ClickCase kCases6026[] = {{{}, kRulesNavigation, kNothing, kNothing}};
+
 const ClickCase kCases6028[] = {{{}, kRules6028, kNothing, kNothing}};
+
 const ClickCase kCases6034[] = {{{}, kRules6034, kNothing, kNothing}};
+
 const ClickCase kCases6018[] = {
     {{.firmware = BelowFirmware(1, 1)}, kRulesPlain, kNothing, kNothing},
     {{.firmware = FromFirmware(1, 1)}, kRulesNavigation, kNothing, kNothing},
 };
+
 const ClickCase kCases6020[] = {{{}, kRules6020, kNothing, kNothing}};
 
 const ClickGroup kGroups[] = {
@@ -74,4 +85,6 @@ const ClickGroup kGroups[] = {
 
 }  // namespace
 
-std::span<const ClickGroup> ClickRules6010() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return kGroups; }
+
+}  // namespace family_6010

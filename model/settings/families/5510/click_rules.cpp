@@ -1,13 +1,7 @@
-// The click rules of 0x5510, a headset with a camera, in four firmware tiers
-// (below 2.0, 2.0, 2.2, from 3.0). The headset switches are whole fields of
-// the record, the camera switches bits of word 10, all inverted but Audio
-// Boost, the voice prompt and noise reduction. The Speaker Sound Recording
-// switch and its four source rows keep each other consistent: recording on
-// with no source turns three sources on, the last source turned off turns
-// recording off. A help press on a row without help (the source rows, a row
-// past the last) refreshes the page.
+// The click rules of 0x5510.
 #include "model/settings/field_clicks.h"
 
+namespace family_5510 {
 namespace {
 
 using namespace shared_clicks;
@@ -15,19 +9,28 @@ using namespace field_clicks;
 
 // The camera rows.
 constexpr ClickRule kPhotoMode{"HelpTextPhotoMode", 170, kCombo};
+
 // Below 2.0 the Video Mode help has the shorter, two-mode wording.
 constexpr ClickRule VideoMode(int height) { return {"HelpTextVideoMode", height, kCombo}; }
+
 constexpr ClickRule kVideoResolution{"HelpTextVideoResolution", 160, kCombo};
+
 constexpr ClickRule kTimelapse{"HelpTextTimelapseInterval", 160, kCombo};
+
 constexpr ClickRule kTagging{"HelpTextVideoTaggingInterval", 160, kCombo};
+
 constexpr ClickRule kLoopInterval{"HelpTextLoopRecordingInterval", 160, kCombo};
+
 constexpr ClickRule kMicGain{"HelpTextVideoMicGain", 160, kCombo};
+
 constexpr ClickRule kDateCaption{"HelpTextDateCaption", 170, SwitchAt(SETTING(DateCaptionW10At5))};
+
 constexpr ClickRule kCameraSleep{"HelpTextAutoCameraSleep", 200, SwitchAt(SETTING(AutoCameraSleepW10At7))};
 
 // Non-zero while none of the four sources (w10 bits 8 to 11) is on.
 constexpr Pos kNoSource = Accessor("HasNoRecordingSource", &CDeviceSettings::HasNoRecordingSource, nullptr,
                                    SettingField::RecordingSourcesW10At8To11);
+
 constexpr Pos kSources[] = {SETTING(RecordMusicW10At8), SETTING(RecordFmRadioW10At9), SETTING(RecordIntercomW10At10),
                             SETTING(RecordPhoneW10At11)};
 
@@ -35,36 +38,44 @@ constexpr Pos kSources[] = {SETTING(RecordMusicW10At8), SETTING(RecordFmRadioW10
 // intercom, phone) in the rows after it; the sources can be changed only
 // while recording is on.
 constexpr Effect::Rows kSourceRows{kSources[0], kSources[1], kSources[2], kSources[3]};
+
 // Recording turned on with no source: the first three sources on, the
 // phone left as it is.
 constexpr Effect kThreeSourcesOn[] = {Write(kSources[0], 1),      Write(kSources[1], 1),
                                       Write(kSources[2], 1),      SetBox(kSources[0], false),
                                       SetBox(kSources[1], false), SetBox(kSources[2], false)};
+
 constexpr Effect kSourcesFollow[] = {
     Relock(kSourceRows), If(When(kSoundRecording, Test::NonZero), When(kNoSource, Test::NonZero), kThreeSourcesOn)};
+
 // The last source turned off turns recording off. The recording box is set
 // to show Disable (checked) rather than toggled, so it shows the record
 // whatever it showed before.
 constexpr Effect kRecordingOff[] = {Write(kSoundRecording, 0), SetBox(kSoundRecording, true), kRepaint,
                                     Relock(kSourceRows)};
+
 constexpr Effect kLastSourceOff[] = {If(When(kNoSource, Test::NonZero), {}, kRecordingOff)};
 
 constexpr ClickRule kRecording{"HelpTextSpeakerSoundRecording", 190, SwitchAt(kSoundRecording), kSourcesFollow};
+
 constexpr ClickRule Source(int n) { return {"", 0, SwitchAt(kSources[n]), kLastSourceOff}; }
 
 constexpr ClickRule kRulesBelow20[] = {kBoost,     kVoxPhone,       kVoxIntercom, kVoicePrompt,   kHighQualityA2dp,
                                        kSidetone,  kNoiseReduction, kPhotoMode,   VideoMode(190), kVideoResolution,
                                        kTimelapse, kDateCaption,    kRecording,   Source(0),      Source(1),
                                        Source(2),  Source(3),       kCameraSleep};
+
 constexpr ClickRule kRulesFrom20[] = {kBoost,           kVoxPhone,   kVoxIntercom,    kHdIntercom,   kVoicePrompt,
                                       kHighQualityA2dp, kSidetone,   kNoiseReduction, kPhotoMode,    VideoMode(250),
                                       kVideoResolution, kTimelapse,  kTagging,        kLoopInterval, kMicGain,
                                       kDateCaption,     kRecording,  Source(0),       Source(1),     Source(2),
                                       Source(3),        kCameraSleep};
+
 constexpr ClickRule kRulesFrom22[] = {
     kBoost,          kVoxPhone,  kVoxIntercom,   kHdIntercom,      kVoicePrompt, kFmGuide,  kHighQualityA2dp, kSidetone,
     kNoiseReduction, kPhotoMode, VideoMode(250), kVideoResolution, kTimelapse,   kTagging,  kLoopInterval,    kMicGain,
     kDateCaption,    kRecording, Source(0),      Source(1),        Source(2),    Source(3), kCameraSleep};
+
 constexpr ClickRule kRulesFrom30[] = {kBoost,          kVoxPhone,        kVoxIntercom,    AudioMix(kAudioMixLocks),
                                       kSourcePriority, kHdVoice,         kHdIntercom,     kVoicePrompt,
                                       kFmGuide,        kSidetone,        kNoiseReduction, kPhotoMode,
@@ -80,8 +91,12 @@ const ClickCase kCases[] = {
     {{.firmware = FromFirmware(3, 0)}, kRulesFrom30, OtherRows::Refresh, OtherRows::RefreshOnly},
 };
 
-const ClickGroup kGroups[] = {{{0x5510}, kCases}};
+const ClickGroup kGroups[] = {
+    {{0x5510}, kCases},
+};
 
 }  // namespace
 
-std::span<const ClickGroup> ClickRules5510() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return kGroups; }
+
+}  // namespace family_5510

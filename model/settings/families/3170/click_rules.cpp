@@ -1,0 +1,57 @@
+// The click rules of 0x321D, 0x3170 and 0x3264.
+#include "model/settings/bit_clicks.h"
+#include "model/settings/field_clicks.h"
+
+namespace family_3170 {
+namespace {
+
+using namespace shared_clicks;
+using namespace bit_clicks;
+namespace fields = field_clicks;
+
+constexpr ClickRule kRules321D[] = {kHeadsetLanguageWithVoiceCommand,
+                                    kEqualizer,
+                                    kVoxPhone,
+                                    kVoxIntercom,
+                                    kIntercomAudioMix,
+                                    kHdIntercom,
+                                    kHdVoice,
+                                    kVoicePrompt,
+                                    kSidetone,
+                                    kFmGuide,
+                                    kVoxSensitivity};
+
+constexpr ClickRule kRules3170[] = {kHeadsetLanguageWithVoiceCommand,
+                                    kEqualizer,
+                                    kVoxPhone,
+                                    kVoxIntercom,
+                                    kIntercomAudioMix,
+                                    kHdIntercom,
+                                    kHdVoice,
+                                    kVoicePrompt,
+                                    kSidetone,
+                                    kNoiseReduction,
+                                    kFmGuide,
+                                    kVoxSensitivity,
+                                    kSmartVolume,
+                                    kVolumeManagement,
+                                    kSensitivityWithRadio,
+                                    kReachOut};
+
+const ClickCase kCases321D[] = {{{}, kRules321D}};
+
+const ClickCase kCases3170[] = {{{}, kRules3170}};
+
+const ClickCase kCases3264[] = {{{}, std::span(kMusicPresetHeadsetRules).first(17)}};
+
+const ClickGroup kGroups[] = {
+    {{0x321D}, kCases321D},
+    {{0x3170}, kCases3170},
+    {{0x3264}, kCases3264},
+};
+
+}  // namespace
+
+std::span<const ClickGroup> ClickRules() { return kGroups; }
+
+}  // namespace family_3170

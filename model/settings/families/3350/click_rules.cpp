@@ -1,0 +1,48 @@
+// The click rules of 0x3380, 0x3701, 0x3410, 0x3370, 0x3350 and 0x3360.
+#include "model/settings/bit_clicks.h"
+#include "model/settings/field_clicks.h"
+
+namespace family_3350 {
+namespace {
+
+using namespace shared_clicks;
+using namespace field_clicks;
+namespace bits = bit_clicks;
+
+constexpr ClickRule kRules3380[] = {kVoxPhone, kVoxIntercom,   AudioMix(kAudioMixLocks),         kSourcePriority,
+                                    kHdVoice,  kHdIntercom,    kHeadsetLanguageWithVoiceCommand, kVoicePrompt,
+                                    kSidetone, kVoxSensitivity};
+
+constexpr ClickRule kRules3701[] = {kVoxPhone,       kVoxIntercom, AudioMix(kAudioMixLocks),
+                                    kSourcePriority, kHdVoice,     kHdIntercom,
+                                    kVoicePrompt,    kSidetone,    kVoxSensitivity};
+
+constexpr ClickRule kRules3410[] = {kVoxPhone,
+                                    kVoxIntercom,
+                                    AudioMix(kAudioMixLocks),
+                                    kSourcePriority,
+                                    kHdVoice,
+                                    kHdIntercom,
+                                    kHeadsetLanguageWithVoiceCommand,
+                                    kVoicePrompt,
+                                    kFmGuide,
+                                    kSidetone,
+                                    kVoxSensitivity,
+                                    kEqualizer};
+
+const ClickCase kCases3380[] = {{{}, kRules3380}};
+
+const ClickCase kCases3701[] = {{{}, kRules3701}};
+
+const ClickCase kCases3410[] = {{{}, kRules3410}};
+
+const ClickGroup kGroups[] = {
+    {{0x3380}, kCases3380}, {{0x3701}, kCases3701},         {{0x3410}, kCases3410},
+    {{0x3370}, kCases5441}, {{0x3350, 0x3360}, kCases3380},
+};
+
+}  // namespace
+
+std::span<const ClickGroup> ClickRules() { return kGroups; }
+
+}  // namespace family_3350

@@ -1,0 +1,56 @@
+// The click rules of 0x5590, 0x5552, 0x5441, 0x5451, 0x5443, 0x5440, 0x6900,
+// 0x6910, 0x5442, 0x5444, 0x5445, 0x5534 and 0x5538.
+#include "model/settings/bit_clicks.h"
+#include "model/settings/field_clicks.h"
+
+namespace family_5534 {
+namespace {
+
+using namespace shared_clicks;
+using namespace field_clicks;
+namespace bits = bit_clicks;
+
+// The grid reads HD Voice, the voice prompt and the FM Station Guide of
+// 0x5552 where the other headsets here keep them (w22, the voice-prompt
+// flag, w21), so a press writes them there.
+constexpr ClickRule kRules5552[] = {kEqualizer, kHdVoice, kHeadsetLanguageWithVoiceCommand, kVoicePrompt, kFmGuide};
+
+constexpr ClickRule kRules5443[] = {kHeadsetLanguageWithVoiceCommand,
+                                    kVoxPhone,
+                                    kVoxIntercom,
+                                    AudioMix(kAudioMixLocks),
+                                    kSourcePriority,
+                                    kHdVoice,
+                                    kHdIntercom,
+                                    kSidetone,
+                                    kVoxSensitivity,
+                                    kVoicePrompt};
+
+const ClickCase kCases5552[] = {{{}, kRules5552}};
+
+const ClickCase kCases5443[] = {{{}, kRules5443}};
+
+constexpr ClickRule kRules5534State4[] = {kEqualizer,      kVoxPhone, kVoxIntercom,   AudioMix(kAudioMixLocks),
+                                          kSourcePriority, kHdVoice,  kHdIntercom,    kHeadsetLanguageWithVoiceCommand,
+                                          kVoicePrompt,    kSidetone, kNoiseReduction};
+
+constexpr ClickRule kRules5534[] = {kEqualizer,      kVoxPhone, kVoxIntercom, AudioMix(kAudioMixLocks),
+                                    kSourcePriority, kHdVoice,  kHdIntercom,  kHeadsetLanguageWithVoiceCommand,
+                                    kVoicePrompt,    kFmGuide,  kSidetone,    kNoiseReduction};
+
+const ClickCase kCases5534[] = {{{.states = kDeviceState4}, kRules5534State4}, {{}, kRules5534}};
+
+const ClickGroup kGroups[] = {
+    {{0x5590}, kCases5590},
+    {{0x5552}, kCases5552},
+    {{0x5441, 0x5451}, kCases5441},
+    {{0x5443, 0x5440}, kCases5443},
+    {{0x6900, 0x6910, 0x5442, 0x5444, 0x5445}, kCases5590},
+    {{0x5534, 0x5538}, kCases5534},
+};
+
+}  // namespace
+
+std::span<const ClickGroup> ClickRules() { return kGroups; }
+
+}  // namespace family_5534

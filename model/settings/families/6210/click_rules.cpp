@@ -1,0 +1,64 @@
+// The click rules of 0x6210, 0x6400, 0x5910, 0x5920, 0x5560, 0x5562, 0x5564
+// and 0x4050.
+#include "model/settings/bit_clicks.h"
+#include "model/settings/field_clicks.h"
+
+namespace family_6210 {
+namespace {
+
+using namespace shared_clicks;
+using namespace field_clicks;
+namespace bits = bit_clicks;
+
+// --- 0x6210, 0x6400, 0x5910, 0x5920 and the one-row units -------------------------------
+
+constexpr ClickRule kRules6210Below20[] = {kBoost,       kVoxPhone, kVoxIntercom,     kHdIntercom,
+                                           kVoicePrompt, kFmGuide,  kHighQualityA2dp, kNoiseReduction};
+
+constexpr ClickRule kRules6210From20[] = {kBoost,          kVoxPhone,      kVoxIntercom, AudioMix(kAudioMixLocks),
+                                          kSourcePriority, kHdVoice,       kHdIntercom,  kVoicePrompt,
+                                          kFmGuide,        kNoiseReduction};
+
+constexpr ClickRule kRules6400[] = {kBoost,          kVoxPhone, kVoxIntercom,   AudioMix(kAudioMixLocks),
+                                    kSourcePriority, kHdVoice,  kHdIntercom,    kVoxSensitivityHighMediumLow,
+                                    kVoicePrompt,    kFmGuide,  kNoiseReduction};
+
+constexpr ClickRule kRules5910Below11[] = {kBoost,       kVoxPhone,        kVoxIntercom, kHdIntercom,
+                                           kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
+
+constexpr ClickRule kRules5910From11[] = {kBoost,   kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoicePrompt,
+                                          kFmGuide, kHighQualityA2dp, kSidetone,    kNoiseReduction};
+
+constexpr ClickRule kRulesFmGuideOnly[] = {kFmGuide};
+
+constexpr ClickRule kRulesLanguageOnly[] = {kUnitLanguage};
+
+const ClickCase kCases6210[] = {
+    CaseWithoutRefresh({.firmware = BelowFirmware(2, 0)}, kRules6210Below20),
+    CaseWithoutRefresh({.firmware = FromFirmware(2, 0)}, kRules6210From20),
+};
+
+const ClickCase kCases6400[] = {CaseWithoutRefresh({}, kRules6400)};
+
+const ClickCase kCases5910[] = {
+    CaseWithoutRefresh({.firmware = BelowFirmware(1, 1)}, kRules5910Below11),
+    CaseWithoutRefresh({.firmware = FromFirmware(1, 1)}, kRules5910From11),
+};
+
+const ClickCase kCasesFmGuideOnly[] = {CaseWithoutRefresh({}, kRulesFmGuideOnly)};
+
+// Help only: the one row is a choice, so a press on its switch column does
+// nothing, as for a product without rules.
+const ClickCase kCasesLanguageOnly[] = {CaseWithoutRefresh({}, kRulesLanguageOnly)};
+
+const ClickGroup kGroups[] = {
+    {{0x6210}, kCases6210},         {{0x6400}, kCases6400},        {{0x5910, 0x5920}, kCases5910},
+    {{0x5560}, kCasesFmGuideOnly},  {{0x5562}, kCasesFmGuideOnly}, {{0x5564}, kCasesLanguageOnly},
+    {{0x4050}, kCasesLanguageOnly},
+};
+
+}  // namespace
+
+std::span<const ClickGroup> ClickRules() { return kGroups; }
+
+}  // namespace family_6210
