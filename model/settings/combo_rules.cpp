@@ -7,14 +7,7 @@
 #include "model/settings/families.h"
 
 std::span<const ComboGroup> ComboGroupChain() {
-  static const std::vector<ComboGroup> chain = [] {
-    std::vector<ComboGroup> all = FamilyChain(&SettingsFamily::comboRules);
-    for (const auto family :
-         {ComboRulesBelow3200(), ComboRules3200(), ComboRules4210(), ComboRules5000(), ComboRules6042()}) {
-      all.insert(all.end(), family.begin(), family.end());
-    }
-    return all;
-  }();
+  static const std::vector<ComboGroup> chain = FamilyChain(&SettingsFamily::comboRules);
   return chain;
 }
 

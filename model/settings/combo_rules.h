@@ -65,8 +65,3 @@ const ComboRule* FindComboRule(const ComboCase& comboCase, int row);
 bool ApplyChoice(const SettingsContext& context, CDeviceSettings& working, int row, int index, GridCells& cells);
 
 std::span<const ComboGroup> ComboGroupChain();
-std::span<const ComboGroup> ComboRules4210();
-std::span<const ComboGroup> ComboRules6042();
-std::span<const ComboGroup> ComboRulesBelow3200();
-std::span<const ComboGroup> ComboRules3200();
-std::span<const ComboGroup> ComboRules5000();

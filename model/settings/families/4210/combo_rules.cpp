@@ -1,33 +1,46 @@
-// The combo rules of product 0x4210: by the variant, the firmware, the full
-// version and, from 2.2, the device states.
+// The combo rules of 0x4210.
 #include "model/settings/combo_rules.h"
 
+namespace family_4210 {
 namespace {
 
 constexpr ComboRule kSensitivity{{"g_textBackgroundAudioSensitivity"}, SETTING(Word0), kTenMinus};
+
 constexpr ComboRule kMotion{{"g_textMotionSensorSensitivity"}, SETTING(MotionSensorSensitivityW3), kMinusOne};
+
 constexpr ComboRule kSmartVolume{{"g_textSmartVolumeControl"}, SETTING(SmartVolumeW2At1To4), kAsIs};
+
 constexpr ComboRule kEqualizer{{"g_textAudioEqualizer"}, SETTING(AudioEqualizerW4At12To14), kAsIs};
 
 // The speakers choose between Audio Boost and the equaliser.
 constexpr Effect kSpeakersRows[] = {Relock({kAudioBoostBitW2, SETTING(AudioEqualizerW4At12To14)})};
 
 constexpr auto kBelow11 = ComboRows(kSwitchRows<3>, kSensitivity);
+
 constexpr auto kBelow12 = ComboRows(kSwitchRows<2>, kMotion, kSwitchRows<1>, kSensitivity);
+
 constexpr auto kBelow15 = ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<2>, kMotion);
+
 constexpr auto kVariant1Below25 = ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<2>, kSmartVolume, kMotion);
+
 constexpr auto kVariant1From25 =
     ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<1>, kSmartVolume, kMotion, kSwitchRows<8>,
               ComboRule{{"g_textSpeakers"}, SETTING(SpeakerAccessoryW4At10To11), kAsIs, kSpeakersRows}, kEqualizer);
+
 constexpr auto kBelowFull203 = ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<2>, kSmartVolume, kMotion);
+
 constexpr auto kBelow22 =
     ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<1>, kSmartVolume, kMotion, kSwitchRows<9>, kEqualizer);
+
 constexpr auto kProbes45 =
     ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<1>, kSmartVolume, kMotion, kSwitchRows<8>, kEqualizer);
+
 constexpr auto kProbes46 =
     ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<1>, kSmartVolume, kSwitchRows<8>, kEqualizer);
+
 constexpr auto kProbes36 =
     ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<1>, kSmartVolume, kSwitchRows<9>, kEqualizer);
+
 constexpr auto kOtherProbes =
     ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<1>, kSmartVolume, kMotion, kSwitchRows<9>, kEqualizer);
 
@@ -50,8 +63,12 @@ const ComboCase kCases[] = {
     {kFrom22, kOtherProbes},
 };
 
-const ComboGroup kGroups[] = {{{0x4210}, kCases}};
+const ComboGroup kGroups[] = {
+    {{0x4210}, kCases},
+};
 
 }  // namespace
 
-std::span<const ComboGroup> ComboRules4210() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return kGroups; }
+
+}  // namespace family_4210

@@ -1,6 +1,7 @@
-// The combo rules of the headset 0x6042 (and later the rest of its family).
+// The combo rules of 0x6042.
 #include "model/settings/combo_rules.h"
 
+namespace family_6042 {
 namespace {
 
 constexpr auto kRules6042 =
@@ -11,8 +12,12 @@ constexpr auto kRules6042 =
 
 const ComboCase kCases[] = {{{}, kRules6042}};
 
-const ComboGroup kGroups[] = {{{0x6042}, kCases}};
+const ComboGroup kGroups[] = {
+    {{0x6042}, kCases},
+};
 
 }  // namespace
 
-std::span<const ComboGroup> ComboRules6042() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return kGroups; }
+
+}  // namespace family_6042
