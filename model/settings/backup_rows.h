@@ -113,11 +113,3 @@ BackupText BackupValueText(const BackupValue& value, const CDeviceSettings& arch
 bool BackupShowsSpeedDials(int productId);
 
 std::span<const BackupGroup> BackupGroupChain();
-std::span<const BackupGroup> BackupRowsFirstChainStart();  // 0x4D10 to 0x5520
-std::span<const BackupGroup> BackupRows6112();
-std::span<const BackupGroup> BackupRows5580();
-std::span<const BackupGroup> BackupRows3110();
-std::span<const BackupGroup> BackupRows3114();
-std::span<const BackupGroup> BackupRows6806();
-std::span<const BackupGroup> BackupRows5623();
-std::span<const BackupGroup> BackupRows5412();

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "model/settings/backup_rows.h"
+#include "model/settings/rows_3110_family.h"
 #include "model/settings/shared_rows.h"
 
 namespace shared_backup_rows {
@@ -149,5 +150,132 @@ constexpr std::array<BackupRow, 7> Rows68xx(BackupRow language) {
           BackupRow{{"g_textBackgroundAudioSensitivity"},
                     Level(SETTING(VeilmixSensitivityW1At12To15), "g_textLevels", 0, 9)}};
 }
+
+// --- the tables of products in several families -------------------------------------------
+
+// The thirty ids from 0x5590 and 0x3052's group: device state 4 drops the FM Station
+// Guide, the last row.
+inline constexpr BackupRow kRows5590[] = {
+    kEqualizerW1, kVoxPhone,   kVoxIntercom,       kAudioMix,    kSourcePriorityW23BothCodes,
+    kHdVoice,     kHdIntercom, kHeadsetLanguageW1, kVoicePrompt, kFmGuideW21};
+inline constexpr BackupTable kTable5590State4{"0x5590, device state 4", std::span(kRows5590).first(9)};
+inline constexpr BackupTable kTable5590{"0x5590", kRows5590};
+inline constexpr BackupCase kCases5590[] = {
+    {{.states = kDeviceState4}, &kTable5590State4},
+    {{.states = kOtherDeviceStates}, &kTable5590},
+};
+// The 0x6801 and 0x0068 tables of the 0x68xx headsets of two families.
+inline constexpr BackupRow kRows6801[] = {kHeadsetLanguageW2, kVoicePromptW0};
+inline constexpr BackupTable kTable6801{"0x6801", kRows6801};
+inline constexpr BackupCase kCases6801[] = {{{}, &kTable6801}};
+inline constexpr auto kRows0068 = Rows68xx(kHeadsetLanguageW2);
+inline constexpr BackupTable kTable0068{"0x0068", kRows0068};
+inline constexpr BackupCase kCases0068[] = {{{}, &kTable0068}};
+// The audio-mix rows of 0x5580 and of the 0x5530 units.
+inline constexpr BackupRow kRowsMix[] = {
+    kAudioBoostW18, kVoxPhone,   kVoxIntercom, kAudioMix,      kSourcePriorityW23BothCodes, kHdVoice, kHdIntercom,
+    kVoicePrompt,   kFmGuideW21, kSidetone,    kNoiseReduction};
+inline constexpr BackupTable kTableMix{"audio mix", kRowsMix};
+// w14 = 1 to 3 reads Low to High (Level 1 to 10 on 0x5410); other values name no level.
+inline constexpr BackupRow kVoxSensitivityLowToHigh{{"g_textVoxSensitivity"},
+                                                    Level(SETTING(VoxSensitivityW14), "g_textLowMediumHigh", 1, 3)};
+// 0x5623, and 0x5910 and 0x5920 below 1.1.
+inline constexpr BackupRow kRows5623Below11[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kHdIntercom,
+                                                 kVoicePrompt,   kHighQualityA2dp, kSidetone,    kNoiseReduction};
+inline constexpr BackupTable k5623Below11{"below 1.1", kRows5623Below11};
+// 0x6112, and 0x5526 from firmware 2.0.
+inline constexpr BackupRow kRows6112[] = {kAudioBoostW18,     kVoxPhone,   kVoxIntercom, kAudioMix,
+                                          kSourcePriorityW23, kHdVoice,    kHdIntercom,  kVoxSensitivityW14,
+                                          kVoicePrompt,       kFmGuideW21, kSidetone,    kNoiseReduction};
+inline constexpr BackupTable k6112{"0x6112", kRows6112};
+// A table without one of its rows.
+template <std::size_t N>
+constexpr std::array<BackupRow, N - 1> Without(const std::array<BackupRow, N>& rows, std::size_t index) {
+  std::array<BackupRow, N - 1> kept{};
+  for (std::size_t i = 0, next = 0; i < N; ++i) {
+    if (i != index) kept[next++] = rows[i];
+  }
+  return kept;
+}
+inline constexpr auto kMusicCodes = Codes(shared_rows::kMusicPresets);
+inline constexpr TextRef kEqualizerOff{"g_textOff"};
+// --- the 0x6510 group: single bits of w0 and w1, the choices through accessors -------------
+
+// The background-audio sensitivity shows the code, the level the grid shows
+// (code n is "Level n"). 0x5630 and 0x5632 keep the VOX sensitivity in w1
+// bits 11 to 13, where their grid reads it; 0x5552 keeps the equaliser in w1
+// bits 5 to 8, HD Voice in w22 and the voice prompt in its flag.
+constexpr std::array<BackupRow, 7> Rows6510(BackupRow equalizer, BackupRow hdVoice, BackupRow voicePrompt,
+                                            Pos voxSensitivity) {
+  return {equalizer,
+          kVoxPhoneBitRow,
+          hdVoice,
+          voicePrompt,
+          BackupRow{{"g_textVoxSensitivity"}, Level(voxSensitivity, "g_textLevels", 1, 5)},
+          BackupRow{{"g_textBackgroundAudioVolumeManagement"}, OnOff(WordBit(1, 10))},
+          BackupRow{{"g_textBackgroundAudioSensitivity"}, Number(SETTING(VeilmixSensitivityW1At11To13), kAsIs)}};
+}
+// --- the units of the 0x3110 family: bits of w0, w1, w3 and w4 ------------------------------
+
+inline constexpr BackupRow kHdVoiceW3{{"g_textHdVoice"}, OnOff(WordBit(3, 10))};
+inline constexpr BackupRow kReachOut{{"g_textMeshReachOut"}, OnOff(WordBit(4, 9))};
+inline constexpr BackupRow kHeadsetLanguageW3{{"g_textHeadsetLanguage"}, Language(kLanguageW3At0To3)};
+// The equaliser in w3 bits 11 to 14 with the grid's presets.
+inline constexpr BackupRow kEqualizer{{"g_textAudioEqualizer"},
+                                      ChoiceOf(SETTING(AudioEqualizerW3At11To14), kEqualizerCodes, kEqualizerOff)};
+inline constexpr BackupRow kEqualizerMusic{{"g_textAudioEqualizer"},
+                                           ChoiceOf(SETTING(AudioEqualizerW3At11To14), kMusicCodes, kEqualizerOff)};
+// The grid offers the music presets in place of the usual ones while the
+// speaker code (w4 bits 0 to 3) reads 1 with the standard rows (accessory
+// codes 0 to 7) or 9 with the partner accessory's (8 to 15); so does the list.
+constexpr BackupRow EqualizerMusicAt(int speakerCode) {
+  return {kEqualizer.label, WithAlternative(kEqualizer.value, speakerCode == 1 ? rows_3110_family::kMusicWithCode1
+                                                                               : rows_3110_family::kMusicWithCode9)};
+}
+// The rows of 0x3170 with its language and equaliser rows: the 0x3134
+// group shows the first fifteen (without Zedo Reach-Out), 0x3211 these
+// without the FM Station Guide.
+constexpr std::array<BackupRow, 16> Rows3170(BackupRow language, BackupRow equalizer) {
+  return {language,          equalizer,         kVoxPhoneBitRow,    kVoxIntercomBitRow,      kIntercomAudioMixBitRow,
+          kHdIntercomBitRow, kHdVoiceW3,        kVoicePromptBitRow, kSidetoneBitRow,         kNoiseReductionBitRow,
+          kFmGuideBitRow,    kVoxSensitivityW1, kSmartVolumeW1,     kVolumeManagementBitRow, kVeilmixSensitivityW1,
+          kReachOut};
+}
+constexpr std::array<BackupRow, 15> Rows3134(BackupRow language, BackupRow equalizer) {
+  return Without(Rows3170(language, equalizer), 15);
+}
+constexpr std::array<BackupRow, 14> Rows3211(BackupRow equalizer) {
+  return Without(Rows3134(kHeadsetLanguageW3, equalizer), 10);
+}
+// The 0x3134 group, split where the products' grids offer other presets.
+inline constexpr auto kRows3134 = Rows3134(kHeadsetLanguageW3, kEqualizer);
+inline constexpr auto kRows3134Standard = Rows3134(kHeadsetLanguageW3, EqualizerMusicAt(1));
+inline constexpr auto kRows3134Partner = Rows3134(kHeadsetLanguageW3, EqualizerMusicAt(9));
+inline constexpr BackupTable kTable3134{"0x3134", kRows3134};
+inline constexpr BackupTable kTable3134Standard{"0x3134 standard", kRows3134Standard};
+inline constexpr BackupTable kTable3134Partner{"0x3134 partner accessory", kRows3134Partner};
+inline constexpr BackupCase kCases3212[] = {
+    {{.accessories = kStandardCodes}, &kTable3134Standard},
+    {{.accessories = kPartnerCodes}, &kTable3134Partner},
+};
+// 0x3223 and 0x3221 always show the partner accessory's rows.
+inline constexpr BackupCase kCases3223[] = {{{}, &kTable3134Partner}};
+// --- word 2 of 0x4210 and the 0x43xx family, w14 of the 0x5424 and 0x5520 families ------
+
+inline constexpr BackupRow kAudioMixW2{{"g_textAudioMix"}, OnOff(kAudioMixBitW2)};
+inline constexpr BackupRow kSensitivity{{"g_textBackgroundAudioSensitivity"}, Number(SETTING(Word0), kElevenMinus)};
+inline constexpr BackupRow kAudioBoostW2{{"g_textAudioBoost"}, OnOff(kAudioBoostBitW2)};
+inline constexpr BackupRow kSmartVolumeW2{
+    {"g_textSmartVolumeControl"},
+    ChoiceOf(SETTING(SmartVolumeW2At1To4), kSmartVolumeCodes, shared_rows::kLowMediumHigh[2])};
+inline constexpr BackupRow kVoxPhoneW2{{"g_textVoxPhone"}, OnOff(SETTING(VoxPhoneW2At15))};
+inline constexpr BackupRow kHdIntercomW2{{"g_textHdIntercom"}, OnOff(SETTING(HdIntercomW2At13))};
+inline constexpr BackupRow kEightWay{{"g_textEightWayIntercom"}, OnOff(SETTING(EightWayIntercomW2At6))};
+inline constexpr BackupRow kVoicePromptW2{{"g_textVoicePrompt"}, OnOff(SETTING(VoicePromptW2At10))};
+inline constexpr BackupRow kFmGuideW2{{"g_textFmStationGuide"}, OnOff(SETTING(FmStationGuideW2At5))};
+inline constexpr BackupRow kSidetoneW2{{"g_textSidetone"}, OnOff(SETTING(SidetoneW2At12))};
+inline constexpr BackupRow kNoiseReductionW2{{"g_textNoiseReduction"}, OnOff(SETTING(HushmarkControlW2At8))};
+// w14 as a plain word.
+inline constexpr BackupRow kVoxSensitivityWord14{{"g_textVoxSensitivity"}, Level(Word(14), "g_textLevels", 1, 10)};
 
 }  // namespace shared_backup_rows

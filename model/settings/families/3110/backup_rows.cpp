@@ -1,19 +1,17 @@
-// The settings list of the first chain's groups 0x3110, 0x3146, 0x3140 and
-// 0x3112: single bits and small bit fields of w0, w1 and w3. Audio Boost,
-// the voice prompt and noise reduction are on while their bit is clear.
-// 0x3110 gains the Audio Tandrel switch at 1.1 and the unit language at
-// 2.1, drops the guest mode at 3.0 and from 3.1 moves Audio Boost behind
-// the voice command beside the HD speaker and the equaliser (device state 4
-// drops the FM Station Guide). 0x3112 follows it without the language.
+// The archived settings list's rows of 0x3110, 0x3146, 0x3140, 0x3112, 0x3114
+// and 0x3127.
 #include "model/settings/backup_rows.h"
+
 #include "model/settings/rows_3110_family.h"
 #include "model/settings/shared_backup_rows.h"
 
+namespace family_3110 {
 namespace {
 
 using namespace shared_backup_rows;
 
 constexpr BackupRow kHdSpeaker{{"g_textHdSpeakerAccessory"}, OnOff(WordBit(3, 10))};
+
 constexpr BackupRow kEqualizerRow{{"g_textAudioEqualizer"},
                                   ChoiceOf(SETTING(AudioEqualizerW3At11To13), kEqualizerCodes, {"g_textOff"})};
 
@@ -36,6 +34,7 @@ constexpr BackupRow kRowsFrom31[] = {kUnitLanguageW3,
                                      kAudioBoostBitRow,
                                      kHdSpeaker,
                                      kEqualizerRow};
+
 constexpr BackupRow kRowsFrom31State4[] = {
     kUnitLanguageW3,       kVoxPhoneBitRow,     kVoxIntercomBitRow,     kIntercomAudioMixBitRow,
     kHdIntercomBitRow,     kVoicePromptBitRow,  kHighQualityA2dpBitRow, kSidetoneBitRow,
@@ -44,24 +43,35 @@ constexpr BackupRow kRowsFrom31State4[] = {
     kEqualizerRow};
 
 constexpr BackupTable kBelow11{"below 1.1", kUnitRows3110Below11};
+
 constexpr BackupTable kFrom11{"1.1", std::span(kUnitRows3110From21).subspan(1)};
+
 constexpr BackupTable kFrom21{"2.1", kUnitRows3110From21};
+
 constexpr BackupTable kFrom30{"3.0", kUnitRows3110From30};
+
 constexpr BackupTable kFrom31{"3.1", kRowsFrom31};
+
 constexpr BackupTable kFrom31State4{"3.1, device state 4", kRowsFrom31State4};
+
 constexpr BackupTable k3112From30{"0x3112 3.0", std::span(kUnitRows3110From30).subspan(1)};
+
 constexpr BackupTable k3112From31{"0x3112 3.1", std::span(kRowsFrom31).subspan(1)};
+
 // From 3.3 the equaliser names the music presets while the speakers code
 // (w3 bits 14 and 15) is 1, as the grid offers them.
 constexpr BackupRow kEqualizerBySpeakers{kEqualizerRow.label,
                                          WithAlternative(kEqualizerRow.value, rows_3110_family::kMusicWithSpeakersW3)};
+
 constexpr BackupRow kRows3112From33[] = {
     kVoxPhoneBitRow,       kVoxIntercomBitRow,     kIntercomAudioMixBitRow, kHdIntercomBitRow,
     kVoicePromptBitRow,    kHighQualityA2dpBitRow, kSidetoneBitRow,         kNoiseReductionBitRow,
     kFmGuideBitRow,        kVoxSensitivityW1,      kSmartVolumeW1,          kVolumeManagementBitRow,
     kVeilmixSensitivityW1, kVoiceCommandBitRow,    kAudioBoostBitRow,       kHdSpeaker,
     kEqualizerBySpeakers};
+
 constexpr BackupTable k3112From33{"0x3112 3.3", kRows3112From33};
+
 static_assert(std::size(kRows3112From33) == std::size(kRowsFrom31) - 1);
 
 const BackupCase kCases3110[] = {
@@ -72,8 +82,11 @@ const BackupCase kCases3110[] = {
     {{.firmware = FromFirmware(3, 1), .states = kDeviceState4}, &kFrom31State4},
     {{.firmware = FromFirmware(3, 1), .states = kOtherDeviceStates}, &kFrom31},
 };
+
 const BackupCase kCases3146[] = {{{}, &kFrom31}};
+
 const BackupCase kCases3140[] = {{{}, &kFrom30}};
+
 const BackupCase kCases3112[] = {
     {{.firmware = BelowFirmware(1, 1)}, &kBelow11},
     {{.firmware = BetweenFirmware(1, 1, 3, 0)}, &kFrom11},
@@ -82,13 +95,29 @@ const BackupCase kCases3112[] = {
     {{.firmware = FromFirmware(3, 3)}, &k3112From33},
 };
 
+// 0x3114 by the archived firmware, without the unit language: the Audio Tandrel switch from
+// 1.1, no guest mode from 3.0.
+constexpr BackupTable kTable3114Below11{"0x3114 below 1.1", kUnitRows3110Below11};
+
+constexpr BackupTable kTable3114From11{"0x3114 from 1.1, 0x3127", std::span(kUnitRows3110From21).subspan(1)};
+
+constexpr BackupTable kTable3114From30{"0x3114 from 3.0", std::span(kUnitRows3110From30).subspan(1)};
+
+const BackupCase kCases3114[] = {
+    {{.firmware = BelowFirmware(1, 1)}, &kTable3114Below11},
+    {{.firmware = BetweenFirmware(1, 1, 3, 0)}, &kTable3114From11},
+    {{.firmware = FromFirmware(3, 0)}, &kTable3114From30},
+};
+
+const BackupCase kCases3127[] = {{{}, &kTable3114From11}};
+
 const BackupGroup kGroups[] = {
-    {1, {0x3110}, kCases3110},
-    {1, {0x3146}, kCases3146},
-    {1, {0x3140}, kCases3140},
-    {1, {0x3112}, kCases3112},
+    {1, {0x3110}, kCases3110}, {1, {0x3146}, kCases3146}, {1, {0x3140}, kCases3140},
+    {1, {0x3112}, kCases3112}, {1, {0x3114}, kCases3114}, {1, {0x3127}, kCases3127},
 };
 
 }  // namespace
 
-std::span<const BackupGroup> BackupRows3110() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return kGroups; }
+
+}  // namespace family_3110

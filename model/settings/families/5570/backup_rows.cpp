@@ -1,0 +1,80 @@
+// The archived settings list's rows of 0x5580, 0x5570 and 0x5576.
+#include "model/settings/backup_rows.h"
+
+#include "model/settings/shared_backup_rows.h"
+
+namespace family_5570 {
+namespace {
+
+using namespace shared_backup_rows;
+
+constexpr BackupRow kHdSpeaker{{"g_textHdSpeakerAccessory"}, OnOff(SETTING(HdSpeakerW1At9))};
+
+constexpr BackupRow kAutoStartRecording{{"g_textAutoStartRecording"}, OnOff(Word(19), Test::NotOne)};
+
+// --- 0x5580: by the archived firmware; the audio-mix rows from 2.0, the HD speaker and
+// the equaliser from 2.6 ------------------------------------------------------------------------
+
+constexpr BackupRow kRowsBelow20[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoicePrompt,
+                                      kFmGuideW21,    kHighQualityA2dp, kSidetone,    kNoiseReduction};
+
+constexpr BackupRow kRowsHdSpeaker[] = {kVoxPhone,   kVoxIntercom,    kAudioMix,      kSourcePriorityW23BothCodes,
+                                        kHdVoice,    kHdIntercom,     kVoicePrompt,   kFmGuideW21,
+                                        kSidetone,   kNoiseReduction, kAudioBoostW18, kHdSpeaker,
+                                        kEqualizerW1};
+
+constexpr BackupTable kTableBelow20{"0x5580 below 2.0", kRowsBelow20};
+
+constexpr BackupTable kTableHdSpeaker{"HD speaker", kRowsHdSpeaker};
+
+const BackupCase kCases5580[] = {
+    {{.firmware = BelowFirmware(2, 0)}, &kTableBelow20},
+    {{.firmware = BetweenFirmware(2, 0, 2, 6)}, &kTableMix},
+    {{.firmware = FromFirmware(2, 6)}, &kTableHdSpeaker},
+};
+
+// --- 0x5570: from 1.4 the HD speaker rows, without the FM Station Guide in device state 4 ---
+
+constexpr BackupRow kRowsHdSpeakerState4[] = {
+    kVoxPhone,       kVoxIntercom,   kAudioMix,    kSourcePriorityW23BothCodes,
+    kHdVoice,        kHdIntercom,    kVoicePrompt, kSidetone,
+    kNoiseReduction, kAudioBoostW18, kHdSpeaker,   kEqualizerW1};
+
+constexpr BackupTable kTableHdSpeakerState4{"HD speaker, device state 4", kRowsHdSpeakerState4};
+
+const BackupCase kCases5570[] = {
+    {{.firmware = BelowFirmware(1, 4)}, &kTableMix},
+    {{.firmware = FromFirmware(1, 4), .states = kDeviceState4}, &kTableHdSpeakerState4},
+    {{.firmware = FromFirmware(1, 4), .states = kOtherDeviceStates}, &kTableHdSpeaker},
+};
+
+// --- 0x5576: the automatic recording start first (its camera words have no rows) ------------
+
+constexpr BackupRow kRows5576[] = {kAutoStartRecording,
+                                   kAudioBoostW18,
+                                   kVoxPhone,
+                                   kVoxIntercom,
+                                   kAudioMix,
+                                   kSourcePriorityW23BothCodes,
+                                   kHdVoice,
+                                   kHdIntercom,
+                                   kVoicePrompt,
+                                   kFmGuideW21,
+                                   kSidetone,
+                                   kNoiseReduction};
+
+constexpr BackupTable kTable5576{"0x5576", kRows5576};
+
+const BackupCase kCases5576[] = {{{}, &kTable5576}};
+
+const BackupGroup kGroups[] = {
+    {1, {0x5580}, kCases5580},
+    {1, {0x5570}, kCases5570},
+    {1, {0x5576}, kCases5576},
+};
+
+}  // namespace
+
+std::span<const BackupGroup> BackupRows() { return kGroups; }
+
+}  // namespace family_5570
