@@ -12,7 +12,6 @@ using namespace shared_backup_rows;
 // 0x6038 and 0x6039: the language where the grid keeps it (w1 bits 4 to 7), in its
 // list of eight.
 constexpr auto kLanguages6038 = Codes(shared_rows::kEightLanguagesItalianSecond);
-
 constexpr BackupRow kRows6038[] = {
     kAudioBoostW18,
     kNavigationInterrupt,
@@ -22,9 +21,7 @@ constexpr BackupRow kRows6038[] = {
 };
 
 constexpr BackupTable kTable6038{"0x6038", kRows6038};
-
 const BackupCase kCases6038[] = {{{}, &kTable6038}};
-
 const BackupGroup kGroups[] = {
     {1, {0x321B, 0x3085, 0x4023, 0x6322}, kCases5590},
     {1, {0x3052, 0x3082, 0x3072}, kCases5590},

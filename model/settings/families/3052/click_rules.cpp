@@ -16,9 +16,7 @@ constexpr ClickRule kRules321B[] = {
     kVoicePrompt, kFmGuide,  kSidetone};
 
 constexpr ClickRule kRules3085[] = {kHeadsetLanguageWithVoiceCommand, kVoicePrompt};
-
 const ClickCase kCases321B[] = {{{}, kRules321B}};
-
 const ClickCase kCases3085[] = {{{}, kRules3085}};
 
 // --- flags and whole words ---------------------------------------------------------------
@@ -69,11 +67,8 @@ const ClickCase kCases4023[] = {
 };
 
 const ClickCase kCases6322[] = {{{}, kRules6322}};
-
 const ClickCase kCases3052[] = {{{}, kRules3052}};
-
 const ClickCase kCases6038[] = {{{}, kRules6038}};
-
 const ClickGroup kGroups[] = {
     {{0x321B}, kCases321B},
     {{0x3085}, kCases3085},

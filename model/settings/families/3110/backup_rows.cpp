@@ -11,7 +11,6 @@ namespace {
 using namespace shared_backup_rows;
 
 constexpr BackupRow kHdSpeaker{{"g_textHdSpeakerAccessory"}, OnOff(WordBit(3, 10))};
-
 constexpr BackupRow kEqualizerRow{{"g_textAudioEqualizer"},
                                   ChoiceOf(SETTING(AudioEqualizerW3At11To13), kEqualizerCodes, {"g_textOff"})};
 
@@ -43,19 +42,12 @@ constexpr BackupRow kRowsFrom31State4[] = {
     kEqualizerRow};
 
 constexpr BackupTable kBelow11{"below 1.1", kUnitRows3110Below11};
-
 constexpr BackupTable kFrom11{"1.1", std::span(kUnitRows3110From21).subspan(1)};
-
 constexpr BackupTable kFrom21{"2.1", kUnitRows3110From21};
-
 constexpr BackupTable kFrom30{"3.0", kUnitRows3110From30};
-
 constexpr BackupTable kFrom31{"3.1", kRowsFrom31};
-
 constexpr BackupTable kFrom31State4{"3.1, device state 4", kRowsFrom31State4};
-
 constexpr BackupTable k3112From30{"0x3112 3.0", std::span(kUnitRows3110From30).subspan(1)};
-
 constexpr BackupTable k3112From31{"0x3112 3.1", std::span(kRowsFrom31).subspan(1)};
 
 // From 3.3 the equaliser names the music presets while the speakers code
@@ -84,9 +76,7 @@ const BackupCase kCases3110[] = {
 };
 
 const BackupCase kCases3146[] = {{{}, &kFrom31}};
-
 const BackupCase kCases3140[] = {{{}, &kFrom30}};
-
 const BackupCase kCases3112[] = {
     {{.firmware = BelowFirmware(1, 1)}, &kBelow11},
     {{.firmware = BetweenFirmware(1, 1, 3, 0)}, &kFrom11},
@@ -98,11 +88,8 @@ const BackupCase kCases3112[] = {
 // 0x3114 by the archived firmware, without the unit language: the Audio Tandrel switch from
 // 1.1, no guest mode from 3.0.
 constexpr BackupTable kTable3114Below11{"0x3114 below 1.1", kUnitRows3110Below11};
-
 constexpr BackupTable kTable3114From11{"0x3114 from 1.1, 0x3127", std::span(kUnitRows3110From21).subspan(1)};
-
 constexpr BackupTable kTable3114From30{"0x3114 from 3.0", std::span(kUnitRows3110From30).subspan(1)};
-
 const BackupCase kCases3114[] = {
     {{.firmware = BelowFirmware(1, 1)}, &kTable3114Below11},
     {{.firmware = BetweenFirmware(1, 1, 3, 0)}, &kTable3114From11},
@@ -110,7 +97,6 @@ const BackupCase kCases3114[] = {
 };
 
 const BackupCase kCases3127[] = {{{}, &kTable3114From11}};
-
 const BackupGroup kGroups[] = {
     {1, {0x3110}, kCases3110}, {1, {0x3146}, kCases3146}, {1, {0x3140}, kCases3140},
     {1, {0x3112}, kCases3112}, {1, {0x3114}, kCases3114}, {1, {0x3127}, kCases3127},

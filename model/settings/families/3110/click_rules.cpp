@@ -45,7 +45,6 @@ constexpr ClickRule kRulesFrom34[] = {kUnitLanguage,     kVoxPhone,
 
 // Below 3.4 the same rules without Zedo Reach-Out.
 constexpr auto kRulesFrom31State4 = std::span(kRulesFrom34State4).first(17);
-
 constexpr auto kRulesFrom31 = std::span(kRulesFrom34).first(18);
 
 // --- 0x3146: 0x3110's rules from 3.1 (device state other than 4) under the
@@ -73,9 +72,7 @@ const ClickCase kCases3110[] = {
 };
 
 const ClickCase kCases3146[] = {{{}, kRules3146}};
-
 const ClickCase kCases3140[] = {{{}, kFamilyRulesWithLanguageWithoutGuestMode}};
-
 constexpr ClickRule kRulesFrom30[] = {kAudioBoost,       kVoxPhone,
                                       kVoxIntercom,      IntercomAudioMix(kIntercomMixLocks),
                                       kHdIntercomAlone,  kVoicePrompt,
@@ -136,7 +133,6 @@ const ClickCase kCases3114[] = {
 };
 
 const ClickCase kCases3127[] = {{{}, bits::kFamilyRulesFrom11}};
-
 const ClickGroup kGroups[] = {
     {{0x3110}, kCases3110}, {{0x3146}, kCases3146}, {{0x3140}, kCases3140},
     {{0x3112}, kCases3112}, {{0x3114}, kCases3114}, {{0x3127}, kCases3127},

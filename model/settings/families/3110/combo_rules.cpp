@@ -7,24 +7,18 @@ namespace {
 using namespace shared_combos;
 
 constexpr auto kRules3127 = ComboRows(kSwitchRows<11>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
-
 constexpr auto kRules3140 = ComboRows(kUnitLanguage, kSwitchRows<10>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
-
 constexpr auto kRules3146 = ComboRows(kUnitLanguage, kSwitchRows<9>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity,
                                       kSwitchRows<3>, kEqualizer3Bits);
 
 const ComboCase kCases3127[] = {{{}, kRules3127}};
-
 const ComboCase kCases3140[] = {{{}, kRules3140}};
-
 const ComboCase kCases3146[] = {{{}, kRules3146}};
 
 // --- 0x3110: by the firmware and, from 3.1, device state 4 -----------------------------
 
 constexpr auto k3110Below11 = ComboRows(kSwitchRows<10>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
-
 constexpr auto k3110Below21 = ComboRows(kSwitchRows<11>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
-
 constexpr auto k3110Below30 =
     ComboRows(kUnitLanguage, kSwitchRows<11>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
 
@@ -53,11 +47,8 @@ constexpr Effect kSpeakersB[] = {WriteIf(kAudioBoostBit, 1, When(kSpeakerCodeW3,
                                  RebuildRows({kAudioBoostBit, SETTING(AudioEqualizerW3At11To13)})};
 
 constexpr auto k3112Below11 = ComboRows(kSwitchRows<10>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
-
 constexpr auto k3112Below30 = ComboRows(kSwitchRows<11>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
-
 constexpr auto k3112Below31 = ComboRows(kSwitchRows<10>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
-
 constexpr auto k3112Below33 =
     ComboRows(kSwitchRows<9>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity, kSwitchRows<3>, kEqualizer3Bits);
 
@@ -76,11 +67,8 @@ const ComboCase kCases3112[] = {
 // --- 0x3114 and 0x3116: by the firmware --------------------------------------------------
 
 constexpr auto k3114Below11 = ComboRows(kSwitchRows<10>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
-
 constexpr auto k3114Below30 = ComboRows(kSwitchRows<11>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
-
 constexpr auto k3114From30 = ComboRows(kSwitchRows<10>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
-
 const ComboCase kCases3114[] = {
     {{.firmware = BelowFirmware(1, 1)}, k3114Below11},
     {{.firmware = BetweenFirmware(1, 1, 3, 0)}, k3114Below30},

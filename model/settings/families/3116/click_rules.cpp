@@ -22,7 +22,6 @@ const ClickCase kCases3116[] = {
 
 // No rows: neither a help button nor a switch press does anything.
 const ClickCase kCases3130[] = {{{}, {}, OtherRows::Nothing, OtherRows::Nothing}};
-
 const ClickCase kCases3118[] = {{{}, kRules3118}};
 
 // 0x3136 stores Enable as a set bit, 0x3142 as a clear one.
@@ -64,11 +63,8 @@ constexpr ClickRule kRules3142[] = {kUnitLanguage,
                                     Smartphone(190)};
 
 const ClickCase kCases3800[] = {CaseWithoutRefresh({}, kRules3800)};
-
 const ClickCase kCases3136[] = {CaseWithoutRefresh({}, kRules3136)};
-
 const ClickCase kCases3142[] = {CaseWithoutRefresh({}, kRules3142)};
-
 const ClickGroup kGroups[] = {
     {{0x3116}, kCases3116}, {{0x3130}, kCases3130}, {{0x3118}, kCases3118},
     {{0x3800}, kCases3800}, {{0x3136}, kCases3136}, {{0x3142}, kCases3142},

@@ -11,20 +11,14 @@ constexpr auto kRules3800 =
               ComboRule{{"g_textMeshVoxSensitivity"}, SETTING(VeilmixSensitivityW1At7To9), kMinusOne});
 
 const ComboCase kCases3800[] = {{{}, kRules3800}};
-
 constexpr auto kRules3118 = ComboRows(kUnitLanguage, kSwitchRows<6>, kVox, kSwitchRows<1>, kSensitivity);
-
 constexpr auto kRules3136 = ComboRows(kUnitLanguage, kSwitchRows<4>, kSensitivity);
-
 constexpr auto kRules3142 = ComboRows(
     kUnitLanguage, kSwitchRows<3>, ComboRule{{"g_textMicSensitivity"}, SETTING(VeilmixSensitivityW1At7To9), kMinusOne});
 
 const ComboCase kCases3118[] = {{{}, kRules3118}};
-
 const ComboCase kCases3136[] = {{{}, kRules3136}};
-
 const ComboCase kCases3142[] = {{{}, kRules3142}};
-
 constexpr auto k3116Below20 =
     ComboRows(kUnitLanguage, kSwitchRows<11>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
 

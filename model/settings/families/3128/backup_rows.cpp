@@ -19,9 +19,7 @@ constexpr BackupRow kRows3128[] = {kChannelSetting, kVoicePromptBitRow, kSideton
                                    kFmGuideBitRow};
 
 constexpr BackupTable kTable3128State4{"0x3128, device state 4", std::span(kRows3128).first(4)};
-
 constexpr BackupTable kTable3128{"0x3128", kRows3128};
-
 const BackupCase kCases3128[] = {
     {{.states = kDeviceState4}, &kTable3128State4},
     {{.states = kOtherDeviceStates}, &kTable3128},
@@ -30,28 +28,22 @@ const BackupCase kCases3128[] = {
 // 0x3124, 0x3126 and 0x3144: the unit language first; device state 4 drops the FM
 // Station Guide. 0x3152 never shows it.
 constexpr BackupRow kRows3124State4[] = {kUnitLanguageW3, kVoicePromptBitRow, kSidetoneBitRow, kVoiceCommandBitRow};
-
 constexpr BackupRow kRows3124[] = {kUnitLanguageW3, kVoicePromptBitRow, kSidetoneBitRow, kFmGuideBitRow,
                                    kVoiceCommandBitRow};
 
 constexpr BackupTable kTable3124State4{"0x3124, device state 4, 0x3152", kRows3124State4};
-
 constexpr BackupTable kTable3124{"0x3124", kRows3124};
-
 const BackupCase kCases3124[] = {
     {{.states = kDeviceState4}, &kTable3124State4},
     {{.states = kOtherDeviceStates}, &kTable3124},
 };
 
 const BackupCase kCases3152[] = {{{}, &kTable3124State4}};
-
 constexpr BackupRow kRows3150[] = {
     {{"g_textUnitLanguage"}, Language(SETTING(DeviceLanguageW1At4To7))}, kVoicePromptBitRow, kFmGuideBitRow};
 
 constexpr BackupTable kTable3150{"0x3150", kRows3150};
-
 const BackupCase kCases3150[] = {{{}, &kTable3150}};
-
 const BackupGroup kGroups[] = {
     {1, {0x3128}, kCases3128}, {1, {0x3124, 0x3126}, kCases3124}, {1, {0x3152}, kCases3152},
     {1, {0x3144}, kCases3124}, {1, {0x3150}, kCases3150},

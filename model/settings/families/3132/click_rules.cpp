@@ -11,7 +11,6 @@ using namespace bit_clicks;
 // always the equaliser wording; from 1.4 the volume wording, except while
 // the working copy's speaker code is 1.
 constexpr HelpChoice kBoostWithEqualizerHelp{kSpeakerCodeW4, 1, "HelpTextAudioBoostWithEqualizer"};
-
 constexpr ClickRule kAudioBoostWithEqualizer{"HelpTextAudioBoostWithEqualizer", 150,
                                              SwitchAt(kAudioBoostBit, Sense::OffWhenSet)};
 
@@ -34,17 +33,11 @@ consteval auto LayoutC(ClickRule audioBoost) {
 }
 
 constexpr auto kRules3210B = LayoutB(kAudioBoost);
-
 constexpr auto kRules3210C = LayoutC(kAudioBoost);
-
 constexpr auto kRules3134BBelow14 = LayoutB(kAudioBoostWithEqualizer);
-
 constexpr auto kRules3134BFrom14 = LayoutB(kAudioBoostVolume);
-
 constexpr auto kRules3134CBelow14 = LayoutC(kAudioBoostWithEqualizer);
-
 constexpr auto kRules3134CFrom14 = LayoutC(kAudioBoostVolume);
-
 const ClickCase kCases3134[] = {
     {{.firmware = BelowFirmware(1, 1)}, kRulesA},
     {{.firmware = BetweenFirmware(1, 1, 1, 4), .accessories = kStandardCodes}, kRules3134BBelow14},

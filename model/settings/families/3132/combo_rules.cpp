@@ -17,7 +17,6 @@ const ComboCase kCases3210[] = {
 // Audio Boost.
 
 constexpr Effect kSpeakersA[] = {RebuildRows({SETTING(AudioEqualizerW3At11To14), kAudioBoostBit})};
-
 constexpr auto k3132Below11 =
     ComboRows(kHeadsetLanguageW3, kEqualizer4Bits, kSwitchRows<9>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
 

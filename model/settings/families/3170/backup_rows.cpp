@@ -27,15 +27,10 @@ constexpr auto kRows3170 =
     Rows3170({{"g_textHeadsetLanguage"}, ChoiceOf(WordBits(3, 0, 4), kLanguagesOf3170, kFirstLanguage)}, kEqualizer);
 
 constexpr BackupTable kTable3170{"0x3170", kRows3170};
-
 const BackupCase kCases3170[] = {{{}, &kTable3170}};
-
 constexpr auto kRows3264 = Rows3134(kHeadsetLanguageW3, kEqualizerMusic);
-
 constexpr BackupTable kTable3264{"0x3264", kRows3264};
-
 const BackupCase kCases3264[] = {{{}, &kTable3264}};
-
 const BackupGroup kGroups[] = {
     {2, {0x3170}, kCases3170},
     {2, {0x3264}, kCases3264},

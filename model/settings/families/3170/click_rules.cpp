@@ -39,11 +39,8 @@ constexpr ClickRule kRules3170[] = {kHeadsetLanguageWithVoiceCommand,
                                     kReachOut};
 
 const ClickCase kCases321D[] = {{{}, kRules321D}};
-
 const ClickCase kCases3170[] = {{{}, kRules3170}};
-
 const ClickCase kCases3264[] = {{{}, std::span(kMusicPresetHeadsetRules).first(17)}};
-
 const ClickGroup kGroups[] = {
     {{0x321D}, kCases321D},
     {{0x3170}, kCases3170},

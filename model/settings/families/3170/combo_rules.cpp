@@ -7,9 +7,7 @@ namespace {
 using namespace shared_combos;
 
 constexpr auto kRules321D = ComboRows(kHeadsetLanguageW3, kEqualizer4Bits, kSwitchRows<8>, kVox);
-
 const ComboCase kCases321D[] = {{{}, kRules321D}};
-
 const ComboGroup kGroups[] = {
     {{0x321D}, kCases321D},
     {{0x3264}, kCases3232},

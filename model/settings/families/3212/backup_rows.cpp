@@ -13,11 +13,8 @@ namespace {
 using namespace shared_backup_rows;
 
 constexpr auto kRows3215 = Rows3211(kEqualizer);
-
 constexpr BackupTable kTable3215{"0x3215", kRows3215};
-
 const BackupCase kCases3215[] = {{{}, &kTable3215}};
-
 const BackupGroup kGroups[] = {
     {2, {0x3212, 0x3216, 0x321A, 0x3219}, kCases3212},
     {2, {0x3221}, kCases3223},

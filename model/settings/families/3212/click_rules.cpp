@@ -12,7 +12,6 @@ using namespace bit_clicks;
 // The mix locks HD Intercom while it is on, and with no HD Voice row it
 // turns HD Intercom off alone.
 constexpr Effect kHdIntercomOff[] = {Write(kHdIntercomBit, 0), kRebuild};
-
 constexpr Effect kMixLocksAndTurnsHdIntercomOff[] = {Relock({kHdIntercomBit}),
                                                      If(When(kIntercomMixBit, Test::NonZero), {}, kHdIntercomOff)};
 
@@ -104,14 +103,12 @@ constexpr ClickRule kRules3221[] = {kHeadsetLanguageWithVoiceCommand,
                                     kSensitivityWithRadio};
 
 const ClickCase kCases3215[] = {{{}, kRules3215}};
-
 const ClickCase kCases3212[] = {
     {{.accessories = kStandardCodes}, kRules3212A},
     {{.accessories = kPartnerCodes}, kRules3212B},
 };
 
 const ClickCase kCases3221[] = {{{}, kRules3221}};
-
 const ClickGroup kGroups[] = {
     {{0x3215}, kCases3215},
     {{0x3212, 0x321A, 0x3216, 0x3219}, kCases3212},

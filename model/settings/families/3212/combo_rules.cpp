@@ -15,9 +15,7 @@ constexpr auto kRules3221 = ComboRows(kHeadsetLanguageW3, kSwitchRows<1>, Speake
                                       kSwitchRows<11>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
 
 const ComboCase kCases3215[] = {{{}, kRules3215}};
-
 const ComboCase kCases3221[] = {{{}, kRules3221}};
-
 const ComboCase kCases3212[] = {
     {{.accessories = kStandardCodes}, ElevenSwitches::kWithout},
     {{.accessories = kPartnerCodes}, ElevenSwitches::kWith},

@@ -41,7 +41,6 @@ constexpr auto kRules3217B =
     JoinRows(kHeadsetLanguageFirst, kPartnerAccessories, kVoxToHdVoice, kPromptToSensitivity, kReachOutLast);
 
 const ClickCase kCases3223[] = {{{}, kRules3223}};
-
 const ClickCase kCases3214[] = {
     {{.accessories = kStandardCodes}, kRules3214A},
     {{.accessories = kPartnerCodes}, kRules3214B},

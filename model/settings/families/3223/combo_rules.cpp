@@ -10,7 +10,6 @@ constexpr auto kRules3223 = ComboRows(kHeadsetLanguageW3, Speakers(kRebuildEqual
                                       kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
 
 const ComboCase kCases3223[] = {{{}, kRules3223}};
-
 const ComboCase kCases3214[] = {
     {{.accessories = kStandardCodes}, NineSwitches::kWithout},
     {{.accessories = kPartnerCodes}, NineSwitches::kWith},

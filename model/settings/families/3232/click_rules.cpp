@@ -56,15 +56,10 @@ constexpr ClickRule kRules3148[] = {kUnitLanguage,
                                     kReachOut};
 
 const ClickCase kCases3232[] = {{{}, kMusicPresetHeadsetRules}};
-
 const ClickCase kCases3162[] = {{{}, kRules3162}};
-
 const ClickCase kCases3260[] = {{{}, kRules3260}};
-
 const ClickCase kCases3156[] = {{{}, kRules3156}};
-
 const ClickCase kCases3148[] = {{{}, kRules3148}};
-
 const ClickGroup kGroups[] = {
     {{0x3232, 0x3233}, kCases3232},         {{0x3162, 0x3900}, kCases3162}, {{0x3260}, kCases3260},
     {{0x3156, 0x3240, 0x3213}, kCases3156}, {{0x3148, 0x3154}, kCases3148},

@@ -11,12 +11,10 @@ constexpr auto kRules3260 =
     ComboRows(kHeadsetLanguageW3, kEqualizer4Bits, kSwitchRows<8>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
 
 const ComboCase kCases3260[] = {{{}, kRules3260}};
-
 constexpr auto kRules3148 =
     ComboRows(kUnitLanguage, kEqualizer4Bits, kSwitchRows<11>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
 
 const ComboCase kCases3148[] = {{{}, kRules3148}};
-
 const ComboGroup kGroups[] = {
     {{0x3232, 0x3233}, kCases3232},
     {{0x3260}, kCases3260},

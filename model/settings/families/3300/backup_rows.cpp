@@ -30,17 +30,11 @@ constexpr std::array<BackupRow, 11> Rows3340(Pos language, std::span<const Backu
 }
 
 constexpr auto kRows3340Set0 = Rows3340(kLanguageW1At0To3, kLanguagesWithoutRussianCodes);
-
 constexpr auto kRows3340Set1 = Rows3340(WordBits(1, 0, 4), kLanguagesNordicWithEnglishCodes);
-
 constexpr auto kRows3340Other = Rows3340(WordBits(1, 0, 4), kLanguagesNordicWithRussianCodes);
-
 constexpr BackupTable kTable3340Set0{"0x3340, language set 0", kRows3340Set0};
-
 constexpr BackupTable kTable3340Set1{"0x3340, language set 1", kRows3340Set1};
-
 constexpr BackupTable kTable3340Other{"0x3340, another language set", kRows3340Other};
-
 const BackupCase kCases3340[] = {
     {{.languageSets = kLanguageSet0}, &kTable3340Set0, true},
     {{.languageSets = kLanguageSet1}, &kTable3340Set1, true},
@@ -51,7 +45,6 @@ constexpr BackupRow kRows3400[] = {kVoxPhone,   kVoxIntercom,       kAudioMix,  
                                    kHdIntercom, kHeadsetLanguageW1, kVoicePrompt, kAdvancedFeaturesBitRow};
 
 constexpr BackupTable kTable3400{"0x3400", kRows3400};
-
 const BackupCase kCases3400[] = {{{}, &kTable3400}};
 
 // --- 0x3300 ------------------------------------------------------------------------------
@@ -61,9 +54,7 @@ constexpr BackupRow kRows3300[] = {kUnitLanguageW1, kEqualizerW1,       kVoxPhon
                                    kVoicePrompt,    kSidetone,          kNoiseReduction};
 
 constexpr BackupTable k3300{"0x3300", kRows3300};
-
 const BackupCase kCases3300[] = {{{}, &k3300}};
-
 const BackupGroup kGroups[] = {
     // 0x3340's group and 0x3400 have a speed-dial sub-page too: its numbers show in
     // the page's fixed texts, not here.

@@ -17,7 +17,6 @@ constexpr ClickRule kRules3400[] = {kEqualizer,  kVoxPhone, kHdVoice, kHdInterco
 
 // The HD speaker accessory (on while w1 bit 13 is set) unlocks the equaliser.
 constexpr Effect kHdSpeakerUnlocksEqualizer[] = {Relock({SETTING(AudioEqualizerW1At5To8)})};
-
 constexpr ClickRule kRules3420[] = {
     {"HelpTextHdSpeakerAccessory", 180, SwitchAt(kHdSpeakerW1Bit13), kHdSpeakerUnlocksEqualizer},
     kEqualizer,
@@ -38,17 +37,13 @@ constexpr ClickRule kRules3341[] = {kEqualizer,      kVoxPhone,
                                     kVoicePrompt,    bits::kAdvancedFeatures};
 
 const ClickCase kCases3400[] = {{{}, kRules3400}};
-
 const ClickCase kCases3420[] = {{{}, kRules3420}};
-
 const ClickCase kCases3341[] = {{{}, kRules3341}};
-
 constexpr ClickRule kRules3300[] = {kUnitLanguage,   kEqualizer, kVoxPhone,   kVoxIntercom, AudioMix(kAudioMixLocks),
                                     kSourcePriority, kHdVoice,   kHdIntercom, kVoicePrompt, kSidetone,
                                     kNoiseReduction};
 
 const ClickCase kCases3300[] = {{{}, kRules3300}};
-
 const ClickGroup kGroups[] = {
     {{0x3400}, kCases3400}, {{0x3420, 0x3430}, kCases3420}, {{0x3340}, kCases3420},
     {{0x3341}, kCases3341}, {{0x3300}, kCases3300},

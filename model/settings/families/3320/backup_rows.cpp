@@ -42,30 +42,19 @@ constexpr std::array<BackupRow, 17> Rows3310(BackupRow language) {
 }
 
 constexpr auto kRows3310Set0 = Rows3310(UnitLanguage(kLanguageW3At0To3, kLanguagesWithoutRussianCodes));
-
 constexpr auto kRows3310Set1 = Rows3310(UnitLanguage(WordBits(3, 0, 4), kLanguagesNordicWithEnglishCodes));
-
 constexpr auto kRows3310Other = Rows3310(UnitLanguage(WordBits(3, 0, 4), kLanguagesNordicWithRussianCodes));
 
 // 0x3320: without the HD speaker accessory.
 constexpr auto kRows3320Set0 = Without(kRows3310Set0, 1);
-
 constexpr auto kRows3320Set1 = Without(kRows3310Set1, 1);
-
 constexpr auto kRows3320Other = Without(kRows3310Other, 1);
-
 constexpr BackupTable kTable3310Set0{"0x3310, language set 0", kRows3310Set0};
-
 constexpr BackupTable kTable3310Set1{"0x3310, language set 1", kRows3310Set1};
-
 constexpr BackupTable kTable3310Other{"0x3310, another language set", kRows3310Other};
-
 constexpr BackupTable kTable3320Set0{"0x3320, language set 0", kRows3320Set0};
-
 constexpr BackupTable kTable3320Set1{"0x3320, language set 1", kRows3320Set1};
-
 constexpr BackupTable kTable3320Other{"0x3320, another language set", kRows3320Other};
-
 const BackupCase kCases3310[] = {
     {{.languageSets = kLanguageSet0}, &kTable3310Set0, true},
     {{.languageSets = kLanguageSet1}, &kTable3310Set1, true},

@@ -9,7 +9,6 @@ using namespace bit_clicks;
 
 // The HD speaker accessory unlocks the equaliser (the row after it).
 constexpr Effect kHdSpeakerUnlocksEqualizer[] = {Relock({SETTING(AudioEqualizerW3At11To14)})};
-
 constexpr ClickRule kHdSpeakerW1{"HelpTextHdSpeakerAccessory", 180, SwitchAt(kHdSpeakerW1Bit13),
                                  kHdSpeakerUnlocksEqualizer};
 
@@ -27,11 +26,8 @@ constexpr ClickRule kRules3310[] = {kUnitLanguage,    kHdSpeakerW1,      kEquali
                                     kAdvancedFeatures};
 
 const ClickCase kCases3320[] = {{{}, kRules3320}};
-
 const ClickCase kCases3310[] = {{{}, kRules3310}};
-
 const ClickCase kCases3330[] = {{{}, kRules3310}};
-
 const ClickGroup kGroups[] = {
     {{0x3320}, kCases3320},
     {{0x3310}, kCases3310},

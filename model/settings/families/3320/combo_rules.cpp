@@ -13,9 +13,7 @@ constexpr auto kRules3320 =
     ComboRows(kUnitLanguage, kEqualizer4Bits, kSwitchRows<9>, kVox, kSmartVolume, kSwitchRows<1>, kSensitivity);
 
 const ComboCase kCases3310[] = {{{}, kRules3310}};
-
 const ComboCase kCases3320[] = {{{}, kRules3320}};
-
 const ComboGroup kGroups[] = {
     {{0x3310, 0x3330}, kCases3310},
     {{0x3320}, kCases3320},

@@ -31,11 +31,8 @@ constexpr ClickRule kRules3410[] = {kVoxPhone,
                                     kEqualizer};
 
 const ClickCase kCases3380[] = {{{}, kRules3380}};
-
 const ClickCase kCases3701[] = {{{}, kRules3701}};
-
 const ClickCase kCases3410[] = {{{}, kRules3410}};
-
 const ClickGroup kGroups[] = {
     {{0x3380}, kCases3380}, {{0x3701}, kCases3701},         {{0x3410}, kCases3410},
     {{0x3370}, kCases5441}, {{0x3350, 0x3360}, kCases3380},

@@ -13,13 +13,9 @@ constexpr auto kRules3410 = ComboRows(kSwitchRows<3>, kSourcePriority, kSwitchRo
                                       kSwitchRows<3>, kVoxW1At9, kEqualizerW1);
 
 constexpr auto kRules3701 = ComboRows(kSwitchRows<3>, kSourcePriority, kSwitchRows<4>, kVoxW1At9);
-
 const ComboCase kCases3350[] = {{{}, kRules3350}};
-
 const ComboCase kCases3410[] = {{{}, kRules3410}};
-
 const ComboCase kCases3701[] = {{{}, kRules3701}};
-
 const ComboGroup kGroups[] = {
     {{0x3350, 0x3360, 0x3380}, kCases3350},
     {{0x3370}, kCases3370},

@@ -13,27 +13,18 @@ constexpr auto kVolumeSteps = Codes(shared_rows::kDigits, 8);
 
 // The stored channel number itself.
 constexpr BackupRow kChannel{{"g_textChannel"}, Number(SETTING(Word0), kAsIs)};
-
 constexpr BackupRow kVolume{{"g_textVolume"}, ChoiceOf(SETTING(VolumeW1), kVolumeSteps, shared_rows::kDigits[2])};
 
 // --- the channel units: no rows below the firmware each names ---------------------------------
 
 constexpr BackupRow kRowsChannelVolume[] = {kChannel, kVolume};
-
 constexpr BackupRow kRowsChannel[] = {kChannel};
-
 constexpr BackupTable kTableChannelVolume{"channel and volume", kRowsChannelVolume};
-
 constexpr BackupTable kTableChannel{"channel", kRowsChannel};
-
 const BackupCase kCases3560[] = {{{.firmware = FromFirmware(1, 1)}, &kTableChannelVolume}};
-
 const BackupCase kCases3570[] = {{{.firmware = FromFirmware(1, 1)}, &kTableChannel}};
-
 const BackupCase kCases3500[] = {{{.firmware = FromFirmware(2, 2)}, &kTableChannel}};
-
 const BackupCase kCases3540[] = {{{}, &kTableChannel}};
-
 const BackupGroup kGroups[] = {
     {1, {0x3560}, kCases3560},
     {1, {0x3570}, kCases3570},

@@ -10,9 +10,7 @@ using namespace field_clicks;
 // The channel units' rows (channel, volume, microphone sensitivity, as far
 // as the firmware shows them) are choices without help.
 constexpr ClickRule kRulesChannelUnits[] = {{"", 0, kCombo}, {"", 0, kCombo}, {"", 0, kCombo}};
-
 const ClickCase kCasesChannelUnits[] = {{{}, kRulesChannelUnits, OtherRows::Nothing, OtherRows::Nothing}};
-
 const ClickGroup kGroups[] = {
     {{0x3560, 0x3570}, kCasesChannelUnits},
 };

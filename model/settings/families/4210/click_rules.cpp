@@ -12,7 +12,6 @@ constexpr ClickRule kMotion{"HelpTextMotionSensorSensitivity", 170, kCombo};
 // The HD speaker accessory switches between Audio Boost and the equaliser;
 // turned on, it turns Audio Boost off.
 constexpr Effect kBoostOff[] = {Write(kAudioBoostBitW2, 0), RecreateAudioBoost(kAudioBoostBitW2)};
-
 constexpr Effect kHdSpeakerEffects[] = {
     Relock({kAudioBoostBitW2}), Relock({SETTING(AudioEqualizerW4At12To14)}),
     If(When(kAudioBoostBitW2, Test::NonZero), When(kHdSpeakerBitW4, Test::NonZero), kBoostOff)};
@@ -22,9 +21,7 @@ constexpr ClickRule HdSpeaker(std::span<const Effect> effects) {
 }
 
 constexpr ClickRule kRulesA[] = {kVoxPhone, kSidetone, AudioMix(kAudioMixLocks), kSensitivity};
-
 constexpr ClickRule kRulesB[] = {kVoxPhone, kSidetone, kMotion, AudioMix(kAudioMixLocks), kSensitivity, kNavigation};
-
 constexpr ClickRule kRulesC[] = {AudioMix(kAudioMixLocks),
                                  kSensitivity,
                                  kNavigation,

@@ -5,30 +5,21 @@ namespace family_4210 {
 namespace {
 
 constexpr ComboRule kSensitivity{{"g_textBackgroundAudioSensitivity"}, SETTING(Word0), kTenMinus};
-
 constexpr ComboRule kMotion{{"g_textMotionSensorSensitivity"}, SETTING(MotionSensorSensitivityW3), kMinusOne};
-
 constexpr ComboRule kSmartVolume{{"g_textSmartVolumeControl"}, SETTING(SmartVolumeW2At1To4), kAsIs};
-
 constexpr ComboRule kEqualizer{{"g_textAudioEqualizer"}, SETTING(AudioEqualizerW4At12To14), kAsIs};
 
 // The speakers choose between Audio Boost and the equaliser.
 constexpr Effect kSpeakersRows[] = {Relock({kAudioBoostBitW2, SETTING(AudioEqualizerW4At12To14)})};
-
 constexpr auto kBelow11 = ComboRows(kSwitchRows<3>, kSensitivity);
-
 constexpr auto kBelow12 = ComboRows(kSwitchRows<2>, kMotion, kSwitchRows<1>, kSensitivity);
-
 constexpr auto kBelow15 = ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<2>, kMotion);
-
 constexpr auto kVariant1Below25 = ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<2>, kSmartVolume, kMotion);
-
 constexpr auto kVariant1From25 =
     ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<1>, kSmartVolume, kMotion, kSwitchRows<8>,
               ComboRule{{"g_textSpeakers"}, SETTING(SpeakerAccessoryW4At10To11), kAsIs, kSpeakersRows}, kEqualizer);
 
 constexpr auto kBelowFull203 = ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<2>, kSmartVolume, kMotion);
-
 constexpr auto kBelow22 =
     ComboRows(kSwitchRows<1>, kSensitivity, kSwitchRows<1>, kSmartVolume, kMotion, kSwitchRows<9>, kEqualizer);
 
@@ -46,7 +37,6 @@ constexpr auto kOtherProbes =
 
 // From 2.2 the variants other than 1 split by the device states.
 constexpr Cond kFrom22{.firmware = FromFirmware(2, 2), .variants = kOtherVariants};
-
 const ComboCase kCases[] = {
     {{.firmware = BelowFirmware(1, 1)}, kBelow11},
     {{.firmware = BetweenFirmware(1, 1, 1, 2)}, kBelow12},

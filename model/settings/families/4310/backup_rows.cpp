@@ -10,9 +10,7 @@ namespace {
 using namespace shared_backup_rows;
 
 constexpr BackupRow kVolumeManagement{{"g_textBackgroundAudioVolumeManagement"}, OnOff(SETTING(Word2Bit9))};
-
 constexpr BackupRow kVoiceCommand{{"g_textVoiceCommand"}, OnOff(SETTING(VoiceCommandW2At0))};
-
 constexpr BackupRow kWhiteLed{{"g_textWhiteLedAlwaysOn"}, OnOff(SETTING(Word4Bit15))};
 
 // --- the 0x43xx to 0x46xx family and 0x2030 ---------------------------------------------
@@ -27,17 +25,11 @@ constexpr BackupRow kRows4410[] = {kAudioMixW2,    kSensitivity,  kVolumeManagem
 
 // 0x4310: the rows of 0x4610 without the white LED.
 constexpr BackupTable k4310{"0x4310", std::span(kRows4610).first(13)};
-
 constexpr BackupTable k4610{"0x4610", kRows4610};
-
 constexpr BackupTable k4410{"0x4410", kRows4410};
-
 const BackupCase kCases4310[] = {{{}, &k4310}};
-
 const BackupCase kCases4610[] = {{{}, &k4610}};
-
 const BackupCase kCases4410[] = {{{}, &k4410}};
-
 const BackupGroup kGroups[] = {
     {1, {0x4310, 0x4350, 0x4330}, kCases4310},
     {1, {0x4510}, kCases4310},

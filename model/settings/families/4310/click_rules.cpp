@@ -18,24 +18,16 @@ constexpr std::array kMixToSmartVolume{AudioMix(kAudioMixLocks), kSensitivity,
                                        shared_clicks::VolumeManagement(SETTING(Word2Bit9)), kAudioBoost, kSmartVolume};
 
 constexpr std::array kVoxPhoneRule{kVoxPhone};
-
 constexpr std::array kHdIntercomToCommand{kHdIntercom, kEightWay,       kVoicePrompt, kFmGuide,
                                           kSidetone,   kNoiseReduction, kVoiceCommand};
 
 constexpr std::array kWhiteLed{ClickRule{"HelpTextWhiteLedAlwaysOn", 180, SwitchAt(SETTING(Word4Bit15))}};
-
 constexpr auto kRules4310 = JoinRows(kMixToSmartVolume, kVoxPhoneRule, kHdIntercomToCommand);
-
 constexpr auto kRules4610 = JoinRows(kRules4310, kWhiteLed);
-
 constexpr auto kRules4410 = JoinRows(kMixToSmartVolume, kHdIntercomToCommand);
-
 const ClickCase kCases4310[] = {{{}, kRules4310}};
-
 const ClickCase kCases4610[] = {{{}, kRules4610}};
-
 const ClickCase kCases4410[] = {{{}, kRules4410}};
-
 const ClickGroup kGroups[] = {
     {{0x4310, 0x4350, 0x4330}, kCases4310},
     {{0x4510}, kCases4310},

@@ -12,7 +12,6 @@ constexpr auto kRules2030 =
               kSwitchRows<2>, ComboRule{{"g_textSmartVolumeControl"}, SETTING(SmartVolumeW2At1To4), kAsIs});
 
 const ComboCase kCases2030[] = {{{}, kRules2030}};
-
 const ComboGroup kGroups[] = {
     {{0x2030, 0x4310, 0x4330, 0x4350, 0x4410, 0x4430, 0x4510, 0x4530, 0x4610}, kCases2030},
 };

@@ -30,13 +30,9 @@ constexpr BackupRow kRows5416Oldest[] = {kAudioBoostW18,     kSmartVolumeW16, kV
                                          kFmGuideW21,        kSidetone,       kNoiseReduction};
 
 constexpr BackupTable k54All{"13 rows", kRows54All};
-
 constexpr BackupTable k54WithoutHdVoice{"12 rows without HD Voice", kRows54WithoutHdVoice};
-
 constexpr BackupTable k54WithoutGuide{"12 rows without the FM Station Guide", kRows54WithoutGuide};
-
 constexpr BackupTable k5416Oldest{"11 rows", kRows5416Oldest};
-
 const BackupCase kCases5412[] = {
     {{.firmware = BelowFirmware(1, 1)}, &k54WithoutHdVoice},
     {{.firmware = BetweenFirmware(1, 1, 1, 2)}, &k54All},
@@ -50,7 +46,6 @@ const BackupCase kCases5414[] = {
 };
 
 const BackupCase kCases5420[] = {{{}, &k54All}};
-
 const BackupCase kCases5418[] = {
     {{.states = kDeviceState4}, &k54WithoutGuide},
     {{.states = kOtherDeviceStates}, &k54All},
@@ -75,11 +70,8 @@ constexpr BackupRow kRows5410From20[] = {kAudioBoostW18,     kSmartVolumeW16,   
                                          kVoxSensitivityW14, kVoicePrompt,       kSidetone, kNoiseReduction};
 
 constexpr BackupTable k5410Below11{"below 1.1", kRows5410Below11};
-
 constexpr BackupTable k5410From11{"from 1.1 below 2.0", kRows5410From11};
-
 constexpr BackupTable k5410From20{"from 2.0", kRows5410From20};
-
 const BackupCase kCases5410[] = {
     {{.firmware = BelowFirmware(1, 1)}, &k5410Below11},
     {{.firmware = BetweenFirmware(1, 1, 2, 0)}, &k5410From11},

@@ -68,7 +68,6 @@ const ClickCase kCases5414[] = {
 };
 
 const ClickCase kCases5420[] = {CaseWithoutRefresh({}, kRulesThreeLocked)};
-
 const ClickCase kCases5418[] = {
     CaseWithoutRefresh({.states = kDeviceState4}, kRulesThreeLockedState4),
     CaseWithoutRefresh({.states = kOtherDeviceStates}, kRulesThreeLocked),

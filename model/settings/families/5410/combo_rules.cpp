@@ -17,9 +17,7 @@ const ComboCase kCases5418[] = {{{}, kRules5418}};
 // --- families by the firmware ---------------------------------------------------------
 
 constexpr auto k5410Below11 = ComboRows(kSwitchRows<1>, kSmartVolumeW16, kSwitchRows<2>, kVoxW14);
-
 constexpr auto k5410Below20 = ComboRows(kSwitchRows<1>, kSmartVolumeW16, kSwitchRows<3>, kVoxW14);
-
 constexpr auto k5410From20 =
     ComboRows(kSwitchRows<1>, kSmartVolumeW16, kSwitchRows<3>, kSourcePriority, kSwitchRows<2>, kVoxW14);
 

@@ -21,18 +21,13 @@ constexpr BackupRow kRows5424[] = {
     kVoicePrompt,       kFmGuideW21,    kSidetone,   kNoiseReduction};
 
 constexpr BackupTable k5424E{"E", kRows5424State4};
-
 constexpr BackupTable k5424F{"F", kRows5424};
 
 // 0x5426: the same without the unit language.
 constexpr BackupTable k5426E{"E", std::span(kRows5424State4).subspan(1)};
-
 constexpr BackupTable k5426F{"F", std::span(kRows5424).subspan(1)};
-
 const BackupCase kCases5424[] = {{{.states = kDeviceState4}, &k5424E}, {{.states = kOtherDeviceStates}, &k5424F}};
-
 const BackupCase kCases5426[] = {{{.states = kDeviceState4}, &k5426E}, {{.states = kOtherDeviceStates}, &k5426F}};
-
 const BackupGroup kGroups[] = {
     {1, {0x5424, 0x5434, 0x5430, 0x5432, 0x5428}, kCases5424},
     {1, {0x5426}, kCases5426},

@@ -17,7 +17,6 @@ constexpr ClickRule kRules5426[] = {kBoost,          kVoxPhone,    kVoxIntercom,
                                     kNoiseReduction};
 
 const ClickCase kCases5426[] = {{{.states = kDeviceState4}, kRules5426State4}, {{}, kRules5426}};
-
 constexpr ClickRule kRules5424P[] = {
     kUnitLanguage,   kBoost,    kVoxPhone,      kVoxIntercom,    AudioMix(kAudioMixLocks),
     kSourcePriority, kHdVoice,  kHdIntercom,    kVoxSensitivity, kSmartVolume,

@@ -11,11 +11,8 @@ constexpr auto kRules5424 =
     ComboRows(kUnitLanguageW1, kSwitchRows<4>, kSourcePriority, kSwitchRows<2>, kVoxW14, kSmartVolumeW16);
 
 constexpr auto kRules5426 = ComboRows(kSwitchRows<4>, kSourcePriority, kSwitchRows<2>, kVoxW14, kSmartVolumeW16);
-
 const ComboCase kCases5424[] = {{{}, kRules5424}};
-
 const ComboCase kCases5426[] = {{{}, kRules5426}};
-
 const ComboGroup kGroups[] = {
     {{0x5424, 0x5428, 0x5430, 0x5432, 0x5434}, kCases5424},
     {{0x5426}, kCases5426},

@@ -13,15 +13,10 @@ using namespace shared_backup_rows;
 
 // The grid's camera option lists, so that both show a setting by the same names.
 constexpr auto kShotCodes = Codes(shared_rows::kShots);
-
 constexpr auto kVideoModeCodes = Codes(shared_rows::kVideoModes);
-
 constexpr auto kResolutionCodes = Codes(shared_rows::kResolutions);
-
 constexpr auto kTimelapseCodes = Codes(shared_rows::kTimelapseIntervals);
-
 constexpr auto kMinuteCodes = Codes(shared_rows::kMinutes);
-
 constexpr auto kLowMediumHighCodes = Codes(shared_rows::kLowMediumHigh);
 
 // A choice whose first `named` codes show their own text and every other
@@ -40,7 +35,6 @@ constexpr BackupRow kPhotoMode{{"g_textPhotoMode"}, FirstThenOther(SETTING(Photo
 // branch reads its own word, so that the archive's presence of that word
 // decides; code 3 reads as 0, as the accessor reads it.
 constexpr BackupRow kVideoModeOfTwo{{"g_textVideoMode"}, FirstThenOther(WordBit(10, 1), kVideoModeCodes, 1)};
-
 constexpr BackupRow kVideoModeOfThree{{"g_textVideoMode"},
                                       ChoiceOf(WordBits(12, 6, 2), kVideoModeCodes, kVideoModeCodes[0].text)};
 
@@ -60,17 +54,11 @@ constexpr BackupRow kMicGain{{"g_textVideoMicGain"},
                              FirstThenOther(SETTING(VideoMicGainW12At4To5), kLowMediumHighCodes, 2)};
 
 constexpr BackupRow kDateCaption{{"g_textDateCaption"}, OnOff(SETTING(DateCaptionW10At5))};
-
 constexpr BackupRow kSoundRecording{{"g_textSpeakerSoundRecording"}, OnOff(SETTING(SoundRecordingW10At6))};
-
 constexpr BackupRow kRecordMusic{{"g_textSubRowMusic"}, OnOff(SETTING(RecordMusicW10At8))};
-
 constexpr BackupRow kRecordFmRadio{{"g_textSubRowFmRadio"}, OnOff(SETTING(RecordFmRadioW10At9))};
-
 constexpr BackupRow kRecordIntercom{{"g_textSubRowIntercom"}, OnOff(SETTING(RecordIntercomW10At10))};
-
 constexpr BackupRow kRecordPhone{{"g_textSubRowPhone"}, OnOff(SETTING(RecordPhoneW10At11))};
-
 constexpr BackupRow kCameraSleep{{"g_textAutoCameraSleep"}, OnOff(SETTING(AutoCameraSleepW10At7))};
 
 // --- 0x5510: the audio rows, then the camera rows ---------------------------------------------
@@ -99,13 +87,9 @@ constexpr BackupRow kRows5510From30[] = {
     kRecordFmRadio, kRecordIntercom, kRecordPhone, kCameraSleep};
 
 constexpr BackupTable k5510Below20{"below 2.0", kRows5510Below20};
-
 constexpr BackupTable k5510From20{"from 2.0", kRows5510From20};
-
 constexpr BackupTable k5510From22{"from 2.2", kRows5510From22};
-
 constexpr BackupTable k5510From30{"from 3.0", kRows5510From30};
-
 const BackupCase kCases5510[] = {
     {{.firmware = BelowFirmware(2, 0)}, &k5510Below20},
     {{.firmware = BetweenFirmware(2, 0, 2, 2)}, &k5510From20},

@@ -14,17 +14,11 @@ constexpr ClickRule kPhotoMode{"HelpTextPhotoMode", 170, kCombo};
 constexpr ClickRule VideoMode(int height) { return {"HelpTextVideoMode", height, kCombo}; }
 
 constexpr ClickRule kVideoResolution{"HelpTextVideoResolution", 160, kCombo};
-
 constexpr ClickRule kTimelapse{"HelpTextTimelapseInterval", 160, kCombo};
-
 constexpr ClickRule kTagging{"HelpTextVideoTaggingInterval", 160, kCombo};
-
 constexpr ClickRule kLoopInterval{"HelpTextLoopRecordingInterval", 160, kCombo};
-
 constexpr ClickRule kMicGain{"HelpTextVideoMicGain", 160, kCombo};
-
 constexpr ClickRule kDateCaption{"HelpTextDateCaption", 170, SwitchAt(SETTING(DateCaptionW10At5))};
-
 constexpr ClickRule kCameraSleep{"HelpTextAutoCameraSleep", 200, SwitchAt(SETTING(AutoCameraSleepW10At7))};
 
 // Non-zero while none of the four sources (w10 bits 8 to 11) is on.
@@ -55,9 +49,7 @@ constexpr Effect kRecordingOff[] = {Write(kSoundRecording, 0), SetBox(kSoundReco
                                     Relock(kSourceRows)};
 
 constexpr Effect kLastSourceOff[] = {If(When(kNoSource, Test::NonZero), {}, kRecordingOff)};
-
 constexpr ClickRule kRecording{"HelpTextSpeakerSoundRecording", 190, SwitchAt(kSoundRecording), kSourcesFollow};
-
 constexpr ClickRule Source(int n) { return {"", 0, SwitchAt(kSources[n]), kLastSourceOff}; }
 
 constexpr ClickRule kRulesBelow20[] = {kBoost,     kVoxPhone,       kVoxIntercom, kVoicePrompt,   kHighQualityA2dp,

@@ -20,13 +20,9 @@ constexpr std::array kRecordingRows{
     ComboRule{{"g_textVideoMicGain"}, SETTING(VideoMicGainW12At4To5), kAsIs}};
 
 constexpr auto k5510Below20 = ComboRows(kSwitchRows<7>, kCameraRows);
-
 constexpr auto k5510Below22 = ComboRows(kSwitchRows<8>, kCameraRows, kRecordingRows);
-
 constexpr auto k5510Below30 = ComboRows(kSwitchRows<9>, kCameraRows, kRecordingRows);
-
 constexpr auto k5510From30 = ComboRows(kSwitchRows<4>, kSourcePriority, kSwitchRows<6>, kCameraRows, kRecordingRows);
-
 const ComboCase kCases5510[] = {{{.firmware = BelowFirmware(2, 0)}, k5510Below20},
                                 {{.firmware = BetweenFirmware(2, 0, 2, 2)}, k5510Below22},
                                 {{.firmware = BetweenFirmware(2, 2, 3, 0)}, k5510Below30},

@@ -19,7 +19,6 @@ constexpr BackupRow kRows6114[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom, kV
                                    kVoicePrompt,   kFmGuideW21, kSidetone,    kNoiseReduction};
 
 constexpr BackupTable k6114{"0x6114", kRows6114};
-
 const BackupCase kCases6114[] = {{{}, &k6114}};
 
 // --- 0x5520: by the archived firmware -------------------------------------------------
@@ -39,13 +38,9 @@ constexpr BackupRow kRows5520J[] = {kAudioBoostW18,     kVoxPhone,   kVoxInterco
                                     kVoicePrompt,       kFmGuideW21, kSidetone,    kNoiseReduction};
 
 constexpr BackupTable k5520G{"G", kRows5520G};
-
 constexpr BackupTable k5520H{"H", kRows5520H};
-
 constexpr BackupTable k5520I{"I", kRows5520I};
-
 constexpr BackupTable k5520J{"J", kRows5520J};
-
 const BackupCase kCases5520[] = {
     {{.firmware = BelowFirmware(1, 1)}, &k5520G},
     {{.firmware = BetweenFirmware(1, 1, 1, 3)}, &k5520H},

@@ -15,9 +15,7 @@ constexpr ClickRule kRules6114[] = {kBoost,       kVoxPhone, kVoxIntercom, kVoxS
                                     kVoicePrompt, kFmGuide,  kSidetone,    kNoiseReduction};
 
 const ClickCase kCases6112[] = {{{}, kRules6112}};
-
 const ClickCase kCases6114[] = {{{}, kRules6114}};
-
 constexpr ClickRule kRules5520A[] = {kBoost,       kVoxPhone,        kVoxIntercom, kVoxSensitivity,
                                      kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
 

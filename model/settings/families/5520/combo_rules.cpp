@@ -8,15 +8,10 @@ namespace {
 using namespace shared_combos;
 
 constexpr auto kRules6114 = ComboRows(kSwitchRows<3>, kVoxW14);
-
 const ComboCase kCases6114[] = {{{}, kRules6114}};
-
 constexpr auto k5520Below11 = ComboRows(kSwitchRows<3>, kVoxW14);
-
 constexpr auto k5520Below20 = ComboRows(kSwitchRows<4>, kVoxW14);
-
 constexpr auto k5520From20 = ComboRows(kSwitchRows<4>, kSourcePriority, kSwitchRows<2>, kVoxW14);
-
 const ComboCase kCases5520[] = {{{.firmware = BelowFirmware(1, 1)}, k5520Below11},
                                 {{.firmware = BetweenFirmware(1, 1, 2, 0)}, k5520Below20},
                                 {{.firmware = FromFirmware(2, 0)}, k5520From20}};

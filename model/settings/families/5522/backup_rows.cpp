@@ -12,18 +12,13 @@ using namespace shared_backup_rows;
 // --- 0x5524, 0x5536 and 0x5522 ----------------------------------------------------------
 
 constexpr BackupRow kRows5524Below11[] = {kAudioBoostW18, kVoicePrompt, kHighQualityA2dp, kNoiseReduction};
-
 constexpr BackupRow kRowsWithFmGuide[] = {kAudioBoostW18, kVoicePrompt, kFmGuideW21, kHighQualityA2dp, kNoiseReduction};
-
 constexpr BackupRow kRows5524From20[] = {kAudioBoostW18, kAudioMix,   kSourcePriorityW23, kHdVoice,
                                          kVoicePrompt,   kFmGuideW21, kNoiseReduction};
 
 constexpr BackupTable k5524Below11{"below 1.1", kRows5524Below11};
-
 constexpr BackupTable kWithFmGuide{"with the FM Station Guide", kRowsWithFmGuide};
-
 constexpr BackupTable k5524From20{"from 2.0", kRows5524From20};
-
 const BackupCase kCases5524[] = {
     {{.firmware = BelowFirmware(1, 1)}, &k5524Below11},
     {{.firmware = BetweenFirmware(1, 1, 2, 0)}, &kWithFmGuide},
@@ -35,19 +30,12 @@ const BackupCase kCases5536[] = {{{}, &kWithFmGuide}};
 // --- 0x3030 to 0x3060: device state 4 drops the FM Station Guide -------------------------
 
 constexpr BackupRow kRowsThree[] = {kVoicePrompt, kFmGuideW21, kNoiseReduction};
-
 constexpr BackupRow kRowsState4[] = {kVoicePrompt, kNoiseReduction};
-
 constexpr BackupTable kThree{"three rows", kRowsThree};
-
 constexpr BackupTable kTwoState4{"device state 4", kRowsState4};
-
 constexpr BackupTable k3050State4From14{"device state 4 from 1.4", std::span(kRowsThree).first(1)};
-
 constexpr BackupTable k3050From14{"from 1.4", std::span(kRowsThree).first(2)};
-
 const BackupCase kCases3030[] = {{{}, &kThree}};
-
 const BackupCase kCases3032[] = {
     {{.states = kDeviceState4}, &kTwoState4},
     {{.states = kOtherDeviceStates}, &kThree},

@@ -13,20 +13,14 @@ namespace bits = bit_clicks;
 // --- 0x5524, 0x5536, 0x5522 and the 0x3030 units ----------------------------------------
 
 constexpr ClickRule kRules5524Below11[] = {kBoost, kVoicePrompt, kHighQualityA2dp, kNoiseReduction};
-
 constexpr ClickRule kRulesWithFmGuide[] = {kBoost, kVoicePrompt, kFmGuide, kHighQualityA2dp, kNoiseReduction};
-
 constexpr ClickRule kRules5524From20[] = {kBoost,   AudioMix(kAudioMixLocks), kSourcePriority, kHdVoice, kVoicePrompt,
                                           kFmGuide, kNoiseReduction};
 
 constexpr ClickRule kRulesThree[] = {kVoicePrompt, kFmGuide, kNoiseReduction};
-
 constexpr ClickRule kRulesPromptAndNoiseReduction[] = {kVoicePrompt, kNoiseReduction};
-
 constexpr ClickRule kRulesPrompt[] = {kVoicePrompt};
-
 constexpr ClickRule kRulesPromptAndFmGuide[] = {kVoicePrompt, kFmGuide};
-
 const ClickCase kCases5524[] = {
     CaseWithoutRefresh({.firmware = BelowFirmware(1, 1)}, kRules5524Below11),
     CaseWithoutRefresh({.firmware = BetweenFirmware(1, 1, 2, 0)}, kRulesWithFmGuide),
@@ -34,9 +28,7 @@ const ClickCase kCases5524[] = {
 };
 
 const ClickCase kCasesWithFmGuide[] = {CaseWithoutRefresh({}, kRulesWithFmGuide)};
-
 const ClickCase kCasesThree[] = {CaseWithoutRefresh({}, kRulesThree)};
-
 const ClickCase kCases3032[] = {
     CaseWithoutRefresh({.states = kDeviceState4}, kRulesPromptAndNoiseReduction),
     CaseWithoutRefresh({.states = kOtherDeviceStates}, kRulesThree),

@@ -18,7 +18,6 @@ constexpr BackupRow kRows5720[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom,   
                                    kVoicePrompt,   kFmGuideW21, kHighQualityA2dp, kSidetone,   kNoiseReduction};
 
 constexpr BackupTable k5720{"0x5720", kRows5720};
-
 const BackupCase kCases5526[] = {{{.firmware = BelowFirmware(2, 0)}, &k5720},
                                  {{.firmware = FromFirmware(2, 0)}, &k6112}};
 
@@ -37,11 +36,8 @@ constexpr BackupRow kRows5610From20[] = {kAudioBoostW18,     kVoxPhone, kVoxInte
                                          kFmGuideW21,        kSidetone, kNoiseReduction};
 
 constexpr BackupTable k5610Below11{"below 1.1", kRows5610Below11};
-
 constexpr BackupTable k5610From11{"from 1.1", kRows5610From11};
-
 constexpr BackupTable k5610From20{"from 2.0", kRows5610From20};
-
 const BackupCase kCases5610[] = {
     {{.firmware = BelowFirmware(1, 1)}, &k5610Below11},
     {{.firmware = BetweenFirmware(1, 1, 2, 0)}, &k5610From11},

@@ -9,13 +9,9 @@ namespace {
 using namespace shared_combos;
 
 constexpr auto kRules5720 = ComboRows(kSwitchRows<4>, kVoxW14);
-
 const ComboCase kCases5720[] = {{{}, kRules5720}};
-
 constexpr auto k5526Below20 = ComboRows(kSwitchRows<4>, kVoxW14);
-
 constexpr auto k5526From20 = ComboRows(kSwitchRows<4>, kSourcePriority, kSwitchRows<2>, kVoxW14);
-
 const ComboCase kCases5526[] = {{{.firmware = BelowFirmware(2, 0)}, k5526Below20},
                                 {{.firmware = FromFirmware(2, 0)}, k5526From20}};
 

@@ -22,11 +22,8 @@ constexpr BackupRow kRowsMixState4[] = {
     kHdVoice,       kHdIntercom, kVoicePrompt, kSidetone, kNoiseReduction};
 
 constexpr BackupTable kTable5530Below14{"0x5530 below 1.4", kRows5530Below14};
-
 constexpr BackupTable kTable5530From14{"0x5530 from 1.4, 0x5532", kRows5530From14};
-
 constexpr BackupTable kTableMixState4{"audio mix, device state 4", kRowsMixState4};
-
 const BackupCase kCases5530[] = {
     {{.firmware = BelowFirmware(1, 4)}, &kTable5530Below14},
     {{.firmware = BetweenFirmware(1, 4, 2, 0)}, &kTable5530From14},
@@ -42,16 +39,12 @@ constexpr BackupRow kRows5550Below12[] = {kAudioBoostW18, kHdIntercom,      kVoi
                                           kFmGuideW21,    kHighQualityA2dp, kNoiseReduction};
 
 constexpr BackupRow kRows5550From12[] = {kAudioBoostW18, kVoicePrompt, kFmGuideW21, kHighQualityA2dp, kNoiseReduction};
-
 constexpr BackupRow kRows5550From20[] = {
     kAudioBoostW18, kAudioMix, kSourcePriorityW23BothCodes, kHdVoice, kVoicePrompt, kFmGuideW21, kNoiseReduction};
 
 constexpr BackupTable kTable5550Below12{"0x5550 below 1.2", kRows5550Below12};
-
 constexpr BackupTable kTable5550From12{"0x5550 from 1.2", kRows5550From12};
-
 constexpr BackupTable kTable5550From20{"0x5550 from 2.0", kRows5550From20};
-
 const BackupCase kCases5550[] = {
     {{.firmware = BelowFirmware(1, 2)}, &kTable5550Below12},
     {{.firmware = BetweenFirmware(1, 2, 2, 0)}, &kTable5550From12},

@@ -27,7 +27,6 @@ constexpr ClickRule kRules5550Below12[] = {kBoost,   kHdIntercom,      kVoicePro
                                            kFmGuide, kHighQualityA2dp, kNoiseReduction};
 
 constexpr ClickRule kRules5550From12[] = {kBoost, kVoicePrompt, kFmGuide, kHighQualityA2dp, kNoiseReduction};
-
 constexpr ClickRule kRules5550From20[] = {kBoost,   AudioMix(kAudioMixLocks), kSourcePriority, kHdVoice, kVoicePrompt,
                                           kFmGuide, kNoiseReduction};
 
@@ -46,7 +45,6 @@ const ClickCase kCases5530[] = {
 };
 
 const ClickCase kCases5532[] = {{{}, kRules5532, OtherRows::Nothing, OtherRows::Nothing}};
-
 const ClickCase kCases5550[] = {
     {{.firmware = BelowFirmware(1, 2)}, kRules5550Below12, OtherRows::Nothing, OtherRows::Nothing},
     {{.firmware = BetweenFirmware(1, 2, 2, 0)}, kRules5550From12, OtherRows::Nothing, OtherRows::Nothing},

@@ -24,19 +24,14 @@ constexpr BackupRow kRows5534State4[] = {kEqualizerW1,       kVoxPhone, kVoxInte
                                          kVoicePrompt,       kSidetone, kNoiseReduction};
 
 constexpr BackupTable k5534{"other states", kRows5534};
-
 constexpr BackupTable k5534State4{"state 4", kRows5534State4};
-
 const BackupCase kCases5534[] = {{{.states = kDeviceState4}, &k5534State4}, {{.states = kOtherDeviceStates}, &k5534}};
-
 constexpr auto kRows5552 =
     Rows6510(kEqualizerW1, kHdVoice, {{"g_textVoicePrompt"}, OnOff(SETTING_FLAG(m_voicePrompt), Sense::OffWhenSet)},
              SETTING(VeilmixSensitivityW1At7To9));
 
 constexpr BackupTable kTable5552{"0x5552", kRows5552};
-
 const BackupCase kCases5552[] = {{{}, &kTable5552}};
-
 const BackupGroup kGroups[] = {
     {1, {0x5590, 0x6900, 0x6910, 0x5440, 0x5441, 0x5451, 0x5442, 0x5443, 0x5444, 0x5445, 0x5552}, kCases5590},
     {1, {0x5534, 0x5538}, kCases5534},

@@ -14,7 +14,6 @@ namespace bits = bit_clicks;
 // 0x5552 where the other headsets here keep them (w22, the voice-prompt
 // flag, w21), so a press writes them there.
 constexpr ClickRule kRules5552[] = {kEqualizer, kHdVoice, kHeadsetLanguageWithVoiceCommand, kVoicePrompt, kFmGuide};
-
 constexpr ClickRule kRules5443[] = {kHeadsetLanguageWithVoiceCommand,
                                     kVoxPhone,
                                     kVoxIntercom,
@@ -27,9 +26,7 @@ constexpr ClickRule kRules5443[] = {kHeadsetLanguageWithVoiceCommand,
                                     kVoicePrompt};
 
 const ClickCase kCases5552[] = {{{}, kRules5552}};
-
 const ClickCase kCases5443[] = {{{}, kRules5443}};
-
 constexpr ClickRule kRules5534State4[] = {kEqualizer,      kVoxPhone, kVoxIntercom,   AudioMix(kAudioMixLocks),
                                           kSourcePriority, kHdVoice,  kHdIntercom,    kHeadsetLanguageWithVoiceCommand,
                                           kVoicePrompt,    kSidetone, kNoiseReduction};
@@ -39,7 +36,6 @@ constexpr ClickRule kRules5534[] = {kEqualizer,      kVoxPhone, kVoxIntercom, Au
                                     kVoicePrompt,    kFmGuide,  kSidetone,    kNoiseReduction};
 
 const ClickCase kCases5534[] = {{{.states = kDeviceState4}, kRules5534State4}, {{}, kRules5534}};
-
 const ClickGroup kGroups[] = {
     {{0x5590}, kCases5590},
     {{0x5552}, kCases5552},

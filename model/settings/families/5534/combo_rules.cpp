@@ -13,13 +13,9 @@ constexpr auto kRules5440 = ComboRows(kHeadsetLanguageW1, kSwitchRows<3>, kSourc
 // 0x5552 keeps its equaliser in bits 5-8 of word 1 and, in device state 4,
 // its language in word 1, where the grid reads them and the defaults write.
 constexpr auto kRules5552 = ComboRows(kEqualizerW1, kSwitchRows<1>, kHeadsetLanguageW2At0To3);
-
 constexpr auto kRules5552State4 = ComboRows(kEqualizerW1, kSwitchRows<1>, kHeadsetLanguageW1);
-
 const ComboCase kCases5440[] = {{{}, kRules5440}};
-
 const ComboCase kCases5552[] = {{{.states = kDeviceState4}, kRules5552State4}, {{}, kRules5552}};
-
 const ComboGroup kGroups[] = {
     {{0x5441, 0x5451}, kCases3370},
     {{0x5440, 0x5443}, kCases5440},

@@ -16,7 +16,6 @@ constexpr BackupRow kEqualizerW1At4{{"g_textAudioEqualizer"},
                                     ChoiceOf(SETTING(AudioEqualizerW1At4To6), kEqualizerCodes, kEqualizerOff)};
 
 constexpr BackupRow kHdVoiceW0{{"g_textHdVoice"}, OnOff(WordBit(0, 13))};
-
 constexpr auto kRows6510 =
     Rows6510(kEqualizerW1At4, kHdVoiceW0, kVoicePromptBitRow, SETTING(VeilmixSensitivityW1At7To9));
 
@@ -24,13 +23,9 @@ constexpr auto kRows5630 =
     Rows6510(kEqualizerW1At4, kHdVoiceW0, kVoicePromptBitRow, SETTING(VeilmixSensitivityW1At11To13));
 
 constexpr BackupTable kTable6510{"0x6510", kRows6510};
-
 constexpr BackupTable kTable5630{"0x5630, 0x5632", kRows5630};
-
 const BackupCase kCases6510[] = {{{}, &kTable6510}};
-
 const BackupCase kCases5630[] = {{{}, &kTable5630}};
-
 const BackupGroup kGroups[] = {
     // The 0x6510 group, split where the products' grids read other places.
     {2, {0x6510, 0x6500}, kCases6510},

@@ -13,9 +13,7 @@ namespace fields = field_clicks;
 
 // HD Voice in w0 bit 13 (0x5553, 0x5600, 0x6510 and 0x6500).
 constexpr ClickRule kHdVoiceW0Bit{"HelpTextHdVoice", 160, SwitchAt(WordBit(0, 13))};
-
 constexpr ClickRule kRules5630[] = {kVoxSensitivityPhone};
-
 constexpr ClickRule kRules5553[] = {kEqualizer, kHdVoiceW0Bit, kVoicePrompt, kFmGuide,
                                     kHeadsetLanguageWithVoiceCommand};
 
@@ -40,11 +38,8 @@ const ClickCase kCases5630[] = {
 };
 
 const ClickCase kCases5553[] = {{{}, kRules5553}};
-
 const ClickCase kCases5600[] = {{{}, kRules5600}};
-
 const ClickCase kCases6510[] = {{{}, kRules6510}};
-
 const ClickGroup kGroups[] = {
     {{0x5630, 0x5632}, kCases5630},
     {{0x5553}, kCases5553},

@@ -8,29 +8,22 @@ namespace {
 using namespace shared_combos;
 
 constexpr ComboRule kEqualizerW1At4To6{{"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At4To6), kAsIs};
-
 constexpr ComboRule VeilmixW1At7(TextRef label) { return {label, SETTING(VeilmixSensitivityW1At7To9), kMinusOne}; }
 
 constexpr ComboRule VeilmixW1At11(TextRef label) { return {label, SETTING(VeilmixSensitivityW1At11To13), kMinusOne}; }
 
 constexpr auto kRules5553 = ComboRows(kEqualizerW1At4To6, kSwitchRows<3>, kHeadsetLanguageW2At0To3);
-
 constexpr auto kRules5600 = ComboRows(kHeadsetLanguageW2At0To3, kSwitchRows<4>, VeilmixW1At7({"g_textVoxSensitivity"}),
                                       kSwitchRows<1>, VeilmixW1At11(kVeilmix));
 
 constexpr auto kRules5630 = ComboRows(VeilmixW1At11({"g_textVoxSensitivity"}));
-
 constexpr auto kRules6500 = ComboRows(kEqualizerW1At4To6, kSwitchRows<3>, VeilmixW1At7({"g_textVoxSensitivity"}),
                                       kSwitchRows<1>, VeilmixW1At11(kVeilmix));
 
 const ComboCase kCases5553[] = {{{}, kRules5553}};
-
 const ComboCase kCases5600[] = {{{}, kRules5600}};
-
 const ComboCase kCases5630[] = {{{}, kRules5630}};
-
 const ComboCase kCases6500[] = {{{}, kRules6500}};
-
 const ComboGroup kGroups[] = {
     {{0x5553}, kCases5553},
     {{0x5600}, kCases5600},

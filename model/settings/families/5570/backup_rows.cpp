@@ -9,7 +9,6 @@ namespace {
 using namespace shared_backup_rows;
 
 constexpr BackupRow kHdSpeaker{{"g_textHdSpeakerAccessory"}, OnOff(SETTING(HdSpeakerW1At9))};
-
 constexpr BackupRow kAutoStartRecording{{"g_textAutoStartRecording"}, OnOff(Word(19), Test::NotOne)};
 
 // --- 0x5580: by the archived firmware; the audio-mix rows from 2.0, the HD speaker and
@@ -24,9 +23,7 @@ constexpr BackupRow kRowsHdSpeaker[] = {kVoxPhone,   kVoxIntercom,    kAudioMix,
                                         kEqualizerW1};
 
 constexpr BackupTable kTableBelow20{"0x5580 below 2.0", kRowsBelow20};
-
 constexpr BackupTable kTableHdSpeaker{"HD speaker", kRowsHdSpeaker};
-
 const BackupCase kCases5580[] = {
     {{.firmware = BelowFirmware(2, 0)}, &kTableBelow20},
     {{.firmware = BetweenFirmware(2, 0, 2, 6)}, &kTableMix},
@@ -41,7 +38,6 @@ constexpr BackupRow kRowsHdSpeakerState4[] = {
     kNoiseReduction, kAudioBoostW18, kHdSpeaker,   kEqualizerW1};
 
 constexpr BackupTable kTableHdSpeakerState4{"HD speaker, device state 4", kRowsHdSpeakerState4};
-
 const BackupCase kCases5570[] = {
     {{.firmware = BelowFirmware(1, 4)}, &kTableMix},
     {{.firmware = FromFirmware(1, 4), .states = kDeviceState4}, &kTableHdSpeakerState4},
@@ -64,9 +60,7 @@ constexpr BackupRow kRows5576[] = {kAutoStartRecording,
                                    kNoiseReduction};
 
 constexpr BackupTable kTable5576{"0x5576", kRows5576};
-
 const BackupCase kCases5576[] = {{{}, &kTable5576}};
-
 const BackupGroup kGroups[] = {
     {1, {0x5580}, kCases5580},
     {1, {0x5570}, kCases5570},

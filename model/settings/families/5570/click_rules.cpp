@@ -8,7 +8,6 @@ using namespace shared_clicks;
 using namespace field_clicks;
 
 constexpr ClickRule kAutoStartRecording{"HelpTextAutoStartRecording", 160, SwitchAt(Word(19), Sense::OffWhenSet)};
-
 constexpr ClickRule kRules5576[] = {
     kAutoStartRecording, kBoost,       kVoxPhone, kVoxIntercom, AudioMix(kAudioMixLocks), kSourcePriority, kHdVoice,
     kHdIntercom,         kVoicePrompt, kFmGuide,  kSidetone,    kNoiseReduction};
@@ -20,7 +19,6 @@ const ClickCase kCases5576[] = {{{}, kRules5576, OtherRows::Refresh, OtherRows::
 // Audio Boost is on (w18 0), Audio Boost is turned off and its row made anew.
 // Switching the accessory off leaves Audio Boost as it is.
 constexpr Effect kBoostOff[] = {Write(Word(18), 1), RecreateAudioBoost(Word(18))};
-
 constexpr Effect kHdSpeakerEffects[] = {
     Relock({Word(18)}), Relock({SETTING(AudioEqualizerW1At5To8)}),
     If(When(Word(18), Test::Zero), When(kHdSpeakerW1At9, Test::NonZero), kBoostOff)};
@@ -58,9 +56,7 @@ constexpr ClickRule kRules5570State4[] = {kVoxPhone,
                                           kEqualizer};
 
 constexpr OtherRows kRefresh = OtherRows::Refresh;
-
 constexpr OtherRows kNothing = OtherRows::Nothing;
-
 const ClickCase kCases5580[] = {
     {{.firmware = BelowFirmware(2, 0)}, kRules5580Below20, kRefresh, kNothing},
     {{.firmware = BetweenFirmware(2, 0, 2, 6)}, kRulesMix, kRefresh, kNothing},

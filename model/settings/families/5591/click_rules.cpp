@@ -29,9 +29,7 @@ constexpr ClickRule kRules5592[] = {kVoxPhone, kVoxIntercom, AudioMix(kAudioMixL
                                     kFmGuide};
 
 const ClickCase kCases5595[] = {{{}, kRules5595}};
-
 const ClickCase kCases5596[] = {{{}, kRules5596}};
-
 const ClickCase kCases5592[] = {
     {{.states = kDeviceState4}, std::span(kRules5592).first(8)},
     {{}, kRules5592},

@@ -20,9 +20,7 @@ constexpr BackupRow kRows5623From20[] = {kAudioBoostW18,     kVoxPhone, kVoxInte
                                          kVoicePrompt,       kSidetone, kNoiseReduction};
 
 constexpr BackupTable k5623From11{"from 1.1 below 2.0", kRows5623From11};
-
 constexpr BackupTable k5623From20{"from 2.0", kRows5623From20};
-
 const BackupCase kCases5623[] = {
     {{.firmware = BelowFirmware(1, 1)}, &k5623Below11},
     {{.firmware = BetweenFirmware(1, 1, 2, 0)}, &k5623From11},
@@ -47,13 +45,9 @@ constexpr BackupRow kRows5624From20[] = {kAudioBoostW18,     kSmartVolumeW16, kV
                                          kVoicePrompt,       kNoiseReduction};
 
 constexpr BackupTable kSmartBelow11{"below 1.1", kRowsSmartBelow11};
-
 constexpr BackupTable kSmartFrom11{"from 1.1 below 2.0", kRowsSmartFrom11};
-
 constexpr BackupTable k5622From20{"0x5622 from 2.0", kRows5622From20};
-
 constexpr BackupTable k5624From20{"0x5624 from 2.0", kRows5624From20};
-
 const BackupCase kCases5622[] = {
     {{.firmware = BelowFirmware(1, 1)}, &kSmartBelow11},
     {{.firmware = BetweenFirmware(1, 1, 2, 0)}, &kSmartFrom11},
@@ -72,11 +66,8 @@ constexpr BackupRow kRows5710[] = {kAudioBoostW18, kVoxPhone,        kVoxInterco
                                    kFmGuideW21,    kHighQualityA2dp, kSidetone,    kNoiseReduction};
 
 constexpr auto kRows5710Below12 = Without(std::to_array(kRows5710), 5);
-
 constexpr BackupTable kTable5710Below12{"0x5710 below 1.2", kRows5710Below12};
-
 constexpr BackupTable kTable5710{"0x5710 from 1.2", kRows5710};
-
 const BackupCase kCases5710[] = {
     {{.firmware = BelowFirmware(1, 2)}, &kTable5710Below12},
     {{.firmware = FromFirmware(1, 2)}, &kTable5710},

@@ -8,9 +8,7 @@ namespace {
 using namespace shared_combos;
 
 constexpr auto k5622Below11 = ComboRows(kSwitchRows<1>, kSmartVolumeW16);
-
 constexpr auto k5622Below20 = ComboRows(kSwitchRows<1>, kSmartVolumeW16, kSwitchRows<3>, kVoxW14);
-
 constexpr auto k5622From20 =
     ComboRows(kSwitchRows<1>, kSmartVolumeW16, kSwitchRows<3>, kSourcePriority, kSwitchRows<2>, kVoxW14);
 
@@ -19,14 +17,11 @@ const ComboCase kCases5622[] = {{{.firmware = BelowFirmware(1, 1)}, k5622Below11
                                 {{.firmware = FromFirmware(2, 0)}, k5622From20}};
 
 constexpr auto k5623Below20 = ComboRows(kSwitchRows<4>, kVoxW14);
-
 constexpr auto k5623From20 = ComboRows(kSwitchRows<4>, kSourcePriority, kSwitchRows<2>, kVoxW14);
-
 const ComboCase kCases5623[] = {{{.firmware = BetweenFirmware(1, 1, 2, 0)}, k5623Below20},
                                 {{.firmware = FromFirmware(2, 0)}, k5623From20}};
 
 constexpr auto k5624Below20 = ComboRows(kSwitchRows<1>, kSmartVolumeW16, kSwitchRows<3>, kVoxW14);
-
 constexpr auto k5624From20 =
     ComboRows(kSwitchRows<1>, kSmartVolumeW16, kSwitchRows<2>, kSourcePriority, kSwitchRows<2>, kVoxW14);
 

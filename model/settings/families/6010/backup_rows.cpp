@@ -12,13 +12,9 @@ using namespace shared_backup_rows;
 using shared_rows::kLowMediumHigh;
 
 constexpr auto kEssConfigurationCodes = Codes(shared_rows::kEssConfigurations);
-
 constexpr auto kEssSensitivityCodes = Codes(kLowMediumHigh, 1);
-
 constexpr BackupRow kAudioMixPlain{{"g_textAudioMixPlain"}, OnOff(Word(24))};
-
 constexpr BackupRow kAutoOnOff{{"g_textAutoOnOff"}, OnOff(Word(31))};
-
 constexpr BackupRow kEssConfiguration{
     {"g_textEssConfiguration"},
     ChoiceOf(SETTING(EssConfigurationW2At0To1), kEssConfigurationCodes, shared_rows::kEssConfigurations[0])};
@@ -40,21 +36,13 @@ constexpr BackupRow kRows6020[] = {kNavigationInterrupt, kVoxPhone, kVoxSensitiv
                                    kVoicePrompt,         kSidetone, kNoiseReduction};
 
 constexpr auto kNavigationEss = std::span(kRows60NavigationEss);
-
 constexpr BackupTable k60Ess{"without the navigation interrupt", kNavigationEss.subspan(1)};
-
 constexpr BackupTable k60NavigationEss{"with the navigation interrupt", kNavigationEss};
-
 constexpr BackupTable k60Plain{"9 rows", kNavigationEss.subspan(1, 9)};
-
 constexpr BackupTable k60Navigation{"10 rows", kNavigationEss.first(10)};
-
 constexpr BackupTable k6028{"11 rows", std::span(kRows6034).first(11)};
-
 constexpr BackupTable k6034{"13 rows", kRows6034};
-
 constexpr BackupTable k6020{"6 rows", kRows6020};
-
 const BackupCase kCases6010[] = {
     {{.firmware = BelowFirmware(1, 2)}, &k60Ess, true},
     {{.firmware = FromFirmware(1, 2)}, &k60NavigationEss, true},
@@ -66,18 +54,14 @@ const BackupCase kCases6014[] = {
 };
 
 const BackupCase kCases6026[] = {{{}, &k60Navigation}};
-
 const BackupCase kCases6028[] = {{{}, &k6028}};
-
 const BackupCase kCases6034[] = {{{}, &k6034}};
-
 const BackupCase kCases6018[] = {
     {{.firmware = BelowFirmware(1, 1)}, &k60Plain, true},
     {{.firmware = FromFirmware(1, 1)}, &k60Navigation, true},
 };
 
 const BackupCase kCases6020[] = {{{}, &k6020}};
-
 const BackupGroup kGroups[] = {
     {2, {0x6010, 0x6012}, kCases6010},
     {2, {0x6014, 0x6016}, kCases6014},

@@ -9,16 +9,12 @@ using namespace shared_clicks;
 using namespace field_clicks;
 
 constexpr ClickRule kEssConfiguration{"HelpTextEssConfiguration", 200, kCombo};
-
 constexpr ClickRule kEssSensitivity{"HelpTextEssSensitivity", 200, kCombo};
-
 constexpr ClickRule kAutoOnOff{"HelpTextAutoOnOff", 180, SwitchAt(Word(31))};
 
 // The audio mix locks navigation interrupt and HD Intercom while it is on.
 constexpr Effect kLocksNavigationAndHdIntercom[] = {Relock({Word(30), Word(20)})};
-
 constexpr ClickRule kAudioMixPlain{"HelpTextAudioMixPlain", 260, SwitchAt(Word(24)), kLocksNavigationAndHdIntercom};
-
 constexpr ClickRule kRules6010Below12[] = {
     kBoost,           kVoxPhone, kVoxIntercom,    kHdIntercom,       kVoxSensitivityShort, kVoicePrompt,
     kHighQualityA2dp, kSidetone, kNoiseReduction, kEssConfiguration, kEssSensitivity};
@@ -49,7 +45,6 @@ constexpr ClickRule kRules6020[] = {kNavigationInterrupt, kVoxPhone, kVoxSensiti
                                     kVoicePrompt,         kSidetone, kNoiseReduction};
 
 constexpr OtherRows kNothing = OtherRows::Nothing;
-
 const ClickCase kCases6010[] = {
     {{.firmware = BelowFirmware(1, 2)}, kRules6010Below12, kNothing, kNothing},
     {{.firmware = FromFirmware(1, 2)}, kRules6010From12, kNothing, kNothing},
@@ -61,18 +56,14 @@ const ClickCase kCases6014[] = {
 };
 
 const ClickCase kCases6026[] = {{{}, kRulesNavigation, kNothing, kNothing}};
-
 const ClickCase kCases6028[] = {{{}, kRules6028, kNothing, kNothing}};
-
 const ClickCase kCases6034[] = {{{}, kRules6034, kNothing, kNothing}};
-
 const ClickCase kCases6018[] = {
     {{.firmware = BelowFirmware(1, 1)}, kRulesPlain, kNothing, kNothing},
     {{.firmware = FromFirmware(1, 1)}, kRulesNavigation, kNothing, kNothing},
 };
 
 const ClickCase kCases6020[] = {{{}, kRules6020, kNothing, kNothing}};
-
 const ClickGroup kGroups[] = {
     {{0x6010, 0x6012}, kCases6010},
     {{0x6014, 0x6016}, kCases6014},

@@ -9,36 +9,22 @@ namespace {
 using namespace shared_combos;
 
 constexpr ComboRule kEssConfiguration{{"g_textEssConfiguration"}, SETTING(EssConfigurationW2At0To1), kAsIs};
-
 constexpr ComboRule kEssSensitivity{{"g_textEssSensitivity"}, SETTING(EssSensitivityW2At2To3), kMinusOne};
-
 constexpr auto kRules6020 = ComboRows(kSwitchRows<2>, kVoxW14);
-
 constexpr auto kRules6026 = ComboRows(kSwitchRows<5>, kVoxW14);
-
 constexpr auto kRules6028 = ComboRows(kSwitchRows<7>, kVoxW14);
-
 constexpr auto kRules6034 = ComboRows(kSwitchRows<7>, kVoxW14, kSwitchRows<3>, kEssConfiguration, kEssSensitivity);
-
 const ComboCase kCases6020[] = {{{}, kRules6020}};
-
 const ComboCase kCases6026[] = {{{}, kRules6026}};
-
 const ComboCase kCases6028[] = {{{}, kRules6028}};
-
 const ComboCase kCases6034[] = {{{}, kRules6034}};
-
 constexpr auto k6010Below12 = ComboRows(kSwitchRows<4>, kVoxW14, kSwitchRows<4>, kEssConfiguration, kEssSensitivity);
-
 constexpr auto k6010From12 = ComboRows(kSwitchRows<5>, kVoxW14, kSwitchRows<4>, kEssConfiguration, kEssSensitivity);
-
 const ComboCase kCases6010[] = {{{.firmware = BelowFirmware(1, 2)}, k6010Below12},
                                 {{.firmware = FromFirmware(1, 2)}, k6010From12}};
 
 constexpr auto kVoxRow4 = ComboRows(kSwitchRows<4>, kVoxW14);
-
 constexpr auto kVoxRow5 = ComboRows(kSwitchRows<5>, kVoxW14);
-
 const ComboCase kCases6014[] = {{{.firmware = BelowFirmware(1, 2)}, kVoxRow4},
                                 {{.firmware = FromFirmware(1, 2)}, kVoxRow5}};
 

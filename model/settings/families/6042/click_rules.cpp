@@ -20,7 +20,6 @@ constexpr ClickRule kRules6042[] = {kEqualizer,
                                     kVoxSensitivity};
 
 const ClickCase kCases6042[] = {{{}, kRules6042}};
-
 const ClickGroup kGroups[] = {
     {{0x6042}, kCases6042},
 };

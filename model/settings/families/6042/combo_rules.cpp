@@ -11,7 +11,6 @@ constexpr auto kRules6042 =
               ComboRule{{"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At9To11), kMinusOne});
 
 const ComboCase kCases[] = {{{}, kRules6042}};
-
 const ComboGroup kGroups[] = {
     {{0x6042}, kCases},
 };

@@ -25,20 +25,15 @@ constexpr BackupRow kRows5910From11[] = {kAudioBoostW18, kVoxPhone,        kVoxI
                                          kFmGuideW21,    kHighQualityA2dp, kSidetone,    kNoiseReduction};
 
 constexpr BackupTable k6210Below20{"below 2.0", kRows6210Below20};
-
 constexpr BackupTable k6210From20{"from 2.0", kRows6210From20};
-
 constexpr BackupTable k6400{"always", kRows6400};
-
 constexpr BackupTable k5910From11{"from 1.1", kRows5910From11};
-
 const BackupCase kCases6210[] = {
     {{.firmware = BelowFirmware(2, 0)}, &k6210Below20},
     {{.firmware = FromFirmware(2, 0)}, &k6210From20},
 };
 
 const BackupCase kCases6400[] = {{{}, &k6400}};
-
 const BackupCase kCases5910[] = {
     {{.firmware = BelowFirmware(1, 1)}, &k5623Below11},
     {{.firmware = FromFirmware(1, 1)}, &k5910From11},
@@ -47,17 +42,11 @@ const BackupCase kCases5910[] = {
 // --- the one-row units -------------------------------------------------------------------
 
 constexpr BackupRow kRowsGuideOnly[] = {kFmGuideW21};
-
 constexpr BackupRow kRowsLanguageOnly[] = {kUnitLanguageW1};
-
 constexpr BackupTable kGuideOnly{"FM Station Guide", kRowsGuideOnly};
-
 constexpr BackupTable kLanguageOnly{"unit language", kRowsLanguageOnly};
-
 const BackupCase kCasesGuideOnly[] = {{{}, &kGuideOnly}};
-
 const BackupCase kCasesLanguageOnly[] = {{{}, &kLanguageOnly}};
-
 const BackupGroup kGroups[] = {
     {2, {0x6210}, kCases6210},         {2, {0x6400}, kCases6400},      {2, {0x5910, 0x5920}, kCases5910},
     {2, {0x5560}, kCasesGuideOnly},    {2, {0x5562}, kCasesGuideOnly}, {2, {0x5564}, kCasesLanguageOnly},

@@ -30,16 +30,13 @@ constexpr ClickRule kRules5910From11[] = {kBoost,   kVoxPhone,        kVoxInterc
                                           kFmGuide, kHighQualityA2dp, kSidetone,    kNoiseReduction};
 
 constexpr ClickRule kRulesFmGuideOnly[] = {kFmGuide};
-
 constexpr ClickRule kRulesLanguageOnly[] = {kUnitLanguage};
-
 const ClickCase kCases6210[] = {
     CaseWithoutRefresh({.firmware = BelowFirmware(2, 0)}, kRules6210Below20),
     CaseWithoutRefresh({.firmware = FromFirmware(2, 0)}, kRules6210From20),
 };
 
 const ClickCase kCases6400[] = {CaseWithoutRefresh({}, kRules6400)};
-
 const ClickCase kCases5910[] = {
     CaseWithoutRefresh({.firmware = BelowFirmware(1, 1)}, kRules5910Below11),
     CaseWithoutRefresh({.firmware = FromFirmware(1, 1)}, kRules5910From11),
@@ -50,7 +47,6 @@ const ClickCase kCasesFmGuideOnly[] = {CaseWithoutRefresh({}, kRulesFmGuideOnly)
 // Help only: the one row is a choice, so a press on its switch column does
 // nothing, as for a product without rules.
 const ClickCase kCasesLanguageOnly[] = {CaseWithoutRefresh({}, kRulesLanguageOnly)};
-
 const ClickGroup kGroups[] = {
     {{0x6210}, kCases6210},         {{0x6400}, kCases6400},        {{0x5910, 0x5920}, kCases5910},
     {{0x5560}, kCasesFmGuideOnly},  {{0x5562}, kCasesFmGuideOnly}, {{0x5564}, kCasesLanguageOnly},

@@ -16,28 +16,18 @@ using namespace shared_backup_rows;
 
 // 0x6310: the rows of 0x3080 without the sidetone.
 constexpr BackupRow kRows3080[] = {kUnitLanguageW1, kVoicePrompt, kSidetone};
-
 constexpr BackupTable k3080{"0x3080", kRows3080};
-
 constexpr BackupTable k6310{"0x6310", std::span(kRows3080).first(2)};
-
 const BackupCase kCases3080[] = {{{}, &k3080}};
-
 const BackupCase kCases6310[] = {{{}, &k6310}};
 
 // 0x3070: device state 4 shows the rows of 0x3080.
 constexpr BackupRow kRows3070[] = {kUnitLanguageW1, kVoicePrompt, kFmGuideW21, kSidetone};
-
 constexpr BackupTable k3070{"other states", kRows3070};
-
 const BackupCase kCases3070[] = {{{.states = kDeviceState4}, &k3080}, {{.states = kOtherDeviceStates}, &k3070}};
-
 constexpr BackupRow kRows6320[] = {kUnitLanguageW1, kVoxPhone, kHdVoice, kHdIntercom, kVoicePrompt, kNoiseReduction};
-
 constexpr BackupTable k6320{"0x6320", kRows6320};
-
 const BackupCase kCases6320[] = {{{}, &k6320}};
-
 const BackupGroup kGroups[] = {
     {1, {0x6461, 0x6481, 0x6491}}, {1, {0x6310, 0x6340}, kCases6310}, {1, {0x3080}, kCases3080},
     {1, {0x3070}, kCases3070},     {1, {0x6320}, kCases6320},         {1, {0x6335}, kCases6320},

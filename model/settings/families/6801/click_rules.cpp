@@ -19,9 +19,7 @@ constexpr ClickRule kRules6804[] = {kHeadsetLanguage, kVoicePromptW0, ChoiceRow(
                                     kReachOutW0};
 
 const ClickCase kCases6814[] = {{{}, kRules6814}};
-
 const ClickCase kCases6804[] = {{{}, kRules6804}};
-
 const ClickGroup kGroups[] = {
     {{0x6801, 0x6816, 0x6807, 0x6805, 0x6817, 0x6802, 0x6803}, kCases6801},
     {{0x6814}, kCases6814},

@@ -24,7 +24,6 @@ constexpr Pos kLanguageChineseW2 =
 
 // The 0x6801 group: the language as each product's grid lists it.
 constexpr auto kEnglishOrChineseCodes = Codes(shared_rows::kEnglishOrChinese);
-
 constexpr BackupRow kRows6808[] = {
     {{"g_textHeadsetLanguage"}, ChoiceOf(kLanguageChineseW2, kEnglishOrChineseCodes, kFirstLanguage)}, kVoicePromptW0};
 
@@ -37,23 +36,14 @@ constexpr BackupRow kRows6811Set0[] = {
     kVoicePromptW0};
 
 constexpr BackupRow kRows6811Set1[] = {HeadsetLanguageW2(kLanguagesNordicWithEnglishCodes), kVoicePromptW0};
-
 constexpr BackupRow kRows6811Other[] = {HeadsetLanguageW2(kLanguagesNordicWithRussianCodes), kVoicePromptW0};
-
 constexpr BackupTable kTable6808{"0x6808", kRows6808};
-
 constexpr BackupTable kTable6821{"0x6821, 0x6825", kRows6821};
-
 constexpr BackupTable kTable6811Set0{"0x6811, language set 0", kRows6811Set0};
-
 constexpr BackupTable kTable6811Set1{"0x6811, language set 1", kRows6811Set1};
-
 constexpr BackupTable kTable6811Other{"0x6811, another language set", kRows6811Other};
-
 const BackupCase kCases6808[] = {{{}, &kTable6808}};
-
 const BackupCase kCases6821[] = {{{}, &kTable6821}};
-
 const BackupCase kCases6811[] = {
     {{.languageSets = kLanguageSet0}, &kTable6811Set0, true},
     {{.languageSets = kLanguageSet1}, &kTable6811Set1, true},
@@ -62,33 +52,21 @@ const BackupCase kCases6811[] = {
 
 // The 0x0068 group.
 constexpr auto kDialectCodes = Codes(shared_rows::kDialects);
-
 constexpr auto kRowsDialects = Rows68xx(HeadsetLanguageW2(kDialectCodes));
-
 constexpr auto kRows6839 = Rows68xx({{"g_textHeadsetLanguage"}, Language(SETTING(DeviceLanguageW2), 2)});
-
 constexpr BackupTable kTableDialects{"0x683A, 0x6846, 0x6847, 0x6848", kRowsDialects};
-
 constexpr BackupTable kTable6839{"0x6839", kRows6839};
-
 const BackupCase kCasesDialects[] = {{{}, &kTableDialects}};
-
 const BackupCase kCases6839[] = {{{}, &kTable6839}};
 
 // --- 0x6806, 0x6821 and 0x6825: switches in w0, numbers in w1 --------------------------------
 
 constexpr auto kRows6806 = Rows68xx(kHeadsetLanguageW2);
-
 constexpr auto kRows6821Chain2 = Rows68xx(HeadsetLanguageW2(kEightLanguageCodes));
-
 constexpr BackupTable kTable6806{"0x6806", kRows6806};
-
 constexpr BackupTable kTable6821Chain2{"0x6821, 0x6825", kRows6821Chain2};
-
 const BackupCase kCases6806[] = {{{}, &kTable6806}};
-
 const BackupCase kCases6821Chain2[] = {{{}, &kTable6821Chain2}};
-
 const BackupGroup kGroups[] = {
     // The 0x6801 group, split where the products' language lists differ.
     {1, {0x6806, 0x6810}, kCases6801},

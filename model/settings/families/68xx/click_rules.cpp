@@ -18,7 +18,6 @@ constexpr ClickRule kRules6811[] = {kUnitLanguage,        kEqualizer,           
                                     kSensitivityWithRadio};
 
 const ClickCase kCases6811[] = {{{}, kRules6811}};
-
 constexpr ClickRule kRules683A[] = {kHeadsetLanguage,
                                     kEqualizer,
                                     kVoxPhoneW0,
@@ -33,7 +32,6 @@ constexpr ClickRule kRules6829[] = {kHeadsetLanguage,     kEqualizer,          k
                                     kVoxSensitivityPhone, kVolumeManagementW0, kSensitivityWithRadio, kReachOutW0};
 
 constexpr ClickRule kRules6840[] = {kHeadsetLanguage, kVoxPhoneW0, kVoicePromptW0, kVoxSensitivityPhone, kReachOutW0};
-
 constexpr ClickRule kRules6806[] = {
     kHeadsetLanguage,      kEqualizer,
     kVoxPhoneW0,           kVoicePromptW0,
@@ -62,26 +60,18 @@ constexpr ClickRule kRules6812[] = {kHeadsetLanguage,    kVoxPhoneW0,           
                                     kVolumeManagementW0, kSensitivityWithRadio, kReachOutW0};
 
 const ClickCase kCases683A[] = {{{}, kRules683A}};
-
 const ClickCase kCases6829[] = {{{}, kRules6829}};
-
 const ClickCase kCases6840[] = {{{}, kRules6840}};
-
 const ClickCase kCases6806[] = {{{}, kRules6806}};
-
 const ClickCase kCases6821[] = {{{}, kRules6821}};
-
 const ClickCase kCases6808[] = {{{}, kRules6808}};
-
 const ClickCase kCases6812[] = {{{}, kRules6812}};
-
 constexpr ClickRule kRules6838[] = {
     kHeadsetLanguage,      kEqualizer,           bits::kVoxPhoneW0,
     bits::kVoicePromptW0,  kVoxSensitivityPhone, bits::kVolumeManagementW0,
     kSensitivityWithRadio, bits::kReachOutW0,    {"HelpTextAutoOff", 180, SwitchAt(SETTING(AutoPowerOffW0At9))}};
 
 const ClickCase kCases6838[] = {{{}, kRules6838}};
-
 const ClickGroup kGroups[] = {
     {{0x6811}, kCases6811},
     {{0x6815, 0x6822}, kCases6801},

@@ -10,9 +10,7 @@ namespace {
 using namespace shared_combos;
 
 constexpr ComboRule kVoxW1At8{{"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At8To11), kAsIs};
-
 constexpr ComboRule kEqualizerW1At4To7{{"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At4To7), kAsIs};
-
 constexpr auto kRules6808 =
     ComboRows(ComboRule{{"g_textHeadsetLanguage"}, kChineseLanguageChoice, kAsIs}, kEqualizerW1At4To7, kSwitchRows<2>,
               kVoxW1At8, kSwitchRows<1>, VeilmixW1At12(kVeilmix));
@@ -33,11 +31,8 @@ constexpr auto kRules6811Other =
               kVoxW1At8, kSwitchRows<1>, VeilmixW1At12(kVeilmix));
 
 const ComboCase kCases6808[] = {{{}, kRules6808}};
-
 const ComboCase kCases6811[] = {{{.languageSets = kLanguageSet0}, kRules6811Set0}, {{}, kRules6811Other}};
-
 const ComboCase kCases6812[] = {{{}, kRules6812}};
-
 const ComboCase kCases6839[] = {{{}, kRules6839}};
 
 // --- families without conditions ------------------------------------------------------
@@ -49,7 +44,6 @@ constexpr auto kRules0068 =
               ComboRule{{"g_textBackgroundAudioSensitivity"}, SETTING(VeilmixSensitivityW1At12To15), kAsIs});
 
 const ComboCase kCases0068[] = {{{}, kRules0068}};
-
 const ComboGroup kGroups[] = {
     {{0x6815, 0x6822}, kCases6801},
     {{0x6808}, kCases6808},

@@ -23,9 +23,7 @@ constexpr BackupRow kRows4D16[] = {kVoxPhoneBitRow,
                                    kSidetoneBitRow};
 
 constexpr BackupTable kTable4D16{"0x4D16", kRows4D16};
-
 const BackupCase kCases4D16[] = {{{}, &kTable4D16}};
-
 const BackupGroup kGroups[] = {
     {1, {0x6620, 0x6700, 0x6600, 0x6610}},
     {1, {0x4D16, 0x4D86, 0x4D76, 0x4D06}, kCases4D16},
