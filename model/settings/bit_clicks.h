@@ -82,59 +82,57 @@ inline constexpr ClickRule kReachOutW0{"HelpTextMeshReachOut", 240, SwitchAt(SET
 // below it. From 2.1 on 0x3110 (and 0x3116 below 2.0) the unit language
 // comes first; from 3.0 on 0x3110 (0x3116 from 2.0, 0x3140) the guest mode
 // is gone.
-inline constexpr std::array kBoostAndVox{kAudioBoost, kVoxPhone, kVoxIntercom};
+inline constexpr std::array kBoost{kAudioBoost};
+inline constexpr std::array kVox{kVoxPhone, kVoxIntercom};
 inline constexpr std::array kMixLockingHdIntercom{IntercomAudioMix(kIntercomMixLocks)};
-inline constexpr std::array kHdIntercomToGuide{kHdIntercomAlone, kVoicePrompt,    kHighQualityA2dp,
-                                               kSidetone,        kNoiseReduction, kFmGuide};
+inline constexpr std::array kHdIntercomToNoiseReduction{kHdIntercomAlone, kVoicePrompt, kHighQualityA2dp, kSidetone,
+                                                        kNoiseReduction};
+inline constexpr std::array kFmGuideRule{kFmGuide};
 inline constexpr std::array kGuest{kGuestMode};
 inline constexpr std::array kTuningAndCommand{shared_clicks::kVoxSensitivity, shared_clicks::kSmartVolume,
                                               kVolumeManagement, shared_clicks::kSensitivityWithRadio, kVoiceCommand};
 inline constexpr std::array kUnitLanguageFirst{shared_clicks::kUnitLanguage};
 
-inline constexpr auto kFamilyRulesBelow11 = JoinRows(kBoostAndVox, kHdIntercomToGuide, kGuest, kTuningAndCommand);
+inline constexpr auto kFamilyRulesBelow11 =
+    JoinRows(kBoost, kVox, kHdIntercomToNoiseReduction, kFmGuideRule, kGuest, kTuningAndCommand);
 inline constexpr auto kFamilyRulesFrom11 =
-    JoinRows(kBoostAndVox, kMixLockingHdIntercom, kHdIntercomToGuide, kGuest, kTuningAndCommand);
+    JoinRows(kBoost, kVox, kMixLockingHdIntercom, kHdIntercomToNoiseReduction, kFmGuideRule, kGuest, kTuningAndCommand);
 inline constexpr auto kFamilyRulesWithLanguage = JoinRows(kUnitLanguageFirst, kFamilyRulesFrom11);
 inline constexpr auto kFamilyRulesWithLanguageWithoutGuestMode =
-    JoinRows(kUnitLanguageFirst, kBoostAndVox, kMixLockingHdIntercom, kHdIntercomToGuide, kTuningAndCommand);
+    JoinRows(kUnitLanguageFirst, kBoost, kVox, kMixLockingHdIntercom, kHdIntercomToNoiseReduction, kFmGuideRule,
+             kTuningAndCommand);
 
-// 0x3232 and 0x3233, and without Zedo Reach-Out 0x3264: the music presets'
-// text in a taller box.
-inline constexpr ClickRule kMusicPresetHeadsetRules[] = {shared_clicks::kHeadsetLanguageWithVoiceCommand,
-                                                         {"HelpTextEqualizerMusicPresets", 310, kCombo},
-                                                         kAudioBoost,
-                                                         kVoxPhone,
-                                                         kVoxIntercom,
-                                                         kIntercomAudioMix,
-                                                         kHdIntercom,
-                                                         kHdVoice,
-                                                         kVoiceAssistant,
-                                                         kVoicePrompt,
-                                                         kSidetone,
-                                                         kNoiseReduction,
-                                                         kFmGuide,
-                                                         shared_clicks::kVoxSensitivity,
-                                                         shared_clicks::kSmartVolume,
-                                                         kVolumeManagement,
-                                                         shared_clicks::kSensitivityWithRadio,
-                                                         kReachOut};
-
-// Runs of the 0x3132, 0x3210 and 0x3214 groups' layouts, in the order of the
-// grid's rows.
+// Runs of the 0x31xx/0x32xx headsets' tables, in the order of the grid's
+// rows: the language, the partner accessories (codes 8 to 15), the switches
+// from VOX Phone to HD Voice, the voice assistant, the sound switches, the
+// FM Station Guide, the tuning choices, Zedo Reach-Out.
 inline constexpr std::array kHeadsetLanguageFirst{shared_clicks::kHeadsetLanguageWithVoiceCommand};
 inline constexpr std::array kPartnerAccessories{kPartnerMicrophone, shared_clicks::kSpeakers,
                                                 kPartnerEqualizerBySpeakers};
 inline constexpr std::array kVoxToHdVoice{kVoxPhone, kVoxIntercom, kIntercomAudioMix, kHdIntercom, kHdVoice};
 inline constexpr std::array kAssistant{kVoiceAssistant};
-inline constexpr std::array kPromptToSensitivity{kVoicePrompt,
-                                                 kSidetone,
-                                                 kNoiseReduction,
-                                                 kFmGuide,
-                                                 shared_clicks::kVoxSensitivity,
-                                                 shared_clicks::kSmartVolume,
-                                                 kVolumeManagement,
-                                                 shared_clicks::kSensitivityWithRadio};
+inline constexpr std::array kSoundSwitches{kVoicePrompt, kSidetone, kNoiseReduction};
+inline constexpr std::array kTuning{shared_clicks::kVoxSensitivity, shared_clicks::kSmartVolume, kVolumeManagement,
+                                    shared_clicks::kSensitivityWithRadio};
+inline constexpr auto kPromptToSensitivity = JoinRows(kSoundSwitches, kFmGuideRule, kTuning);
 inline constexpr std::array kReachOutLast{kReachOut};
+
+// 0x3232 and 0x3233, and without Zedo Reach-Out 0x3264: the music presets'
+// text in a taller box.
+inline constexpr auto kMusicPresetHeadsetRules =
+    JoinRows(kHeadsetLanguageFirst, std::array{ClickRule{"HelpTextEqualizerMusicPresets", 310, kCombo}, kAudioBoost},
+             kVoxToHdVoice, kAssistant, kPromptToSensitivity, kReachOutLast);
+
+// The standard layout (codes 0 to 7) and the partner accessory's (8 to 15)
+// of the 0x3132 and 0x3212 groups, with their Audio Boost rule.
+consteval auto StandardLayout(ClickRule audioBoost) {
+  return JoinRows(kHeadsetLanguageFirst, std::array{kEqualizerBySpeakers, audioBoost}, kVoxToHdVoice, kAssistant,
+                  kPromptToSensitivity, kReachOutLast);
+}
+consteval auto PartnerLayout(ClickRule audioBoost) {
+  return JoinRows(kHeadsetLanguageFirst, kPartnerAccessories, std::array{audioBoost}, kVoxToHdVoice, kAssistant,
+                  kPromptToSensitivity, kReachOutLast);
+}
 
 // The 0x6801 table, which 0x68xx headsets of two families show.
 inline constexpr ClickRule kRules6801[] = {shared_clicks::kHeadsetLanguage, kVoicePromptW0};

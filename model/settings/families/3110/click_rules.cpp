@@ -11,54 +11,21 @@ namespace bits = bit_clicks;
 
 constexpr ClickRule kReachOutW3{"HelpTextMeshReachOut", 240, SwitchAt(WordBit(3, 14))};
 
-// --- 0x3110 ---------------------------------------------------------------------------
+// From 3.1 Audio Boost moves behind the voice command beside the HD speaker
+// accessory and the equaliser; device state 4 drops the FM Station Guide,
+// and 3.4 adds Zedo Reach-Out.
+constexpr std::array kSpeakerRules{kAudioBoost, kHdSpeaker, kEqualizer};
+constexpr auto kRulesFrom31State4 = JoinRows(kUnitLanguageFirst, kVox, kMixLockingHdIntercom,
+                                             kHdIntercomToNoiseReduction, kTuningAndCommand, kSpeakerRules);
+constexpr auto kRulesFrom31 = JoinRows(kUnitLanguageFirst, kVox, kMixLockingHdIntercom, kHdIntercomToNoiseReduction,
+                                       kFmGuideRule, kTuningAndCommand, kSpeakerRules);
+constexpr auto kRulesFrom34State4 = JoinRows(kRulesFrom31State4, std::array{kReachOutW3});
+constexpr auto kRulesFrom34 = JoinRows(kRulesFrom31, std::array{kReachOutW3});
 
-constexpr ClickRule kRulesFrom34State4[] = {kUnitLanguage,
-                                            kVoxPhone,
-                                            kVoxIntercom,
-                                            IntercomAudioMix(kIntercomMixLocks),
-                                            kHdIntercomAlone,
-                                            kVoicePrompt,
-                                            kHighQualityA2dp,
-                                            kSidetone,
-                                            kNoiseReduction,
-                                            kVoxSensitivity,
-                                            kSmartVolume,
-                                            kVolumeManagement,
-                                            kSensitivityWithRadio,
-                                            kVoiceCommand,
-                                            kAudioBoost,
-                                            kHdSpeaker,
-                                            kEqualizer,
-                                            kReachOutW3};
-
-constexpr ClickRule kRulesFrom34[] = {kUnitLanguage,     kVoxPhone,
-                                      kVoxIntercom,      IntercomAudioMix(kIntercomMixLocks),
-                                      kHdIntercomAlone,  kVoicePrompt,
-                                      kHighQualityA2dp,  kSidetone,
-                                      kNoiseReduction,   kFmGuide,
-                                      kVoxSensitivity,   kSmartVolume,
-                                      kVolumeManagement, kSensitivityWithRadio,
-                                      kVoiceCommand,     kAudioBoost,
-                                      kHdSpeaker,        kEqualizer,
-                                      kReachOutW3};
-
-// Below 3.4 the same rules without Zedo Reach-Out.
-constexpr auto kRulesFrom31State4 = std::span(kRulesFrom34State4).first(17);
-constexpr auto kRulesFrom31 = std::span(kRulesFrom34).first(18);
-
-// --- 0x3146: 0x3110's rules from 3.1 (device state other than 4) under the
-// headset language ------------------------------------------------------------------------
-
-constexpr ClickRule kRules3146[] = {kHeadsetLanguage,  kVoxPhone,
-                                    kVoxIntercom,      IntercomAudioMix(kIntercomMixLocks),
-                                    kHdIntercomAlone,  kVoicePrompt,
-                                    kHighQualityA2dp,  kSidetone,
-                                    kNoiseReduction,   kFmGuide,
-                                    kVoxSensitivity,   kSmartVolume,
-                                    kVolumeManagement, kSensitivityWithRadio,
-                                    kVoiceCommand,     kAudioBoost,
-                                    kHdSpeaker,        kEqualizer};
+// 0x3146: 0x3110's rules from 3.1 (device state other than 4) under the
+// headset language.
+constexpr auto kRules3146 = JoinRows(std::array{kHeadsetLanguage}, kVox, kMixLockingHdIntercom,
+                                     kHdIntercomToNoiseReduction, kFmGuideRule, kTuningAndCommand, kSpeakerRules);
 
 const ClickCase kCases3110[] = {
     {{.firmware = BelowFirmware(1, 1)}, kFamilyRulesBelow11},
@@ -73,50 +40,16 @@ const ClickCase kCases3110[] = {
 
 const ClickCase kCases3146[] = {{{}, kRules3146}};
 const ClickCase kCases3140[] = {{{}, kFamilyRulesWithLanguageWithoutGuestMode}};
-constexpr ClickRule kRulesFrom30[] = {kAudioBoost,       kVoxPhone,
-                                      kVoxIntercom,      IntercomAudioMix(kIntercomMixLocks),
-                                      kHdIntercomAlone,  kVoicePrompt,
-                                      kHighQualityA2dp,  kSidetone,
-                                      kNoiseReduction,   kFmGuide,
-                                      kVoxSensitivity,   kSmartVolume,
-                                      kVolumeManagement, kSensitivityWithRadio,
-                                      kVoiceCommand};
-
-constexpr ClickRule kRules3112From31[] = {kVoxPhone,
-                                          kVoxIntercom,
-                                          IntercomAudioMix(kIntercomMixLocks),
-                                          kHdIntercomAlone,
-                                          kVoicePrompt,
-                                          kHighQualityA2dp,
-                                          kSidetone,
-                                          kNoiseReduction,
-                                          kFmGuide,
-                                          kVoxSensitivity,
-                                          kSmartVolume,
-                                          kVolumeManagement,
-                                          kSensitivityWithRadio,
-                                          kVoiceCommand,
-                                          kAudioBoost,
-                                          kHdSpeaker,
-                                          kEqualizer};
-
-constexpr ClickRule kRules3112From33[] = {kVoxPhone,
-                                          kVoxIntercom,
-                                          IntercomAudioMix(kIntercomMixLocks),
-                                          kHdIntercomAlone,
-                                          kVoicePrompt,
-                                          kHighQualityA2dp,
-                                          kSidetone,
-                                          kNoiseReduction,
-                                          kFmGuide,
-                                          kVoxSensitivity,
-                                          kSmartVolume,
-                                          kVolumeManagement,
-                                          kSensitivityWithRadio,
-                                          kVoiceCommand,
-                                          kAudioBoost,
-                                          kSpeakers,
-                                          {"HelpTextEqualizerMusicPresets", 270, kCombo}};
+// 0x3112 and 0x3114 from 3.0: without the guest mode; on 0x3112 3.1 moves
+// Audio Boost down beside the HD speaker accessory, 3.3 brings the speakers
+// choice.
+constexpr auto kRulesFrom30 =
+    JoinRows(kBoost, kVox, kMixLockingHdIntercom, kHdIntercomToNoiseReduction, kFmGuideRule, kTuningAndCommand);
+constexpr auto kRules3112From31 =
+    JoinRows(kVox, kMixLockingHdIntercom, kHdIntercomToNoiseReduction, kFmGuideRule, kTuningAndCommand, kSpeakerRules);
+constexpr auto kRules3112From33 =
+    JoinRows(kVox, kMixLockingHdIntercom, kHdIntercomToNoiseReduction, kFmGuideRule, kTuningAndCommand,
+             std::array{kAudioBoost, kSpeakers, ClickRule{"HelpTextEqualizerMusicPresets", 270, kCombo}});
 
 const ClickCase kCases3112[] = {
     {{.firmware = BelowFirmware(1, 1)}, kFamilyRulesBelow11},

@@ -22,22 +22,13 @@ constexpr ClickRule kAudioBoostVolume{
 // differ only in the Audio Boost help.
 constexpr auto kRulesA = JoinRows(kHeadsetLanguageFirst, std::array{kEqualizer}, kVoxToHdVoice, kPromptToSensitivity);
 
-consteval auto LayoutB(ClickRule audioBoost) {
-  return JoinRows(kHeadsetLanguageFirst, std::array{kEqualizerBySpeakers, audioBoost}, kVoxToHdVoice, kAssistant,
-                  kPromptToSensitivity, kReachOutLast);
-}
+constexpr auto kRules3210B = StandardLayout(kAudioBoost);
+constexpr auto kRules3210C = PartnerLayout(kAudioBoost);
+constexpr auto kRules3134BBelow14 = StandardLayout(kAudioBoostWithEqualizer);
+constexpr auto kRules3134BFrom14 = StandardLayout(kAudioBoostVolume);
+constexpr auto kRules3134CBelow14 = PartnerLayout(kAudioBoostWithEqualizer);
+constexpr auto kRules3134CFrom14 = PartnerLayout(kAudioBoostVolume);
 
-consteval auto LayoutC(ClickRule audioBoost) {
-  return JoinRows(kHeadsetLanguageFirst, kPartnerAccessories, std::array{audioBoost}, kVoxToHdVoice, kAssistant,
-                  kPromptToSensitivity, kReachOutLast);
-}
-
-constexpr auto kRules3210B = LayoutB(kAudioBoost);
-constexpr auto kRules3210C = LayoutC(kAudioBoost);
-constexpr auto kRules3134BBelow14 = LayoutB(kAudioBoostWithEqualizer);
-constexpr auto kRules3134BFrom14 = LayoutB(kAudioBoostVolume);
-constexpr auto kRules3134CBelow14 = LayoutC(kAudioBoostWithEqualizer);
-constexpr auto kRules3134CFrom14 = LayoutC(kAudioBoostVolume);
 const ClickCase kCases3134[] = {
     {{.firmware = BelowFirmware(1, 1)}, kRulesA},
     {{.firmware = BetweenFirmware(1, 1, 1, 4), .accessories = kStandardCodes}, kRules3134BBelow14},

@@ -9,34 +9,10 @@ using namespace shared_clicks;
 using namespace bit_clicks;
 namespace fields = field_clicks;
 
-constexpr ClickRule kRules321D[] = {kHeadsetLanguageWithVoiceCommand,
-                                    kEqualizer,
-                                    kVoxPhone,
-                                    kVoxIntercom,
-                                    kIntercomAudioMix,
-                                    kHdIntercom,
-                                    kHdVoice,
-                                    kVoicePrompt,
-                                    kSidetone,
-                                    kFmGuide,
-                                    kVoxSensitivity};
-
-constexpr ClickRule kRules3170[] = {kHeadsetLanguageWithVoiceCommand,
-                                    kEqualizer,
-                                    kVoxPhone,
-                                    kVoxIntercom,
-                                    kIntercomAudioMix,
-                                    kHdIntercom,
-                                    kHdVoice,
-                                    kVoicePrompt,
-                                    kSidetone,
-                                    kNoiseReduction,
-                                    kFmGuide,
-                                    kVoxSensitivity,
-                                    kSmartVolume,
-                                    kVolumeManagement,
-                                    kSensitivityWithRadio,
-                                    kReachOut};
+constexpr std::array kLanguageAndEqualizer{kHeadsetLanguageWithVoiceCommand, kEqualizer};
+constexpr auto kRules321D =
+    JoinRows(kLanguageAndEqualizer, kVoxToHdVoice, std::array{kVoicePrompt, kSidetone, kFmGuide, kVoxSensitivity});
+constexpr auto kRules3170 = JoinRows(kLanguageAndEqualizer, kVoxToHdVoice, kPromptToSensitivity, kReachOutLast);
 
 const ClickCase kCases321D[] = {{{}, kRules321D}};
 const ClickCase kCases3170[] = {{{}, kRules3170}};

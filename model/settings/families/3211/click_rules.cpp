@@ -11,63 +11,22 @@ constexpr ClickRule kAudioBoostVolume{"HelpTextAudioBoostVolume", 150, SwitchAt(
 
 // --- 0x3211 ---------------------------------------------------------------------------
 
-// A: device state 4, standard rows; B: device state 4, partner rows; C and
-// D: any other device state, with the FM Station Guide.
-constexpr ClickRule kRules3211A[] = {kHeadsetLanguage,  kEqualizerBySpeakers,  kVoxPhone,       kVoxIntercom,
-                                     kIntercomAudioMix, kHdIntercom,           kHdVoice,        kVoicePrompt,
-                                     kSidetone,         kNoiseReduction,       kVoxSensitivity, kSmartVolume,
-                                     kVolumeManagement, kSensitivityWithRadio, kReachOut,       kAudioBoostVolume};
-
-constexpr ClickRule kRules3211B[] = {
-    kHeadsetLanguage, kPartnerMicrophone, kSpeakers,         kPartnerEqualizerBySpeakers,
-    kVoxPhone,        kVoxIntercom,       kIntercomAudioMix, kHdIntercom,
-    kHdVoice,         kVoicePrompt,       kSidetone,         kNoiseReduction,
-    kVoxSensitivity,  kSmartVolume,       kVolumeManagement, kSensitivityWithRadio,
-    kReachOut,        kAudioBoostVolume};
-
-constexpr ClickRule kRules3211C[] = {kHeadsetLanguage,
-                                     kEqualizerBySpeakers,
-                                     kVoxPhone,
-                                     kVoxIntercom,
-                                     kIntercomAudioMix,
-                                     kHdIntercom,
-                                     kHdVoice,
-                                     kVoicePrompt,
-                                     kSidetone,
-                                     kNoiseReduction,
-                                     kFmGuide,
-                                     kVoxSensitivity,
-                                     kSmartVolume,
-                                     kVolumeManagement,
-                                     kSensitivityWithRadio,
-                                     kReachOut,
-                                     kAudioBoostVolume};
-
-constexpr ClickRule kRules3211D[] = {kHeadsetLanguage,
-                                     kPartnerMicrophone,
-                                     kSpeakers,
-                                     kPartnerEqualizerBySpeakers,
-                                     kVoxPhone,
-                                     kVoxIntercom,
-                                     kIntercomAudioMix,
-                                     kHdIntercom,
-                                     kHdVoice,
-                                     kVoicePrompt,
-                                     kSidetone,
-                                     kNoiseReduction,
-                                     kFmGuide,
-                                     kVoxSensitivity,
-                                     kSmartVolume,
-                                     kVolumeManagement,
-                                     kSensitivityWithRadio,
-                                     kReachOut,
-                                     kAudioBoostVolume};
+// The standard or the partner accessories' rows; any device state but 4
+// adds the FM Station Guide; Zedo Reach-Out and Audio Boost end them all.
+constexpr std::array kStandardHead{kHeadsetLanguage, kEqualizerBySpeakers};
+constexpr std::array kPartnerHead{kHeadsetLanguage, kPartnerMicrophone, kSpeakers, kPartnerEqualizerBySpeakers};
+constexpr std::array kTail{kReachOut, kAudioBoostVolume};
+constexpr auto kRules3211StandardState4 = JoinRows(kStandardHead, kVoxToHdVoice, kSoundSwitches, kTuning, kTail);
+constexpr auto kRules3211PartnerState4 = JoinRows(kPartnerHead, kVoxToHdVoice, kSoundSwitches, kTuning, kTail);
+constexpr auto kRules3211Standard =
+    JoinRows(kStandardHead, kVoxToHdVoice, kSoundSwitches, kFmGuideRule, kTuning, kTail);
+constexpr auto kRules3211Partner = JoinRows(kPartnerHead, kVoxToHdVoice, kSoundSwitches, kFmGuideRule, kTuning, kTail);
 
 const ClickCase kCases3211[] = {
-    {{.states = kDeviceState4, .accessories = kStandardCodes}, kRules3211A},
-    {{.states = kDeviceState4, .accessories = kPartnerCodes}, kRules3211B},
-    {{.states = kOtherDeviceStates, .accessories = kStandardCodes}, kRules3211C},
-    {{.states = kOtherDeviceStates, .accessories = kPartnerCodes}, kRules3211D},
+    {{.states = kDeviceState4, .accessories = kStandardCodes}, kRules3211StandardState4},
+    {{.states = kDeviceState4, .accessories = kPartnerCodes}, kRules3211PartnerState4},
+    {{.states = kOtherDeviceStates, .accessories = kStandardCodes}, kRules3211Standard},
+    {{.states = kOtherDeviceStates, .accessories = kPartnerCodes}, kRules3211Partner},
 };
 
 const ClickGroup kGroups[] = {

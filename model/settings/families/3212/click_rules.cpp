@@ -40,72 +40,17 @@ constexpr ClickRule kRules3215[] = {
 
 // --- 0x3212, 0x321A, 0x3216, 0x3219 and 0x3221 -------------------------------------------
 
-// A: standard rows; B: partner rows. Reach-Out ends both.
-constexpr ClickRule kRules3212A[] = {kHeadsetLanguageWithVoiceCommand,
-                                     kEqualizerBySpeakers,
-                                     kAudioBoost,
-                                     kVoxPhone,
-                                     kVoxIntercom,
-                                     kIntercomAudioMix,
-                                     kHdIntercom,
-                                     kHdVoice,
-                                     kVoiceAssistant,
-                                     kVoicePrompt,
-                                     kSidetone,
-                                     kNoiseReduction,
-                                     kFmGuide,
-                                     kVoxSensitivity,
-                                     kSmartVolume,
-                                     kVolumeManagement,
-                                     kSensitivityWithRadio,
-                                     kReachOut};
-
-constexpr ClickRule kRules3212B[] = {kHeadsetLanguageWithVoiceCommand,
-                                     kPartnerMicrophone,
-                                     kSpeakers,
-                                     kPartnerEqualizerBySpeakers,
-                                     kAudioBoost,
-                                     kVoxPhone,
-                                     kVoxIntercom,
-                                     kIntercomAudioMix,
-                                     kHdIntercom,
-                                     kHdVoice,
-                                     kVoiceAssistant,
-                                     kVoicePrompt,
-                                     kSidetone,
-                                     kNoiseReduction,
-                                     kFmGuide,
-                                     kVoxSensitivity,
-                                     kSmartVolume,
-                                     kVolumeManagement,
-                                     kSensitivityWithRadio,
-                                     kReachOut};
-
-// 0x3221: the partner rows without Reach-Out.
-constexpr ClickRule kRules3221[] = {kHeadsetLanguageWithVoiceCommand,
-                                    kPartnerMicrophone,
-                                    kSpeakers,
-                                    kPartnerEqualizerBySpeakers,
-                                    kAudioBoost,
-                                    kVoxPhone,
-                                    kVoxIntercom,
-                                    kIntercomAudioMix,
-                                    kHdIntercom,
-                                    kHdVoice,
-                                    kVoiceAssistant,
-                                    kVoicePrompt,
-                                    kSidetone,
-                                    kNoiseReduction,
-                                    kFmGuide,
-                                    kVoxSensitivity,
-                                    kSmartVolume,
-                                    kVolumeManagement,
-                                    kSensitivityWithRadio};
+// The standard and the partner layouts; 0x3221 the partner one without
+// Reach-Out.
+constexpr auto kRules3212Standard = StandardLayout(kAudioBoost);
+constexpr auto kRules3212Partner = PartnerLayout(kAudioBoost);
+constexpr auto kRules3221 = JoinRows(kHeadsetLanguageFirst, kPartnerAccessories, std::array{kAudioBoost}, kVoxToHdVoice,
+                                     kAssistant, kPromptToSensitivity);
 
 const ClickCase kCases3215[] = {{{}, kRules3215}};
 const ClickCase kCases3212[] = {
-    {{.accessories = kStandardCodes}, kRules3212A},
-    {{.accessories = kPartnerCodes}, kRules3212B},
+    {{.accessories = kStandardCodes}, kRules3212Standard},
+    {{.accessories = kPartnerCodes}, kRules3212Partner},
 };
 
 const ClickCase kCases3221[] = {{{}, kRules3221}};

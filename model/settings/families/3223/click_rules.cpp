@@ -7,24 +7,10 @@ namespace {
 using namespace shared_clicks;
 using namespace bit_clicks;
 
-constexpr ClickRule kRules3223[] = {kHeadsetLanguageWithVoiceCommand,
-                                    kSpeakers,
-                                    kPartnerEqualizerBySpeakers,
-                                    kAudioBoost,
-                                    kVoxPhone,
-                                    kVoxIntercom,
-                                    kIntercomAudioMix,
-                                    kHdIntercom,
-                                    kHdVoice,
-                                    kVoiceAssistant,
-                                    kVoicePrompt,
-                                    kSidetone,
-                                    kNoiseReduction,
-                                    kVoxSensitivity,
-                                    kSmartVolume,
-                                    kVolumeManagement,
-                                    kSensitivityWithRadio,
-                                    kReachOut};
+// 0x3223 shows the partner rows, without the partner microphone.
+constexpr auto kRules3223 =
+    JoinRows(kHeadsetLanguageFirst, std::array{kSpeakers, kPartnerEqualizerBySpeakers, kAudioBoost}, kVoxToHdVoice,
+             kAssistant, kSoundSwitches, kTuning, kReachOutLast);
 
 // 0x3214 and 0x3217: layout A with codes 0 to 7, B with codes 8 to 15; the
 // voice assistant (before Reach-Out) on 0x3214 only.

@@ -8,52 +8,16 @@ namespace {
 using namespace shared_clicks;
 using namespace bit_clicks;
 
-constexpr ClickRule kRules3162[] = {
-    kHeadsetLanguage, kEqualizer,      kVoxPhone,    kVoxIntercom,      kIntercomAudioMix,
-    kHdIntercom,      kHdVoice,        kVoicePrompt, kSidetone,         kNoiseReduction,
-    kFmGuide,         kVoxSensitivity, kSmartVolume, kVolumeManagement, kSensitivityWithRadio};
-
+constexpr auto kRules3162 = JoinRows(std::array{kHeadsetLanguage, kEqualizer}, kVoxToHdVoice, kPromptToSensitivity);
 // No intercom audio mix row, yet HD Intercom and HD Voice clear its bit as
 // in the other groups.
-constexpr ClickRule kRules3260[] = {
-    kHeadsetLanguage, kEqualizer,   kVoxPhone,         kVoxIntercom,         kHdIntercom,
-    kHdVoice,         kVoicePrompt, kSidetone,         kNoiseReduction,      kFmGuide,
-    kVoxSensitivity,  kSmartVolume, kVolumeManagement, kSensitivityWithRadio};
-
-constexpr ClickRule kRules3156[] = {kHeadsetLanguageWithVoiceCommand,
-                                    {"HelpTextEqualizerMusicPresetsShort", 270, kCombo},
-                                    kVoxPhone,
-                                    kVoxIntercom,
-                                    kIntercomAudioMix,
-                                    kHdIntercom,
-                                    kHdVoice,
-                                    kVoicePrompt,
-                                    kSidetone,
-                                    kNoiseReduction,
-                                    kFmGuide,
-                                    kVoxSensitivity,
-                                    kSmartVolume,
-                                    kVolumeManagement,
-                                    kSensitivityWithRadio};
-
-constexpr ClickRule kRules3148[] = {kUnitLanguage,
-                                    kEqualizer,
-                                    kAudioBoost,
-                                    kVoxPhone,
-                                    kVoxIntercom,
-                                    kIntercomAudioMix,
-                                    kHdIntercom,
-                                    kHdVoice,
-                                    kVoiceAssistant,
-                                    kVoicePrompt,
-                                    kSidetone,
-                                    kNoiseReduction,
-                                    kFmGuide,
-                                    kVoxSensitivity,
-                                    kSmartVolume,
-                                    kVolumeManagement,
-                                    kSensitivityWithRadio,
-                                    kReachOut};
+constexpr auto kRules3260 = JoinRows(
+    std::array{kHeadsetLanguage, kEqualizer, kVoxPhone, kVoxIntercom, kHdIntercom, kHdVoice}, kPromptToSensitivity);
+constexpr auto kRules3156 =
+    JoinRows(kHeadsetLanguageFirst, std::array{ClickRule{"HelpTextEqualizerMusicPresetsShort", 270, kCombo}},
+             kVoxToHdVoice, kPromptToSensitivity);
+constexpr auto kRules3148 = JoinRows(std::array{kUnitLanguage, kEqualizer, kAudioBoost}, kVoxToHdVoice, kAssistant,
+                                     kPromptToSensitivity, kReachOutLast);
 
 const ClickCase kCases3232[] = {{{}, kMusicPresetHeadsetRules}};
 const ClickCase kCases3162[] = {{{}, kRules3162}};

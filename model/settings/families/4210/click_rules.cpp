@@ -22,107 +22,30 @@ constexpr ClickRule HdSpeaker(std::span<const Effect> effects) {
 
 constexpr ClickRule kRulesA[] = {kVoxPhone, kSidetone, AudioMix(kAudioMixLocks), kSensitivity};
 constexpr ClickRule kRulesB[] = {kVoxPhone, kSidetone, kMotion, AudioMix(kAudioMixLocks), kSensitivity, kNavigation};
-constexpr ClickRule kRulesC[] = {AudioMix(kAudioMixLocks),
-                                 kSensitivity,
-                                 kNavigation,
-                                 kAudioBoost,
-                                 kMotion,
-                                 kVoxPhone,
-                                 kHdIntercom,
-                                 kEightWay,
-                                 kVoicePrompt,
-                                 kSidetone,
-                                 kNoiseReduction};
-
-constexpr ClickRule kRulesD[] = {AudioMix(kAudioMixLocks),
-                                 kSensitivity,
-                                 kNavigation,
-                                 kAudioBoost,
-                                 kSmartVolume,
-                                 kMotion,
-                                 kVoxPhone,
-                                 kHdIntercom,
-                                 kEightWay,
-                                 kVoicePrompt,
-                                 kFmGuide,
-                                 kSidetone,
-                                 kNoiseReduction};
-
-constexpr ClickRule kRulesE[] = {AudioMix(kAudioMixLocks),
-                                 kSensitivity,
-                                 kNavigation,
-                                 kSmartVolume,
-                                 kMotion,
-                                 kVoxPhone,
-                                 kHdIntercom,
-                                 kEightWay,
-                                 kVoicePrompt,
-                                 kFmGuide,
-                                 kSidetone,
-                                 kNoiseReduction,
-                                 kAudioBoost,
-                                 {"HelpTextSpeakers", 160, kCombo},
-                                 {"HelpTextEqualizerMusicPresets", 270, kCombo}};
-
-constexpr ClickRule kRulesF[] = {AudioMix(kAudioMixLocks),
-                                 kSensitivity,
-                                 kNavigation,
-                                 kSmartVolume,
-                                 kMotion,
-                                 kVoxPhone,
-                                 kHdIntercom,
-                                 kEightWay,
-                                 kVoicePrompt,
-                                 kFmGuide,
-                                 kSidetone,
-                                 kNoiseReduction,
-                                 kAudioBoost,
-                                 HdSpeaker(kHdSpeakerEffects),
-                                 kEqualizer};
-
-constexpr ClickRule kRulesG[] = {AudioMix(kAudioMixLocks),
-                                 kSensitivity,
-                                 kNavigation,
-                                 kSmartVolume,
-                                 kMotion,
-                                 kVoxPhone,
-                                 kHdIntercom,
-                                 kEightWay,
-                                 kVoicePrompt,
-                                 kSidetone,
-                                 kNoiseReduction,
-                                 kAudioBoost,
-                                 HdSpeaker(kHdSpeakerEffects),
-                                 kEqualizer};
-
-constexpr ClickRule kRulesH[] = {AudioMix(kAudioMixLocks),
-                                 kSensitivity,
-                                 kNavigation,
-                                 kSmartVolume,
-                                 kVoxPhone,
-                                 kHdIntercom,
-                                 kEightWay,
-                                 kVoicePrompt,
-                                 kSidetone,
-                                 kNoiseReduction,
-                                 kAudioBoost,
-                                 HdSpeaker(kHdSpeakerEffects),
-                                 kEqualizer};
-
-constexpr ClickRule kRulesI[] = {AudioMix(kAudioMixLocks),
-                                 kSensitivity,
-                                 kNavigation,
-                                 kSmartVolume,
-                                 kVoxPhone,
-                                 kHdIntercom,
-                                 kEightWay,
-                                 kVoicePrompt,
-                                 kFmGuide,
-                                 kSidetone,
-                                 kNoiseReduction,
-                                 kAudioBoost,
-                                 HdSpeaker(kHdSpeakerEffects),
-                                 kEqualizer};
+// From 1.2 the audio mix leads; the later tables add the smart volume, drop
+// the motion sensor (device state 2 of 6), the FM Station Guide (device
+// state 4) and bring the HD speaker accessory with Audio Boost last.
+constexpr std::array kMixFirst{AudioMix(kAudioMixLocks), kSensitivity, kNavigation};
+constexpr std::array kVoxToPrompt{kVoxPhone, kHdIntercom, kEightWay, kVoicePrompt};
+constexpr std::array kGuide{kFmGuide};
+constexpr std::array kSidetoneAndNoiseReduction{kSidetone, kNoiseReduction};
+constexpr std::array kSpeakerChoice{kAudioBoost, ClickRule{"HelpTextSpeakers", 160, kCombo},
+                                    ClickRule{"HelpTextEqualizerMusicPresets", 270, kCombo}};
+constexpr std::array kHdSpeakerRules{kAudioBoost, HdSpeaker(kHdSpeakerEffects), kEqualizer};
+constexpr auto kRulesC =
+    JoinRows(kMixFirst, std::array{kAudioBoost, kMotion}, kVoxToPrompt, kSidetoneAndNoiseReduction);
+constexpr auto kRulesD = JoinRows(kMixFirst, std::array{kAudioBoost, kSmartVolume, kMotion}, kVoxToPrompt, kGuide,
+                                  kSidetoneAndNoiseReduction);
+constexpr auto kRulesE = JoinRows(kMixFirst, std::array{kSmartVolume, kMotion}, kVoxToPrompt, kGuide,
+                                  kSidetoneAndNoiseReduction, kSpeakerChoice);
+constexpr auto kRulesF = JoinRows(kMixFirst, std::array{kSmartVolume, kMotion}, kVoxToPrompt, kGuide,
+                                  kSidetoneAndNoiseReduction, kHdSpeakerRules);
+constexpr auto kRulesG =
+    JoinRows(kMixFirst, std::array{kSmartVolume, kMotion}, kVoxToPrompt, kSidetoneAndNoiseReduction, kHdSpeakerRules);
+constexpr auto kRulesH =
+    JoinRows(kMixFirst, std::array{kSmartVolume}, kVoxToPrompt, kSidetoneAndNoiseReduction, kHdSpeakerRules);
+constexpr auto kRulesI =
+    JoinRows(kMixFirst, std::array{kSmartVolume}, kVoxToPrompt, kGuide, kSidetoneAndNoiseReduction, kHdSpeakerRules);
 
 // From 2.2 the variants other than 1 split by the device states.
 constexpr Cond kFrom22{.firmware = FromFirmware(2, 2), .variants = kOtherVariants};
