@@ -527,6 +527,41 @@ TEST_F(SettingPageTest, TheGridShowsTheProductsRowsAndTakesPresses) {
   EXPECT_EQ(size.cy, 230);
 }
 
+// 0x5552 keeps HD Voice, the voice prompt and the FM Station Guide in w0,
+// which the page's change test and DEFAULT know: a press makes SAVE usable,
+// and DEFAULT shows its defaults there.
+TEST_F(SettingPageTest, The5552SwitchesLiveWhereSaveAndDefaultLookForThem) {
+  EnterFor(0x5552, 1, 0, [](CDeviceSettings& s) { s.m_words[0] = 0x0008; });  // all three off
+  CConfigListCtrl& grid = Page().m_grid;
+  ASSERT_EQ(grid.GetItemCount(), 5);
+  const auto shown = [&grid](int row) {
+    auto* box = dynamic_cast<CCellCheckBox*>(grid.GetCell(row, 2));
+    return box != nullptr && !box->GetCheck() ? "Enable" : "Disable";
+  };
+  const struct {
+    int row;
+    int bit;
+  } switches[] = {{1, 13}, {3, 3}, {4, 12}};
+  for (const auto& s : switches) {
+    SCOPED_TRACE(s.row);
+    EXPECT_STREQ(shown(s.row), "Disable");
+    driver.RunUntilIdle();
+    auto* box = dynamic_cast<CCellCheckBox*>(grid.GetCell(s.row, 2));
+    ASSERT_NE(box, nullptr);
+    const RECT* free = box->GetButtonRect();
+    driver.ClickAt(grid.GetSafeHwnd(), POINT{(free->left + free->right) / 2, (free->top + free->bottom) / 2});
+    driver.RunUntilIdle();
+    EXPECT_NE(Page().m_settings.m_words[0] & 1 << s.bit, wizard->m_deviceSettings.m_words[0] & 1 << s.bit);
+    EXPECT_STREQ(shown(s.row), "Enable");
+    EXPECT_TRUE(Page().IsModified());
+    EXPECT_TRUE(Enabled(IDC_ACTION)) << "SAVE";
+    ClickButton(IDC_SETTING_CANCEL);
+  }
+  ClickButton(IDC_SETTING_DEFAULT);
+  for (const auto& s : switches) EXPECT_STREQ(shown(s.row), "Enable") << s.row;
+  EXPECT_TRUE(Page().IsModified());
+}
+
 // DEFAULT gives the factory snapshot (twice the same as once); CANCEL the
 // device's record; neither while the wizard is busy.
 TEST_F(SettingPageTest, DefaultAndCancel) {
