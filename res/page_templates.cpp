@@ -47,27 +47,28 @@ const DialogItemTemplate kUpdateItems[] = {
     {L"Static", IDC_UPDATE_INSTRUCTIONS, WS_VISIBLE | SS_LEFT, 17, 63, 270, 60},
 };
 
-// Labels in a right-aligned left column, values beside them; while an image
-// is offered in named languages the version label carries the whole version
-// line, centred in its column. The settings list takes the rows' place.
+// Labels in a right-aligned left column, values beside them. The settings
+// list takes the rows' place, its columns on the same two lines; it ends
+// above the wizard's FIRMWARE UPDATE button, which stands over the page's
+// bottom left corner.
 const DialogItemTemplate kRestoreItems[] = {
     {L"Static", IDC_RESTORE_TITLE, WS_VISIBLE | SS_CENTER, 0, 3, 315, 10},
-    {L"Static", IDC_RESTORE_VERSION_LABEL, SS_RIGHT, 0, 17, 150, 8},
-    {L"Static", IDC_RESTORE_VERSION, SS_LEFT, 156, 17, 150, 8},
-    {L"Static", IDC_RESTORE_LANGUAGE_LABEL, SS_RIGHT, 0, 31, 150, 8},
-    {L"ComboBox", IDC_RESTORE_LANGUAGE_LIST, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 156, 29, 70, 30},
-    {L"Static", IDC_RESTORE_DATE_LABEL, SS_RIGHT, 0, 45, 150, 8},
-    {L"Static", IDC_RESTORE_DATE, SS_LEFT, 156, 45, 150, 8},
-    {L"Static", 1017, SS_RIGHT, 0, 57, 150, 8},  {L"Static", 1018, SS_LEFT, 156, 57, 150, 8},
-    {L"Static", 1019, SS_RIGHT, 0, 69, 150, 8},  {L"Static", 1020, SS_LEFT, 156, 69, 150, 8},
-    {L"Static", 1021, SS_RIGHT, 0, 81, 150, 8},  {L"Static", 1022, SS_LEFT, 156, 81, 150, 8},
-    {L"Static", 1023, SS_RIGHT, 0, 93, 150, 8},  {L"Static", 1024, SS_LEFT, 156, 93, 150, 8},
-    {L"Static", 1025, SS_RIGHT, 0, 105, 150, 8}, {L"Static", 1026, SS_LEFT, 156, 105, 150, 8},
-    {L"Static", 1027, SS_RIGHT, 0, 117, 150, 8}, {L"Static", 1028, SS_LEFT, 156, 117, 150, 8},
+    {L"Static", IDC_RESTORE_VERSION_LABEL, SS_RIGHT, 0, 16, 168, 8},
+    {L"Static", IDC_RESTORE_VERSION, SS_LEFT, 174, 16, 138, 8},
+    {L"Static", IDC_RESTORE_LANGUAGE_LABEL, SS_RIGHT, 0, 29, 168, 8},
+    {L"ComboBox", IDC_RESTORE_LANGUAGE_LIST, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 174, 27, 70, 30},
+    {L"Static", IDC_RESTORE_DATE_LABEL, SS_RIGHT, 0, 42, 168, 8},
+    {L"Static", IDC_RESTORE_DATE, SS_LEFT, 174, 42, 138, 8},
+    {L"Static", 1017, SS_RIGHT, 0, 54, 168, 8},  {L"Static", 1018, SS_LEFT, 174, 54, 138, 8},
+    {L"Static", 1019, SS_RIGHT, 0, 66, 168, 8},  {L"Static", 1020, SS_LEFT, 174, 66, 138, 8},
+    {L"Static", 1021, SS_RIGHT, 0, 78, 168, 8},  {L"Static", 1022, SS_LEFT, 174, 78, 138, 8},
+    {L"Static", 1023, SS_RIGHT, 0, 90, 168, 8},  {L"Static", 1024, SS_LEFT, 174, 90, 138, 8},
+    {L"Static", 1025, SS_RIGHT, 0, 102, 168, 8}, {L"Static", 1026, SS_LEFT, 174, 102, 138, 8},
+    {L"Static", 1027, SS_RIGHT, 0, 114, 168, 8}, {L"Static", 1028, SS_LEFT, 174, 114, 138, 8},
     {L"SysListView32", IDC_RESTORE_SETTING_LIST,
      WS_TABSTOP | LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_NOCOLUMNHEADER | LVS_ALIGNLEFT | LVS_SINGLESEL |
          LVS_SHOWSELALWAYS,
-     4, 56, 307, 84},
+     4, 51, 307, 72},
 };
 
 // DEVICE SETTING: the grid, and the fixed rows of the older products, one
