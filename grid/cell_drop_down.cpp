@@ -335,11 +335,23 @@ int CCellComboBox::GetPreferredWidth() {
   return MeasureCellText(m_owner, &m_font, m_text) + m_buttonWidth;
 }
 
+int CCellComboBox::WidthForOptions(const std::vector<CString>& options) {
+  if (!IsWindow(m_owner)) return 0;
+  int widest = 0;
+  for (const CString& option : options) widest = std::max(widest, MeasureCellText(m_owner, &m_font, option));
+  const int inBox = widest + 2 * GetSystemMetrics(SM_CXDLGFRAME) + GetSystemMetrics(SM_CXVSCROLL);
+  const bool scrolls = static_cast<int>(options.size()) > m_visibleItems;
+  const int inList = widest + 2 * (GetSystemMetrics(SM_CXBORDER) + GetSystemMetrics(SM_CXDLGFRAME)) +
+                     (scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+  return std::max(inBox, inList);
+}
+
 BOOL CCellComboBox::OnMouseMove(UINT, int x, int y) {
   TrackPress(POINT{x, y});
   return TRUE;
 }
 
+// One line, centred between the top and the bottom of its place.
 void CCellComboBox::DrawOptionText(CDC* dc, const RECT* rect, const CString& text, BOOL, BOOL disabled) {
   dc->SetTextColor(GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
   dc->SetBkMode(TRANSPARENT);
@@ -355,7 +367,6 @@ void CCellComboBox::Draw(CDC* dc, RECT* rect, UINT) {
   dc->FillSolidRect(rect, GetSysColor(COLOR_WINDOW));
   const RECT box{rect->left, rect->top + kBoxGap, rect->right, rect->bottom - kBoxGap};
   dc->FillSolidRect(&box, GetSysColor(disabled ? COLOR_BTNFACE : COLOR_WINDOW));
-// One line, centred between the top and the bottom of its place.
   const int frameX = GetSystemMetrics(SM_CXDLGFRAME);
   const int frameY = GetSystemMetrics(SM_CYDLGFRAME);
   const RECT text{box.left + frameX, box.top + frameY, box.right - frameX - GetSystemMetrics(SM_CXVSCROLL),
