@@ -251,14 +251,23 @@ void CUpdaterDlg::RefreshControls() {
 
 void CUpdaterDlg::UpdatePageTitles() {
   for (int i = 0; i < 5; ++i) m_pageButtons[i].SetWindowText(TextPageTitle(i + 1, m_language));
-  // FIRMWARE RESTORE is offered by no button: DEVICE SETTING takes its place.
+  // FIRMWARE RESTORE is offered by no button: DEVICE SETTING takes its place,
+  // and FIRMWARE RESTORE the one below, where it shows (marked) only while
+  // its page is the one shown. Tab takes them in that order too.
   CButton& restore = m_pageButtons[IDC_PAGE_RESTORE - IDC_PAGE_WELCOME];
   CButton& setting = m_pageButtons[IDC_PAGE_SETTING - IDC_PAGE_WELCOME];
-  Show(restore, false);
-  CRect place;
-  restore.GetWindowRect(&place);
-  ScreenToClient(&place);
-  setting.MoveWindow(&place);
+  CRect restorePlace;
+  CRect settingPlace;
+  restore.GetWindowRect(&restorePlace);
+  setting.GetWindowRect(&settingPlace);
+  if (settingPlace.top > restorePlace.top) {
+    ScreenToClient(&restorePlace);
+    ScreenToClient(&settingPlace);
+    setting.MoveWindow(&restorePlace);
+    restore.MoveWindow(&settingPlace);
+    restore.SetWindowPos(&setting, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  Show(restore, m_currentPage == PAGE_FIRMWARE_RESTORE);
   Show(setting, true);
 }
 

@@ -102,6 +102,9 @@ class CCellComboBox
   void Init(HWND owner, const BOOL* gridEnabled, LPCWSTR text) override;
   void Draw(CDC* dc, RECT* rect, UINT itemState) override;
   int GetPreferredWidth() override;
+  // The cell width that shows each of these options whole, in the box and
+  // in its list.
+  int WidthForOptions(const std::vector<CString>& options);
   BOOL OnMouseMove(UINT flags, int x, int y) override;
   void SyncPopup() override;
   void GetPopupRect(RECT* rect, BOOL below) override;

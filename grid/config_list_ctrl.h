@@ -28,6 +28,9 @@ class CConfigListCtrl : public CListCtrl {
   CConfigListCtrl() = default;
   ~CConfigListCtrl() override;
 
+  // Every row's height, in pixels.
+  static int RowHeight();
+
   // A cell key: (row << 16) | column.
   static DWORD KeyOf(int row, int col) { return (static_cast<DWORD>(row) << 16) | (static_cast<DWORD>(col) & 0xFFFF); }
   static int RowOf(DWORD key) { return static_cast<int>(key >> 16); }

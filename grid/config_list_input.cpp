@@ -69,9 +69,9 @@ void CConfigListCtrl::RequestRowHeight() {
   SendMessage(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
 }
 
-void CConfigListCtrl::MeasureItem(LPMEASUREITEMSTRUCT mis) {
-  mis->itemHeight = static_cast<UINT>(GetSystemMetrics(SM_CYVTHUMB) + 5 * GetSystemMetrics(SM_CYEDGE));
-}
+int CConfigListCtrl::RowHeight() { return GetSystemMetrics(SM_CYVTHUMB) + 5 * GetSystemMetrics(SM_CYEDGE); }
+
+void CConfigListCtrl::MeasureItem(LPMEASUREITEMSTRUCT mis) { mis->itemHeight = static_cast<UINT>(RowHeight()); }
 
 void CConfigListCtrl::DrawDefaultCell(CDC* dc, int row, int col, const RECT* rect) {
   dc->FillSolidRect(rect, GetSysColor(IsWindowEnabled() ? COLOR_WINDOW : COLOR_BTNFACE));

@@ -106,10 +106,14 @@ void CDialogDeviceSetting::ShowLegacyControls(BOOL enable, BOOL showMode) {
   }
 }
 
+// The columns as wide as the names and values of the rows need, within the
+// room beside the scroll bar the grid shows once its rows outgrow it.
 void CDialogDeviceSetting::SetGridColumnWidths() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
-  const bool russian5510 = wizard->m_productId == 0x5510 && wizard->m_language == kLanguageRussian;
-  m_grid.SetColumnWidth(0, 30);
-  m_grid.SetColumnWidth(1, russian5510 ? 280 : 310);
-  m_grid.SetColumnWidth(2, russian5510 ? 200 : 170);
+  CRect client;
+  m_grid.GetClientRect(&client);
+  const int scrollBar = (m_grid.GetStyle() & WS_VSCROLL) != 0 ? 0 : GetSystemMetrics(SM_CXVSCROLL);
+  const GridColumnWidths widths = FitGridColumns(client.Width() - scrollBar, MeasureGridColumns());
+  m_grid.SetColumnWidth(0, widths.help);
+  m_grid.SetColumnWidth(1, widths.name);
+  m_grid.SetColumnWidth(2, widths.value);
 }

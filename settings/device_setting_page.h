@@ -12,6 +12,7 @@
 #include "platform/ui/common_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_controls.h"
+#include "settings/grid_columns.h"
 #include "settings/settings_page_base.h"
 
 class CDialogDeviceSetting : public CSettingsPageBase {
@@ -39,6 +40,9 @@ class CDialogDeviceSetting : public CSettingsPageBase {
   // with it; otherwise only the buttons enabled or disabled.
   void ShowLegacyControls(BOOL enable, BOOL showMode);
   void SetGridColumnWidths();
+  // What the grid's longest name and widest value cell need, every option
+  // a choice may show included.
+  GridColumnNeeds MeasureGridColumns();
   // The grid's rows anew from the product's rules and the working copy.
   void BuildSettingsGrid();
   // What recognition left, as the settings rules read it.

@@ -1,9 +1,11 @@
 #include "settings/settings_page_base.h"
 
 #include "app/updater_dlg.h"
+#include "model/legacy_layouts.h"
 #include "pages/message_box.h"
 #include "platform/gdi/gdi_defs.h"
 #include "platform/gdi/gdi_objects.h"
+#include "text/common_row_placement.h"
 #include "text/common_words.h"
 #include "text/status_texts.h"
 
@@ -22,6 +24,29 @@ void CSettingsPageBase::EnterPage() {
   wizard->m_subPageIndex = wizard->FindSubPageIndex(m_pageNumber);
   RefreshValues();
   RefreshControls();
+}
+
+void CSettingsPageBase::PlaceDefaultAndCancel(int defaultId, int cancelId) {
+  CWnd* const buttons[] = {GetDlgItem(defaultId), GetDlgItem(cancelId)};
+  if (buttons[0] == nullptr || buttons[1] == nullptr) return;
+  if (!m_buttonHomesKnown) {
+    for (int i = 0; i < 2; ++i) {
+      buttons[i]->GetWindowRect(&m_buttonHomes[i]);
+      ScreenToClient(&m_buttonHomes[i]);
+    }
+    m_buttonHomesKnown = true;
+  }
+  const CUpdaterDlg* wizard = GetMainDialog(this);
+  ButtonBand band{};
+  if (const LegacyLayout* layout = FindLegacyLayout(wizard->m_productId, wizard->m_deviceSettings)) {
+    band = ButtonBand{layout->rowCount, layout->margin};
+  } else if (!FindGridButtonBand(wizard->m_productId, wizard->m_deviceSettings, &band)) {
+    for (int i = 0; i < 2; ++i) buttons[i]->MoveWindow(&m_buttonHomes[i]);
+    return;
+  }
+  RECT page;
+  GetWindowRect(&page);
+  for (CWnd* button : buttons) PlaceControlInRow(page, band.rowCount, band.margin, 0, button);
 }
 
 BOOL CSettingsPageBase::IsModified() { return m_settings.IsDifferentFrom(GetMainDialog(this)->m_deviceSettings, TRUE); }

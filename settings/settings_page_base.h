@@ -55,6 +55,11 @@ class CSettingsPageBase : public CWizardPage {
   // The page's red note (on a hollow brush) among the controls it colours.
   HBRUSH ColourNote(HBRUSH brush, CDC* dc, CWnd* wnd, int noteId);
 
+  // DEFAULT and CANCEL in row 0 of the band the product's DEVICE SETTING
+  // page places them in, so that they stay put between the sub-pages; where
+  // the product names no band, back at the template's place.
+  void PlaceDefaultAndCancel(int defaultId, int cancelId);
+
   // Controls by id; an id the page does not have is skipped.
   void SetCaption(int id, const CString& text);
   void ShowControl(int id, BOOL show);
@@ -68,4 +73,7 @@ class CSettingsPageBase : public CWizardPage {
  private:
   int m_pageNumber;
   SnapshotMaker m_makeSnapshot;
+  // DEFAULT's and CANCEL's places in the template, taken before either moves.
+  bool m_buttonHomesKnown = false;
+  RECT m_buttonHomes[2]{};
 };

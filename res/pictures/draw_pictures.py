@@ -472,8 +472,9 @@ def checkbox_strip():
              ((225, 225, 225), (160, 160, 160), (150, 150, 150))]
     for i, (face, ring, dot) in enumerate(looks):
         cx = 20 * i + 10
-        # The disc is cut out hard, so no edge pixel blends into the mask colour.
-        c.fill(circle(cx, 10, 7.5), face, smooth=False)
+        # The disc is cut out hard and reaches past the ring's softened edge,
+        # so no ring pixel blends into the mask colour.
+        c.fill(circle(cx, 10, 8.0), face, smooth=False)
         c.fill(circle(cx, 10, 6.7).outline(1.4), ring)
         if dot:
             c.fill(circle(cx, 10, 3.2), dot)

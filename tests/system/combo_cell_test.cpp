@@ -4,6 +4,7 @@
 // worker of the drop button.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "grid/cell_drop_down.h"
@@ -79,6 +80,55 @@ TEST(ComboOptions, TheCurrentValueSelectsTheOptionThatMatchesIt) {
     EXPECT_EQ(cell.GetCurSel(), c.selection);
     EXPECT_EQ(cell.GetText(), c.value);
   }
+}
+
+// Two combo boxes in consecutive rows keep a white line between their
+// frames, and a box's text stands in the middle of its box.
+TEST_F(ComboTest, BoxesInConsecutiveRowsDoNotTouchAndTheirTextIsCentred) {
+  AddCombo(0, L"High\nLow\nHigh");
+  AddCombo(1, L"Low\nLow\nHigh");
+  grid.Invalidate();
+  driver.RunUntilIdle();
+  CRect first, second;
+  ASSERT_TRUE(grid.GetSubItemRect(0, 1, LVIR_LABEL, first));
+  ASSERT_TRUE(grid.GetSubItemRect(1, 1, LVIR_LABEL, second));
+  const auto white = [&](int x, int y) { return driver.PixelAt(grid.GetSafeHwnd(), CPoint(x, y)) == RGB(255, 255, 255); };
+  const auto dark = [&](int x, int y) {
+    const COLORREF c = driver.PixelAt(grid.GetSafeHwnd(), CPoint(x, y));
+    return GetRValue(c) + GetGValue(c) + GetBValue(c) < 300;
+  };
+  // Down the middle of the boxes: the first box's bottom frame, white, the
+  // second box's top frame.
+  const int x = first.left + first.Width() / 2;
+  int bottomFrame = -1, topFrame = -1;
+  for (int y = first.top + first.Height() / 2; y < second.bottom && bottomFrame < 0; ++y) {
+    if (!white(x, y)) bottomFrame = y;
+  }
+  for (int y = bottomFrame + 1; y < second.bottom && topFrame < 0; ++y) {
+    if (white(x, y)) {
+      for (int z = y; z < second.bottom && topFrame < 0; ++z) {
+        if (!white(x, z)) topFrame = z;
+      }
+    }
+  }
+  ASSERT_GT(bottomFrame, 0);
+  ASSERT_GT(topFrame, bottomFrame);
+  int gap = 0;
+  for (int y = bottomFrame; y < topFrame; ++y) gap += white(x, y);
+  EXPECT_GE(gap, 2) << "white rows between the two boxes";
+
+  // The text's rows lie as far from the box's top as from its bottom.
+  int textTop = -1, textBottom = -1;
+  for (int y = first.top; y < first.bottom; ++y) {
+    for (int tx = first.left + 4; tx < first.left + 40; ++tx) {
+      if (!dark(tx, y)) continue;
+      if (textTop < 0) textTop = y;
+      textBottom = y;
+    }
+  }
+  ASSERT_GE(textTop, 0);
+  EXPECT_LE(std::abs((textTop - first.top) - (first.bottom - 1 - textBottom)), 3)
+      << "text from " << textTop << " to " << textBottom << " in a row from " << first.top << " to " << first.bottom;
 }
 
 TEST_F(ComboTest, ASelectionOutsideTheOptionsChangesNothing) {

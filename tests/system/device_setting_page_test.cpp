@@ -191,18 +191,92 @@ TEST_F(SettingPageTest, TheRestartNoteButtonAndTheGridColumnsFollowTheLanguage) 
     EnterFor(0x6042, 1, 0);
     EXPECT_FALSE(Shown(IDC_RESTART_NOTE_BUTTON)) << "only with the fixed rows";
   }
+  // The grid's columns take their usual widths where the texts fit them,
+  // and the value column grows where a language's options need more ("Выключить").
   struct Widths {
     int productId;
     int language;
-    int name, value;
+    bool wider;
   };
-  for (const Widths& w : {Widths{0x5510, kLanguageRussian, 280, 200}, Widths{0x5510, kLanguageEnglish, 310, 170},
-                          Widths{0x6042, kLanguageRussian, 310, 170}}) {
+  for (const Widths& w : {Widths{0x5510, kLanguageEnglish, false}, Widths{0x5510, kLanguageRussian, true},
+                          Widths{0x6042, kLanguageGerman, true}, Widths{0x6042, kLanguageEnglish, false}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << w.productId << std::dec << " in language " << w.language);
     wizard->m_language = w.language;
     EnterFor(w.productId, 1, 0);
+    CRect grid;
+    Page().m_grid.GetClientRect(&grid);
+    const int name = Page().m_grid.GetColumnWidth(1);
+    const int value = Page().m_grid.GetColumnWidth(2);
     EXPECT_EQ(Page().m_grid.GetColumnWidth(0), 30);
-    EXPECT_EQ(Page().m_grid.GetColumnWidth(1), w.name) << std::hex << w.productId << " " << w.language;
-    EXPECT_EQ(Page().m_grid.GetColumnWidth(2), w.value);
+    EXPECT_EQ(name, 310);
+    if (w.wider) {
+      EXPECT_GT(value, 170);
+    } else {
+      EXPECT_EQ(value, 170);
+    }
+    const bool barShown = (Page().m_grid.GetStyle() & WS_VSCROLL) != 0;
+    EXPECT_LE(30 + name + value, grid.Width() - (barShown ? 0 : GetSystemMetrics(SM_CXVSCROLL))) << "beside the scroll bar";
+  }
+}
+
+// A fixed row's label stands on the line of its buttons' captions: the
+// lowest dark pixel row of each (no letter of these rows reaches below it).
+TEST_F(SettingPageTest, AFixedRowsLabelStandsOnItsButtonsLine) {
+  EnterFor(0x4D10, 4, 2);
+  Page().Invalidate();
+  driver.RunUntilIdle();
+  const auto baseline = [&](int id, int skipLeft) {
+    const CRect r = PlaceOf(id);
+    for (int y = r.bottom - 1; y >= r.top; --y) {
+      for (int x = r.left + skipLeft; x < r.right; ++x) {
+        const COLORREF c = driver.PixelAt(Page().GetSafeHwnd(), CPoint(x, y));
+        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 300) return y;
+      }
+    }
+    return -1;
+  };
+  constexpr int kPastTheCircle = 18;
+  for (const LegacyRow row : {R::VoxPhone, R::VoxIntercom}) {
+    const LegacyRowControls& controls = ControlsOf(row);
+    const int label = baseline(controls.label, 0);
+    ASSERT_GE(label, 0) << controls.label;
+    EXPECT_EQ(label, baseline(controls.enable, kPastTheCircle)) << "label " << controls.label;
+    EXPECT_EQ(label, baseline(controls.disable, kPastTheCircle)) << "label " << controls.label;
+  }
+}
+
+// DEFAULT and CANCEL stand in one place on the three settings pages of a
+// product; a product whose page names no place for them has them at the
+// template's place, whatever product came before.
+TEST_F(SettingPageTest, DefaultAndCancelStayPutBetweenTheSubPages) {
+  const auto placeOn = [&](CDialog& page, int id) {
+    CRect r;
+    page.GetDlgItem(id)->GetWindowRect(&r);
+    page.ScreenToClient(&r);
+    return r;
+  };
+  CRect home[2];
+  for (const int productId : {0x6838, 0x6042, 0x4D10, 0x6838}) {
+    SCOPED_TRACE(testing::Message() << std::hex << productId);
+    EnterFor(productId, productId == 0x4D10 ? 4 : 1, productId == 0x4D10 ? 3 : 6);
+    const CRect basic[2] = {placeOn(Page(), IDC_SETTING_DEFAULT), placeOn(Page(), IDC_SETTING_CANCEL)};
+    if (home[0].IsRectEmpty()) std::copy(std::begin(basic), std::end(basic), std::begin(home));
+    if (productId == 0x6838) {
+      EXPECT_EQ(basic[0], home[0]);
+      EXPECT_EQ(basic[1], home[1]);
+    }
+    wizard->EnterDeviceSettingSpeedDialPage(0);
+    driver.RunUntilIdle();
+    ASSERT_EQ(wizard->m_currentPage, PAGE_SETTING_SPEED_DIAL);
+    EXPECT_EQ(placeOn(wizard->m_speedDialPage, IDC_SPEED_DIAL_DEFAULT), basic[0]);
+    EXPECT_EQ(placeOn(wizard->m_speedDialPage, IDC_SPEED_DIAL_CANCEL), basic[1]);
+    if (productId == 0x6042) {
+      wizard->EnterDeviceSettingSecondPage(0);
+      driver.RunUntilIdle();
+      ASSERT_EQ(wizard->m_currentPage, PAGE_SETTING_SECOND);
+      EXPECT_EQ(placeOn(wizard->m_fmPage, IDC_FM_DEFAULT), basic[0]);
+      EXPECT_EQ(placeOn(wizard->m_fmPage, IDC_FM_CANCEL), basic[1]);
+    }
   }
 }
 
