@@ -125,10 +125,10 @@ TEST_F(GridTest, TabMovesOverTheEnabledCellsAndLeavesAtTheEnds) {
   AddCheckBox(1, L"0", true);
   auto* third = AddCheckBox(2, L"0");
   AddCheckBox(3, L"0", true);
-  // The focus arrives by Tab: its key-up reaches the grid.
+  // The focus arrives by Tab (its key-up reaches the grid): the first
+  // enabled cell is active at once, so the focus shows.
   grid.SetFocus();
   driver.KeyUp(VK_TAB);
-  driver.KeyPress(VK_TAB);
   EXPECT_EQ(grid.m_activeCell, first);
   driver.KeyPress(VK_TAB);
   EXPECT_EQ(grid.m_activeCell, third) << "the disabled cell is skipped";
@@ -145,6 +145,56 @@ TEST_F(GridTest, TabMovesOverTheEnabledCellsAndLeavesAtTheEnds) {
   driver.KeyPress(VK_TAB);
   driver.KeyUp(VK_SHIFT);
   EXPECT_EQ(grid.m_activeCell, third);
+}
+
+// The dotted focus mark: on the active cell while the grid has the focus,
+// moving with Tab, gone with the focus; a click beside the cells leaves no
+// active cell, and the mark goes round the row the keys then move.
+TEST_F(GridTest, TheFocusMarkShowsWhereTheKeysActOnlyWhileTheGridHasTheFocus) {
+  AddCheckBox(0, L"0Beep");
+  AddCheckBox(1, L"1Beep");
+  const auto insetTopLine = [&](int row, int col) {
+    CRect rect;
+    if (col < 0) {
+      grid.GetItemRect(row, &rect, LVIR_BOUNDS);
+    } else {
+      grid.GetSubItemRect(row, col, LVIR_LABEL, rect);
+    }
+    std::vector<COLORREF> line;
+    for (int x = rect.left + 4; x < rect.right - 4; ++x) {
+      line.push_back(driver.PixelAt(grid.GetSafeHwnd(), CPoint(x, rect.top + 2)));
+    }
+    return line;
+  };
+  grid.Invalidate();
+  driver.RunUntilIdle();
+  const auto before = std::vector{insetTopLine(0, 1), insetTopLine(1, 1), insetTopLine(2, -1)};
+  // The share (percent) of a line's pixels that differ from the unfocused grid.
+  const auto marked = [&](int which) {
+    const std::vector<COLORREF> now = insetTopLine(which, which < 2 ? 1 : -1);
+    int differ = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) differ += now[i] != before[static_cast<std::size_t>(which)][i];
+    return 100 * differ / static_cast<int>(now.size());
+  };
+  EXPECT_EQ(marked(0) + marked(1) + marked(2), 0) << "no focus, no mark";
+
+  grid.SetFocus();
+  driver.RunUntilIdle();
+  EXPECT_GE(marked(0), 40) << "dotted round the first cell, made active as the focus came";
+  EXPECT_EQ(marked(1), 0);
+  driver.KeyPress(VK_TAB);
+  EXPECT_EQ(marked(0), 0);
+  EXPECT_GE(marked(1), 40) << "Tab moves it";
+  parent.SetFocus();
+  driver.RunUntilIdle();
+  EXPECT_EQ(marked(0) + marked(1) + marked(2), 0) << "gone with the focus";
+
+  ClickCell(2, 0);
+  driver.RunUntilIdle();
+  EXPECT_EQ(grid.m_activeCell, nullptr);
+  EXPECT_EQ(::GetFocus(), grid.GetSafeHwnd());
+  EXPECT_GE(marked(2), 40) << "round the clicked row";
+  EXPECT_EQ(marked(0) + marked(1), 0);
 }
 
 // A class's style word is shared by all its cells and by no other class.
