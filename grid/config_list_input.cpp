@@ -273,8 +273,12 @@ void CConfigListCtrl::OnSetFocus(CWnd* oldWnd) {
     m_activeCell->OnSetFocus(oldWnd);
   } else if (GetKeyState(VK_LBUTTON) >= 0) {
     // Not from a click, which makes its own cell active: the focus shows on
-    // a cell at once, the first (the last when Shift+Tab brought it).
+    // a cell at once, the first (the last when Shift+Tab brought it); in a
+    // list without cells, on the row its keys move.
     ActivateEndCell(GetKeyState(VK_TAB) < 0 && GetKeyState(VK_SHIFT) < 0);
+    if (m_activeCell == nullptr && GetItemCount() > 0 && GetNextItem(-1, LVNI_FOCUSED) < 0) {
+      SetItemState(GetTopIndex(), LVIS_FOCUSED, LVIS_FOCUSED);
+    }
   }
   InvalidateFocusMark();
 }

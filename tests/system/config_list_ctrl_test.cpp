@@ -148,11 +148,10 @@ TEST_F(GridTest, TabMovesOverTheEnabledCellsAndLeavesAtTheEnds) {
 }
 
 // The dotted focus mark: on the active cell while the grid has the focus,
-// moving with Tab, gone with the focus; a click beside the cells leaves no
-// active cell, and the mark goes round the row the keys then move.
+// moving with Tab, gone with the focus; without an active cell (a click
+// beside the cells, or a list without any) round the row the keys move.
 TEST_F(GridTest, TheFocusMarkShowsWhereTheKeysActOnlyWhileTheGridHasTheFocus) {
-  AddCheckBox(0, L"0Beep");
-  AddCheckBox(1, L"1Beep");
+  // The line 2 pixels inside a cell's top edge (a row's, for col -1).
   const auto insetTopLine = [&](int row, int col) {
     CRect rect;
     if (col < 0) {
@@ -166,35 +165,54 @@ TEST_F(GridTest, TheFocusMarkShowsWhereTheKeysActOnlyWhileTheGridHasTheFocus) {
     }
     return line;
   };
-  grid.Invalidate();
-  driver.RunUntilIdle();
-  const auto before = std::vector{insetTopLine(0, 1), insetTopLine(1, 1), insetTopLine(2, -1)};
-  // The share (percent) of a line's pixels that differ from the unfocused grid.
-  const auto marked = [&](int which) {
-    const std::vector<COLORREF> now = insetTopLine(which, which < 2 ? 1 : -1);
+  struct Place {
+    int row, col;
+  };
+  const std::vector<Place> places = {{0, -1}, {1, -1}, {2, -1}, {0, 1}, {1, 1}};
+  std::vector<std::vector<COLORREF>> unfocused;
+  const auto takeUnfocused = [&] {
+    grid.Invalidate();
+    driver.RunUntilIdle();
+    unfocused.clear();
+    for (const Place& p : places) unfocused.push_back(insetTopLine(p.row, p.col));
+  };
+  // The share (percent) of a place's line that differs from the unfocused grid.
+  const auto marked = [&](int row, int col) {
+    driver.RunUntilIdle();
+    std::size_t at = 0;
+    while (places[at].row != row || places[at].col != col) ++at;
+    const std::vector<COLORREF> now = insetTopLine(row, col);
     int differ = 0;
-    for (std::size_t i = 0; i < now.size(); ++i) differ += now[i] != before[static_cast<std::size_t>(which)][i];
+    for (std::size_t i = 0; i < now.size(); ++i) differ += now[i] != unfocused[at][i];
     return 100 * differ / static_cast<int>(now.size());
   };
-  EXPECT_EQ(marked(0) + marked(1) + marked(2), 0) << "no focus, no mark";
 
+  takeUnfocused();
   grid.SetFocus();
-  driver.RunUntilIdle();
-  EXPECT_GE(marked(0), 40) << "dotted round the first cell, made active as the focus came";
-  EXPECT_EQ(marked(1), 0);
-  driver.KeyPress(VK_TAB);
-  EXPECT_EQ(marked(0), 0);
-  EXPECT_GE(marked(1), 40) << "Tab moves it";
+  EXPECT_GE(marked(0, -1), 40) << "no cells: round the top row";
+  driver.KeyPress(VK_DOWN);
+  EXPECT_EQ(marked(0, -1), 0);
+  EXPECT_GE(marked(1, -1), 40) << "Down moves it";
   parent.SetFocus();
-  driver.RunUntilIdle();
-  EXPECT_EQ(marked(0) + marked(1) + marked(2), 0) << "gone with the focus";
+
+  AddCheckBox(0, L"0Beep");
+  AddCheckBox(1, L"1Beep");
+  takeUnfocused();
+  EXPECT_EQ(marked(0, 1) + marked(1, 1) + marked(1, -1), 0) << "no focus, no mark";
+  grid.SetFocus();
+  EXPECT_GE(marked(0, 1), 40) << "round the first cell, made active as the focus came";
+  EXPECT_EQ(marked(1, 1), 0);
+  driver.KeyPress(VK_TAB);
+  EXPECT_EQ(marked(0, 1), 0);
+  EXPECT_GE(marked(1, 1), 40) << "Tab moves it";
+  parent.SetFocus();
+  EXPECT_EQ(marked(0, 1) + marked(1, 1), 0) << "gone with the focus";
 
   ClickCell(2, 0);
-  driver.RunUntilIdle();
   EXPECT_EQ(grid.m_activeCell, nullptr);
   EXPECT_EQ(::GetFocus(), grid.GetSafeHwnd());
-  EXPECT_GE(marked(2), 40) << "round the clicked row";
-  EXPECT_EQ(marked(0) + marked(1), 0);
+  EXPECT_GE(marked(2, -1), 40) << "round the clicked row";
+  EXPECT_EQ(marked(0, 1) + marked(1, 1), 0);
 }
 
 // A class's style word is shared by all its cells and by no other class.
