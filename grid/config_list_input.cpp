@@ -149,6 +149,7 @@ void CConfigListCtrl::OnLButtonDown(UINT flags, CPoint point) {
     defaultProcessing = cell->OnLButtonDown(flags, point.x, point.y);
     focusAfter = ::GetFocus();
     CopyActiveText();
+    InvalidateFocusMark();
     if (m_hasCaret) cell->AfterActivate(flags, point.x, point.y);
   } else {
     ClearActiveCell();

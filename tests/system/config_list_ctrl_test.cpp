@@ -205,6 +205,9 @@ TEST_F(GridTest, TheFocusMarkShowsWhereTheKeysActOnlyWhileTheGridHasTheFocus) {
   driver.KeyPress(VK_TAB);
   EXPECT_EQ(marked(0, 1), 0);
   EXPECT_GE(marked(1, 1), 40) << "Tab moves it";
+  ClickCell(0, 1);
+  EXPECT_GE(marked(0, 1), 40) << "so does a click";
+  EXPECT_EQ(marked(1, 1), 0);
   parent.SetFocus();
   EXPECT_EQ(marked(0, 1) + marked(1, 1), 0) << "gone with the focus";
 
