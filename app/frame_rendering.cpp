@@ -182,7 +182,7 @@ void CUpdaterDlg::RefreshControls() {
                           static_cast<CWnd*>(&m_percentValue)}) {
       Show(*control, false);
     }
-    Show(m_updatePage.m_labelHint, true);
+    m_updatePage.ShowHint();
 
     if (const IdleLook* look = FindPageRow(kIdleLooks, m_currentPage)) {
       if (look->actionCaption == nullptr) {

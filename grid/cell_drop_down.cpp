@@ -128,9 +128,19 @@ void CCellDropDown::SetActiveRect(const RECT* rect) {
   m_buttonRect = m_wholeCellOpens ? *rect : m_dropButtonRect;
 }
 
+// F4, or Alt+Down, opens the list.
 BOOL CCellDropDown::OnKeyDown(UINT key, UINT, UINT flags) {
-  if (key == VK_F4) OnClick(flags, 0, 0);
+  if (key == VK_F4 || (key == VK_DOWN && GetKeyState(VK_MENU) < 0)) OnClick(flags, 0, 0);
   return TRUE;
+}
+
+// While the list is open the wheel turns it, wherever over the grid it is
+// turned: the grid must not scroll away from under the list.
+BOOL CCellDropDown::OnMouseWheel(UINT flags, short delta, int x, int y) {
+  if (m_popup == nullptr || m_popup->GetSafeHwnd() == nullptr || !m_popup->IsWindowVisible()) return TRUE;
+  m_popup->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(static_cast<WORD>(flags), static_cast<WORD>(delta)),
+                       MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
+  return FALSE;
 }
 
 BOOL CCellDropDown::OnLButtonDown(UINT flags, int x, int y) {

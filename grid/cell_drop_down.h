@@ -33,7 +33,7 @@ class CCellDropDown : public CCellButton {
   CCellDropDown();
   ~CCellDropDown() override;
 
-  // A click in the clickable area (or F4) opens the pop-up, or closes it.
+  // A click in the clickable area (or F4, Alt+Down) opens the pop-up, or closes it.
   BOOL OnClick(UINT flags, int x, int y) override;
   // Commits the pop-up's highlighted choice.
   void OnConfirm() override;
@@ -51,6 +51,7 @@ class CCellDropDown : public CCellButton {
   void SetCellRect(const RECT* rect) override;
   void SetActiveRect(const RECT* rect) override;
   BOOL OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+  BOOL OnMouseWheel(UINT flags, short delta, int x, int y) override;
   BOOL OnLButtonDown(UINT flags, int x, int y) override;
   BOOL OnLButtonUp(UINT flags, int x, int y) override;
   BOOL OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;

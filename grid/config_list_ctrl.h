@@ -60,8 +60,9 @@ class CConfigListCtrl : public CListCtrl {
 
   void ActivateCell(DWORD key);
   void ClearActiveCell();
-  // Closes the active cell (an open drop-down list included); no cell stays active.
-  void DeactivateActiveCell() { ClearActiveCell(); }
+  // Closes the active cell. An open drop-down list only closes, as a cancel
+  // does: the focus comes back to the grid, on the cell that opened it.
+  void DeactivateActiveCell();
   void RefreshActiveCell();
   void AutoFitColumn(int col);
   void LayoutCells();
@@ -126,6 +127,16 @@ class CConfigListCtrl : public CListCtrl {
   bool HasActiveCell() const { return m_activeRow != -1 && m_activeCol != -1; }
   bool IsDisabledCell(DWORD key) const;
   void DrawDefaultCell(CDC* dc, int row, int col, const RECT* rect);
+  // Where the keyboard acts, while the grid has the focus: the active cell,
+  // or without one the list's focused row.
+  void DrawFocusMark(CDC* dc, int row, const RECT& rowRect, UINT itemState);
+  void InvalidateFocusMark();
+  // The first enabled cell (the last going backward) becomes active, as the
+  // first Tab would make it.
+  void ActivateEndCell(bool backward);
+  // The owner may have replaced the cell the user just used (a rebuild): the
+  // cell now at its place stays active, so the focus stays where it was.
+  void KeepCellActive(DWORD key);
   void RequestRowHeight();
   void CreateFocusCaret();
   void DestroyFocusCaret();

@@ -252,10 +252,10 @@ class GtkDisplay final : public platform::ui::Display {
     if (event->direction == GDK_SCROLL_DOWN) delta = -120;
     if (event->direction == GDK_SCROLL_SMOOTH) delta = static_cast<int>(-event->delta_y * 120);
     if (!delta) return TRUE;
-    const POINT p = ScreenPoint(static_cast<HWND>(key), event->x, event->y);
-    HWND target = GetFocus() ? GetFocus() : static_cast<HWND>(key);
-    PostMessageW(target, WM_MOUSEWHEEL, MAKEWPARAM(static_cast<WORD>(MouseKeys(event->state)), static_cast<WORD>(delta)),
-                 MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
+    // The window under the pointer takes it, as any other mouse input.
+    platform::ui::QueueMouseInput(
+        WM_MOUSEWHEEL, ScreenPoint(static_cast<HWND>(key), event->x, event->y),
+        MAKEWPARAM(static_cast<WORD>(MouseKeys(event->state)), static_cast<WORD>(delta)));
     return TRUE;
   }
 

@@ -58,9 +58,8 @@ void CDialogDeviceSetting::RefreshControls() {
     m_grid.EnableWindow(FALSE);
   } else {
     ShowLegacyControls(TRUE, TRUE);
-    m_grid.ShowWindow(SW_HIDE);
-    m_grid.EnableWindow(FALSE);
     const int productId = wizard->m_productId;
+    bool showGrid = false;
     if (const LegacyLayout* layout = FindLegacyLayout(productId, wizard->m_deviceSettings)) {
       for (const LegacyRowControls& row : LegacyRowControlTable()) {
         if (ShowsLegacyRow(*layout, row.row)) continue;
@@ -70,12 +69,13 @@ void CDialogDeviceSetting::RefreshControls() {
     } else {
       ShowLegacyControls(FALSE, TRUE);
       // A product outside the grid's list still shows the rows it has.
-      if (IsSettingsGridProduct(productId) || m_grid.GetItemCount() > 0) {
-        SetGridColumnWidths();
-        m_grid.ShowWindow(SW_SHOW);
-        m_grid.EnableWindow(TRUE);
-      }
+      showGrid = IsSettingsGridProduct(productId) || m_grid.GetItemCount() > 0;
+      if (showGrid) SetGridColumnWidths();
     }
+    // The grid is hidden or shown once: hidden on the way, it would hand
+    // its focus to the page's first button (DEFAULT).
+    m_grid.ShowWindow(showGrid ? SW_SHOW : SW_HIDE);
+    m_grid.EnableWindow(showGrid ? TRUE : FALSE);
   }
   SetRedraw(TRUE);
   Invalidate(TRUE);

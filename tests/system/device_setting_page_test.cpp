@@ -636,6 +636,75 @@ TEST_F(SettingPageTest, The5552SwitchesLiveWhereSaveAndDefaultLookForThem) {
   EXPECT_TRUE(Page().IsModified());
 }
 
+// A click, a pick or a cancel in the grid leaves the focus in the grid, on
+// the cell used: Space then acts on nothing else (DEFAULT, which follows the
+// grid in the page, would put the factory values back).
+TEST_F(SettingPageTest, TheFocusStaysOnTheGridCellUsed) {
+  EnterFor(0x6042, 1, 6, [](CDeviceSettings& s) { s.m_words[1] = 0x1FFF; });
+  CConfigListCtrl& grid = Page().m_grid;
+  const auto focusOn = [&](int row, int col) {
+    return ::GetFocus() == grid.GetSafeHwnd() && grid.m_activeRow == row && grid.m_activeCol == col &&
+           grid.m_activeCell == grid.GetCell(row, col);
+  };
+  const auto spaceChangesNothing = [&] {
+    const CDeviceSettings before = Page().m_settings;
+    driver.KeyPress(VK_SPACE);
+    return !Page().m_settings.IsDifferentFrom(before, TRUE);
+  };
+  const auto clickAt = [&](const RECT& r) {
+    driver.ClickAt(grid.GetSafeHwnd(), POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  };
+  const auto cellRect = [&](int row, int col) {
+    CRect r;
+    grid.GetSubItemRect(row, col, LVIR_LABEL, r);
+    return r;
+  };
+  EXPECT_TRUE(focusOn(0, 0)) << "the page opens with the focus on the grid's first cell";
+
+  // VOX Phone (row 1): a click on its free option.
+  driver.RunUntilIdle();
+  clickAt(*grid.GetCell(1, 2)->GetButtonRect());
+  ASSERT_TRUE(Page().IsModified());
+  EXPECT_TRUE(focusOn(1, 2));
+  EXPECT_TRUE(spaceChangesNothing());
+
+  // The equaliser (row 0): a pick with the mouse, a cancel with Escape, a
+  // click beside the open list.
+  auto* equalizer = dynamic_cast<CCellComboBox*>(grid.GetCell(0, 2));
+  ASSERT_NE(equalizer, nullptr);
+  const int wanted = equalizer->GetCurSel() == 1 ? 2 : 1;
+  clickAt(cellRect(0, 2));
+  CWnd* list = equalizer->m_popup;
+  ASSERT_TRUE(list->IsWindowVisible());
+  CRect listArea;
+  list->GetClientRect(&listArea);
+  const int rowHeight = listArea.Height() / std::min(equalizer->GetOptionCount(), equalizer->m_visibleItems);
+  const POINT option{listArea.Width() / 2, wanted * rowHeight + rowHeight / 2};
+  driver.MoveMouse(list->GetSafeHwnd(), option);
+  driver.ClickAt(list->GetSafeHwnd(), option);
+  EXPECT_EQ(dynamic_cast<CCellComboBox*>(grid.GetCell(0, 2))->GetCurSel(), wanted);
+  EXPECT_TRUE(focusOn(0, 2));
+  EXPECT_TRUE(spaceChangesNothing());
+
+  clickAt(cellRect(0, 2));
+  ASSERT_TRUE(Page().m_dropDownOpen);
+  driver.KeyPress(VK_ESCAPE);
+  EXPECT_TRUE(focusOn(0, 2));
+  clickAt(cellRect(0, 2));
+  ASSERT_TRUE(Page().m_dropDownOpen);
+  Click(IDC_STATUS_LINE);
+  EXPECT_FALSE(Page().m_dropDownOpen);
+  EXPECT_TRUE(focusOn(0, 2)) << "the click beside the list only closed it";
+  EXPECT_TRUE(spaceChangesNothing());
+
+  // A help button: the focus comes back to it when its box closes.
+  driver.OnNextModal([](platform::testing::ModalDialog& box) { box.End(IDOK); });
+  clickAt(cellRect(2, 0));
+  EXPECT_EQ(driver.PendingAnswers(), 0);
+  EXPECT_TRUE(focusOn(2, 0));
+  EXPECT_NE(::GetFocus(), Control(IDC_SETTING_DEFAULT));
+}
+
 // DEFAULT gives the factory snapshot (twice the same as once); CANCEL the
 // device's record; neither while the wizard is busy.
 TEST_F(SettingPageTest, DefaultAndCancel) {

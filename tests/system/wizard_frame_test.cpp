@@ -294,6 +294,10 @@ TEST_F(FrameTest, ProgressDisplayFollowsProgressBusyOrIdle) {
   };
   const Case cases[] = {{false, -1, false, nullptr}, {false, 0, true, L"0"}, {true, 57, true, L"57"},
                         {false, 100, true, L"100"}};
+  // An offer and its image: UPDATE can be pressed, so its instruction shows
+  // unless the progress takes its place.
+  wizard->m_updatePage.m_job.m_offeredMajor = 2;
+  wizard->m_updatePage.m_editImageFile.SetWindowText(L"/tmp/fw.img");
   for (const Case& c : cases) {
     wizard->m_progress = c.progress;
     Put(PAGE_FIRMWARE_UPDATE, c.busy);
