@@ -137,6 +137,11 @@ class CConfigListCtrl : public CListCtrl {
   // The owner may have replaced the cell the user just used (a rebuild): the
   // cell now at its place stays active, so the focus stays where it was.
   void KeepCellActive(DWORD key);
+  // Space on a switch or a help button: as a click in its clickable area.
+  static bool IsPressableCell(CCellCtrl* cell);
+  void PressActiveButton();
+  // The cell Space went down on (kNoKey: none); it is pressed when Space is let go there.
+  DWORD m_spaceDownKey = kNoKey;
   void RequestRowHeight();
   void CreateFocusCaret();
   void DestroyFocusCaret();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "grid/cell_buttons.h"
 #include "grid/cell_drop_down.h"
 #include "grid/cell_popup.h"
 #include "grid/config_list_ctrl.h"
@@ -184,13 +185,55 @@ void CConfigListCtrl::OnTimer(UINT_PTR id) {
 }
 
 void CConfigListCtrl::OnKeyUp(UINT key, UINT repeat, UINT flags) {
+  // Space presses a switch or a button when it is let go, on the cell it went
+  // down on: a held key presses once.
+  const DWORD spaceDownOn = m_spaceDownKey;
+  m_spaceDownKey = kNoKey;
+  if (key == VK_SPACE && HasActiveCell() && spaceDownOn == KeyOf(m_activeRow, m_activeCol)) {
+    PressActiveButton();
+    return;
+  }
   if (!HasActiveCell() || m_activeCell->OnKeyUp(key, repeat, flags)) CListCtrl::OnKeyUp(key, repeat, flags);
 }
 
 void CConfigListCtrl::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   if (!HasActiveCell()) return CListCtrl::OnKeyDown(key, repeat, flags);
+  if (key == VK_SPACE && IsPressableCell(m_activeCell)) {
+    m_spaceDownKey = KeyOf(m_activeRow, m_activeCol);
+    return;
+  }
   m_activeCell->OnKeyDown(key, repeat, flags);
   RefreshActiveCell();
+}
+
+// A switch whose other option shows, or a button (a help cell's press is its
+// owner's, wherever on the cell it lands). A list opens with F4 or Alt+Down,
+// as a drop-down list box does.
+bool CConfigListCtrl::IsPressableCell(CCellCtrl* cell) {
+  if (cell == nullptr || (cell->GetStyle() & CCellCtrl::kStyleDisabled)) return false;
+  if (dynamic_cast<CCellPushButton*>(cell) != nullptr) return true;
+  auto* box = dynamic_cast<CCellCheckBox*>(cell);
+  if (box == nullptr) return false;
+  const RECT& area = box->m_buttonRect;
+  return area.right > area.left && area.bottom > area.top;
+}
+
+// What a click in the active switch's or button's clickable area does, the
+// owner told as of a click: a switch takes its other option, a button sends
+// its message.
+void CConfigListCtrl::PressActiveButton() {
+  CCellCtrl* cell = m_activeCell;
+  if (!IsPressableCell(cell)) return;
+  auto* button = dynamic_cast<CCellButton*>(cell);
+  const RECT area = button->m_buttonRect;
+  const int row = m_activeRow;
+  const int col = m_activeCol;
+  button->OnClick(0, (area.left + area.right) / 2, (area.top + area.bottom) / 2);
+  const RECT rect = LabelRect(row, col);
+  InvalidateRect(&rect, FALSE);
+  CopyActiveText();
+  if (m_onCellClicked) m_onCellClicked(row, col, cell);
+  KeepCellActive(KeyOf(row, col));
 }
 
 void CConfigListCtrl::OnChar(UINT ch, UINT repeat, UINT flags) {

@@ -2,8 +2,8 @@
 # Runs the demonstration with its default headset (0x6042, whose DEVICE
 # SETTING page is a grid) under a virtual X server: a click on a switch's
 # free option makes SAVE usable and leaves the focus, marked, on that cell;
-# Space then changes nothing (with the focus on DEFAULT it would put the
-# factory values back).
+# Space then presses that switch and nothing else (with the focus on DEFAULT
+# it would put the factory values back).
 set -u
 program=$1
 shots=$2  # a folder for the captures
@@ -35,12 +35,22 @@ check() {
   dark=$(measure dark "$shots/changed.xwd" $((X + 567)) $((Y + 152)) 54 1)
   [ "$dark" -ge 15 ] || { echo "no focus mark on the switch clicked ($dark dark pixels)"; return 1; }
 
+  # Space presses the switch that has the focus: its other option again, so
+  # SAVE has nothing to write; a second Space brings the change back, the
+  # grid as it was after the click (DEFAULT would not).
   xdotool key space
   sleep 1
   xwd -silent -root -out "$shots/spaced.xwd" || return 1
-  same=$(alike "$shots/changed.xwd" "$shots/spaced.xwd" $((X + 203)) $((Y + 123)) 510 229)
-  [ "$same" -eq 100 ] || { echo "Space changed the grid ($same% alike)"; return 1; }
-  [ "$(save_alike "$main" "$shots/changed.xwd" "$shots/spaced.xwd")" -eq 100 ] || {
+  [ "$(save_alike "$main" "$shots/grid.xwd" "$shots/spaced.xwd")" -eq 100 ] || {
+    echo "Space did not take the switch back"
+    return 1
+  }
+  xdotool key space
+  sleep 1
+  xwd -silent -root -out "$shots/spaced_again.xwd" || return 1
+  same=$(alike "$shots/changed.xwd" "$shots/spaced_again.xwd" $((X + 203)) $((Y + 123)) 510 229)
+  [ "$same" -eq 100 ] || { echo "Space acted on more than the switch ($same% alike)"; return 1; }
+  [ "$(save_alike "$main" "$shots/changed.xwd" "$shots/spaced_again.xwd")" -eq 100 ] || {
     echo "Space changed what SAVE would write"
     return 1
   }

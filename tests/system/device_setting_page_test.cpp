@@ -637,8 +637,9 @@ TEST_F(SettingPageTest, The5552SwitchesLiveWhereSaveAndDefaultLookForThem) {
 }
 
 // A click, a pick or a cancel in the grid leaves the focus in the grid, on
-// the cell used: Space then acts on nothing else (DEFAULT, which follows the
-// grid in the page, would put the factory values back).
+// the cell used: Space then acts on that cell or on nothing (never on
+// DEFAULT, which follows the grid in the page and would put the factory
+// values back).
 TEST_F(SettingPageTest, TheFocusStaysOnTheGridCellUsed) {
   EnterFor(0x6042, 1, 6, [](CDeviceSettings& s) { s.m_words[1] = 0x1FFF; });
   CConfigListCtrl& grid = Page().m_grid;
@@ -661,12 +662,21 @@ TEST_F(SettingPageTest, TheFocusStaysOnTheGridCellUsed) {
   };
   EXPECT_TRUE(focusOn(0, 0)) << "the page opens with the focus on the grid's first cell";
 
-  // VOX Phone (row 1): a click on its free option.
+  // VOX Phone (row 1): a click on its free option; Space then presses the
+  // switch it left the focus on, and nothing else.
   driver.RunUntilIdle();
   clickAt(*grid.GetCell(1, 2)->GetButtonRect());
   ASSERT_TRUE(Page().IsModified());
   EXPECT_TRUE(focusOn(1, 2));
-  EXPECT_TRUE(spaceChangesNothing());
+  driver.KeyPress(VK_SPACE);
+  EXPECT_FALSE(Page().IsModified()) << "Space took the switch's other option back";
+  EXPECT_TRUE(focusOn(1, 2));
+  driver.KeyDown(VK_SPACE);
+  driver.KeyDown(VK_SPACE);  // held: it presses once, when let go
+  EXPECT_FALSE(Page().IsModified());
+  driver.KeyUp(VK_SPACE);
+  EXPECT_TRUE(Page().IsModified());
+  EXPECT_TRUE(focusOn(1, 2));
 
   // The equaliser (row 0): a pick with the mouse, a cancel with Escape, a
   // click beside the open list.
@@ -697,10 +707,15 @@ TEST_F(SettingPageTest, TheFocusStaysOnTheGridCellUsed) {
   EXPECT_TRUE(focusOn(0, 2)) << "the click beside the list only closed it";
   EXPECT_TRUE(spaceChangesNothing());
 
-  // A help button: the focus comes back to it when its box closes.
+  // A help button: the focus comes back to it when its box closes; Space on
+  // it opens the box again.
   driver.OnNextModal([](platform::testing::ModalDialog& box) { box.End(IDOK); });
   clickAt(cellRect(2, 0));
   EXPECT_EQ(driver.PendingAnswers(), 0);
+  EXPECT_TRUE(focusOn(2, 0));
+  driver.OnNextModal([](platform::testing::ModalDialog& box) { box.End(IDOK); });
+  driver.KeyPress(VK_SPACE);
+  EXPECT_EQ(driver.PendingAnswers(), 0) << "Space opened the help box";
   EXPECT_TRUE(focusOn(2, 0));
   EXPECT_NE(::GetFocus(), Control(IDC_SETTING_DEFAULT));
 }
