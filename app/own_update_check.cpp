@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "app/device_selection_page.h"
+#include "app/installer_format.h"
 #include "pages/file_dialog_folder.h"
 #include "pages/message_box.h"
 #include "app/updater_dlg.h"
@@ -179,8 +180,9 @@ void DownloadUpdateThread(InstallerDownload& download) {
   } catch (const std::exception&) {  // nothing may leave the thread
     result = HTTP_DOWNLOAD_CANNOT_CONNECT;
   }
-  // An empty answer is no installer: nothing is left where the user chose.
-  if (result == 0) {
+  // An empty answer, or one that is not what the name says (an error page
+  // served as the file), is no installer: nothing is left where the user chose.
+  if (result == 0 || (result > 0 && !IsInstallerFile(download.name, download.path))) {
     DeleteFileW(download.path);
     result = HTTP_DOWNLOAD_CANNOT_CONNECT;
   }
@@ -257,6 +259,7 @@ void CDialogDeviceSelection::StartInstallerDownload(const CString& path) {
 
   auto download = std::make_shared<InstallerDownload>();
   download->url = GetServerBaseUrl() + EncodeUrlPathSegment(m_installerName);
+  download->name = m_installerName;
   download->path = path;
   m_download = download;
 
