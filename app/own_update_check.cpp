@@ -15,6 +15,7 @@
 
 #include "app/device_selection_page.h"
 #include "app/installer_format.h"
+#include "app/settings_lines.h"
 #include "pages/file_dialog_folder.h"
 #include "pages/message_box.h"
 #include "app/updater_dlg.h"
@@ -71,23 +72,21 @@ CString StatusCannotOpenFile(int language) { return CString::Formatted(L"%s.", S
 
 ManagerUpdateOffer ParseManagerUpdateList(const CString& text) {
   ManagerUpdateOffer offer;
-  for (const CString& line : CUpdaterDlg::SplitSettingsLines(text)) {
+  // One pass; a line returns false when it ends the list.
+  ForEachSettingsLine(text.str(), [&](std::wstring_view whole) {
+    const CString line(whole);
     const int colon = line.Find(L':');
-    if (colon <= 0) {  // no fields
-      if (offer.hasVersionLine) break;
-      continue;
-    }
+    if (colon <= 0) return !offer.hasVersionLine;  // no fields
     const CString name = Trimmed(line.Left(colon));
     const CString rest = line.Mid(colon + 1);
     const int secondColon = rest.Find(L':');
     if (secondColon <= 0) {  // a build line, or another one-field line
       if (name == kManagerProductKey) offer.build = _wtoi(rest);
-      if (offer.hasVersionLine) break;
-      continue;
+      return !offer.hasVersionLine;
     }
     // A version line: until one of this program is accepted, every such line
     // names the installer.
-    if (offer.hasVersionLine) break;
+    if (offer.hasVersionLine) return false;
     const CString version = Trimmed(rest.Left(secondColon));
     offer.installerName = Trimmed(rest.Mid(secondColon + 1));
     if (name == kManagerProductKey) {
@@ -95,7 +94,8 @@ ManagerUpdateOffer ParseManagerUpdateList(const CString& text) {
       // The first character is the "v", whatever it is.
       ParseVersion2(version.Mid(1), &offer.major, &offer.minor);
     }
-  }
+    return true;
+  });
   return offer;
 }
 

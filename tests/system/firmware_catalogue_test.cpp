@@ -10,6 +10,7 @@
 #include "text/language_names.h"
 #include "firmware/firmware_catalogue.h"
 #include "model/offer_rules.h"
+#include "tests/tools/growth.h"
 
 namespace {
 
@@ -86,6 +87,21 @@ TEST(FirmwareCatalogue, EditionsStopAtTheLanguagesThatExist) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
   EXPECT_EQ(offer.editions.size(), static_cast<std::size_t>(kLanguageIdCount));
   EXPECT_STREQ(offer.editions.front().path, L"fw/0.img");
+}
+
+// The catalogue is read in one pass, each line looked at where it stands: up
+// to the largest list a download brings (4 MiB), in the shortest lines,
+// four times the text takes about four times as long, and the pass holds
+// next to nothing beside the text (no copy of its lines).
+TEST(FirmwareCatalogue, ThePassGrowsInProportionToTheText) {
+  constexpr std::size_t kLargestChars = std::size_t{4} << 20;
+  const test_tools::PassGrowth growth = test_tools::MeasurePassGrowth(
+      [](int scale) {
+        return CString(test_tools::Repeated(L"x\n\nA:1\n", kLargestChars / 4 * static_cast<std::size_t>(scale)));
+      },
+      [](const CString& text) { ParseFirmwareCatalogue(text, L"M", false, L"English"); });
+  EXPECT_LT(growth.timeRatio, test_tools::kLinearGrowthBound);
+  EXPECT_LT(growth.mostHeldBytes, kLargestChars / 8) << "of a text of " << kLargestChars * sizeof(wchar_t) << " bytes";
 }
 
 TEST(OfferRules, NewerByTheRuleOfTheProduct) {

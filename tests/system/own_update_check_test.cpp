@@ -16,6 +16,7 @@
 #include "platform/system/shell.h"
 #include "platform/ui/file_dialog.h"
 #include "tests/system/file_bytes.h"
+#include "tests/tools/growth.h"
 #include "tests/system/wizard_fixture.h"
 #include "text/status_texts.h"
 #include "text/update_check_texts.h"
@@ -146,6 +147,21 @@ TEST(ManagerUpdateList, InstallerNamesArePercentEncodedInTheUrl) {
       {L"セットアップ.exe", L"%E3%82%BB%E3%83%83%E3%83%88%E3%82%A2%E3%83%83%E3%83%97.exe"},
   };
   for (const auto& [name, encoded] : cases) EXPECT_STREQ(EncodeUrlPathSegment(name), encoded);
+}
+
+// The list is read in one pass, each line looked at where it stands: up
+// to the largest list a download brings (4 MiB), in the shortest lines,
+// four times the text takes about four times as long, and the pass holds
+// next to nothing beside the text (no copy of its lines).
+TEST(ManagerUpdateList, ThePassGrowsInProportionToTheText) {
+  constexpr std::size_t kLargestChars = std::size_t{4} << 20;
+  const test_tools::PassGrowth growth = test_tools::MeasurePassGrowth(
+      [](int scale) {
+        return CString(test_tools::Repeated(L"x\n\nA:1\n", kLargestChars / 4 * static_cast<std::size_t>(scale)));
+      },
+      [](const CString& text) { ParseManagerUpdateList(text); });
+  EXPECT_LT(growth.timeRatio, test_tools::kLinearGrowthBound);
+  EXPECT_LT(growth.mostHeldBytes, kLargestChars / 8) << "of a text of " << kLargestChars * sizeof(wchar_t) << " bytes";
 }
 
 // The shown percentage never reaches 100 before the thread reports the end,
