@@ -1,6 +1,7 @@
 #include "firmware/firmware_catalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "model/firmware_version.h"
@@ -11,16 +12,23 @@ namespace {
 constexpr const wchar_t* kOtaLanguage = L"OTA";
 constexpr int kMaxSeparators = 3;
 
-std::vector<CString> Fields(std::wstring_view rest) {
-  std::vector<CString> fields;
-  while (static_cast<int>(fields.size()) < kMaxSeparators) {
+// A line's trimmed fields, as many as it has separators and one more.
+struct Fields {
+  std::array<CString, kMaxSeparators + 1> field;
+  int separators = 0;
+  const CString& operator[](int index) const { return field[static_cast<std::size_t>(index)]; }
+};
+
+Fields SplitFields(std::wstring_view rest) {
+  Fields fields;
+  for (; fields.separators < kMaxSeparators; ++fields.separators) {
     const std::size_t colon = rest.find(L':', 1);
     if (colon == std::wstring_view::npos) break;
-    fields.emplace_back(rest.substr(0, colon));
+    fields.field[static_cast<std::size_t>(fields.separators)] = CString(rest.substr(0, colon));
     rest.remove_prefix(colon + 1);
   }
-  fields.emplace_back(rest);
-  for (CString& field : fields) field.Trim();
+  fields.field[static_cast<std::size_t>(fields.separators)] = CString(rest);
+  for (int i = 0; i <= fields.separators; ++i) fields.field[static_cast<std::size_t>(i)].Trim();
   return fields;
 }
 
@@ -55,10 +63,10 @@ CatalogueOffer ParseFirmwareCatalogue(const CString& text, const CString& model,
   for (std::size_t start = 0, end = 0; start <= all.size(); start = end + 1) {
     end = std::min(all.find(L'\n', start), all.size());
     if (end == start) continue;
-    const std::vector<CString> fields = Fields(all.substr(start, end - start));
+    const Fields fields = SplitFields(all.substr(start, end - start));
     const bool ours = !model.IsEmpty() && fields[0] == model;
     const bool found = genericFound || languageFound;
-    switch (fields.size() - 1) {
+    switch (fields.separators) {
       case 0:
         if (found) return offer;
         break;
