@@ -4,6 +4,7 @@
 #include "pages/message_box.h"
 #include "platform/gdi/gdi_defs.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/ui/window.h"
 #include "text/common_words.h"
 #include "text/status_texts.h"
 
@@ -90,8 +91,15 @@ void CSettingsPageBase::DiscardChangesAndLeave() {
   wizard->GoToPage(m_pendingPage > 100 ? m_pendingPage - 100 : m_pendingPage);
 }
 
+HWND CSettingsPageBase::Item(int id) const { return id != 0 ? ::GetDlgItem(GetSafeHwnd(), id) : nullptr; }
+
+// The same text again is no change: the control is not repainted.
 void CSettingsPageBase::SetCaption(int id, const CString& text) {
-  if (CWnd* control = GetDlgItem(id)) control->SetWindowText(text);
+  CWnd* control = GetDlgItem(id);
+  if (control == nullptr) return;
+  CString current;
+  control->GetWindowText(current);
+  if (current != text) control->SetWindowText(text);
 }
 
 void CSettingsPageBase::ShowControl(int id, BOOL show) {

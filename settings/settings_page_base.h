@@ -55,6 +55,8 @@ class CSettingsPageBase : public CWizardPage {
   // The page's red note (on a hollow brush) among the controls it colours.
   HBRUSH ColourNote(HBRUSH brush, CDC* dc, CWnd* wnd, int noteId);
 
+  // A control by id; null for 0 or an id the page does not have.
+  HWND Item(int id) const;
   // Controls by id; an id the page does not have is skipped.
   void SetCaption(int id, const CString& text);
   void ShowControl(int id, BOOL show);

@@ -377,10 +377,16 @@ BOOL IsChild(HWND parent, HWND hwnd) {
   return FALSE;
 }
 
+// One pass over the children under the table's lock: pages look their
+// controls up by id on every refresh.
 HWND GetDlgItem(HWND dialog, int id) {
-  for (HWND child : ChildrenOf(dialog)) {
-    auto c = Find(child);
-    if (c && static_cast<int>(c->id) == id) return child;
+  std::lock_guard lock(g_tableMutex);
+  const auto& table = Table();
+  const auto parent = table.find(reinterpret_cast<std::uintptr_t>(dialog));
+  if (parent == table.end() || parent->second->destroyed) return nullptr;
+  for (HWND child : parent->second->children) {
+    const auto c = table.find(reinterpret_cast<std::uintptr_t>(child));
+    if (c != table.end() && !c->second->destroyed && static_cast<int>(c->second->id) == id) return child;
   }
   return nullptr;
 }

@@ -67,8 +67,9 @@ struct WindowData {
 
   // Top-level windows only.
   std::unique_ptr<Surface> surface;
-  RECT dirty;  // area to repaint, window coordinates
-  bool hasDirty = false;
+  // Areas to repaint, window coordinates: a few apart (a changed cell and a
+  // changed button far from it are repainted alone), more merged.
+  std::vector<RECT> dirty;
   HWND lastFocus = nullptr;  // restored when the window is activated again
 };
 
