@@ -58,9 +58,9 @@ struct BitmapObject : GdiObject {
   static constexpr ObjectKind kKind = ObjectKind::Bitmap;
   // Black.
   BitmapObject(int w, int h) : GdiObject(kKind), m_width(w), m_height(h) {}
-  // Black, then filled by fill on first use.
-  BitmapObject(int w, int h, std::function<void(Surface&)> fill)
-      : GdiObject(kKind), m_width(w), m_height(h), m_fill(std::move(fill)) {}
+  // Made by make on first use (an image of w by h).
+  BitmapObject(int w, int h, std::function<Surface()> make)
+      : GdiObject(kKind), m_width(w), m_height(h), m_make(std::move(make)) {}
   int Width() const { return m_width; }
   int Height() const { return m_height; }
   Surface& Pixels();
@@ -68,7 +68,7 @@ struct BitmapObject : GdiObject {
  private:
   const int m_width;
   const int m_height;
-  std::function<void(Surface&)> m_fill;
+  std::function<Surface()> m_make;
   std::once_flag m_made;
   std::unique_ptr<Surface> m_surface;
 };
@@ -100,8 +100,8 @@ struct FontObject : GdiObject {
 
 // The handle table.
 HGDIOBJ RegisterObject(std::shared_ptr<GdiObject> object);
-// A bitmap whose pixels fill draws on first use.
-HBITMAP CreateBitmapFilledOnFirstUse(int width, int height, std::function<void(Surface&)> fill);
+// A bitmap whose image make gives on first use (of width by height).
+HBITMAP CreateBitmapMadeOnFirstUse(int width, int height, std::function<Surface()> make);
 std::shared_ptr<GdiObject> LookupObject(HGDIOBJ handle);
 bool IsLiveObject(HGDIOBJ handle);
 
