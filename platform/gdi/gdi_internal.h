@@ -87,13 +87,19 @@ struct FontObject : GdiObject {
   LOGFONTW logFont;
   const std::uint64_t serial;  // never the same for two fonts (keys of cached layouts)
   std::string family;  // the installed family the face name maps to
-  int emPixels = 0;    // character height in pixels
-  _PangoFontDescription* description = nullptr;
 
-  // Measured on first use (fonts.cpp).
+  // Made on first use (fonts.cpp): a font that is never drawn with or
+  // measured costs no font lookup.
+  int EmPixels() const;  // character height in pixels
+  _PangoFontDescription* Description() const;
   const FontMetrics& Metrics() const;
 
  private:
+  void Resolve() const;
+
+  mutable std::once_flag m_resolved;
+  mutable int m_emPixels = 0;
+  mutable _PangoFontDescription* m_description = nullptr;
   mutable std::once_flag m_measured;
   mutable FontMetrics m_metrics{};
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/cstring.h"
 #include "platform/diagnostics.h"
@@ -47,6 +48,7 @@ std::map<std::wstring, std::unique_ptr<WindowClass>, NoCaseLess>& Classes() {
 }
 
 thread_local CWnd* t_creatingObject = nullptr;
+thread_local HFONT t_creationFont = nullptr;
 
 void RemoveFromList(std::vector<HWND>& list, HWND hwnd) { std::erase(list, hwnd); }
 
@@ -107,6 +109,7 @@ const WindowClass* FindClass(const wchar_t* name) {
 }
 
 void SetCreatingObject(CWnd* obj) { t_creatingObject = obj; }
+void SetCreationFont(HFONT font) { t_creationFont = font; }
 
 bool IsTopLevel(const WindowData& w) { return !(w.style & WS_CHILD); }
 
@@ -195,6 +198,7 @@ HWND CreateWindowExW(DWORD exStyle, const wchar_t* className, const wchar_t* tex
                      int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* param) {
   CWnd* object = t_creatingObject;
   t_creatingObject = nullptr;
+  const HFONT font = std::exchange(t_creationFont, nullptr);
   const WindowClass* wc = FindClass(className);
   if (!VARLO_DEBUG_CHECK(wc != nullptr, "unknown window class " + platform::EncodeUtf8(className ? className : L""))) {
     return nullptr;
@@ -215,6 +219,7 @@ HWND CreateWindowExW(DWORD exStyle, const wchar_t* className, const wchar_t* tex
   w->style = style;
   w->exStyle = exStyle;
   w->text = text ? text : L"";
+  w->font = font;
   w->rect = RECT{x, y, x + width, y + height};
   w->queue = ThreadQueue::Current();
   if (style & WS_CHILD) {

@@ -112,6 +112,10 @@ LRESULT CallWindow(WindowData& w, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Binds the next window created on this thread to obj (set by CWnd::CreateEx).
 void SetCreatingObject(CWnd* obj);
+// The font the next window created on this thread has from its first
+// message on (a dialog's controls, which get it again with WM_SETFONT): a
+// control that measures its font when created measures the one it shows.
+void SetCreationFont(HFONT font);
 
 bool IsTopLevel(const WindowData& w);
 HWND TopLevelOf(HWND hwnd);
