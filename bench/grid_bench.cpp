@@ -129,14 +129,20 @@ void BM_GridSwitchPressWithRefresh(benchmark::State& state) {
     state.SkipWithError("no switch");
     return;
   }
-  for (auto _ : state) {
+  const auto press = [&] {
     const RECT* half = box->GetButtonRect();
     const LPARAM at = MAKELPARAM((half->left + half->right) / 2, (half->top + half->bottom) / 2);
     page.Grid().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
     page.Grid().SendMessage(WM_LBUTTONUP, 0, at);
     page.Paint();
     box = dynamic_cast<CCellCheckBox*>(page.Grid().GetCell(row, SettingPage::kValueColumn));
+  };
+  press();
+  if (!page.wizard.m_settingPage.IsModified()) {
+    state.SkipWithError("the press changed nothing");
+    return;
   }
+  for (auto _ : state) press();
 }
 BENCHMARK(BM_GridSwitchPressWithRefresh)->Unit(benchmark::kMillisecond);
 
@@ -149,14 +155,19 @@ void BM_GridPickWithRefresh(benchmark::State& state) {
     state.SkipWithError("no combo cell");
     return;
   }
-  int option = 0;
-  for (auto _ : state) {
+  const auto pick = [&] {
     auto* combo = dynamic_cast<CCellComboBox*>(page.Grid().GetCell(row, SettingPage::kValueColumn));
-    option = (combo->GetCurSel() + 1) % combo->GetOptionCount();
+    const int option = (combo->GetCurSel() + 1) % combo->GetOptionCount();
     page.Grid().ActivateCell(CConfigListCtrl::KeyOf(row, SettingPage::kValueColumn));
     page.Grid().SendMessage(WM_CELLNOTIFY, kCellPicked, option);
     page.Paint();
+  };
+  pick();
+  if (!page.wizard.m_settingPage.IsModified()) {
+    state.SkipWithError("the pick changed nothing");
+    return;
   }
+  for (auto _ : state) pick();
 }
 BENCHMARK(BM_GridPickWithRefresh)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <span>
+#include <unordered_map>
 
 #include "device/settings_write_channels.h"
 #include "model/device_settings.h"
@@ -55,7 +56,8 @@ class CSettingsPageBase : public CWizardPage {
   // The page's red note (on a hollow brush) among the controls it colours.
   HBRUSH ColourNote(HBRUSH brush, CDC* dc, CWnd* wnd, int noteId);
 
-  // A control by id; null for 0 or an id the page does not have.
+  // A control by id; null for 0 or an id the page does not have. Found once
+  // and kept: a page's refresh names some hundred controls.
   HWND Item(int id) const;
   // Controls by id; an id the page does not have is skipped.
   void SetCaption(int id, const CString& text);
@@ -70,4 +72,5 @@ class CSettingsPageBase : public CWizardPage {
  private:
   int m_pageNumber;
   SnapshotMaker m_makeSnapshot;
+  mutable std::unordered_map<int, HWND> m_items;
 };

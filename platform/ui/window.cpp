@@ -352,15 +352,9 @@ BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam) {
   return TRUE;
 }
 
-HWND GetWindow(HWND hwnd, UINT relation) {
-  auto w = Find(hwnd);
-  if (!w) return nullptr;
-  if (relation == GW_CHILD) {
-    const std::vector<HWND> children = ChildrenOf(hwnd);
-    return children.empty() ? nullptr : children.front();
-  }
-  if (relation == GW_OWNER) return w->owner;
-  const std::vector<HWND> siblings = (w->style & WS_CHILD) ? ChildrenOf(w->parent) : TopLevelWindows();
+namespace {
+
+HWND Sibling(const std::vector<HWND>& siblings, HWND hwnd, UINT relation) {
   auto it = std::find(siblings.begin(), siblings.end(), hwnd);
   if (it == siblings.end()) return nullptr;
   switch (relation) {
@@ -370,6 +364,25 @@ HWND GetWindow(HWND hwnd, UINT relation) {
     case GW_HWNDPREV: return it > siblings.begin() ? *(it - 1) : nullptr;
     default: return nullptr;
   }
+}
+
+}  // namespace
+
+// A child's siblings are read in place under the table's lock: walking a
+// dialog's controls with GW_HWNDNEXT copies nothing.
+HWND GetWindow(HWND hwnd, UINT relation) {
+  auto w = Find(hwnd);
+  if (!w) return nullptr;
+  if (relation == GW_CHILD) {
+    std::lock_guard lock(g_tableMutex);
+    return w->children.empty() ? nullptr : w->children.front();
+  }
+  if (relation == GW_OWNER) return w->owner;
+  if (!(w->style & WS_CHILD)) return Sibling(TopLevelWindows(), hwnd, relation);
+  std::lock_guard lock(g_tableMutex);
+  const auto parent = Table().find(reinterpret_cast<std::uintptr_t>(HWND{w->parent}));
+  if (parent == Table().end() || parent->second->destroyed) return nullptr;
+  return Sibling(parent->second->children, hwnd, relation);
 }
 
 HWND GetTopWindow(HWND hwnd) { return GetWindow(hwnd, GW_CHILD); }
