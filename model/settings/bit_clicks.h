@@ -21,6 +21,8 @@ inline constexpr ClickRule kHighQualityA2dp{"HelpTextHighQualityA2dp", 160, Swit
 inline constexpr ClickRule kSidetone{"HelpTextSidetone", 160, SwitchAt(WordBit(0, 8))};
 inline constexpr ClickRule kNoiseReduction{"HelpTextNoiseReduction", 160, SwitchAt(WordBit(0, 9), Sense::OffWhenSet)};
 inline constexpr ClickRule kFmGuide{"HelpTextFmStationGuide", 190, SwitchAt(WordBit(0, 12))};
+// HD Voice in w0 bit 13 (0x5552, 0x5553, 0x5600, 0x6510 and 0x6500).
+inline constexpr ClickRule kHdVoiceW0Bit{"HelpTextHdVoice", 160, SwitchAt(WordBit(0, 13))};
 inline constexpr ClickRule kGuestMode{"HelpTextGuestMode", 260, SwitchAt(WordBit(0, 15))};
 inline constexpr ClickRule kVolumeManagement = shared_clicks::VolumeManagement(WordBit(1, 6));
 inline constexpr ClickRule kVoiceCommand{"HelpTextVoiceCommand", 180, SwitchAt(WordBit(1, 10))};

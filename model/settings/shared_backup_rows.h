@@ -93,6 +93,8 @@ inline constexpr BackupRow kSidetoneBitRow{{"g_textSidetone"}, OnOff(WordBit(0, 
 inline constexpr BackupRow kNoiseReductionBitRow{{"g_textNoiseReduction"}, OnOff(WordBit(0, 9), Sense::OffWhenSet)};
 inline constexpr BackupRow kHdIntercomBitRow{{"g_textHdIntercom"}, OnOff(WordBit(0, 11))};
 inline constexpr BackupRow kFmGuideBitRow{{"g_textFmStationGuide"}, OnOff(WordBit(0, 12))};
+// HD Voice of the 0x6510 group and 0x5552.
+inline constexpr BackupRow kHdVoiceW0BitRow{{"g_textHdVoice"}, OnOff(WordBit(0, 13))};
 inline constexpr BackupRow kGuestModeBitRow{{"g_textGuestMode"}, OnOff(WordBit(0, 15))};
 inline constexpr BackupRow kVolumeManagementBitRow{{"g_textBackgroundAudioVolumeManagement"}, OnOff(WordBit(1, 6))};
 inline constexpr BackupRow kVoiceCommandBitRow{{"g_textVoiceCommand"}, OnOff(WordBit(1, 10))};
@@ -153,11 +155,14 @@ constexpr std::array<BackupRow, 7> Rows68xx(BackupRow language) {
 
 // --- the tables of products in several families -------------------------------------------
 
-// The thirty ids from 0x5590 and 0x3052's group: device state 4 drops the FM Station
-// Guide, the last row.
-inline constexpr BackupRow kRows5590[] = {
-    kEqualizerW1, kVoxPhone,   kVoxIntercom,       kAudioMix,    kSourcePriorityW23BothCodes,
-    kHdVoice,     kHdIntercom, kHeadsetLanguageW1, kVoicePrompt, kFmGuideW21};
+// The twenty-nine ids from 0x5590 and 0x3052's group, and 0x5552, which keeps HD Voice,
+// the voice prompt and the FM Station Guide in bits 13, 3 and 12 of w0, where its grid
+// reads them: device state 4 drops the FM Station Guide, the last row.
+constexpr std::array<BackupRow, 10> Rows5590(BackupRow hdVoice, BackupRow voicePrompt, BackupRow fmGuide) {
+  return {kEqualizerW1, kVoxPhone,   kVoxIntercom,       kAudioMix,   kSourcePriorityW23BothCodes,
+          hdVoice,      kHdIntercom, kHeadsetLanguageW1, voicePrompt, fmGuide};
+}
+inline constexpr auto kRows5590 = Rows5590(kHdVoice, kVoicePrompt, kFmGuideW21);
 inline constexpr BackupTable kTable5590State4{"0x5590, device state 4", std::span(kRows5590).first(9)};
 inline constexpr BackupTable kTable5590{"0x5590", kRows5590};
 inline constexpr BackupCase kCases5590[] = {

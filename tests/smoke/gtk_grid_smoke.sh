@@ -30,11 +30,12 @@ check() {
   same=$(alike "$shots/before.xwd" "$shots/clicked.xwd" 180 0 200 27)
   [ "$same" -lt 100 ] || { echo "the click on the free option changed nothing"; return 1; }
 
-  # Row 2 is disabled: a click there changes nothing in it.
+  # Row 2 is disabled: a click there changes nothing in it (inside the
+  # focus mark the row then gets, 2 pixels in from its edges).
   xdotool mousemove --window "$wid" 230 67 click 1
   sleep 0.5
   capture "$wid" disabled || return 1
-  same=$(alike "$shots/clicked.xwd" "$shots/disabled.xwd" 180 54 200 27)
+  same=$(alike "$shots/clicked.xwd" "$shots/disabled.xwd" 184 58 192 19)
   [ "$same" -eq 100 ] || { echo "a click changed the disabled check box ($same% alike)"; return 1; }
 
   # Row 3 holds the combo box (y 81 to 108); its list opens below it.

@@ -26,16 +26,27 @@ constexpr BackupRow kRows5534State4[] = {kEqualizerW1,       kVoxPhone, kVoxInte
 constexpr BackupTable k5534{"other states", kRows5534};
 constexpr BackupTable k5534State4{"state 4", kRows5534State4};
 const BackupCase kCases5534[] = {{{.states = kDeviceState4}, &k5534State4}, {{.states = kOtherDeviceStates}, &k5534}};
-constexpr auto kRows5552 =
-    Rows6510(kEqualizerW1, kHdVoice, {{"g_textVoicePrompt"}, OnOff(SETTING_FLAG(m_voicePrompt), Sense::OffWhenSet)},
-             SETTING(VeilmixSensitivityW1At7To9));
 
+// --- 0x5552: HD Voice, the voice prompt and the FM Station Guide in bits 13, 3 and 12 of w0 ----
+
+constexpr auto kRows5552 = Rows5590(kHdVoiceW0BitRow, kVoicePromptBitRow, kFmGuideBitRow);
+constexpr BackupTable kTable5552State4{"0x5552, device state 4", std::span(kRows5552).first(9)};
 constexpr BackupTable kTable5552{"0x5552", kRows5552};
-const BackupCase kCases5552[] = {{{}, &kTable5552}};
+const BackupCase kCases5552[] = {
+    {{.states = kDeviceState4}, &kTable5552State4},
+    {{.states = kOtherDeviceStates}, &kTable5552},
+};
+// The second chain's rows, above those: the equaliser in w1 bits 5 to 8.
+constexpr auto kRows5552Chain2 =
+    Rows6510(kEqualizerW1, kHdVoiceW0BitRow, kVoicePromptBitRow, SETTING(VeilmixSensitivityW1At7To9));
+constexpr BackupTable kTable5552Chain2{"0x5552", kRows5552Chain2};
+const BackupCase kCases5552Chain2[] = {{{}, &kTable5552Chain2}};
+
 const BackupGroup kGroups[] = {
-    {1, {0x5590, 0x6900, 0x6910, 0x5440, 0x5441, 0x5451, 0x5442, 0x5443, 0x5444, 0x5445, 0x5552}, kCases5590},
+    {1, {0x5590, 0x6900, 0x6910, 0x5440, 0x5441, 0x5451, 0x5442, 0x5443, 0x5444, 0x5445}, kCases5590},
+    {1, {0x5552}, kCases5552},
     {1, {0x5534, 0x5538}, kCases5534},
-    {2, {0x5552}, kCases5552},
+    {2, {0x5552}, kCases5552Chain2},
 };
 
 }  // namespace

@@ -10,10 +10,10 @@ using namespace shared_clicks;
 using namespace field_clicks;
 namespace bits = bit_clicks;
 
-// The grid reads HD Voice, the voice prompt and the FM Station Guide of
-// 0x5552 where the other headsets here keep them (w22, the voice-prompt
-// flag, w21), so a press writes them there.
-constexpr ClickRule kRules5552[] = {kEqualizer, kHdVoice, kHeadsetLanguageWithVoiceCommand, kVoicePrompt, kFmGuide};
+// 0x5552 keeps HD Voice, the voice prompt and the FM Station Guide in bits
+// 13, 3 and 12 of w0, where its record is read, saved and set by DEFAULT.
+constexpr ClickRule kRules5552[] = {kEqualizer, bits::kHdVoiceW0Bit, kHeadsetLanguageWithVoiceCommand, bits::kVoicePrompt,
+                                    bits::kFmGuide};
 constexpr ClickRule kRules5443[] = {kHeadsetLanguageWithVoiceCommand,
                                     kVoxPhone,
                                     kVoxIntercom,

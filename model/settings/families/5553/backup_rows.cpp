@@ -15,12 +15,11 @@ using namespace shared_backup_rows;
 constexpr BackupRow kEqualizerW1At4{{"g_textAudioEqualizer"},
                                     ChoiceOf(SETTING(AudioEqualizerW1At4To6), kEqualizerCodes, kEqualizerOff)};
 
-constexpr BackupRow kHdVoiceW0{{"g_textHdVoice"}, OnOff(WordBit(0, 13))};
 constexpr auto kRows6510 =
-    Rows6510(kEqualizerW1At4, kHdVoiceW0, kVoicePromptBitRow, SETTING(VeilmixSensitivityW1At7To9));
+    Rows6510(kEqualizerW1At4, kHdVoiceW0BitRow, kVoicePromptBitRow, SETTING(VeilmixSensitivityW1At7To9));
 
 constexpr auto kRows5630 =
-    Rows6510(kEqualizerW1At4, kHdVoiceW0, kVoicePromptBitRow, SETTING(VeilmixSensitivityW1At11To13));
+    Rows6510(kEqualizerW1At4, kHdVoiceW0BitRow, kVoicePromptBitRow, SETTING(VeilmixSensitivityW1At11To13));
 
 constexpr BackupTable kTable6510{"0x6510", kRows6510};
 constexpr BackupTable kTable5630{"0x5630, 0x5632", kRows5630};

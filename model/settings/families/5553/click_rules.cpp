@@ -11,8 +11,6 @@ namespace fields = field_clicks;
 
 // --- single bits of w0 to w4 -------------------------------------------------------------
 
-// HD Voice in w0 bit 13 (0x5553, 0x5600, 0x6510 and 0x6500).
-constexpr ClickRule kHdVoiceW0Bit{"HelpTextHdVoice", 160, SwitchAt(WordBit(0, 13))};
 constexpr ClickRule kRules5630[] = {kVoxSensitivityPhone};
 constexpr ClickRule kRules5553[] = {kEqualizer, kHdVoiceW0Bit, kVoicePrompt, kFmGuide,
                                     kHeadsetLanguageWithVoiceCommand};
