@@ -32,34 +32,38 @@ constexpr ClickRule AudioMix(std::span<const Effect> locks = {}) {
   return {"HelpTextAudioMixWithRadio", 280, SwitchAt(Word(24)), locks};
 }
 
-// The tables several families' headsets share: 0x5590 and its kin and
-// 0x5591's, without the FM Station Guide (the last row) in device state 4;
-// 0x5441, 0x5451 and 0x3370.
-inline constexpr ClickRule kRules5590[] = {shared_clicks::kEqualizer,
-                                           kVoxPhone,
-                                           kVoxIntercom,
-                                           AudioMix(kAudioMixLocks),
-                                           kSourcePriority,
-                                           kHdVoice,
-                                           kHdIntercom,
-                                           shared_clicks::kHeadsetLanguageWithVoiceCommand,
-                                           kVoicePrompt,
-                                           kFmGuide};
+// Runs the families' tables are joined from, in the order of the grid's
+// rows: a row a firmware adds is one run in its place.
+inline constexpr std::array kBoostRule{kBoost};
+inline constexpr std::array kVox{kVoxPhone, kVoxIntercom};
+inline constexpr std::array kBoostAndVox{kBoost, kVoxPhone, kVoxIntercom};
+inline constexpr std::array kMixToHdVoice{AudioMix(kAudioMixLocks), kSourcePriority, kHdVoice};
+inline constexpr std::array kHdVoiceRule{kHdVoice};
+inline constexpr std::array kHdIntercomRule{kHdIntercom};
+inline constexpr std::array kVoicePromptRule{kVoicePrompt};
+inline constexpr std::array kFmGuideRule{kFmGuide};
+inline constexpr std::array kA2dpRule{kHighQualityA2dp};
+inline constexpr std::array kSidetoneAndNoiseReduction{kSidetone, kNoiseReduction};
+inline constexpr std::array kNoiseReductionRule{kNoiseReduction};
 
-inline constexpr ClickRule kRules5441[] = {kVoxPhone,
-                                           kVoxIntercom,
-                                           AudioMix(kAudioMixLocks),
-                                           kSourcePriority,
-                                           kHdVoice,
-                                           kHdIntercom,
-                                           shared_clicks::kHeadsetLanguageWithVoiceCommand,
-                                           kVoicePrompt,
-                                           kFmGuide,
-                                           kSidetone,
-                                           shared_clicks::kVoxSensitivity};
+// The tables several families' headsets share: 0x5590 and its kin and
+// 0x5591's, with the FM Station Guide outside device state 4; 0x5441,
+// 0x5451 and 0x3370.
+inline constexpr std::array kVoxToPrompt{kVoxPhone,
+                                         kVoxIntercom,
+                                         AudioMix(kAudioMixLocks),
+                                         kSourcePriority,
+                                         kHdVoice,
+                                         kHdIntercom,
+                                         shared_clicks::kHeadsetLanguageWithVoiceCommand,
+                                         kVoicePrompt};
+inline constexpr auto kRules5590State4 = JoinRows(std::array{shared_clicks::kEqualizer}, kVoxToPrompt);
+inline constexpr auto kRules5590 = JoinRows(kRules5590State4, std::array{kFmGuide});
+inline constexpr auto kRules5441 =
+    JoinRows(kVoxToPrompt, std::array{kFmGuide, kSidetone, shared_clicks::kVoxSensitivity});
 
 inline constexpr ClickCase kCases5590[] = {
-    {{.states = kDeviceState4}, std::span(kRules5590).first(9)},
+    {{.states = kDeviceState4}, kRules5590State4},
     {{}, kRules5590},
 };
 inline constexpr ClickCase kCases5441[] = {{{}, kRules5441}};

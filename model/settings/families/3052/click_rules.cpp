@@ -26,26 +26,18 @@ constexpr ClickRule AudioMix(const char* help, std::span<const Effect> locks) {
   return {help, 280, SwitchAt(Word(24)), locks};
 }
 
-constexpr ClickRule kRules4023From23[] = {fields::kVoxPhone,
-                                          AudioMix("HelpTextAudioMixMusicOnly", fields::kAudioMixLocks),
-                                          fields::kHdVoice,
-                                          fields::kHdIntercom,
-                                          kHeadsetLanguageWithVoiceCommand,
-                                          fields::kVoicePrompt};
+// Runs of the headsets' rules, in the order of the grid's rows.
+constexpr std::array kVoxPhoneRule{fields::kVoxPhone};
+constexpr std::array kHdVoiceToPrompt{fields::kHdVoice, fields::kHdIntercom, kHeadsetLanguageWithVoiceCommand,
+                                      fields::kVoicePrompt};
+constexpr std::array kMusicOnlyMix{AudioMix("HelpTextAudioMixMusicOnly", fields::kAudioMixLocks)};
 
+constexpr auto kRules3052 = JoinRows(kVoxPhoneRule, kHdVoiceToPrompt);
+constexpr auto kRules4023From23 = JoinRows(kVoxPhoneRule, kMusicOnlyMix, kHdVoiceToPrompt);
 // The grid shows no audio-mix row below 2.3; its rule stays for the record.
-constexpr ClickRule kRules4023Below23[] = {
-    fields::kVoxPhone,    fields::kHdVoice,
-    fields::kHdIntercom,  kHeadsetLanguageWithVoiceCommand,
-    fields::kVoicePrompt, AudioMix("HelpTextAudioMixMusicOnly", fields::kAudioMixLocks)};
-
-constexpr ClickRule kRules6322[] = {
-    fields::kVoxPhone,    fields::kHdVoice,
-    fields::kHdIntercom,  kHeadsetLanguageWithVoiceCommand,
-    fields::kVoicePrompt, AudioMix("HelpTextAudioMixWithRadio", fields::kAudioMixLocks)};
-
-constexpr ClickRule kRules3052[] = {fields::kVoxPhone, fields::kHdVoice, fields::kHdIntercom,
-                                    kHeadsetLanguageWithVoiceCommand, fields::kVoicePrompt};
+constexpr auto kRules4023Below23 = JoinRows(kRules3052, kMusicOnlyMix);
+constexpr auto kRules6322 =
+    JoinRows(kRules3052, std::array{AudioMix("HelpTextAudioMixWithRadio", fields::kAudioMixLocks)});
 
 constexpr ClickRule kRules6038[] = {fields::kBoost,
                                     fields::kHdIntercom,

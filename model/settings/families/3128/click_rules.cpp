@@ -10,12 +10,15 @@ using namespace bit_clicks;
 namespace fields = field_clicks;
 
 constexpr ClickRule kChannelSetting{"HelpTextChannelSetting", 200, kCombo};
-constexpr ClickRule kRules3128State4[] = {kChannelSetting, kVoicePrompt, kSidetone, kNoiseReduction};
-constexpr ClickRule kRules3128[] = {kChannelSetting, kVoicePrompt, kSidetone, kNoiseReduction, kFmGuide};
+// Outside device state 4 each table shows the FM Station Guide.
+constexpr std::array kRules3128State4{kChannelSetting, kVoicePrompt, kSidetone, kNoiseReduction};
+constexpr auto kRules3128 = JoinRows(kRules3128State4, kFmGuideRule);
 
 // 0x3124, 0x3126, 0x3144 in device state 4, and 0x3152.
-constexpr ClickRule kRulesLanguageState4[] = {kUnitLanguage, kVoicePrompt, kSidetone, kVoiceCommand};
-constexpr ClickRule kRulesLanguage[] = {kUnitLanguage, kVoicePrompt, kSidetone, kFmGuide, kVoiceCommand};
+constexpr std::array kLanguageToSidetone{kUnitLanguage, kVoicePrompt, kSidetone};
+constexpr std::array kVoiceCommandRule{kVoiceCommand};
+constexpr auto kRulesLanguageState4 = JoinRows(kLanguageToSidetone, kVoiceCommandRule);
+constexpr auto kRulesLanguage = JoinRows(kLanguageToSidetone, kFmGuideRule, kVoiceCommandRule);
 const ClickCase kCases3128[] = {
     {{.states = kDeviceState4}, kRules3128State4},
     {{}, kRules3128},
@@ -27,8 +30,8 @@ const ClickCase kCasesLanguageFirst[] = {
 };
 
 const ClickCase kCases3152[] = {{{}, kRulesLanguageState4}};
-constexpr ClickRule kRules3150State4[] = {kUnitLanguage, kVoicePrompt};
-constexpr ClickRule kRules3150[] = {kUnitLanguage, kVoicePrompt, kFmGuide};
+constexpr std::array kRules3150State4{kUnitLanguage, kVoicePrompt};
+constexpr auto kRules3150 = JoinRows(kRules3150State4, kFmGuideRule);
 const ClickCase kCases3150[] = {
     {{.states = kDeviceState4}, kRules3150State4},
     {{.states = kOtherDeviceStates}, kRules3150},

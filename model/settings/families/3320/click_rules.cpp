@@ -12,18 +12,14 @@ constexpr Effect kHdSpeakerUnlocksEqualizer[] = {Relock({SETTING(AudioEqualizerW
 constexpr ClickRule kHdSpeakerW1{"HelpTextHdSpeakerAccessory", 180, SwitchAt(kHdSpeakerW1Bit13),
                                  kHdSpeakerUnlocksEqualizer};
 
-constexpr ClickRule kRules3320[] = {
-    kUnitLanguage,    kEqualizer,      kVoxPhone,    kVoxIntercom,      kIntercomAudioMix,
-    kHdIntercom,      kHdVoice,        kVoicePrompt, kSidetone,         kNoiseReduction,
-    kFmGuide,         kVoxSensitivity, kSmartVolume, kVolumeManagement, kSensitivityWithRadio,
-    kAdvancedFeatures};
-
+constexpr std::array kUnitLanguageRule{kUnitLanguage};
+constexpr std::array kEqualizerToEnd{
+    kEqualizer,      kVoxPhone,    kVoxIntercom,      kIntercomAudioMix,     kHdIntercom,
+    kHdVoice,        kVoicePrompt, kSidetone,         kNoiseReduction,       kFmGuide,
+    kVoxSensitivity, kSmartVolume, kVolumeManagement, kSensitivityWithRadio, kAdvancedFeatures};
+constexpr auto kRules3320 = JoinRows(kUnitLanguageRule, kEqualizerToEnd);
 // 0x3310 and 0x3330: the HD speaker accessory ahead of the equaliser.
-constexpr ClickRule kRules3310[] = {kUnitLanguage,    kHdSpeakerW1,      kEqualizer,        kVoxPhone,
-                                    kVoxIntercom,     kIntercomAudioMix, kHdIntercom,       kHdVoice,
-                                    kVoicePrompt,     kSidetone,         kNoiseReduction,   kFmGuide,
-                                    kVoxSensitivity,  kSmartVolume,      kVolumeManagement, kSensitivityWithRadio,
-                                    kAdvancedFeatures};
+constexpr auto kRules3310 = JoinRows(kUnitLanguageRule, std::array{kHdSpeakerW1}, kEqualizerToEnd);
 
 const ClickCase kCases3320[] = {{{}, kRules3320}};
 const ClickCase kCases3310[] = {{{}, kRules3310}};

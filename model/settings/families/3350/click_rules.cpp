@@ -9,26 +9,16 @@ using namespace shared_clicks;
 using namespace field_clicks;
 namespace bits = bit_clicks;
 
-constexpr ClickRule kRules3380[] = {kVoxPhone, kVoxIntercom,   AudioMix(kAudioMixLocks),         kSourcePriority,
-                                    kHdVoice,  kHdIntercom,    kHeadsetLanguageWithVoiceCommand, kVoicePrompt,
-                                    kSidetone, kVoxSensitivity};
+// 0x3380 shows the headset language where 0x3701 has none.
+constexpr std::array kVoxToHdIntercom{kVoxPhone,       kVoxIntercom, AudioMix(kAudioMixLocks),
+                                      kSourcePriority, kHdVoice,     kHdIntercom};
+constexpr std::array kPromptToSensitivity{kVoicePrompt, kSidetone, kVoxSensitivity};
+constexpr auto kRules3380 =
+    JoinRows(kVoxToHdIntercom, std::array{kHeadsetLanguageWithVoiceCommand}, kPromptToSensitivity);
+constexpr auto kRules3701 = JoinRows(kVoxToHdIntercom, kPromptToSensitivity);
 
-constexpr ClickRule kRules3701[] = {kVoxPhone,       kVoxIntercom, AudioMix(kAudioMixLocks),
-                                    kSourcePriority, kHdVoice,     kHdIntercom,
-                                    kVoicePrompt,    kSidetone,    kVoxSensitivity};
-
-constexpr ClickRule kRules3410[] = {kVoxPhone,
-                                    kVoxIntercom,
-                                    AudioMix(kAudioMixLocks),
-                                    kSourcePriority,
-                                    kHdVoice,
-                                    kHdIntercom,
-                                    kHeadsetLanguageWithVoiceCommand,
-                                    kVoicePrompt,
-                                    kFmGuide,
-                                    kSidetone,
-                                    kVoxSensitivity,
-                                    kEqualizer};
+constexpr auto kRules3410 = JoinRows(kVoxToHdIntercom, std::array{kHeadsetLanguageWithVoiceCommand, kVoicePrompt,
+                                                                  kFmGuide, kSidetone, kVoxSensitivity, kEqualizer});
 
 const ClickCase kCases3380[] = {{{}, kRules3380}};
 const ClickCase kCases3701[] = {{{}, kRules3701}};

@@ -16,38 +16,37 @@ constexpr ClickRule BackgroundAudioWithRadio(std::span<const Effect> locks) {
   return {"HelpTextBackgroundAudioWithRadio", 280, SwitchAt(Word(24)), locks};
 }
 
-constexpr ClickRule kRules5410Below11[] = {kBoost,          kSmartVolume, kVoxPhone, BackgroundAudio(),
-                                           kVoxSensitivity, kVoicePrompt, kSidetone};
+// The tables, joined from runs in the order of the grid's rows.
+constexpr std::array kBoostToVoxPhone{kBoost, kSmartVolume, kVoxPhone};
+constexpr std::array kVoxIntercomRule{kVoxIntercom};
+constexpr std::array kMixLocking{BackgroundAudio(kAudioMixLocks)};
+constexpr std::array kRadioMixLocking{BackgroundAudioWithRadio(kAudioMixLocks)};
+constexpr std::array kSourcePriorityRule{kSourcePriority};
+constexpr std::array kSensitivityAndPrompt{kVoxSensitivity, kVoicePrompt};
+constexpr std::array kSidetoneRule{kSidetone};
 
-constexpr ClickRule kRules5410From11[] = {kBoost,   kSmartVolume,    kVoxPhone,    BackgroundAudio(kAudioMixLocks),
-                                          kHdVoice, kVoxSensitivity, kVoicePrompt, kSidetone};
-
-constexpr ClickRule kRules5410From20[] = {
-    kBoost,          kSmartVolume,   kVoxPhone,   kVoxIntercom,    BackgroundAudio(kAudioMixLocks),
-    kSourcePriority, kHdVoice,       kHdIntercom, kVoxSensitivity, kVoicePrompt,
-    kSidetone,       kNoiseReduction};
+constexpr auto kRules5410Below11 =
+    JoinRows(kBoostToVoxPhone, std::array{BackgroundAudio()}, kSensitivityAndPrompt, kSidetoneRule);
+constexpr auto kRules5410From11 =
+    JoinRows(kBoostToVoxPhone, kMixLocking, kHdVoiceRule, kSensitivityAndPrompt, kSidetoneRule);
+constexpr auto kRules5410From20 =
+    JoinRows(kBoostToVoxPhone, kVoxIntercomRule, kMixLocking, kSourcePriorityRule, kHdVoiceRule, kHdIntercomRule,
+             kSensitivityAndPrompt, kSidetoneAndNoiseReduction);
 
 // Without HD Voice: the background audio locks two rows.
-constexpr ClickRule kRulesTwoLocked[] = {
-    kBoost,          kSmartVolume,   kVoxPhone,       kVoxIntercom, BackgroundAudioWithRadio(kAudioMixLocks),
-    kSourcePriority, kHdIntercom,    kVoxSensitivity, kVoicePrompt, kFmGuide,
-    kSidetone,       kNoiseReduction};
-
-constexpr ClickRule kRulesThreeLocked[] = {
-    kBoost,          kSmartVolume, kVoxPhone,      kVoxIntercom,    BackgroundAudioWithRadio(kAudioMixLocks),
-    kSourcePriority, kHdVoice,     kHdIntercom,    kVoxSensitivity, kVoicePrompt,
-    kFmGuide,        kSidetone,    kNoiseReduction};
-
+constexpr auto kRulesTwoLocked =
+    JoinRows(kBoostToVoxPhone, kVoxIntercomRule, kRadioMixLocking, kSourcePriorityRule, kHdIntercomRule,
+             kSensitivityAndPrompt, kFmGuideRule, kSidetoneAndNoiseReduction);
+constexpr auto kRulesThreeLocked =
+    JoinRows(kBoostToVoxPhone, kVoxIntercomRule, kRadioMixLocking, kSourcePriorityRule, kHdVoiceRule, kHdIntercomRule,
+             kSensitivityAndPrompt, kFmGuideRule, kSidetoneAndNoiseReduction);
 // Device state 4: as above without the FM Station Guide.
-constexpr ClickRule kRulesThreeLockedState4[] = {
-    kBoost,          kSmartVolume,   kVoxPhone,   kVoxIntercom,    BackgroundAudioWithRadio(kAudioMixLocks),
-    kSourcePriority, kHdVoice,       kHdIntercom, kVoxSensitivity, kVoicePrompt,
-    kSidetone,       kNoiseReduction};
-
+constexpr auto kRulesThreeLockedState4 =
+    JoinRows(kBoostToVoxPhone, kVoxIntercomRule, kRadioMixLocking, kSourcePriorityRule, kHdVoiceRule, kHdIntercomRule,
+             kSensitivityAndPrompt, kSidetoneAndNoiseReduction);
 // The oldest 0x5416: no background audio, nothing locked.
-constexpr ClickRule kRules5416Below11[] = {kBoost,          kSmartVolume, kVoxPhone,       kVoxIntercom,
-                                           kSourcePriority, kHdIntercom,  kVoxSensitivity, kVoicePrompt,
-                                           kFmGuide,        kSidetone,    kNoiseReduction};
+constexpr auto kRules5416Below11 = JoinRows(kBoostToVoxPhone, kVoxIntercomRule, kSourcePriorityRule, kHdIntercomRule,
+                                            kSensitivityAndPrompt, kFmGuideRule, kSidetoneAndNoiseReduction);
 
 const ClickCase kCases5410[] = {
     CaseWithoutRefresh({.firmware = BelowFirmware(1, 1)}, kRules5410Below11),

@@ -7,24 +7,20 @@ namespace {
 using namespace shared_clicks;
 using namespace field_clicks;
 
-constexpr ClickRule kRules5426State4[] = {kBoost,          kVoxPhone,    kVoxIntercom, AudioMix(kAudioMixLocks),
-                                          kSourcePriority, kHdVoice,     kHdIntercom,  kVoxSensitivity,
-                                          kSmartVolume,    kVoicePrompt, kSidetone,    kNoiseReduction};
+// The tables, joined from runs in the order of the grid's rows: 0x5424 puts
+// the unit language first; outside device state 4 the FM Station Guide
+// stands after the voice prompt.
+constexpr std::array kBoostToPrompt{kBoost,          kVoxPhone,   kVoxIntercom, AudioMix(kAudioMixLocks),
+                                    kSourcePriority, kHdVoice,    kHdIntercom,  kVoxSensitivity,
+                                    kSmartVolume,    kVoicePrompt};
+constexpr std::array kUnitLanguageRule{kUnitLanguage};
 
-constexpr ClickRule kRules5426[] = {kBoost,          kVoxPhone,    kVoxIntercom, AudioMix(kAudioMixLocks),
-                                    kSourcePriority, kHdVoice,     kHdIntercom,  kVoxSensitivity,
-                                    kSmartVolume,    kVoicePrompt, kFmGuide,     kSidetone,
-                                    kNoiseReduction};
+constexpr auto kRules5426State4 = JoinRows(kBoostToPrompt, kSidetoneAndNoiseReduction);
+constexpr auto kRules5426 = JoinRows(kBoostToPrompt, kFmGuideRule, kSidetoneAndNoiseReduction);
 
 const ClickCase kCases5426[] = {{{.states = kDeviceState4}, kRules5426State4}, {{}, kRules5426}};
-constexpr ClickRule kRules5424P[] = {
-    kUnitLanguage,   kBoost,    kVoxPhone,      kVoxIntercom,    AudioMix(kAudioMixLocks),
-    kSourcePriority, kHdVoice,  kHdIntercom,    kVoxSensitivity, kSmartVolume,
-    kVoicePrompt,    kSidetone, kNoiseReduction};
-
-constexpr ClickRule kRules5424Q[] = {kUnitLanguage,   kBoost,   kVoxPhone,   kVoxIntercom,    AudioMix(kAudioMixLocks),
-                                     kSourcePriority, kHdVoice, kHdIntercom, kVoxSensitivity, kSmartVolume,
-                                     kVoicePrompt,    kFmGuide, kSidetone,   kNoiseReduction};
+constexpr auto kRules5424P = JoinRows(kUnitLanguageRule, kRules5426State4);
+constexpr auto kRules5424Q = JoinRows(kUnitLanguageRule, kRules5426);
 
 const ClickCase kCases5424[] = {
     {{.states = kDeviceState4}, kRules5424P},

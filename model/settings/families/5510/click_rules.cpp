@@ -52,29 +52,24 @@ constexpr Effect kLastSourceOff[] = {If(When(kNoSource, Test::NonZero), {}, kRec
 constexpr ClickRule kRecording{"HelpTextSpeakerSoundRecording", 190, SwitchAt(kSoundRecording), kSourcesFollow};
 constexpr ClickRule Source(int n) { return {"", 0, SwitchAt(kSources[n]), kLastSourceOff}; }
 
-constexpr ClickRule kRulesBelow20[] = {kBoost,     kVoxPhone,       kVoxIntercom, kVoicePrompt,   kHighQualityA2dp,
-                                       kSidetone,  kNoiseReduction, kPhotoMode,   VideoMode(190), kVideoResolution,
-                                       kTimelapse, kDateCaption,    kRecording,   Source(0),      Source(1),
-                                       Source(2),  Source(3),       kCameraSleep};
+// The tables, joined from runs in the order of the grid's rows: HD Intercom
+// from 2.0, the FM Station Guide from 2.2, the audio mix and its rows in
+// place of High Quality A2DP from 3.0; the camera's interval and gain rows
+// from 2.0.
+constexpr std::array kCameraFrom20{kPhotoMode, VideoMode(250), kVideoResolution, kTimelapse,
+                                   kTagging,   kLoopInterval,  kMicGain};
+constexpr std::array kCaptionToSleep{kDateCaption, kRecording, Source(0),   Source(1),
+                                     Source(2),    Source(3),  kCameraSleep};
 
-constexpr ClickRule kRulesFrom20[] = {kBoost,           kVoxPhone,   kVoxIntercom,    kHdIntercom,   kVoicePrompt,
-                                      kHighQualityA2dp, kSidetone,   kNoiseReduction, kPhotoMode,    VideoMode(250),
-                                      kVideoResolution, kTimelapse,  kTagging,        kLoopInterval, kMicGain,
-                                      kDateCaption,     kRecording,  Source(0),       Source(1),     Source(2),
-                                      Source(3),        kCameraSleep};
-
-constexpr ClickRule kRulesFrom22[] = {
-    kBoost,          kVoxPhone,  kVoxIntercom,   kHdIntercom,      kVoicePrompt, kFmGuide,  kHighQualityA2dp, kSidetone,
-    kNoiseReduction, kPhotoMode, VideoMode(250), kVideoResolution, kTimelapse,   kTagging,  kLoopInterval,    kMicGain,
-    kDateCaption,    kRecording, Source(0),      Source(1),        Source(2),    Source(3), kCameraSleep};
-
-constexpr ClickRule kRulesFrom30[] = {kBoost,          kVoxPhone,        kVoxIntercom,    AudioMix(kAudioMixLocks),
-                                      kSourcePriority, kHdVoice,         kHdIntercom,     kVoicePrompt,
-                                      kFmGuide,        kSidetone,        kNoiseReduction, kPhotoMode,
-                                      VideoMode(250),  kVideoResolution, kTimelapse,      kTagging,
-                                      kLoopInterval,   kMicGain,         kDateCaption,    kRecording,
-                                      Source(0),       Source(1),        Source(2),       Source(3),
-                                      kCameraSleep};
+constexpr auto kRulesBelow20 =
+    JoinRows(kBoostAndVox, kVoicePromptRule, kA2dpRule, kSidetoneAndNoiseReduction,
+             std::array{kPhotoMode, VideoMode(190), kVideoResolution, kTimelapse}, kCaptionToSleep);
+constexpr auto kRulesFrom20 = JoinRows(kBoostAndVox, kHdIntercomRule, kVoicePromptRule, kA2dpRule,
+                                       kSidetoneAndNoiseReduction, kCameraFrom20, kCaptionToSleep);
+constexpr auto kRulesFrom22 = JoinRows(kBoostAndVox, kHdIntercomRule, kVoicePromptRule, kFmGuideRule, kA2dpRule,
+                                       kSidetoneAndNoiseReduction, kCameraFrom20, kCaptionToSleep);
+constexpr auto kRulesFrom30 = JoinRows(kBoostAndVox, kMixToHdVoice, kHdIntercomRule, kVoicePromptRule, kFmGuideRule,
+                                       kSidetoneAndNoiseReduction, kCameraFrom20, kCaptionToSleep);
 
 const ClickCase kCases[] = {
     {{.firmware = BelowFirmware(2, 0)}, kRulesBelow20, OtherRows::Refresh, OtherRows::RefreshOnly},

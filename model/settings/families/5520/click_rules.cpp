@@ -7,38 +7,31 @@ namespace {
 using namespace shared_clicks;
 using namespace field_clicks;
 
-constexpr ClickRule kRules6112[] = {kBoost,          kVoxPhone, kVoxIntercom, AudioMix(kAudioMixLocks),
-                                    kSourcePriority, kHdVoice,  kHdIntercom,  kVoxSensitivity,
-                                    kVoicePrompt,    kFmGuide,  kSidetone,    kNoiseReduction};
+// The tables, joined from runs in the order of the grid's rows: 0x5520 adds
+// HD Intercom at 1.1 and the FM Station Guide at 1.3, and from 2.0 the
+// audio mix and its rows in place of High Quality A2DP, without the Station
+// Guide in device state 4; 0x6112 has 0x5520's 2.0 rules.
+constexpr std::array kSensitivityAndPrompt{kVoxSensitivity, kVoicePrompt};
 
-constexpr ClickRule kRules6114[] = {kBoost,       kVoxPhone, kVoxIntercom, kVoxSensitivity,
-                                    kVoicePrompt, kFmGuide,  kSidetone,    kNoiseReduction};
+constexpr auto kRules6114 = JoinRows(kBoostAndVox, kSensitivityAndPrompt, kFmGuideRule, kSidetoneAndNoiseReduction);
+constexpr auto kRulesBelow11 = JoinRows(kBoostAndVox, kSensitivityAndPrompt, kA2dpRule, kSidetoneAndNoiseReduction);
+constexpr auto kRulesFrom11 =
+    JoinRows(kBoostAndVox, kHdIntercomRule, kSensitivityAndPrompt, kA2dpRule, kSidetoneAndNoiseReduction);
+constexpr auto kRulesFrom13 =
+    JoinRows(kBoostAndVox, kHdIntercomRule, kSensitivityAndPrompt, kFmGuideRule, kA2dpRule, kSidetoneAndNoiseReduction);
+constexpr auto kRulesFrom20State4 =
+    JoinRows(kBoostAndVox, kMixToHdVoice, kHdIntercomRule, kSensitivityAndPrompt, kSidetoneAndNoiseReduction);
+constexpr auto kRulesFrom20 = JoinRows(kBoostAndVox, kMixToHdVoice, kHdIntercomRule, kSensitivityAndPrompt,
+                                       kFmGuideRule, kSidetoneAndNoiseReduction);
 
-const ClickCase kCases6112[] = {{{}, kRules6112}};
+const ClickCase kCases6112[] = {{{}, kRulesFrom20}};
 const ClickCase kCases6114[] = {{{}, kRules6114}};
-constexpr ClickRule kRules5520A[] = {kBoost,       kVoxPhone,        kVoxIntercom, kVoxSensitivity,
-                                     kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
-
-constexpr ClickRule kRules5520B[] = {kBoost,       kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoxSensitivity,
-                                     kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
-
-constexpr ClickRule kRules5520C[] = {kBoost,       kVoxPhone, kVoxIntercom,     kHdIntercom, kVoxSensitivity,
-                                     kVoicePrompt, kFmGuide,  kHighQualityA2dp, kSidetone,   kNoiseReduction};
-
-constexpr ClickRule kRules5520D[] = {kBoost,          kVoxPhone, kVoxIntercom,   AudioMix(kAudioMixLocks),
-                                     kSourcePriority, kHdVoice,  kHdIntercom,    kVoxSensitivity,
-                                     kVoicePrompt,    kSidetone, kNoiseReduction};
-
-constexpr ClickRule kRules5520E[] = {kBoost,          kVoxPhone, kVoxIntercom, AudioMix(kAudioMixLocks),
-                                     kSourcePriority, kHdVoice,  kHdIntercom,  kVoxSensitivity,
-                                     kVoicePrompt,    kFmGuide,  kSidetone,    kNoiseReduction};
-
 const ClickCase kCases5520[] = {
-    {{.firmware = BelowFirmware(1, 1)}, kRules5520A},
-    {{.firmware = BetweenFirmware(1, 1, 1, 3)}, kRules5520B},
-    {{.firmware = BetweenFirmware(1, 3, 2, 0)}, kRules5520C},
-    {{.firmware = FromFirmware(2, 0), .states = kDeviceState4}, kRules5520D},
-    {{.firmware = FromFirmware(2, 0)}, kRules5520E},
+    {{.firmware = BelowFirmware(1, 1)}, kRulesBelow11},
+    {{.firmware = BetweenFirmware(1, 1, 1, 3)}, kRulesFrom11},
+    {{.firmware = BetweenFirmware(1, 3, 2, 0)}, kRulesFrom13},
+    {{.firmware = FromFirmware(2, 0), .states = kDeviceState4}, kRulesFrom20State4},
+    {{.firmware = FromFirmware(2, 0)}, kRulesFrom20},
 };
 
 const ClickGroup kGroups[] = {

@@ -12,8 +12,10 @@ namespace bits = bit_clicks;
 
 // --- 0x5524, 0x5536, 0x5522 and the 0x3030 units ----------------------------------------
 
-constexpr ClickRule kRules5524Below11[] = {kBoost, kVoicePrompt, kHighQualityA2dp, kNoiseReduction};
-constexpr ClickRule kRulesWithFmGuide[] = {kBoost, kVoicePrompt, kFmGuide, kHighQualityA2dp, kNoiseReduction};
+constexpr std::array kBoostAndPrompt{kBoost, kVoicePrompt};
+constexpr std::array kA2dpAndNoiseReduction{kHighQualityA2dp, kNoiseReduction};
+constexpr auto kRules5524Below11 = JoinRows(kBoostAndPrompt, kA2dpAndNoiseReduction);
+constexpr auto kRulesWithFmGuide = JoinRows(kBoostAndPrompt, std::array{kFmGuide}, kA2dpAndNoiseReduction);
 constexpr ClickRule kRules5524From20[] = {kBoost,   AudioMix(kAudioMixLocks), kSourcePriority, kHdVoice, kVoicePrompt,
                                           kFmGuide, kNoiseReduction};
 

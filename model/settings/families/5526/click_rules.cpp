@@ -8,23 +8,21 @@ namespace {
 using namespace shared_clicks;
 using namespace field_clicks;
 
+// The tables, joined from runs in the order of the grid's rows: from 2.0 the
+// audio mix and its rows in place of High Quality A2DP; 0x5610 has no VOX
+// sensitivity, HD Intercom from 1.1 and the FM Station Guide from 2.0.
+constexpr std::array kVoxSensitivityRule{kVoxSensitivity};
+
 // 0x5526 below 2.0, and 0x5720 whatever its firmware.
-constexpr ClickRule kRules5526[] = {kBoost,       kVoxPhone, kVoxIntercom,     kHdIntercom, kVoxSensitivity,
-                                    kVoicePrompt, kFmGuide,  kHighQualityA2dp, kSidetone,   kNoiseReduction};
-
-constexpr ClickRule kRules5526From20[] = {kBoost,          kVoxPhone, kVoxIntercom, AudioMix(kAudioMixLocks),
-                                          kSourcePriority, kHdVoice,  kHdIntercom,  kVoxSensitivity,
-                                          kVoicePrompt,    kFmGuide,  kSidetone,    kNoiseReduction};
-
-constexpr ClickRule kRules5610[] = {kBoost,           kVoxPhone, kVoxIntercom,   kVoicePrompt,
-                                    kHighQualityA2dp, kSidetone, kNoiseReduction};
-
-constexpr ClickRule kRules5610From11[] = {kBoost,       kVoxPhone,        kVoxIntercom, kHdIntercom,
-                                          kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
-
-constexpr ClickRule kRules5610From20[] = {kBoost,          kVoxPhone, kVoxIntercom,   AudioMix(kAudioMixLocks),
-                                          kSourcePriority, kHdVoice,  kHdIntercom,    kVoicePrompt,
-                                          kFmGuide,        kSidetone, kNoiseReduction};
+constexpr auto kRules5526 = JoinRows(kBoostAndVox, kHdIntercomRule, kVoxSensitivityRule, kVoicePromptRule, kFmGuideRule,
+                                     kA2dpRule, kSidetoneAndNoiseReduction);
+constexpr auto kRules5526From20 = JoinRows(kBoostAndVox, kMixToHdVoice, kHdIntercomRule, kVoxSensitivityRule,
+                                           kVoicePromptRule, kFmGuideRule, kSidetoneAndNoiseReduction);
+constexpr auto kRules5610 = JoinRows(kBoostAndVox, kVoicePromptRule, kA2dpRule, kSidetoneAndNoiseReduction);
+constexpr auto kRules5610From11 =
+    JoinRows(kBoostAndVox, kHdIntercomRule, kVoicePromptRule, kA2dpRule, kSidetoneAndNoiseReduction);
+constexpr auto kRules5610From20 =
+    JoinRows(kBoostAndVox, kMixToHdVoice, kHdIntercomRule, kVoicePromptRule, kFmGuideRule, kSidetoneAndNoiseReduction);
 
 const ClickCase kCases5526[] = {{{.firmware = BelowFirmware(2, 0)}, kRules5526},
                                 {{.firmware = FromFirmware(2, 0)}, kRules5526From20}};

@@ -7,28 +7,25 @@ namespace {
 using namespace shared_clicks;
 using namespace field_clicks;
 
-constexpr ClickRule kRules5530Below14[] = {kBoost,       kVoxPhone,        kVoxIntercom, kHdIntercom,
-                                           kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
-
+// The tables, joined from runs in the order of the grid's rows: 0x5530 adds
+// HD Voice and the FM Station Guide at 1.4, and from 2.0 the audio mix in
+// place of High Quality A2DP; 0x5550 drops HD Intercom at 1.2.
+constexpr auto kRules5530Below14 =
+    JoinRows(kBoostAndVox, kHdIntercomRule, kVoicePromptRule, kA2dpRule, kSidetoneAndNoiseReduction);
 // 0x5530 from 1.4 to below 2.0 and 0x5532 show the same rows.
-constexpr ClickRule kRules5532[] = {kBoost,       kVoxPhone, kVoxIntercom,     kHdVoice,  kHdIntercom,
-                                    kVoicePrompt, kFmGuide,  kHighQualityA2dp, kSidetone, kNoiseReduction};
-
-constexpr ClickRule kRules5530From20[] = {kBoost,          kVoxPhone, kVoxIntercom,   AudioMix(kAudioMixLocks),
-                                          kSourcePriority, kHdVoice,  kHdIntercom,    kVoicePrompt,
-                                          kFmGuide,        kSidetone, kNoiseReduction};
-
+constexpr auto kRules5532 = JoinRows(kBoostAndVox, kHdVoiceRule, kHdIntercomRule, kVoicePromptRule, kFmGuideRule,
+                                     kA2dpRule, kSidetoneAndNoiseReduction);
+constexpr auto kRules5530From20 =
+    JoinRows(kBoostAndVox, kMixToHdVoice, kHdIntercomRule, kVoicePromptRule, kFmGuideRule, kSidetoneAndNoiseReduction);
 // From 2.1 in device state 4 the FM Station Guide is left out.
-constexpr ClickRule kRules5530From21State4[] = {kBoost,          kVoxPhone,      kVoxIntercom, AudioMix(kAudioMixLocks),
-                                                kSourcePriority, kHdVoice,       kHdIntercom,  kVoicePrompt,
-                                                kSidetone,       kNoiseReduction};
+constexpr auto kRules5530From21State4 =
+    JoinRows(kBoostAndVox, kMixToHdVoice, kHdIntercomRule, kVoicePromptRule, kSidetoneAndNoiseReduction);
 
-constexpr ClickRule kRules5550Below12[] = {kBoost,   kHdIntercom,      kVoicePrompt,
-                                           kFmGuide, kHighQualityA2dp, kNoiseReduction};
-
-constexpr ClickRule kRules5550From12[] = {kBoost, kVoicePrompt, kFmGuide, kHighQualityA2dp, kNoiseReduction};
-constexpr ClickRule kRules5550From20[] = {kBoost,   AudioMix(kAudioMixLocks), kSourcePriority, kHdVoice, kVoicePrompt,
-                                          kFmGuide, kNoiseReduction};
+constexpr auto kRules5550Below12 =
+    JoinRows(kBoostRule, kHdIntercomRule, kVoicePromptRule, kFmGuideRule, kA2dpRule, kNoiseReductionRule);
+constexpr auto kRules5550From12 = JoinRows(kBoostRule, kVoicePromptRule, kFmGuideRule, kA2dpRule, kNoiseReductionRule);
+constexpr auto kRules5550From20 =
+    JoinRows(kBoostRule, kMixToHdVoice, kVoicePromptRule, kFmGuideRule, kNoiseReductionRule);
 
 const ClickCase kCases5530[] = {
     {{.firmware = BelowFirmware(1, 4)}, kRules5530Below14, OtherRows::Nothing, OtherRows::Nothing},

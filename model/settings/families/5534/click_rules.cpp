@@ -12,8 +12,8 @@ namespace bits = bit_clicks;
 
 // 0x5552 keeps HD Voice, the voice prompt and the FM Station Guide in bits
 // 13, 3 and 12 of w0, where its record is read, saved and set by DEFAULT.
-constexpr ClickRule kRules5552[] = {kEqualizer, bits::kHdVoiceW0Bit, kHeadsetLanguageWithVoiceCommand, bits::kVoicePrompt,
-                                    bits::kFmGuide};
+constexpr ClickRule kRules5552[] = {kEqualizer, bits::kHdVoiceW0Bit, kHeadsetLanguageWithVoiceCommand,
+                                    bits::kVoicePrompt, bits::kFmGuide};
 constexpr ClickRule kRules5443[] = {kHeadsetLanguageWithVoiceCommand,
                                     kVoxPhone,
                                     kVoxIntercom,
@@ -27,13 +27,12 @@ constexpr ClickRule kRules5443[] = {kHeadsetLanguageWithVoiceCommand,
 
 const ClickCase kCases5552[] = {{{}, kRules5552}};
 const ClickCase kCases5443[] = {{{}, kRules5443}};
-constexpr ClickRule kRules5534State4[] = {kEqualizer,      kVoxPhone, kVoxIntercom,   AudioMix(kAudioMixLocks),
-                                          kSourcePriority, kHdVoice,  kHdIntercom,    kHeadsetLanguageWithVoiceCommand,
-                                          kVoicePrompt,    kSidetone, kNoiseReduction};
-
-constexpr ClickRule kRules5534[] = {kEqualizer,      kVoxPhone, kVoxIntercom, AudioMix(kAudioMixLocks),
-                                    kSourcePriority, kHdVoice,  kHdIntercom,  kHeadsetLanguageWithVoiceCommand,
-                                    kVoicePrompt,    kFmGuide,  kSidetone,    kNoiseReduction};
+// 0x5534 and 0x5538 show the FM Station Guide outside device state 4.
+constexpr std::array kEqualizerToPrompt{kEqualizer,      kVoxPhone, kVoxIntercom, AudioMix(kAudioMixLocks),
+                                        kSourcePriority, kHdVoice,  kHdIntercom,  kHeadsetLanguageWithVoiceCommand,
+                                        kVoicePrompt};
+constexpr auto kRules5534State4 = JoinRows(kEqualizerToPrompt, kSidetoneAndNoiseReduction);
+constexpr auto kRules5534 = JoinRows(kEqualizerToPrompt, std::array{kFmGuide}, kSidetoneAndNoiseReduction);
 
 const ClickCase kCases5534[] = {{{.states = kDeviceState4}, kRules5534State4}, {{}, kRules5534}};
 const ClickGroup kGroups[] = {

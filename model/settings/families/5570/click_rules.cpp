@@ -8,12 +8,6 @@ using namespace shared_clicks;
 using namespace field_clicks;
 
 constexpr ClickRule kAutoStartRecording{"HelpTextAutoStartRecording", 160, SwitchAt(Word(19), Sense::OffWhenSet)};
-constexpr ClickRule kRules5576[] = {
-    kAutoStartRecording, kBoost,       kVoxPhone, kVoxIntercom, AudioMix(kAudioMixLocks), kSourcePriority, kHdVoice,
-    kHdIntercom,         kVoicePrompt, kFmGuide,  kSidetone,    kNoiseReduction};
-
-const ClickCase kCases5576[] = {{{}, kRules5576, OtherRows::Refresh, OtherRows::Nothing}};
-
 // The HD speaker accessory locks Audio Boost while on and unlocks the
 // equaliser; switched on while
 // Audio Boost is on (w18 0), Audio Boost is turned off and its row made anew.
@@ -27,36 +21,26 @@ constexpr ClickRule HdSpeaker(std::span<const Effect> effects) {
   return {"HelpTextHdSpeakerAccessory", 160, SwitchAt(kHdSpeakerW1At9), effects};
 }
 
+// The tables, joined from runs in the order of the grid's rows: the audio mix
+// and its rows in place of High Quality A2DP from 0x5580's 2.0; with the HD
+// speaker accessory, Audio Boost moves down beside it and the equaliser.
+constexpr std::array kBoostToEqualizer{kBoost, HdSpeaker(kHdSpeakerEffects), kEqualizer};
+
 // 0x5580 from 2.0 to 2.6 and 0x5570 below 1.4.
-constexpr ClickRule kRulesMix[] = {kBoost,          kVoxPhone, kVoxIntercom,   AudioMix(kAudioMixLocks),
-                                   kSourcePriority, kHdVoice,  kHdIntercom,    kVoicePrompt,
-                                   kFmGuide,        kSidetone, kNoiseReduction};
-
-constexpr ClickRule kRules5580Below20[] = {kBoost,   kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoicePrompt,
-                                           kFmGuide, kHighQualityA2dp, kSidetone,    kNoiseReduction};
-
+constexpr auto kRulesMix =
+    JoinRows(kBoostAndVox, kMixToHdVoice, kHdIntercomRule, kVoicePromptRule, kFmGuideRule, kSidetoneAndNoiseReduction);
+constexpr auto kRules5580Below20 =
+    JoinRows(kBoostAndVox, kHdIntercomRule, kVoicePromptRule, kFmGuideRule, kA2dpRule, kSidetoneAndNoiseReduction);
 // 0x5580 from 2.6 and 0x5570 from 1.4 outside device state 4.
-constexpr ClickRule kRulesHdSpeaker[] = {kVoxPhone,       kVoxIntercom, AudioMix(kAudioMixLocks),
-                                         kSourcePriority, kHdVoice,     kHdIntercom,
-                                         kVoicePrompt,    kFmGuide,     kSidetone,
-                                         kNoiseReduction, kBoost,       HdSpeaker(kHdSpeakerEffects),
-                                         kEqualizer};
-
-constexpr ClickRule kRules5570State4[] = {kVoxPhone,
-                                          kVoxIntercom,
-                                          AudioMix(kAudioMixLocks),
-                                          kSourcePriority,
-                                          kHdVoice,
-                                          kHdIntercom,
-                                          kVoicePrompt,
-                                          kSidetone,
-                                          kNoiseReduction,
-                                          kBoost,
-                                          HdSpeaker(kHdSpeakerEffects),
-                                          kEqualizer};
+constexpr auto kRulesHdSpeaker = JoinRows(kVox, kMixToHdVoice, kHdIntercomRule, kVoicePromptRule, kFmGuideRule,
+                                          kSidetoneAndNoiseReduction, kBoostToEqualizer);
+constexpr auto kRules5570State4 =
+    JoinRows(kVox, kMixToHdVoice, kHdIntercomRule, kVoicePromptRule, kSidetoneAndNoiseReduction, kBoostToEqualizer);
+constexpr auto kRules5576 = JoinRows(std::array{kAutoStartRecording}, kRulesMix);
 
 constexpr OtherRows kRefresh = OtherRows::Refresh;
 constexpr OtherRows kNothing = OtherRows::Nothing;
+const ClickCase kCases5576[] = {{{}, kRules5576, kRefresh, kNothing}};
 const ClickCase kCases5580[] = {
     {{.firmware = BelowFirmware(2, 0)}, kRules5580Below20, kRefresh, kNothing},
     {{.firmware = BetweenFirmware(2, 0, 2, 6)}, kRulesMix, kRefresh, kNothing},

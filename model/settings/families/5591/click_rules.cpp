@@ -10,28 +10,23 @@ using namespace shared_clicks;
 using namespace field_clicks;
 namespace bits = bit_clicks;
 
-constexpr ClickRule kRules5595[] = {kEqualizer,      kVoxPhone, kVoxIntercom, AudioMix(kAudioMixLocks),
-                                    kSourcePriority, kHdVoice,  kHdIntercom,  kVoicePrompt};
+// Runs of the tables' rules, in the order of the grid's rows.
+constexpr std::array kEqualizerRule{kEqualizer};
+constexpr std::array kLanguageRule{kHeadsetLanguageWithVoiceCommand};
+constexpr std::array kVoxToHdIntercom{kVoxPhone,       kVoxIntercom, AudioMix(kAudioMixLocks),
+                                      kSourcePriority, kHdVoice,     kHdIntercom};
+constexpr std::array kVoicePromptRule{kVoicePrompt};
 
-constexpr ClickRule kRules5596[] = {kEqualizer,
-                                    kHeadsetLanguageWithVoiceCommand,
-                                    kVoxPhone,
-                                    kVoxIntercom,
-                                    AudioMix(kAudioMixLocks),
-                                    kSourcePriority,
-                                    kHdVoice,
-                                    kHdIntercom,
-                                    kVoicePrompt};
-
-// Without the FM Station Guide (row 8) in device state 4.
-constexpr ClickRule kRules5592[] = {kVoxPhone, kVoxIntercom, AudioMix(kAudioMixLocks),         kSourcePriority,
-                                    kHdVoice,  kHdIntercom,  kHeadsetLanguageWithVoiceCommand, kVoicePrompt,
-                                    kFmGuide};
+constexpr auto kRules5595 = JoinRows(kEqualizerRule, kVoxToHdIntercom, kVoicePromptRule);
+constexpr auto kRules5596 = JoinRows(kEqualizerRule, kLanguageRule, kVoxToHdIntercom, kVoicePromptRule);
+// The FM Station Guide outside device state 4.
+constexpr auto kRules5592State4 = JoinRows(kVoxToHdIntercom, kLanguageRule, kVoicePromptRule);
+constexpr auto kRules5592 = JoinRows(kRules5592State4, std::array{kFmGuide});
 
 const ClickCase kCases5595[] = {{{}, kRules5595}};
 const ClickCase kCases5596[] = {{{}, kRules5596}};
 const ClickCase kCases5592[] = {
-    {{.states = kDeviceState4}, std::span(kRules5592).first(8)},
+    {{.states = kDeviceState4}, kRules5592State4},
     {{}, kRules5592},
 };
 

@@ -11,44 +11,30 @@ namespace bits = bit_clicks;
 
 // --- 0x5710, 0x5623, 0x5622, 0x5624 -----------------------------------------------------
 
-constexpr ClickRule kRulesFirst[] = {kBoost,       kVoxPhone,        kVoxIntercom, kHdIntercom,
-                                     kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
+// The tables, joined from runs in the order of the grid's rows: the VOX
+// sensitivity from 1.1 (0x5623, 0x5622, 0x5624), the FM Station Guide from
+// 1.2 (0x5710), and from 2.0 the audio mix (not on 0x5624) and its rows in
+// place of High Quality A2DP.
+constexpr std::array kSmartVolumeRule{kSmartVolume};
+constexpr std::array kSensitivityRule{kVoxSensitivityHighMediumLow};
 
-constexpr ClickRule kRules5710From12[] = {kBoost,   kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoicePrompt,
-                                          kFmGuide, kHighQualityA2dp, kSidetone,    kNoiseReduction};
-
-constexpr ClickRule kRules5623From11[] = {
-    kBoost,       kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoxSensitivityHighMediumLow,
-    kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
-
-constexpr ClickRule kRules5623From20[] = {kBoost,          kVoxPhone, kVoxIntercom,   AudioMix(kAudioMixLocks),
-                                          kSourcePriority, kHdVoice,  kHdIntercom,    kVoxSensitivityHighMediumLow,
-                                          kVoicePrompt,    kSidetone, kNoiseReduction};
-
-constexpr ClickRule kRulesSmartBelow11[] = {kBoost,      kSmartVolume, kVoxPhone,        kVoxIntercom,
-                                            kHdIntercom, kVoicePrompt, kHighQualityA2dp, kNoiseReduction};
-
-constexpr ClickRule kRulesSmartFrom11[] = {kBoost,       kSmartVolume,     kVoxPhone,
-                                           kVoxIntercom, kHdIntercom,      kVoxSensitivityHighMediumLow,
-                                           kVoicePrompt, kHighQualityA2dp, kNoiseReduction};
-
-constexpr ClickRule kRules5622From20[] = {kBoost,
-                                          kSmartVolume,
-                                          kVoxPhone,
-                                          kVoxIntercom,
-                                          AudioMix(kAudioMixLocks),
-                                          kSourcePriority,
-                                          kHdVoice,
-                                          kHdIntercom,
-                                          kVoxSensitivityHighMediumLow,
-                                          kVoicePrompt,
-                                          kFmGuide,
-                                          kNoiseReduction};
-
+constexpr auto kRulesFirst =
+    JoinRows(kBoostAndVox, kHdIntercomRule, kVoicePromptRule, kA2dpRule, kSidetoneAndNoiseReduction);
+constexpr auto kRules5710From12 =
+    JoinRows(kBoostAndVox, kHdIntercomRule, kVoicePromptRule, kFmGuideRule, kA2dpRule, kSidetoneAndNoiseReduction);
+constexpr auto kRules5623From11 =
+    JoinRows(kBoostAndVox, kHdIntercomRule, kSensitivityRule, kVoicePromptRule, kA2dpRule, kSidetoneAndNoiseReduction);
+constexpr auto kRules5623From20 = JoinRows(kBoostAndVox, kMixToHdVoice, kHdIntercomRule, kSensitivityRule,
+                                           kVoicePromptRule, kSidetoneAndNoiseReduction);
+constexpr auto kRulesSmartBelow11 =
+    JoinRows(kBoostRule, kSmartVolumeRule, kVox, kHdIntercomRule, kVoicePromptRule, kA2dpRule, kNoiseReductionRule);
+constexpr auto kRulesSmartFrom11 = JoinRows(kBoostRule, kSmartVolumeRule, kVox, kHdIntercomRule, kSensitivityRule,
+                                            kVoicePromptRule, kA2dpRule, kNoiseReductionRule);
+constexpr auto kRules5622From20 = JoinRows(kBoostRule, kSmartVolumeRule, kVox, kMixToHdVoice, kHdIntercomRule,
+                                           kSensitivityRule, kVoicePromptRule, kFmGuideRule, kNoiseReductionRule);
 // No audio-mix row: no press changes the enabling of another row.
-constexpr ClickRule kRules5624From20[] = {kBoost,          kSmartVolume,   kVoxPhone,   kVoxIntercom,
-                                          kSourcePriority, kHdVoice,       kHdIntercom, kVoxSensitivityHighMediumLow,
-                                          kVoicePrompt,    kNoiseReduction};
+constexpr auto kRules5624From20 = JoinRows(kBoostRule, kSmartVolumeRule, kVox, std::array{kSourcePriority, kHdVoice},
+                                           kHdIntercomRule, kSensitivityRule, kVoicePromptRule, kNoiseReductionRule);
 
 const ClickCase kCases5710[] = {
     CaseWithoutRefresh({.firmware = BelowFirmware(1, 2)}, kRulesFirst),

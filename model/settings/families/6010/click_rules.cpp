@@ -15,31 +15,20 @@ constexpr ClickRule kAutoOnOff{"HelpTextAutoOnOff", 180, SwitchAt(Word(31))};
 // The audio mix locks navigation interrupt and HD Intercom while it is on.
 constexpr Effect kLocksNavigationAndHdIntercom[] = {Relock({Word(30), Word(20)})};
 constexpr ClickRule kAudioMixPlain{"HelpTextAudioMixPlain", 260, SwitchAt(Word(24)), kLocksNavigationAndHdIntercom};
-constexpr ClickRule kRules6010Below12[] = {
-    kBoost,           kVoxPhone, kVoxIntercom,    kHdIntercom,       kVoxSensitivityShort, kVoicePrompt,
-    kHighQualityA2dp, kSidetone, kNoiseReduction, kEssConfiguration, kEssSensitivity};
-
-constexpr ClickRule kRules6010From12[] = {
-    kNavigationInterrupt, kBoost,           kVoxPhone, kVoxIntercom,    kHdIntercom,       kVoxSensitivityShort,
-    kVoicePrompt,         kHighQualityA2dp, kSidetone, kNoiseReduction, kEssConfiguration, kEssSensitivity};
+// The tables, joined from runs in the order of the grid's rows: the
+// navigation interrupt first where a product has it, the ESS choices last.
+constexpr std::array kBoostToPrompt{kBoost, kVoxPhone, kVoxIntercom, kHdIntercom, kVoxSensitivityShort, kVoicePrompt};
+constexpr std::array kEss{kEssConfiguration, kEssSensitivity};
 
 // Also 0x6018 below 1.1.
-constexpr ClickRule kRulesPlain[] = {kBoost,       kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoxSensitivityShort,
-                                     kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
-
+constexpr auto kRulesPlain = JoinRows(kBoostToPrompt, std::array{kHighQualityA2dp}, kSidetoneAndNoiseReduction);
 // Also 0x6026 and 0x6018 from 1.1.
-constexpr ClickRule kRulesNavigation[] = {
-    kNavigationInterrupt, kBoost,       kVoxPhone,        kVoxIntercom, kHdIntercom,
-    kVoxSensitivityShort, kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
-
-constexpr ClickRule kRules6028[] = {kAudioMixPlain, kNavigationInterrupt, kAutoOnOff,           kBoost,       kVoxPhone,
-                                    kVoxIntercom,   kHdIntercom,          kVoxSensitivityShort, kVoicePrompt, kSidetone,
-                                    kNoiseReduction};
-
-constexpr ClickRule kRules6034[] = {
-    kAudioMixPlain,  kNavigationInterrupt, kAutoOnOff,           kBoost,       kVoxPhone,
-    kVoxIntercom,    kHdIntercom,          kVoxSensitivityShort, kVoicePrompt, kSidetone,
-    kNoiseReduction, kEssConfiguration,    kEssSensitivity};
+constexpr auto kRulesNavigation = JoinRows(std::array{kNavigationInterrupt}, kRulesPlain);
+constexpr auto kRules6010Below12 = JoinRows(kRulesPlain, kEss);
+constexpr auto kRules6010From12 = JoinRows(kRulesNavigation, kEss);
+constexpr auto kRules6028 =
+    JoinRows(std::array{kAudioMixPlain, kNavigationInterrupt, kAutoOnOff}, kBoostToPrompt, kSidetoneAndNoiseReduction);
+constexpr auto kRules6034 = JoinRows(kRules6028, kEss);
 
 constexpr ClickRule kRules6020[] = {kNavigationInterrupt, kVoxPhone, kVoxSensitivityShort,
                                     kVoicePrompt,         kSidetone, kNoiseReduction};

@@ -12,22 +12,18 @@ namespace bits = bit_clicks;
 
 // --- 0x6210, 0x6400, 0x5910, 0x5920 and the one-row units -------------------------------
 
-constexpr ClickRule kRules6210Below20[] = {kBoost,       kVoxPhone, kVoxIntercom,     kHdIntercom,
-                                           kVoicePrompt, kFmGuide,  kHighQualityA2dp, kNoiseReduction};
-
-constexpr ClickRule kRules6210From20[] = {kBoost,          kVoxPhone,      kVoxIntercom, AudioMix(kAudioMixLocks),
-                                          kSourcePriority, kHdVoice,       kHdIntercom,  kVoicePrompt,
-                                          kFmGuide,        kNoiseReduction};
-
-constexpr ClickRule kRules6400[] = {kBoost,          kVoxPhone, kVoxIntercom,   AudioMix(kAudioMixLocks),
-                                    kSourcePriority, kHdVoice,  kHdIntercom,    kVoxSensitivityHighMediumLow,
-                                    kVoicePrompt,    kFmGuide,  kNoiseReduction};
-
-constexpr ClickRule kRules5910Below11[] = {kBoost,       kVoxPhone,        kVoxIntercom, kHdIntercom,
-                                           kVoicePrompt, kHighQualityA2dp, kSidetone,    kNoiseReduction};
-
-constexpr ClickRule kRules5910From11[] = {kBoost,   kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoicePrompt,
-                                          kFmGuide, kHighQualityA2dp, kSidetone,    kNoiseReduction};
+// The tables, joined from runs in the order of the grid's rows.
+constexpr auto kRules6210Below20 =
+    JoinRows(kBoostAndVox, kHdIntercomRule, kVoicePromptRule, kFmGuideRule, kA2dpRule, kNoiseReductionRule);
+constexpr auto kRules6210From20 =
+    JoinRows(kBoostAndVox, kMixToHdVoice, kHdIntercomRule, kVoicePromptRule, kFmGuideRule, kNoiseReductionRule);
+constexpr auto kRules6400 =
+    JoinRows(kBoostAndVox, kMixToHdVoice, kHdIntercomRule, std::array{kVoxSensitivityHighMediumLow}, kVoicePromptRule,
+             kFmGuideRule, kNoiseReductionRule);
+constexpr auto kRules5910Below11 =
+    JoinRows(kBoostAndVox, kHdIntercomRule, kVoicePromptRule, kA2dpRule, kSidetoneAndNoiseReduction);
+constexpr auto kRules5910From11 =
+    JoinRows(kBoostAndVox, kHdIntercomRule, kVoicePromptRule, kFmGuideRule, kA2dpRule, kSidetoneAndNoiseReduction);
 
 constexpr ClickRule kRulesFmGuideOnly[] = {kFmGuide};
 constexpr ClickRule kRulesLanguageOnly[] = {kUnitLanguage};

@@ -9,44 +9,29 @@ namespace family_68xx {
 namespace {
 
 using namespace shared_clicks;
-namespace bits = bit_clicks;
 using namespace bit_clicks;
-namespace fields = field_clicks;
 
-constexpr ClickRule kRules6811[] = {kUnitLanguage,        kEqualizer,           bits::kVoxPhoneW0,
-                                    bits::kVoicePromptW0, kVoxSensitivityPhone, bits::kVolumeManagementW0,
-                                    kSensitivityWithRadio};
+// Runs of the headsets' rules, in the order of the grid's rows.
+constexpr std::array kLanguageRule{kHeadsetLanguage};
+constexpr std::array kEqualizerRule{kEqualizer};
+constexpr std::array kVoxToSensitivity{kVoxPhoneW0, kVoicePromptW0, kVoxSensitivityPhone, kVolumeManagementW0,
+                                       kSensitivityWithRadio};
+constexpr std::array kReachOutRule{kReachOutW0};
 
+constexpr auto kRules6811 = JoinRows(std::array{kUnitLanguage}, kEqualizerRule, kVoxToSensitivity);
 const ClickCase kCases6811[] = {{{}, kRules6811}};
-constexpr ClickRule kRules683A[] = {kHeadsetLanguage,
-                                    kEqualizer,
-                                    kVoxPhoneW0,
-                                    kVoicePromptW0,
-                                    kVoxSensitivityPhone,
-                                    kVolumeManagementW0,
-                                    kSensitivityWithRadio,
-                                    kReachOutW0,
-                                    {"HelpTextAutomaticPowerOff", 180, SwitchAt(SETTING(AutoPowerOffW0At9))}};
-
-constexpr ClickRule kRules6829[] = {kHeadsetLanguage,     kEqualizer,          kVoxPhoneW0,           kVoicePromptW0,
-                                    kVoxSensitivityPhone, kVolumeManagementW0, kSensitivityWithRadio, kReachOutW0};
+constexpr auto kRules6829 = JoinRows(kLanguageRule, kEqualizerRule, kVoxToSensitivity, kReachOutRule);
+constexpr auto kRules683A =
+    JoinRows(kRules6829, std::array{ClickRule{"HelpTextAutomaticPowerOff", 180, SwitchAt(SETTING(AutoPowerOffW0At9))}});
 
 constexpr ClickRule kRules6840[] = {kHeadsetLanguage, kVoxPhoneW0, kVoicePromptW0, kVoxSensitivityPhone, kReachOutW0};
-constexpr ClickRule kRules6806[] = {
-    kHeadsetLanguage,      kEqualizer,
-    kVoxPhoneW0,           kVoicePromptW0,
-    kVoxSensitivityPhone,  kVolumeManagementW0,
-    kSensitivityWithRadio, {"HelpTextFmStationGuide", 190, SwitchAt(SETTING(FmStationGuideW0At3))}};
-
-constexpr ClickRule kRules6821[] = {kHeadsetLanguage,
-                                    kVoxPhoneW0,
-                                    kVoicePromptW0,
-                                    kVoxSensitivityPhone,
-                                    kVolumeManagementW0,
-                                    kSensitivityWithRadio,
-                                    {"HelpTextAudioBoost", 150, SwitchAt(SETTING(AudioBoostW0At7))},
-                                    kReachOutW0,
-                                    {"HelpTextAutoOnOff", 180, SwitchAt(SETTING(AutoOnOffW0At8))}};
+constexpr auto kRules6806 =
+    JoinRows(kLanguageRule, kEqualizerRule, kVoxToSensitivity,
+             std::array{ClickRule{"HelpTextFmStationGuide", 190, SwitchAt(SETTING(FmStationGuideW0At3))}});
+constexpr auto kRules6821 =
+    JoinRows(kLanguageRule, kVoxToSensitivity,
+             std::array{ClickRule{"HelpTextAudioBoost", 150, SwitchAt(SETTING(AudioBoostW0At7))}, kReachOutW0,
+                        ClickRule{"HelpTextAutoOnOff", 180, SwitchAt(SETTING(AutoOnOffW0At8))}});
 
 constexpr ClickRule kRules6808[] = {kHeadsetLanguage,
                                     kEqualizer,
@@ -56,8 +41,7 @@ constexpr ClickRule kRules6808[] = {kHeadsetLanguage,
                                     {"HelpTextBackgroundAudioVolumeManagement", 220, SwitchAt(kVeilmixVolumeW0)},
                                     ChoiceRow("HelpTextBackgroundAudioSensitivityMusicOnly", 240)};
 
-constexpr ClickRule kRules6812[] = {kHeadsetLanguage,    kVoxPhoneW0,           kVoicePromptW0, kVoxSensitivityPhone,
-                                    kVolumeManagementW0, kSensitivityWithRadio, kReachOutW0};
+constexpr auto kRules6812 = JoinRows(kLanguageRule, kVoxToSensitivity, kReachOutRule);
 
 const ClickCase kCases683A[] = {{{}, kRules683A}};
 const ClickCase kCases6829[] = {{{}, kRules6829}};
@@ -66,10 +50,8 @@ const ClickCase kCases6806[] = {{{}, kRules6806}};
 const ClickCase kCases6821[] = {{{}, kRules6821}};
 const ClickCase kCases6808[] = {{{}, kRules6808}};
 const ClickCase kCases6812[] = {{{}, kRules6812}};
-constexpr ClickRule kRules6838[] = {
-    kHeadsetLanguage,      kEqualizer,           bits::kVoxPhoneW0,
-    bits::kVoicePromptW0,  kVoxSensitivityPhone, bits::kVolumeManagementW0,
-    kSensitivityWithRadio, bits::kReachOutW0,    {"HelpTextAutoOff", 180, SwitchAt(SETTING(AutoPowerOffW0At9))}};
+constexpr auto kRules6838 =
+    JoinRows(kRules6829, std::array{ClickRule{"HelpTextAutoOff", 180, SwitchAt(SETTING(AutoPowerOffW0At9))}});
 
 const ClickCase kCases6838[] = {{{}, kRules6838}};
 const ClickGroup kGroups[] = {
