@@ -108,6 +108,19 @@ inline constexpr RowSpec kUnitLanguage = Choice({"g_textUnitLanguage"}, kLanguag
 inline constexpr RowSpec kEqualizerW1 =
     Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At5To8), kAsIs, kEqualizerPresets);
 
+// Runs the newer headsets' tables are joined from, in the order of their
+// rows: a row a firmware adds is one run in its place.
+inline constexpr std::array kBoostRun{kAudioBoostW18};
+inline constexpr std::array kVoxRun{kVoxPhone, kVoxIntercom};
+inline constexpr std::array kBoostAndVoxRun{kAudioBoostW18, kVoxPhone, kVoxIntercom};
+// The audio mix and the rows it locks.
+inline constexpr std::array kMixRun{kAudioMix, kSourcePriorityRow, kHdVoice, kHdIntercom};
+inline constexpr std::array kHdIntercomAlwaysRun{kHdIntercomAlways};
+inline constexpr std::array kVoicePromptRun{kVoicePrompt};
+inline constexpr std::array kFmGuideRun{kFmGuideW21};
+inline constexpr std::array kA2dpRun{kHighQualityA2dp};
+inline constexpr std::array kSoundRun{kSidetone, kNoiseReduction};
+
 // The switches in w2 bits of 0x4210 and the 0x4310 family, the audio mix
 // (w2 bit 11) locking the background-audio rows while it is off.
 inline constexpr Enabling kWhileAudioMixW2 = OnlyWhile(kAudioMixBitW2, Test::NonZero);

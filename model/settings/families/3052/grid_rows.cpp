@@ -12,9 +12,10 @@ using namespace shared_rows;
 constexpr RowSpec kSourcePriorityFree = Choice({"g_textAudioSourcePriority"}, Word(23), kAsIs, kSourcePriority);
 constexpr RowSpec kHdVoiceFree = Switch({"g_textHdVoice"}, Word(22));
 
-constexpr RowSpec kRows4023From23[] = {kVoxPhone, kAudioMix, kHdVoice, kHdIntercom, kHeadsetLanguage, kVoicePrompt};
-constexpr RowSpec kRowsShort[] = {kVoxPhone, kHdVoice, kHdIntercom, kHeadsetLanguage, kVoicePrompt};
-constexpr RowSpec kRows6322[] = {kVoxPhone, kHdVoice, kHdIntercom, kHeadsetLanguage, kVoicePrompt, kAudioMix};
+constexpr std::array kHdVoiceToPrompt{kHdVoice, kHdIntercom, kHeadsetLanguage, kVoicePrompt};
+constexpr auto kRowsShort = JoinRows(std::array{kVoxPhone}, kHdVoiceToPrompt);
+constexpr auto kRows4023From23 = JoinRows(std::array{kVoxPhone, kAudioMix}, kHdVoiceToPrompt);
+constexpr auto kRows6322 = JoinRows(kRowsShort, std::array{kAudioMix});
 constexpr RowSpec kRows6038[] = {
     kAudioBoostW18,
     kHdIntercom,

@@ -19,23 +19,19 @@ constexpr TextRef kLanguages14[] = {
 
 constexpr RowSpec kHeadsetLanguage14 = Choice({"g_textHeadsetLanguage"}, kLanguageW1At0To3, kAsIs, kLanguages14);
 
-constexpr RowSpec kRows3350From31[] = {kVoxPhone, kVoxIntercom,     kAudioMix,          kSourcePriorityRow,
-                                       kHdVoice,  kHdIntercom,      kHeadsetLanguage14, kVoicePrompt,
-                                       kSidetone, kVoxSensitivityW1};
-constexpr RowSpec kRows3350[] = {kVoxPhone, kVoxIntercom, kAudioMix,        kSourcePriorityRow,
-                                 kHdVoice,  kHdIntercom,  kHeadsetLanguage, kVoicePrompt};
-constexpr RowSpec kRows3370From31[] = {kVoxPhone,   kVoxIntercom, kAudioMix,          kSourcePriorityRow,
-                                       kHdVoice,    kHdIntercom,  kHeadsetLanguage14, kVoicePrompt,
-                                       kFmGuideW21, kSidetone,    kVoxSensitivityW1};
-constexpr RowSpec kRows3370[] = {kVoxPhone,   kVoxIntercom,     kAudioMix,    kSourcePriorityRow, kHdVoice,
-                                 kHdIntercom, kHeadsetLanguage, kVoicePrompt, kFmGuideW21};
-constexpr RowSpec kRows3410[] = {kVoxPhone,   kVoxIntercom, kAudioMix,          kSourcePriorityRow,
-                                 kHdVoice,    kHdIntercom,  kHeadsetLanguage14, kVoicePrompt,
-                                 kFmGuideW21, kSidetone,    kVoxSensitivityW1,  kEqualizerW1};
-constexpr RowSpec kRows3380[] = {kVoxPhone,   kVoxIntercom,     kAudioMix,    kSourcePriorityRow, kHdVoice,
-                                 kHdIntercom, kHeadsetLanguage, kVoicePrompt, kSidetone,          kVoxSensitivityW1};
-constexpr RowSpec kRows3701[] = {kVoxPhone,   kVoxIntercom, kAudioMix, kSourcePriorityRow, kHdVoice,
-                                 kHdIntercom, kVoicePrompt, kSidetone, kVoxSensitivityW1};
+// The tables, joined from runs in the order of their rows: from 3.1 the
+// language list of fourteen, the sidetone and the VOX sensitivity.
+constexpr std::array kLanguageAndPrompt{kHeadsetLanguage, kVoicePrompt};
+constexpr std::array kLanguage14AndPrompt{kHeadsetLanguage14, kVoicePrompt};
+constexpr std::array kSidetoneAndSensitivity{kSidetone, kVoxSensitivityW1};
+
+constexpr auto kRows3350From31 = JoinRows(kVoxRun, kMixRun, kLanguage14AndPrompt, kSidetoneAndSensitivity);
+constexpr auto kRows3350 = JoinRows(kVoxRun, kMixRun, kLanguageAndPrompt);
+constexpr auto kRows3370From31 = JoinRows(kVoxRun, kMixRun, kLanguage14AndPrompt, kFmGuideRun, kSidetoneAndSensitivity);
+constexpr auto kRows3370 = JoinRows(kVoxRun, kMixRun, kLanguageAndPrompt, kFmGuideRun);
+constexpr auto kRows3410 = JoinRows(kRows3370From31, std::array{kEqualizerW1});
+constexpr auto kRows3380 = JoinRows(kVoxRun, kMixRun, kLanguageAndPrompt, kSidetoneAndSensitivity);
+constexpr auto kRows3701 = JoinRows(kVoxRun, kMixRun, std::array{kVoicePrompt}, kSidetoneAndSensitivity);
 
 constexpr GridTable kTable3350From31{"0x3350 from 3.1", kRows3350From31};
 constexpr GridTable kTable3350{"0x3350 below 3.1", kRows3350};

@@ -38,29 +38,31 @@ constexpr RowSpec kEqualizerF = Choice({"g_textAudioEqualizer"}, SETTING(AudioEq
 
 constexpr RowSpec kRowsA[] = {kVoxPhoneW2, kSidetoneW2, kAudioMixW2, kSensitivityW0};
 constexpr RowSpec kRowsB[] = {kVoxPhoneW2, kSidetoneW2, kMotion, kAudioMixW2, kSensitivityW0, kNavigation};
-constexpr RowSpec kRowsC[] = {kAudioMixW2,    kSensitivityW0, kNavigation,      kAudioBoostW2,
-                              kMotion,        kVoxPhoneW2,    kHdIntercomW2,    kEightWayW2,
-                              kVoicePromptW2, kSidetoneW2,    kNoiseReductionW2};
-constexpr RowSpec kRowsD[] = {kAudioMixW2, kSensitivityW0, kNavigation,      kAudioBoostW2, kSmartVolumeW2,
-                              kMotion,     kVoxPhoneW2,    kHdIntercomW2,    kEightWayW2,   kVoicePromptW2,
-                              kFmGuideW2,  kSidetoneW2,    kNoiseReductionW2};
-constexpr RowSpec kRowsE[] = {kAudioMixW2, kSensitivityW0,    kNavigation,  kSmartVolumeW2, kMotion,
-                              kVoxPhoneW2, kHdIntercomW2,     kEightWayW2,  kVoicePromptW2, kFmGuideW2,
-                              kSidetoneW2, kNoiseReductionW2, kAudioBoostE, kSpeakersE,     kEqualizerE};
-constexpr RowSpec kRowsF[] = {kAudioMixW2, kSensitivityW0,    kNavigation,  kSmartVolumeW2, kMotionF,
-                              kVoxPhoneW2, kHdIntercomW2,     kEightWayW2,  kVoicePromptW2, kFmGuideW2,
-                              kSidetoneW2, kNoiseReductionW2, kAudioBoostF, kHdSpeakerF,    kEqualizerF};
-// G: F without the FM Station Guide; H: without it and the motion sensor;
-// J: without the motion sensor.
-constexpr RowSpec kRowsG[] = {kAudioMixW2,       kSensitivityW0, kNavigation, kSmartVolumeW2, kMotion,
-                              kVoxPhoneW2,       kHdIntercomW2,  kEightWayW2, kVoicePromptW2, kSidetoneW2,
-                              kNoiseReductionW2, kAudioBoostF,   kHdSpeakerF, kEqualizerF};
-constexpr RowSpec kRowsH[] = {kAudioMixW2,   kSensitivityW0, kNavigation,    kSmartVolumeW2, kVoxPhoneW2,
-                              kHdIntercomW2, kEightWayW2,    kVoicePromptW2, kSidetoneW2,    kNoiseReductionW2,
-                              kAudioBoostF,  kHdSpeakerF,    kEqualizerF};
-constexpr RowSpec kRowsJ[] = {kAudioMixW2,       kSensitivityW0, kNavigation,    kSmartVolumeW2, kVoxPhoneW2,
-                              kHdIntercomW2,     kEightWayW2,    kVoicePromptW2, kFmGuideW2,     kSidetoneW2,
-                              kNoiseReductionW2, kAudioBoostF,   kHdSpeakerF,    kEqualizerF};
+// Runs of tables C to J, in the order of their rows. G is F without the FM
+// Station Guide, its motion sensor unlocked; H is G without the motion
+// sensor; J is F without it.
+constexpr std::array kMixToNavigation{kAudioMixW2, kSensitivityW0, kNavigation};
+constexpr std::array kSmartVolume{kSmartVolumeW2};
+constexpr std::array kVoxToPrompt{kVoxPhoneW2, kHdIntercomW2, kEightWayW2, kVoicePromptW2};
+constexpr std::array kGuide{kFmGuideW2};
+constexpr std::array kSidetoneAndNoiseReduction{kSidetoneW2, kNoiseReductionW2};
+constexpr std::array kSpeakerRowsE{kAudioBoostE, kSpeakersE, kEqualizerE};
+constexpr std::array kHdSpeakerRowsF{kAudioBoostF, kHdSpeakerF, kEqualizerF};
+
+constexpr auto kRowsC =
+    JoinRows(kMixToNavigation, std::array{kAudioBoostW2, kMotion}, kVoxToPrompt, kSidetoneAndNoiseReduction);
+constexpr auto kRowsD = JoinRows(kMixToNavigation, std::array{kAudioBoostW2}, kSmartVolume, std::array{kMotion},
+                                 kVoxToPrompt, kGuide, kSidetoneAndNoiseReduction);
+constexpr auto kRowsE = JoinRows(kMixToNavigation, kSmartVolume, std::array{kMotion}, kVoxToPrompt, kGuide,
+                                 kSidetoneAndNoiseReduction, kSpeakerRowsE);
+constexpr auto kRowsF = JoinRows(kMixToNavigation, kSmartVolume, std::array{kMotionF}, kVoxToPrompt, kGuide,
+                                 kSidetoneAndNoiseReduction, kHdSpeakerRowsF);
+constexpr auto kRowsG = JoinRows(kMixToNavigation, kSmartVolume, std::array{kMotion}, kVoxToPrompt,
+                                 kSidetoneAndNoiseReduction, kHdSpeakerRowsF);
+constexpr auto kRowsH =
+    JoinRows(kMixToNavigation, kSmartVolume, kVoxToPrompt, kSidetoneAndNoiseReduction, kHdSpeakerRowsF);
+constexpr auto kRowsJ =
+    JoinRows(kMixToNavigation, kSmartVolume, kVoxToPrompt, kGuide, kSidetoneAndNoiseReduction, kHdSpeakerRowsF);
 
 constexpr GridTable kTableA{"A", kRowsA};
 constexpr GridTable kTableB{"B", kRowsB};

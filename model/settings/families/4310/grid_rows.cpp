@@ -13,15 +13,13 @@ constexpr RowSpec kVolumeManagement =
 constexpr RowSpec kVoiceCommand = Switch({"g_textVoiceCommand"}, SETTING(VoiceCommandW2At0));
 constexpr RowSpec kWhiteLed = Switch({"g_textWhiteLedAlwaysOn"}, SETTING(Word4Bit15));
 
-constexpr RowSpec kRowsBasic[] = {kAudioMixW2, kSensitivityW0,    kVolumeManagement, kAudioBoostW2,  kSmartVolumeW2,
-                                  kVoxPhoneW2, kHdIntercomW2,     kEightWayW2,       kVoicePromptW2, kFmGuideW2,
-                                  kSidetoneW2, kNoiseReductionW2, kVoiceCommand};
-constexpr RowSpec kRows4610[] = {kAudioMixW2, kSensitivityW0,    kVolumeManagement, kAudioBoostW2,  kSmartVolumeW2,
-                                 kVoxPhoneW2, kHdIntercomW2,     kEightWayW2,       kVoicePromptW2, kFmGuideW2,
-                                 kSidetoneW2, kNoiseReductionW2, kVoiceCommand,     kWhiteLed};
-constexpr RowSpec kRows4410[] = {kAudioMixW2,    kSensitivityW0, kVolumeManagement, kAudioBoostW2,
-                                 kSmartVolumeW2, kHdIntercomW2,  kEightWayW2,       kVoicePromptW2,
-                                 kFmGuideW2,     kSidetoneW2,    kNoiseReductionW2, kVoiceCommand};
+// 0x4610 adds the white LED; 0x4410 has no VOX Phone.
+constexpr std::array kMixToSmartVolume{kAudioMixW2, kSensitivityW0, kVolumeManagement, kAudioBoostW2, kSmartVolumeW2};
+constexpr std::array kHdIntercomToCommand{kHdIntercomW2, kEightWayW2,       kVoicePromptW2, kFmGuideW2,
+                                          kSidetoneW2,   kNoiseReductionW2, kVoiceCommand};
+constexpr auto kRowsBasic = JoinRows(kMixToSmartVolume, std::array{kVoxPhoneW2}, kHdIntercomToCommand);
+constexpr auto kRows4610 = JoinRows(kRowsBasic, std::array{kWhiteLed});
+constexpr auto kRows4410 = JoinRows(kMixToSmartVolume, kHdIntercomToCommand);
 constexpr GridTable kTableBasic{"0x4310", kRowsBasic};
 constexpr GridTable kTable4610{"0x4610", kRows4610};
 constexpr GridTable kTable4410{"0x4410", kRows4410};

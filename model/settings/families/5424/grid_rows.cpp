@@ -12,18 +12,17 @@ using namespace shared_rows;
 constexpr RowSpec kSmartVolume =
     Choice({"g_textSmartVolumeControl"}, SETTING(SmartVolumeW16), kAsIs, kSmartVolumeOptions);
 
-constexpr RowSpec kRows[] = {kUnitLanguage,      kAudioBoostW18, kVoxPhone,   kVoxIntercom,       kAudioMix,
-                             kSourcePriorityRow, kHdVoice,       kHdIntercom, kVoxSensitivityW14, kSmartVolume,
-                             kVoicePrompt,       kFmGuideW21,    kSidetone,   kNoiseReduction};
-constexpr RowSpec kRowsState4[] = {kUnitLanguage,      kAudioBoostW18, kVoxPhone,      kVoxIntercom,       kAudioMix,
-                                   kSourcePriorityRow, kHdVoice,       kHdIntercom,    kVoxSensitivityW14, kSmartVolume,
-                                   kVoicePrompt,       kSidetone,      kNoiseReduction};
-constexpr RowSpec kRows5426[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom,       kAudioMix,    kSourcePriorityRow,
-                                 kHdVoice,       kHdIntercom, kVoxSensitivityW14, kSmartVolume, kVoicePrompt,
-                                 kFmGuideW21,    kSidetone,   kNoiseReduction};
-constexpr RowSpec kRows5426State4[] = {kAudioBoostW18,     kVoxPhone,    kVoxIntercom, kAudioMix,
-                                       kSourcePriorityRow, kHdVoice,     kHdIntercom,  kVoxSensitivityW14,
-                                       kSmartVolume,       kVoicePrompt, kSidetone,    kNoiseReduction};
+// The tables, joined from runs in the order of their rows: 0x5424 puts the
+// unit language first; outside device state 4 the FM Station Guide stands
+// after the voice prompt.
+constexpr std::array kBoostToPrompt{kAudioBoostW18, kVoxPhone,   kVoxIntercom,       kAudioMix,    kSourcePriorityRow,
+                                    kHdVoice,       kHdIntercom, kVoxSensitivityW14, kSmartVolume, kVoicePrompt};
+constexpr std::array kLanguage{kUnitLanguage};
+
+constexpr auto kRows5426State4 = JoinRows(kBoostToPrompt, kSoundRun);
+constexpr auto kRows5426 = JoinRows(kBoostToPrompt, kFmGuideRun, kSoundRun);
+constexpr auto kRowsState4 = JoinRows(kLanguage, kRows5426State4);
+constexpr auto kRows = JoinRows(kLanguage, kRows5426);
 constexpr GridTable kTable{"0x5424", kRows};
 constexpr GridTable kTableState4{"0x5424, device state 4", kRowsState4};
 constexpr GridTable kTable5426{"0x5426", kRows5426};

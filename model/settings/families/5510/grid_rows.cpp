@@ -35,25 +35,21 @@ constexpr RowSpec kPhone =
     WithoutHelp(Switch({"g_textSubRowPhone"}, SETTING(RecordPhoneW10At11), Sense::OnWhenSet, kWhileRecording));
 constexpr RowSpec kCameraSleep = Switch({"g_textAutoCameraSleep"}, SETTING(AutoCameraSleepW10At7));
 
-constexpr RowSpec kRowsFrom30[] = {kAudioBoostW18,  kVoxPhone,   kVoxIntercom, kAudioMix,    kSourcePriorityRow,
-                                   kHdVoice,        kHdIntercom, kVoicePrompt, kFmGuideW21,  kSidetone,
-                                   kNoiseReduction, kPhotoMode,  kVideoMode3,  kResolution,  kTimelapse,
-                                   kTagging,        kLoop,       kMicGain,     kDateCaption, kSoundRecordingRow,
-                                   kMusic,          kFmRadio,    kIntercom,    kPhone,       kCameraSleep};
-constexpr RowSpec kRowsFrom22[] = {
-    kAudioBoostW18, kVoxPhone,       kVoxIntercom, kHdIntercomAlways,  kVoicePrompt, kFmGuideW21, kHighQualityA2dp,
-    kSidetone,      kNoiseReduction, kPhotoMode,   kVideoMode3,        kResolution,  kTimelapse,  kTagging,
-    kLoop,          kMicGain,        kDateCaption, kSoundRecordingRow, kMusic,       kFmRadio,    kIntercom,
-    kPhone,         kCameraSleep};
-constexpr RowSpec kRowsFrom20[] = {
-    kAudioBoostW18, kVoxPhone,       kVoxIntercom, kHdIntercomAlways, kVoicePrompt,       kHighQualityA2dp,
-    kSidetone,      kNoiseReduction, kPhotoMode,   kVideoMode3,       kResolution,        kTimelapse,
-    kTagging,       kLoop,           kMicGain,     kDateCaption,      kSoundRecordingRow, kMusic,
-    kFmRadio,       kIntercom,       kPhone,       kCameraSleep};
-constexpr RowSpec kRowsBelow20[] = {kAudioBoostW18, kVoxPhone,       kVoxIntercom,       kVoicePrompt, kHighQualityA2dp,
-                                    kSidetone,      kNoiseReduction, kPhotoMode,         kVideoMode2,  kResolution,
-                                    kTimelapse,     kDateCaption,    kSoundRecordingRow, kMusic,       kFmRadio,
-                                    kIntercom,      kPhone,          kCameraSleep};
+// The tables, joined from runs in the order of their rows: HD Intercom from
+// 2.0, the FM Station Guide from 2.2, the audio mix and its rows in place of
+// High Quality A2DP from 3.0; the camera's interval and gain rows from 2.0.
+constexpr std::array kCameraFrom20{kPhotoMode, kVideoMode3, kResolution, kTimelapse, kTagging, kLoop, kMicGain};
+constexpr std::array kCaptionToSleep{kDateCaption, kSoundRecordingRow, kMusic, kFmRadio, kIntercom,
+                                     kPhone,       kCameraSleep};
+
+constexpr auto kRowsFrom30 =
+    JoinRows(kBoostAndVoxRun, kMixRun, kVoicePromptRun, kFmGuideRun, kSoundRun, kCameraFrom20, kCaptionToSleep);
+constexpr auto kRowsFrom22 = JoinRows(kBoostAndVoxRun, kHdIntercomAlwaysRun, kVoicePromptRun, kFmGuideRun, kA2dpRun,
+                                      kSoundRun, kCameraFrom20, kCaptionToSleep);
+constexpr auto kRowsFrom20 = JoinRows(kBoostAndVoxRun, kHdIntercomAlwaysRun, kVoicePromptRun, kA2dpRun, kSoundRun,
+                                      kCameraFrom20, kCaptionToSleep);
+constexpr auto kRowsBelow20 = JoinRows(kBoostAndVoxRun, kVoicePromptRun, kA2dpRun, kSoundRun,
+                                       std::array{kPhotoMode, kVideoMode2, kResolution, kTimelapse}, kCaptionToSleep);
 
 constexpr GridTable kTableFrom30{"0x5510 from 3.0", kRowsFrom30};
 constexpr GridTable kTableFrom22{"0x5510 from 2.2", kRowsFrom22};

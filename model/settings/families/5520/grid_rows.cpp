@@ -9,21 +9,17 @@ namespace {
 
 using namespace shared_rows;
 
-constexpr RowSpec kRowsFrom20[] = {kAudioBoostW18,     kVoxPhone,   kVoxIntercom, kAudioMix,
-                                   kSourcePriorityRow, kHdVoice,    kHdIntercom,  kVoxSensitivityW14,
-                                   kVoicePrompt,       kFmGuideW21, kSidetone,    kNoiseReduction};
-constexpr RowSpec kRowsFrom20State4[] = {kAudioBoostW18,     kVoxPhone, kVoxIntercom,   kAudioMix,
-                                         kSourcePriorityRow, kHdVoice,  kHdIntercom,    kVoxSensitivityW14,
-                                         kVoicePrompt,       kSidetone, kNoiseReduction};
-constexpr RowSpec kRowsFrom13[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom,     kHdIntercomAlways, kVoxSensitivityW14,
-                                   kVoicePrompt,   kFmGuideW21, kHighQualityA2dp, kSidetone,         kNoiseReduction};
-constexpr RowSpec kRowsFrom11[] = {kAudioBoostW18,    kVoxPhone,          kVoxIntercom,
-                                   kHdIntercomAlways, kVoxSensitivityW14, kVoicePrompt,
-                                   kHighQualityA2dp,  kSidetone,          kNoiseReduction};
-constexpr RowSpec kRowsBelow11[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kVoxSensitivityW14,
-                                    kVoicePrompt,   kHighQualityA2dp, kSidetone,    kNoiseReduction};
-constexpr RowSpec kRows6114[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom, kVoxSensitivityW14,
-                                 kVoicePrompt,   kFmGuideW21, kSidetone,    kNoiseReduction};
+// The tables, joined from runs in the order of their rows.
+constexpr std::array kSensitivityAndPrompt{kVoxSensitivityW14, kVoicePrompt};
+
+constexpr auto kRowsFrom20 = JoinRows(kBoostAndVoxRun, kMixRun, kSensitivityAndPrompt, kFmGuideRun, kSoundRun);
+constexpr auto kRowsFrom20State4 = JoinRows(kBoostAndVoxRun, kMixRun, kSensitivityAndPrompt, kSoundRun);
+constexpr auto kRowsFrom13 =
+    JoinRows(kBoostAndVoxRun, kHdIntercomAlwaysRun, kSensitivityAndPrompt, kFmGuideRun, kA2dpRun, kSoundRun);
+constexpr auto kRowsFrom11 =
+    JoinRows(kBoostAndVoxRun, kHdIntercomAlwaysRun, kSensitivityAndPrompt, kA2dpRun, kSoundRun);
+constexpr auto kRowsBelow11 = JoinRows(kBoostAndVoxRun, kSensitivityAndPrompt, kA2dpRun, kSoundRun);
+constexpr auto kRows6114 = JoinRows(kBoostAndVoxRun, kSensitivityAndPrompt, kFmGuideRun, kSoundRun);
 
 constexpr GridTable kTableFrom20{"0x5520 from 2.0", kRowsFrom20};
 constexpr GridTable kTableFrom20State4{"0x5520 from 2.0, device state 4", kRowsFrom20State4};

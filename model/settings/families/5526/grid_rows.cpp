@@ -9,18 +9,16 @@ namespace {
 
 using namespace shared_rows;
 
-constexpr RowSpec kRows5526From20[] = {kAudioBoostW18,     kVoxPhone,   kVoxIntercom, kAudioMix,
-                                       kSourcePriorityRow, kHdVoice,    kHdIntercom,  kVoxSensitivityW14,
-                                       kVoicePrompt,       kFmGuideW21, kSidetone,    kNoiseReduction};
-constexpr RowSpec kRows5526[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom,     kHdIntercomAlways, kVoxSensitivityW14,
-                                 kVoicePrompt,   kFmGuideW21, kHighQualityA2dp, kSidetone,         kNoiseReduction};
-constexpr RowSpec kRows5610From20[] = {kAudioBoostW18,     kVoxPhone, kVoxIntercom,   kAudioMix,
-                                       kSourcePriorityRow, kHdVoice,  kHdIntercom,    kVoicePrompt,
-                                       kFmGuideW21,        kSidetone, kNoiseReduction};
-constexpr RowSpec kRows5610From11[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kHdIntercomAlways,
-                                       kVoicePrompt,   kHighQualityA2dp, kSidetone,    kNoiseReduction};
-constexpr RowSpec kRows5610[] = {kAudioBoostW18,   kVoxPhone, kVoxIntercom,   kVoicePrompt,
-                                 kHighQualityA2dp, kSidetone, kNoiseReduction};
+// The tables, joined from runs in the order of their rows.
+constexpr std::array kSensitivity{kVoxSensitivityW14};
+
+constexpr auto kRows5526From20 =
+    JoinRows(kBoostAndVoxRun, kMixRun, kSensitivity, kVoicePromptRun, kFmGuideRun, kSoundRun);
+constexpr auto kRows5526 =
+    JoinRows(kBoostAndVoxRun, kHdIntercomAlwaysRun, kSensitivity, kVoicePromptRun, kFmGuideRun, kA2dpRun, kSoundRun);
+constexpr auto kRows5610From20 = JoinRows(kBoostAndVoxRun, kMixRun, kVoicePromptRun, kFmGuideRun, kSoundRun);
+constexpr auto kRows5610From11 = JoinRows(kBoostAndVoxRun, kHdIntercomAlwaysRun, kVoicePromptRun, kA2dpRun, kSoundRun);
+constexpr auto kRows5610 = JoinRows(kBoostAndVoxRun, kVoicePromptRun, kA2dpRun, kSoundRun);
 
 constexpr GridTable kTable5526From20{"0x5526 from 2.0", kRows5526From20};
 constexpr GridTable kTable5526{"0x5526 below 2.0", kRows5526};

@@ -10,20 +10,19 @@ using namespace shared_rows;
 
 constexpr RowSpec kHdVoiceFree = Switch({"g_textHdVoice"}, Word(22));
 
-constexpr RowSpec kRows5530From20[] = {kAudioBoostW18,     kVoxPhone, kVoxIntercom,   kAudioMix,
-                                       kSourcePriorityRow, kHdVoice,  kHdIntercom,    kVoicePrompt,
-                                       kFmGuideW21,        kSidetone, kNoiseReduction};
-constexpr RowSpec kRows5530From21State4[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom, kAudioMix, kSourcePriorityRow,
-                                             kHdVoice,       kHdIntercom, kVoicePrompt, kSidetone, kNoiseReduction};
-constexpr RowSpec kRows5532[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom,     kHdVoiceFree, kHdIntercomAlways,
-                                 kVoicePrompt,   kFmGuideW21, kHighQualityA2dp, kSidetone,    kNoiseReduction};
-constexpr RowSpec kRows5530Below14[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kHdIntercomAlways,
-                                        kVoicePrompt,   kHighQualityA2dp, kSidetone,    kNoiseReduction};
-constexpr RowSpec kRows5550From20[] = {kAudioBoostW18, kAudioMix,   kSourcePriorityRow, kHdVoice,
-                                       kVoicePrompt,   kFmGuideW21, kNoiseReduction};
-constexpr RowSpec kRows5550From12[] = {kAudioBoostW18, kVoicePrompt, kFmGuideW21, kHighQualityA2dp, kNoiseReduction};
-constexpr RowSpec kRows5550Below12[] = {kAudioBoostW18, kHdIntercomAlways, kVoicePrompt,
-                                        kFmGuideW21,    kHighQualityA2dp,  kNoiseReduction};
+// The tables, joined from runs in the order of their rows.
+constexpr std::array kNoiseReductionLast{kNoiseReduction};
+
+constexpr auto kRows5530From20 = JoinRows(kBoostAndVoxRun, kMixRun, kVoicePromptRun, kFmGuideRun, kSoundRun);
+constexpr auto kRows5530From21State4 = JoinRows(kBoostAndVoxRun, kMixRun, kVoicePromptRun, kSoundRun);
+constexpr auto kRows5532 = JoinRows(kBoostAndVoxRun, std::array{kHdVoiceFree}, kHdIntercomAlwaysRun, kVoicePromptRun,
+                                    kFmGuideRun, kA2dpRun, kSoundRun);
+constexpr auto kRows5530Below14 = JoinRows(kBoostAndVoxRun, kHdIntercomAlwaysRun, kVoicePromptRun, kA2dpRun, kSoundRun);
+constexpr auto kRows5550From20 = JoinRows(kBoostRun, std::array{kAudioMix, kSourcePriorityRow, kHdVoice},
+                                          kVoicePromptRun, kFmGuideRun, kNoiseReductionLast);
+constexpr auto kRows5550From12 = JoinRows(kBoostRun, kVoicePromptRun, kFmGuideRun, kA2dpRun, kNoiseReductionLast);
+constexpr auto kRows5550Below12 =
+    JoinRows(kBoostRun, kHdIntercomAlwaysRun, kVoicePromptRun, kFmGuideRun, kA2dpRun, kNoiseReductionLast);
 
 constexpr GridTable kTable5530From20{"0x5530 from 2.0", kRows5530From20};
 constexpr GridTable kTable5530From21State4{"0x5530 from 2.1, device state 4", kRows5530From21State4};

@@ -14,24 +14,23 @@ using namespace shared_rows;
 
 constexpr RowSpec kHeadsetLanguageW2 = Choice({"g_textHeadsetLanguage"}, kLanguageW2At0To3, kAsIs, kLanguages11);
 
-constexpr RowSpec kRows5534[] = {kEqualizerW1,       kVoxPhone,   kVoxIntercom, kAudioMix,
-                                 kSourcePriorityRow, kHdVoice,    kHdIntercom,  kHeadsetLanguage,
-                                 kVoicePrompt,       kFmGuideW21, kSidetone,    kNoiseReduction};
-constexpr RowSpec kRows5534State4[] = {kEqualizerW1,       kVoxPhone, kVoxIntercom,   kAudioMix,
-                                       kSourcePriorityRow, kHdVoice,  kHdIntercom,    kHeadsetLanguage,
-                                       kVoicePrompt,       kSidetone, kNoiseReduction};
-constexpr RowSpec kRows5590[] = {kEqualizerW1, kVoxPhone,   kVoxIntercom,     kAudioMix,    kSourcePriorityRow,
-                                 kHdVoice,     kHdIntercom, kHeadsetLanguage, kVoicePrompt, kFmGuideW21};
-constexpr std::span<const RowSpec> kRows5590State4 = std::span(kRows5590).first(9);
+// The tables of 0x5590, 0x5534 and the 0x544x units, joined from runs in
+// the order of their rows.
+constexpr std::array kLanguageAndPrompt{kHeadsetLanguage, kVoicePrompt};
+
+constexpr auto kRows5590State4 = JoinRows(std::array{kEqualizerW1}, kVoxRun, kMixRun, kLanguageAndPrompt);
+constexpr auto kRows5590 = JoinRows(kRows5590State4, kFmGuideRun);
+constexpr auto kRows5534State4 = JoinRows(kRows5590State4, kSoundRun);
+constexpr auto kRows5534 = JoinRows(kRows5590, kSoundRun);
+constexpr auto kRows5441 =
+    JoinRows(kVoxRun, kMixRun, kLanguageAndPrompt, kFmGuideRun, std::array{kSidetone, kVoxSensitivityW1});
+constexpr auto kRows5443 =
+    JoinRows(std::array{kHeadsetLanguage}, kVoxRun, kMixRun, std::array{kSidetone, kVoxSensitivityW1, kVoicePrompt});
+
 constexpr RowSpec kHdVoiceW0 = Switch({"g_textHdVoice"}, WordBit(0, 13), Sense::OnWhenSet, kWhileNoAudioMix);
 constexpr RowSpec kRows5552[] = {kEqualizerW1, kHdVoiceW0, kHeadsetLanguageW2, rows_3110_family::kVoicePrompt,
                                  rows_3110_family::kFmGuide};
 constexpr RowSpec kRows5552State4[] = {kEqualizerW1, kHdVoiceW0, kHeadsetLanguage, rows_3110_family::kVoicePrompt};
-constexpr RowSpec kRows5441[] = {kVoxPhone,   kVoxIntercom, kAudioMix,        kSourcePriorityRow,
-                                 kHdVoice,    kHdIntercom,  kHeadsetLanguage, kVoicePrompt,
-                                 kFmGuideW21, kSidetone,    kVoxSensitivityW1};
-constexpr RowSpec kRows5443[] = {kHeadsetLanguage, kVoxPhone,   kVoxIntercom, kAudioMix,         kSourcePriorityRow,
-                                 kHdVoice,         kHdIntercom, kSidetone,    kVoxSensitivityW1, kVoicePrompt};
 
 constexpr GridTable kTable5534{"0x5534", kRows5534};
 constexpr GridTable kTable5534State4{"0x5534, device state 4", kRows5534State4};

@@ -26,42 +26,21 @@ constexpr RowSpec kAudioBoostByVariant =
 constexpr RowSpec kHdSpeakerByVariant = Switch({"g_textHdSpeakerAccessory"}, kHdSpeakerW1At9, Sense::OnWhenSet,
                                                Enabling{{kVariant2, ValueSet{}, EnableClause::Mode::Never}});
 
-constexpr RowSpec kRows5580From26[] = {
-    kVoxPhone,   kVoxIntercom, kAudioMix,       kSourcePriorityRow, kHdVoice,      kHdIntercom, kVoicePrompt,
-    kFmGuideW21, kSidetone,    kNoiseReduction, kAudioBoostLocked,  kHdSpeakerRow, kEqualizer};
-constexpr RowSpec kRowsMix[] = {kAudioBoostW18, kVoxPhone,    kVoxIntercom, kAudioMix, kSourcePriorityRow, kHdVoice,
-                                kHdIntercom,    kVoicePrompt, kFmGuideW21,  kSidetone, kNoiseReduction};
-constexpr RowSpec kRows5580Below20[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kHdIntercomAlways, kVoicePrompt,
-                                        kFmGuideW21,    kHighQualityA2dp, kSidetone,    kNoiseReduction};
-constexpr RowSpec kRows5570From14[] = {kVoxPhone,
-                                       kVoxIntercom,
-                                       kAudioMix,
-                                       kSourcePriorityRow,
-                                       kHdVoice,
-                                       kHdIntercom,
-                                       kVoicePrompt,
-                                       kFmGuideW21,
-                                       kSidetone,
-                                       kNoiseReduction,
-                                       kAudioBoostByVariant,
-                                       kHdSpeakerByVariant,
-                                       kEqualizer};
-constexpr RowSpec kRows5570From14State4[] = {
-    kVoxPhone,       kVoxIntercom,         kAudioMix,           kSourcePriorityRow,
-    kHdVoice,        kHdIntercom,          kVoicePrompt,        kSidetone,
-    kNoiseReduction, kAudioBoostByVariant, kHdSpeakerByVariant, kEqualizer};
-constexpr RowSpec kRows5576[] = {Switch({"g_textAutoStartRecording"}, Word(19), Sense::OffWhenSet),
-                                 kAudioBoostW18,
-                                 kVoxPhone,
-                                 kVoxIntercom,
-                                 kAudioMix,
-                                 kSourcePriorityRow,
-                                 kHdVoice,
-                                 kHdIntercom,
-                                 kVoicePrompt,
-                                 kFmGuideW21,
-                                 kSidetone,
-                                 kNoiseReduction};
+// The tables, joined from runs in the order of their rows: the audio mix
+// and its rows in place of High Quality A2DP from 0x5580's 2.0; with the HD
+// speaker accessory, Audio Boost moves down beside it and the equaliser.
+constexpr std::array kHdSpeakerLocking{kAudioBoostLocked, kHdSpeakerRow, kEqualizer};
+constexpr std::array kHdSpeakerByVariantRows{kAudioBoostByVariant, kHdSpeakerByVariant, kEqualizer};
+
+constexpr auto kRows5580From26 = JoinRows(kVoxRun, kMixRun, kVoicePromptRun, kFmGuideRun, kSoundRun, kHdSpeakerLocking);
+constexpr auto kRowsMix = JoinRows(kBoostRun, kVoxRun, kMixRun, kVoicePromptRun, kFmGuideRun, kSoundRun);
+constexpr auto kRows5580Below20 = JoinRows(kBoostRun, kVoxRun, std::array{kHdIntercomAlways}, kVoicePromptRun,
+                                           kFmGuideRun, std::array{kHighQualityA2dp}, kSoundRun);
+constexpr auto kRows5570From14 =
+    JoinRows(kVoxRun, kMixRun, kVoicePromptRun, kFmGuideRun, kSoundRun, kHdSpeakerByVariantRows);
+constexpr auto kRows5570From14State4 = JoinRows(kVoxRun, kMixRun, kVoicePromptRun, kSoundRun, kHdSpeakerByVariantRows);
+constexpr auto kRows5576 =
+    JoinRows(std::array{Switch({"g_textAutoStartRecording"}, Word(19), Sense::OffWhenSet)}, kRowsMix);
 
 constexpr GridTable kTable5580From26{"0x5580 from 2.6", kRows5580From26};
 constexpr GridTable kTable5580From20{"0x5580 from 2.0", kRowsMix};

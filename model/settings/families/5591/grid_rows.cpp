@@ -12,21 +12,24 @@ using namespace shared_rows;
 constexpr TextRef kEnglishOrHindi[] = {{"g_textVoicePromptLanguages", 0}, {"g_textVoicePromptLanguages", 23}};
 constexpr RowSpec kHindiLanguage = Choice({"g_textHeadsetLanguage"}, kHindiLanguageChoice, kAsIs, kEnglishOrHindi);
 
-constexpr RowSpec kRows5595[] = {kEqualizerW1,       kVoxPhone, kVoxIntercom, kAudioMix,
-                                 kSourcePriorityRow, kHdVoice,  kHdIntercom,  kVoicePrompt};
-constexpr RowSpec kRows5596[] = {kEqualizerW1,       kHindiLanguage, kVoxPhone,   kVoxIntercom, kAudioMix,
-                                 kSourcePriorityRow, kHdVoice,       kHdIntercom, kVoicePrompt};
-constexpr RowSpec kRows5591[] = {kEqualizerW1, kVoxPhone,   kVoxIntercom,     kAudioMix,    kSourcePriorityRow,
-                                 kHdVoice,     kHdIntercom, kHeadsetLanguage, kVoicePrompt, kFmGuideW21};
-constexpr RowSpec kRows5592[] = {kVoxPhone,   kVoxIntercom,     kAudioMix,    kSourcePriorityRow, kHdVoice,
-                                 kHdIntercom, kHeadsetLanguage, kVoicePrompt, kFmGuideW21};
+// The tables, joined from runs in the order of their rows; device state 4
+// leaves out the FM Station Guide.
+constexpr std::array kEqualizerFirst{kEqualizerW1};
+constexpr std::array kLanguageAndPrompt{kHeadsetLanguage, kVoicePrompt};
+
+constexpr auto kRows5595 = JoinRows(kEqualizerFirst, kVoxRun, kMixRun, kVoicePromptRun);
+constexpr auto kRows5596 = JoinRows(kEqualizerFirst, std::array{kHindiLanguage}, kVoxRun, kMixRun, kVoicePromptRun);
+constexpr auto kRows5591State4 = JoinRows(kEqualizerFirst, kVoxRun, kMixRun, kLanguageAndPrompt);
+constexpr auto kRows5591 = JoinRows(kRows5591State4, kFmGuideRun);
+constexpr auto kRows5592State4 = JoinRows(kVoxRun, kMixRun, kLanguageAndPrompt);
+constexpr auto kRows5592 = JoinRows(kRows5592State4, kFmGuideRun);
 
 constexpr GridTable kTable5595{"0x5595", kRows5595};
 constexpr GridTable kTable5596{"0x5596", kRows5596};
 constexpr GridTable kTable5591{"0x5591", kRows5591};
-constexpr GridTable kTable5591State4{"0x5591, device state 4", std::span(kRows5591).first(9)};
+constexpr GridTable kTable5591State4{"0x5591, device state 4", kRows5591State4};
 constexpr GridTable kTable5592{"0x5592", kRows5592};
-constexpr GridTable kTable5592State4{"0x5592, device state 4", std::span(kRows5592).first(8)};
+constexpr GridTable kTable5592State4{"0x5592, device state 4", kRows5592State4};
 
 const GridGroupRow kGroups[] = {
     {{0x5595, 0x5598}, {}, &kTable5595},

@@ -12,18 +12,16 @@ namespace {
 using namespace shared_rows;
 
 // Runs of rows the tables share, in the order the tables show them.
-constexpr std::array kHead{kAudioBoostW18, kVoxPhone, kVoxIntercom};
 constexpr std::array kHdAndPrompt{kHdIntercomAlways, kVoicePrompt};
-constexpr std::array kMix{kAudioMix, kSourcePriorityRow, kHdVoice, kHdIntercom};
-constexpr std::array kGuide{kFmGuideW21};
-constexpr std::array kA2dpToEnd{kHighQualityA2dp, kSidetone, kNoiseReduction};
 
-constexpr auto kRows6210Below20 = JoinRows(kHead, kHdAndPrompt, kGuide, std::array{kHighQualityA2dp, kNoiseReduction});
-constexpr auto kRows6210From20 = JoinRows(kHead, kMix, std::array{kVoicePrompt}, kGuide, std::array{kNoiseReduction});
-constexpr auto kRows6400 =
-    JoinRows(kHead, kMix, std::array{kVoxSensitivityLowToHighW14, kVoicePrompt}, kGuide, std::array{kNoiseReduction});
-constexpr auto kRows5910Below11 = JoinRows(kHead, kHdAndPrompt, kA2dpToEnd);
-constexpr auto kRows5910From11 = JoinRows(kHead, kHdAndPrompt, kGuide, kA2dpToEnd);
+constexpr auto kRows6210Below20 =
+    JoinRows(kBoostAndVoxRun, kHdAndPrompt, kFmGuideRun, std::array{kHighQualityA2dp, kNoiseReduction});
+constexpr auto kRows6210From20 =
+    JoinRows(kBoostAndVoxRun, kMixRun, std::array{kVoicePrompt}, kFmGuideRun, std::array{kNoiseReduction});
+constexpr auto kRows6400 = JoinRows(kBoostAndVoxRun, kMixRun, std::array{kVoxSensitivityLowToHighW14, kVoicePrompt},
+                                    kFmGuideRun, std::array{kNoiseReduction});
+constexpr auto kRows5910Below11 = JoinRows(kBoostAndVoxRun, kHdAndPrompt, kA2dpRun, kSoundRun);
+constexpr auto kRows5910From11 = JoinRows(kBoostAndVoxRun, kHdAndPrompt, kFmGuideRun, kA2dpRun, kSoundRun);
 constexpr RowSpec kRowsGuideOnly[] = {kFmGuideW21};
 constexpr RowSpec kRowsLanguageOnly[] = {kUnitLanguage};
 
