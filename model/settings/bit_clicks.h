@@ -119,11 +119,12 @@ inline constexpr std::array kTuning{shared_clicks::kVoxSensitivity, shared_click
 inline constexpr auto kPromptToSensitivity = JoinRows(kSoundSwitches, kFmGuideRule, kTuning);
 inline constexpr std::array kReachOutLast{kReachOut};
 
-// 0x3232 and 0x3233, and without Zedo Reach-Out 0x3264: the music presets'
+// 0x3264, and with Zedo Reach-Out 0x3232 and 0x3233: the music presets'
 // text in a taller box.
-inline constexpr auto kMusicPresetHeadsetRules =
+inline constexpr auto kMusicPresetHeadsetRulesWithoutReachOut =
     JoinRows(kHeadsetLanguageFirst, std::array{ClickRule{"HelpTextEqualizerMusicPresets", 310, kCombo}, kAudioBoost},
-             kVoxToHdVoice, kAssistant, kPromptToSensitivity, kReachOutLast);
+             kVoxToHdVoice, kAssistant, kPromptToSensitivity);
+inline constexpr auto kMusicPresetHeadsetRules = JoinRows(kMusicPresetHeadsetRulesWithoutReachOut, kReachOutLast);
 
 // The standard layout (codes 0 to 7) and the partner accessory's (8 to 15)
 // of the 0x3132 and 0x3212 groups, with their Audio Boost rule.

@@ -81,6 +81,21 @@ inline constexpr BackupRow kEqualizerW1{
     ChoiceOf(SETTING(AudioEqualizerW1At5To8), kEqualizerCodes, shared_rows::kEqualizerPresets[0])};
 inline constexpr BackupRow kNavigationInterrupt{{"g_textNavigationInterrupt"}, OnOff(Word(30))};
 
+// Runs the newer headsets' tables are joined from, in the order of their
+// rows: a row a firmware adds is one run in its place.
+inline constexpr std::array kBoostRun{kAudioBoostW18};
+inline constexpr std::array kBoostAndVoxRun{kAudioBoostW18, kVoxPhone, kVoxIntercom};
+// The audio mix and the rows it locks, the source priority by its first
+// code or by both.
+inline constexpr std::array kMixRun{kAudioMix, kSourcePriorityW23, kHdVoice, kHdIntercom};
+inline constexpr std::array kMixBothCodesRun{kAudioMix, kSourcePriorityW23BothCodes, kHdVoice, kHdIntercom};
+inline constexpr std::array kHdIntercomRun{kHdIntercom};
+inline constexpr std::array kVoicePromptRun{kVoicePrompt};
+inline constexpr std::array kFmGuideRun{kFmGuideW21};
+inline constexpr std::array kA2dpRun{kHighQualityA2dp};
+inline constexpr std::array kSoundRun{kSidetone, kNoiseReduction};
+inline constexpr std::array kNoiseReductionRun{kNoiseReduction};
+
 // --- the 0x3110 family: single bits and small fields of w0, w1 and w3 -----------------------
 
 // Audio Boost, the voice prompt and noise reduction are on while their bit is clear.
@@ -113,22 +128,22 @@ inline constexpr BackupRow kVeilmixSensitivityW1{{"g_textBackgroundAudioSensitiv
 inline constexpr BackupRow kUnitLanguageW3{{"g_textUnitLanguage"}, Language(kLanguageW3At0To3)};
 
 // The family's unit rows as 0x3110's firmware grew: the Audio Tandrel switch
-// from 1.1, the unit language (first) from 2.1, no guest mode from 3.0. The
-// units without the language show the rows after it.
-inline constexpr BackupRow kUnitRows3110Below11[] = {
-    kAudioBoostBitRow,      kVoxPhoneBitRow, kVoxIntercomBitRow,      kHdIntercomBitRow,     kVoicePromptBitRow,
-    kHighQualityA2dpBitRow, kSidetoneBitRow, kNoiseReductionBitRow,   kFmGuideBitRow,        kGuestModeBitRow,
-    kVoxSensitivityW1,      kSmartVolumeW1,  kVolumeManagementBitRow, kVeilmixSensitivityW1, kVoiceCommandBitRow};
-inline constexpr BackupRow kUnitRows3110From21[] = {
-    kUnitLanguageW3,       kAudioBoostBitRow,  kVoxPhoneBitRow,        kVoxIntercomBitRow, kIntercomAudioMixBitRow,
-    kHdIntercomBitRow,     kVoicePromptBitRow, kHighQualityA2dpBitRow, kSidetoneBitRow,    kNoiseReductionBitRow,
-    kFmGuideBitRow,        kGuestModeBitRow,   kVoxSensitivityW1,      kSmartVolumeW1,     kVolumeManagementBitRow,
-    kVeilmixSensitivityW1, kVoiceCommandBitRow};
-inline constexpr BackupRow kUnitRows3110From30[] = {
-    kUnitLanguageW3,         kAudioBoostBitRow,       kVoxPhoneBitRow,       kVoxIntercomBitRow,
-    kIntercomAudioMixBitRow, kHdIntercomBitRow,       kVoicePromptBitRow,    kHighQualityA2dpBitRow,
-    kSidetoneBitRow,         kNoiseReductionBitRow,   kFmGuideBitRow,        kVoxSensitivityW1,
-    kSmartVolumeW1,          kVolumeManagementBitRow, kVeilmixSensitivityW1, kVoiceCommandBitRow};
+// from 1.1, the unit language (first) from 2.1, no guest mode from 3.0, each
+// one run. The units without the language show the rows after it.
+inline constexpr std::array kUnitBoostAndVox{kAudioBoostBitRow, kVoxPhoneBitRow, kVoxIntercomBitRow};
+inline constexpr std::array kUnitMix{kIntercomAudioMixBitRow};
+inline constexpr std::array kUnitHdIntercomToGuide{kHdIntercomBitRow, kVoicePromptBitRow,    kHighQualityA2dpBitRow,
+                                                   kSidetoneBitRow,   kNoiseReductionBitRow, kFmGuideBitRow};
+inline constexpr std::array kUnitGuest{kGuestModeBitRow};
+inline constexpr std::array kUnitTuning{kVoxSensitivityW1, kSmartVolumeW1, kVolumeManagementBitRow,
+                                        kVeilmixSensitivityW1, kVoiceCommandBitRow};
+inline constexpr auto kUnitRows3110Below11 =
+    JoinRows(kUnitBoostAndVox, kUnitHdIntercomToGuide, kUnitGuest, kUnitTuning);
+inline constexpr auto kUnitRows3110From11 =
+    JoinRows(kUnitBoostAndVox, kUnitMix, kUnitHdIntercomToGuide, kUnitGuest, kUnitTuning);
+inline constexpr auto kUnitRows3110From21 = JoinRows(std::array{kUnitLanguageW3}, kUnitRows3110From11);
+inline constexpr auto kUnitRows3112From30 = JoinRows(kUnitBoostAndVox, kUnitMix, kUnitHdIntercomToGuide, kUnitTuning);
+inline constexpr auto kUnitRows3110From30 = JoinRows(std::array{kUnitLanguageW3}, kUnitRows3112From30);
 
 // --- the 0x68xx headsets: the language in w2, the switches in w0, numbers in w1 ---------------
 
@@ -157,13 +172,14 @@ constexpr std::array<BackupRow, 7> Rows68xx(BackupRow language) {
 
 // The twenty-nine ids from 0x5590 and 0x3052's group, and 0x5552, which keeps HD Voice,
 // the voice prompt and the FM Station Guide in bits 13, 3 and 12 of w0, where its grid
-// reads them: device state 4 drops the FM Station Guide, the last row.
-constexpr std::array<BackupRow, 10> Rows5590(BackupRow hdVoice, BackupRow voicePrompt, BackupRow fmGuide) {
-  return {kEqualizerW1, kVoxPhone,   kVoxIntercom,       kAudioMix,   kSourcePriorityW23BothCodes,
-          hdVoice,      kHdIntercom, kHeadsetLanguageW1, voicePrompt, fmGuide};
+// reads them: the FM Station Guide follows these rows outside device state 4.
+consteval std::array<BackupRow, 9> Rows5590State4(BackupRow hdVoice, BackupRow voicePrompt) {
+  return {kEqualizerW1, kVoxPhone,   kVoxIntercom,       kAudioMix,  kSourcePriorityW23BothCodes,
+          hdVoice,      kHdIntercom, kHeadsetLanguageW1, voicePrompt};
 }
-inline constexpr auto kRows5590 = Rows5590(kHdVoice, kVoicePrompt, kFmGuideW21);
-inline constexpr BackupTable kTable5590State4{"0x5590, device state 4", std::span(kRows5590).first(9)};
+inline constexpr auto kRows5590State4 = Rows5590State4(kHdVoice, kVoicePrompt);
+inline constexpr auto kRows5590 = JoinRows(kRows5590State4, kFmGuideRun);
+inline constexpr BackupTable kTable5590State4{"0x5590, device state 4", kRows5590State4};
 inline constexpr BackupTable kTable5590{"0x5590", kRows5590};
 inline constexpr BackupCase kCases5590[] = {
     {{.states = kDeviceState4}, &kTable5590State4},
@@ -177,31 +193,19 @@ inline constexpr auto kRows0068 = Rows68xx(kHeadsetLanguageW2);
 inline constexpr BackupTable kTable0068{"0x0068", kRows0068};
 inline constexpr BackupCase kCases0068[] = {{{}, &kTable0068}};
 // The audio-mix rows of 0x5580 and of the 0x5530 units.
-inline constexpr BackupRow kRowsMix[] = {
-    kAudioBoostW18, kVoxPhone,   kVoxIntercom, kAudioMix,      kSourcePriorityW23BothCodes, kHdVoice, kHdIntercom,
-    kVoicePrompt,   kFmGuideW21, kSidetone,    kNoiseReduction};
+inline constexpr auto kRowsMix = JoinRows(kBoostAndVoxRun, kMixBothCodesRun, kVoicePromptRun, kFmGuideRun, kSoundRun);
 inline constexpr BackupTable kTableMix{"audio mix", kRowsMix};
 // w14 = 1 to 3 reads Low to High (Level 1 to 10 on 0x5410); other values name no level.
 inline constexpr BackupRow kVoxSensitivityLowToHigh{{"g_textVoxSensitivity"},
                                                     Level(SETTING(VoxSensitivityW14), "g_textLowMediumHigh", 1, 3)};
 // 0x5623, and 0x5910 and 0x5920 below 1.1.
-inline constexpr BackupRow kRows5623Below11[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kHdIntercom,
-                                                 kVoicePrompt,   kHighQualityA2dp, kSidetone,    kNoiseReduction};
+inline constexpr auto kRows5623Below11 =
+    JoinRows(kBoostAndVoxRun, kHdIntercomRun, kVoicePromptRun, kA2dpRun, kSoundRun);
 inline constexpr BackupTable k5623Below11{"below 1.1", kRows5623Below11};
 // 0x6112, and 0x5526 from firmware 2.0.
-inline constexpr BackupRow kRows6112[] = {kAudioBoostW18,     kVoxPhone,   kVoxIntercom, kAudioMix,
-                                          kSourcePriorityW23, kHdVoice,    kHdIntercom,  kVoxSensitivityW14,
-                                          kVoicePrompt,       kFmGuideW21, kSidetone,    kNoiseReduction};
+inline constexpr auto kRows6112 =
+    JoinRows(kBoostAndVoxRun, kMixRun, std::array{kVoxSensitivityW14}, kVoicePromptRun, kFmGuideRun, kSoundRun);
 inline constexpr BackupTable k6112{"0x6112", kRows6112};
-// A table without one of its rows.
-template <std::size_t N>
-constexpr std::array<BackupRow, N - 1> Without(const std::array<BackupRow, N>& rows, std::size_t index) {
-  std::array<BackupRow, N - 1> kept{};
-  for (std::size_t i = 0, next = 0; i < N; ++i) {
-    if (i != index) kept[next++] = rows[i];
-  }
-  return kept;
-}
 inline constexpr auto kMusicCodes = Codes(shared_rows::kMusicPresets);
 inline constexpr TextRef kEqualizerOff{"g_textOff"};
 // --- the 0x6510 group: single bits of w0 and w1, the choices through accessors -------------
@@ -209,7 +213,7 @@ inline constexpr TextRef kEqualizerOff{"g_textOff"};
 // The background-audio sensitivity shows the code, the level the grid shows
 // (code n is "Level n"). 0x5630 and 0x5632 keep the VOX sensitivity in w1
 // bits 11 to 13, where their grid reads it; 0x5552 keeps the equaliser in w1
-// bits 5 to 8, HD Voice in w22 and the voice prompt in its flag.
+// bits 5 to 8.
 constexpr std::array<BackupRow, 7> Rows6510(BackupRow equalizer, BackupRow hdVoice, BackupRow voicePrompt,
                                             Pos voxSensitivity) {
   return {equalizer,
@@ -237,20 +241,23 @@ constexpr BackupRow EqualizerMusicAt(int speakerCode) {
   return {kEqualizer.label, WithAlternative(kEqualizer.value, speakerCode == 1 ? rows_3110_family::kMusicWithCode1
                                                                                : rows_3110_family::kMusicWithCode9)};
 }
-// The rows of 0x3170 with its language and equaliser rows: the 0x3134
-// group shows the first fifteen (without Zedo Reach-Out), 0x3211 these
+// The rows of 0x3170 with its language and equaliser rows, joined from
+// runs: the 0x3134 group shows them without Zedo Reach-Out, 0x3211 also
 // without the FM Station Guide.
-constexpr std::array<BackupRow, 16> Rows3170(BackupRow language, BackupRow equalizer) {
-  return {language,          equalizer,         kVoxPhoneBitRow,    kVoxIntercomBitRow,      kIntercomAudioMixBitRow,
-          kHdIntercomBitRow, kHdVoiceW3,        kVoicePromptBitRow, kSidetoneBitRow,         kNoiseReductionBitRow,
-          kFmGuideBitRow,    kVoxSensitivityW1, kSmartVolumeW1,     kVolumeManagementBitRow, kVeilmixSensitivityW1,
-          kReachOut};
+inline constexpr std::array kVoxToNoiseReduction3170{kVoxPhoneBitRow,   kVoxIntercomBitRow,   kIntercomAudioMixBitRow,
+                                                     kHdIntercomBitRow, kHdVoiceW3,           kVoicePromptBitRow,
+                                                     kSidetoneBitRow,   kNoiseReductionBitRow};
+inline constexpr std::array kTuning3170{kVoxSensitivityW1, kSmartVolumeW1, kVolumeManagementBitRow,
+                                        kVeilmixSensitivityW1};
+consteval auto Rows3170(BackupRow language, BackupRow equalizer) {
+  return JoinRows(std::array{language, equalizer}, kVoxToNoiseReduction3170, std::array{kFmGuideBitRow}, kTuning3170,
+                  std::array{kReachOut});
 }
-constexpr std::array<BackupRow, 15> Rows3134(BackupRow language, BackupRow equalizer) {
-  return Without(Rows3170(language, equalizer), 15);
+consteval auto Rows3134(BackupRow language, BackupRow equalizer) {
+  return JoinRows(std::array{language, equalizer}, kVoxToNoiseReduction3170, std::array{kFmGuideBitRow}, kTuning3170);
 }
-constexpr std::array<BackupRow, 14> Rows3211(BackupRow equalizer) {
-  return Without(Rows3134(kHeadsetLanguageW3, equalizer), 10);
+consteval auto Rows3211(BackupRow equalizer) {
+  return JoinRows(std::array{kHeadsetLanguageW3, equalizer}, kVoxToNoiseReduction3170, kTuning3170);
 }
 // The 0x3134 group, split where the products' grids offer other presets.
 inline constexpr auto kRows3134 = Rows3134(kHeadsetLanguageW3, kEqualizer);

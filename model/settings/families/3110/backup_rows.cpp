@@ -14,57 +14,39 @@ constexpr BackupRow kHdSpeaker{{"g_textHdSpeakerAccessory"}, OnOff(WordBit(3, 10
 constexpr BackupRow kEqualizerRow{{"g_textAudioEqualizer"},
                                   ChoiceOf(SETTING(AudioEqualizerW3At11To13), kEqualizerCodes, {"g_textOff"})};
 
-// From 3.1; 0x3112 shows these without the unit language.
-constexpr BackupRow kRowsFrom31[] = {kUnitLanguageW3,
-                                     kVoxPhoneBitRow,
-                                     kVoxIntercomBitRow,
-                                     kIntercomAudioMixBitRow,
-                                     kHdIntercomBitRow,
-                                     kVoicePromptBitRow,
-                                     kHighQualityA2dpBitRow,
-                                     kSidetoneBitRow,
-                                     kNoiseReductionBitRow,
-                                     kFmGuideBitRow,
-                                     kVoxSensitivityW1,
-                                     kSmartVolumeW1,
-                                     kVolumeManagementBitRow,
-                                     kVeilmixSensitivityW1,
-                                     kVoiceCommandBitRow,
-                                     kAudioBoostBitRow,
-                                     kHdSpeaker,
-                                     kEqualizerRow};
-
-constexpr BackupRow kRowsFrom31State4[] = {
-    kUnitLanguageW3,       kVoxPhoneBitRow,     kVoxIntercomBitRow,     kIntercomAudioMixBitRow,
-    kHdIntercomBitRow,     kVoicePromptBitRow,  kHighQualityA2dpBitRow, kSidetoneBitRow,
-    kNoiseReductionBitRow, kVoxSensitivityW1,   kSmartVolumeW1,         kVolumeManagementBitRow,
-    kVeilmixSensitivityW1, kVoiceCommandBitRow, kAudioBoostBitRow,      kHdSpeaker,
-    kEqualizerRow};
+// From 3.1, joined from runs in the order of their rows; 0x3112 shows
+// these without the unit language, device state 4 without the FM Station
+// Guide.
+constexpr std::array kVoxToNoiseReduction{kVoxPhoneBitRow,   kVoxIntercomBitRow,   kIntercomAudioMixBitRow,
+                                          kHdIntercomBitRow, kVoicePromptBitRow,   kHighQualityA2dpBitRow,
+                                          kSidetoneBitRow,   kNoiseReductionBitRow};
+constexpr std::array kGuide{kFmGuideBitRow};
+constexpr std::array kBoostAndHdSpeaker{kAudioBoostBitRow, kHdSpeaker};
+constexpr std::array kUnitLanguage{kUnitLanguageW3};
+constexpr auto kRows3112From31 =
+    JoinRows(kVoxToNoiseReduction, kGuide, kUnitTuning, kBoostAndHdSpeaker, std::array{kEqualizerRow});
+constexpr auto kRowsFrom31 = JoinRows(kUnitLanguage, kRows3112From31);
+constexpr auto kRowsFrom31State4 =
+    JoinRows(kUnitLanguage, kVoxToNoiseReduction, kUnitTuning, kBoostAndHdSpeaker, std::array{kEqualizerRow});
 
 constexpr BackupTable kBelow11{"below 1.1", kUnitRows3110Below11};
-constexpr BackupTable kFrom11{"1.1", std::span(kUnitRows3110From21).subspan(1)};
+constexpr BackupTable kFrom11{"1.1", kUnitRows3110From11};
 constexpr BackupTable kFrom21{"2.1", kUnitRows3110From21};
 constexpr BackupTable kFrom30{"3.0", kUnitRows3110From30};
 constexpr BackupTable kFrom31{"3.1", kRowsFrom31};
 constexpr BackupTable kFrom31State4{"3.1, device state 4", kRowsFrom31State4};
-constexpr BackupTable k3112From30{"0x3112 3.0", std::span(kUnitRows3110From30).subspan(1)};
-constexpr BackupTable k3112From31{"0x3112 3.1", std::span(kRowsFrom31).subspan(1)};
+constexpr BackupTable k3112From30{"0x3112 3.0", kUnitRows3112From30};
+constexpr BackupTable k3112From31{"0x3112 3.1", kRows3112From31};
 
 // From 3.3 the equaliser names the music presets while the speakers code
 // (w3 bits 14 and 15) is 1, as the grid offers them.
 constexpr BackupRow kEqualizerBySpeakers{kEqualizerRow.label,
                                          WithAlternative(kEqualizerRow.value, rows_3110_family::kMusicWithSpeakersW3)};
 
-constexpr BackupRow kRows3112From33[] = {
-    kVoxPhoneBitRow,       kVoxIntercomBitRow,     kIntercomAudioMixBitRow, kHdIntercomBitRow,
-    kVoicePromptBitRow,    kHighQualityA2dpBitRow, kSidetoneBitRow,         kNoiseReductionBitRow,
-    kFmGuideBitRow,        kVoxSensitivityW1,      kSmartVolumeW1,          kVolumeManagementBitRow,
-    kVeilmixSensitivityW1, kVoiceCommandBitRow,    kAudioBoostBitRow,       kHdSpeaker,
-    kEqualizerBySpeakers};
+constexpr auto kRows3112From33 =
+    JoinRows(kVoxToNoiseReduction, kGuide, kUnitTuning, kBoostAndHdSpeaker, std::array{kEqualizerBySpeakers});
 
 constexpr BackupTable k3112From33{"0x3112 3.3", kRows3112From33};
-
-static_assert(std::size(kRows3112From33) == std::size(kRowsFrom31) - 1);
 
 const BackupCase kCases3110[] = {
     {{.firmware = BelowFirmware(1, 1)}, &kBelow11},
@@ -88,8 +70,8 @@ const BackupCase kCases3112[] = {
 // 0x3114 by the archived firmware, without the unit language: the Audio Tandrel switch from
 // 1.1, no guest mode from 3.0.
 constexpr BackupTable kTable3114Below11{"0x3114 below 1.1", kUnitRows3110Below11};
-constexpr BackupTable kTable3114From11{"0x3114 from 1.1, 0x3127", std::span(kUnitRows3110From21).subspan(1)};
-constexpr BackupTable kTable3114From30{"0x3114 from 3.0", std::span(kUnitRows3110From30).subspan(1)};
+constexpr BackupTable kTable3114From11{"0x3114 from 1.1, 0x3127", kUnitRows3110From11};
+constexpr BackupTable kTable3114From30{"0x3114 from 3.0", kUnitRows3112From30};
 const BackupCase kCases3114[] = {
     {{.firmware = BelowFirmware(1, 1)}, &kTable3114Below11},
     {{.firmware = BetweenFirmware(1, 1, 3, 0)}, &kTable3114From11},

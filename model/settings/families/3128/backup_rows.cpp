@@ -14,11 +14,12 @@ using namespace shared_backup_rows;
 constexpr BackupRow kChannelSetting{{"g_textChannelSetting"},
                                     Level(SETTING(ChannelSettingW3At6To9), "g_textChannels1To9", 1, 9)};
 
-// 0x3128: the channel first; device state 4 drops the FM Station Guide, its last row.
-constexpr BackupRow kRows3128[] = {kChannelSetting, kVoicePromptBitRow, kSidetoneBitRow, kNoiseReductionBitRow,
-                                   kFmGuideBitRow};
+// 0x3128: the channel first; outside device state 4 the FM Station Guide last.
+constexpr std::array kGuide{kFmGuideBitRow};
+constexpr std::array kRows3128State4{kChannelSetting, kVoicePromptBitRow, kSidetoneBitRow, kNoiseReductionBitRow};
+constexpr auto kRows3128 = JoinRows(kRows3128State4, kGuide);
 
-constexpr BackupTable kTable3128State4{"0x3128, device state 4", std::span(kRows3128).first(4)};
+constexpr BackupTable kTable3128State4{"0x3128, device state 4", kRows3128State4};
 constexpr BackupTable kTable3128{"0x3128", kRows3128};
 const BackupCase kCases3128[] = {
     {{.states = kDeviceState4}, &kTable3128State4},
@@ -27,9 +28,10 @@ const BackupCase kCases3128[] = {
 
 // 0x3124, 0x3126 and 0x3144: the unit language first; device state 4 drops the FM
 // Station Guide. 0x3152 never shows it.
-constexpr BackupRow kRows3124State4[] = {kUnitLanguageW3, kVoicePromptBitRow, kSidetoneBitRow, kVoiceCommandBitRow};
-constexpr BackupRow kRows3124[] = {kUnitLanguageW3, kVoicePromptBitRow, kSidetoneBitRow, kFmGuideBitRow,
-                                   kVoiceCommandBitRow};
+constexpr std::array kLanguageToSidetone{kUnitLanguageW3, kVoicePromptBitRow, kSidetoneBitRow};
+constexpr std::array kVoiceCommand{kVoiceCommandBitRow};
+constexpr auto kRows3124State4 = JoinRows(kLanguageToSidetone, kVoiceCommand);
+constexpr auto kRows3124 = JoinRows(kLanguageToSidetone, kGuide, kVoiceCommand);
 
 constexpr BackupTable kTable3124State4{"0x3124, device state 4, 0x3152", kRows3124State4};
 constexpr BackupTable kTable3124{"0x3124", kRows3124};

@@ -16,7 +16,7 @@ constexpr auto kRules3170 = JoinRows(kLanguageAndEqualizer, kVoxToHdVoice, kProm
 
 const ClickCase kCases321D[] = {{{}, kRules321D}};
 const ClickCase kCases3170[] = {{{}, kRules3170}};
-const ClickCase kCases3264[] = {{{}, std::span(kMusicPresetHeadsetRules).first(17)}};
+const ClickCase kCases3264[] = {{{}, kMusicPresetHeadsetRulesWithoutReachOut}};
 const ClickGroup kGroups[] = {
     {{0x321D}, kCases321D},
     {{0x3170}, kCases3170},

@@ -21,34 +21,26 @@ constexpr BackupRow UnitLanguage(Pos pos, std::span<const BackupChoice> language
   return {{"g_textUnitLanguage"}, ChoiceOf(pos, languages, kFirstLanguage)};
 }
 
-constexpr std::array<BackupRow, 17> Rows3310(BackupRow language) {
-  return {language,
-          kHdSpeakerW1BitRow,
-          kEqualizer,
-          kVoxPhoneBitRow,
-          kVoxIntercomBitRow,
-          kIntercomAudioMixBitRow,
-          kHdIntercomBitRow,
-          kHdVoiceW3,
-          kVoicePromptBitRow,
-          kSidetoneBitRow,
-          kNoiseReductionBitRow,
-          kFmGuideBitRow,
-          kVoxSensitivityW1,
-          kSmartVolumeW1,
-          kVolumeManagementBitRow,
-          kVeilmixSensitivityW1,
-          kAdvancedFeaturesBitRow};
+// The rows after the language; 0x3310 and 0x3330 show the HD speaker
+// accessory between them, 0x3320 does not.
+constexpr std::array kEqualizerToEnd{
+    kEqualizer,        kVoxPhoneBitRow,    kVoxIntercomBitRow,      kIntercomAudioMixBitRow, kHdIntercomBitRow,
+    kHdVoiceW3,        kVoicePromptBitRow, kSidetoneBitRow,         kNoiseReductionBitRow,   kFmGuideBitRow,
+    kVoxSensitivityW1, kSmartVolumeW1,     kVolumeManagementBitRow, kVeilmixSensitivityW1,   kAdvancedFeaturesBitRow};
+consteval auto Rows3310(BackupRow language) {
+  return JoinRows(std::array{language, kHdSpeakerW1BitRow}, kEqualizerToEnd);
 }
+consteval auto Rows3320(BackupRow language) { return JoinRows(std::array{language}, kEqualizerToEnd); }
+constexpr BackupRow kLanguageOfSet0 = UnitLanguage(kLanguageW3At0To3, kLanguagesWithoutRussianCodes);
+constexpr BackupRow kLanguageOfSet1 = UnitLanguage(WordBits(3, 0, 4), kLanguagesNordicWithEnglishCodes);
+constexpr BackupRow kLanguageOfOtherSets = UnitLanguage(WordBits(3, 0, 4), kLanguagesNordicWithRussianCodes);
 
-constexpr auto kRows3310Set0 = Rows3310(UnitLanguage(kLanguageW3At0To3, kLanguagesWithoutRussianCodes));
-constexpr auto kRows3310Set1 = Rows3310(UnitLanguage(WordBits(3, 0, 4), kLanguagesNordicWithEnglishCodes));
-constexpr auto kRows3310Other = Rows3310(UnitLanguage(WordBits(3, 0, 4), kLanguagesNordicWithRussianCodes));
-
-// 0x3320: without the HD speaker accessory.
-constexpr auto kRows3320Set0 = Without(kRows3310Set0, 1);
-constexpr auto kRows3320Set1 = Without(kRows3310Set1, 1);
-constexpr auto kRows3320Other = Without(kRows3310Other, 1);
+constexpr auto kRows3310Set0 = Rows3310(kLanguageOfSet0);
+constexpr auto kRows3310Set1 = Rows3310(kLanguageOfSet1);
+constexpr auto kRows3310Other = Rows3310(kLanguageOfOtherSets);
+constexpr auto kRows3320Set0 = Rows3320(kLanguageOfSet0);
+constexpr auto kRows3320Set1 = Rows3320(kLanguageOfSet1);
+constexpr auto kRows3320Other = Rows3320(kLanguageOfOtherSets);
 constexpr BackupTable kTable3310Set0{"0x3310, language set 0", kRows3310Set0};
 constexpr BackupTable kTable3310Set1{"0x3310, language set 1", kRows3310Set1};
 constexpr BackupTable kTable3310Other{"0x3310, another language set", kRows3310Other};

@@ -15,16 +15,15 @@ constexpr BackupRow kWhiteLed{{"g_textWhiteLedAlwaysOn"}, OnOff(SETTING(Word4Bit
 
 // --- the 0x43xx to 0x46xx family and 0x2030 ---------------------------------------------
 
-constexpr BackupRow kRows4610[] = {kAudioMixW2, kSensitivity,      kVolumeManagement, kAudioBoostW2,  kSmartVolumeW2,
-                                   kVoxPhoneW2, kHdIntercomW2,     kEightWay,         kVoicePromptW2, kFmGuideW2,
-                                   kSidetoneW2, kNoiseReductionW2, kVoiceCommand,     kWhiteLed};
+// 0x4610 adds the white LED; 0x4410 has no VOX Phone.
+constexpr std::array kMixToSmartVolume{kAudioMixW2, kSensitivity, kVolumeManagement, kAudioBoostW2, kSmartVolumeW2};
+constexpr std::array kHdIntercomToCommand{kHdIntercomW2, kEightWay,         kVoicePromptW2, kFmGuideW2,
+                                          kSidetoneW2,   kNoiseReductionW2, kVoiceCommand};
+constexpr auto kRows4310 = JoinRows(kMixToSmartVolume, std::array{kVoxPhoneW2}, kHdIntercomToCommand);
+constexpr auto kRows4610 = JoinRows(kRows4310, std::array{kWhiteLed});
+constexpr auto kRows4410 = JoinRows(kMixToSmartVolume, kHdIntercomToCommand);
 
-constexpr BackupRow kRows4410[] = {kAudioMixW2,    kSensitivity,  kVolumeManagement, kAudioBoostW2,
-                                   kSmartVolumeW2, kHdIntercomW2, kEightWay,         kVoicePromptW2,
-                                   kFmGuideW2,     kSidetoneW2,   kNoiseReductionW2, kVoiceCommand};
-
-// 0x4310: the rows of 0x4610 without the white LED.
-constexpr BackupTable k4310{"0x4310", std::span(kRows4610).first(13)};
+constexpr BackupTable k4310{"0x4310", kRows4310};
 constexpr BackupTable k4610{"0x4610", kRows4610};
 constexpr BackupTable k4410{"0x4410", kRows4410};
 const BackupCase kCases4310[] = {{{}, &k4310}};

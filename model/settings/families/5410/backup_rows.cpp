@@ -12,23 +12,26 @@ using shared_rows::kLowMediumHigh;
 
 // --- the 0x54xx groups ---------------------------------------------------------------------
 
-constexpr BackupRow kRows54All[] = {
-    kAudioBoostW18, kSmartVolumeW16,    kVoxPhone,    kVoxIntercom, kBackgroundAudio, kSourcePriorityW23, kHdVoice,
-    kHdIntercom,    kVoxSensitivityW14, kVoicePrompt, kFmGuideW21,  kSidetone,        kNoiseReduction};
+// The tables, joined from runs in the order of their rows: HD Voice from
+// 1.1, no FM Station Guide in device state 4; the oldest 0x5416 has no
+// background audio and no HD Voice.
+constexpr std::array kBoostToVoxPhone{kAudioBoostW18, kSmartVolumeW16, kVoxPhone};
+constexpr std::array kVoxIntercomRun{kVoxIntercom};
+constexpr std::array kBackgroundAudioRun{kBackgroundAudio};
+constexpr std::array kSourcePriorityRun{kSourcePriorityW23};
+constexpr std::array kHdVoiceRun{kHdVoice};
+constexpr std::array kSensitivityAndPrompt{kVoxSensitivityW14, kVoicePrompt};
 
-constexpr BackupRow kRows54WithoutHdVoice[] = {kAudioBoostW18,   kSmartVolumeW16,    kVoxPhone,   kVoxIntercom,
-                                               kBackgroundAudio, kSourcePriorityW23, kHdIntercom, kVoxSensitivityW14,
-                                               kVoicePrompt,     kFmGuideW21,        kSidetone,   kNoiseReduction};
-
-constexpr BackupRow kRows54WithoutGuide[] = {kAudioBoostW18,     kSmartVolumeW16,    kVoxPhone, kVoxIntercom,
-                                             kBackgroundAudio,   kSourcePriorityW23, kHdVoice,  kHdIntercom,
-                                             kVoxSensitivityW14, kVoicePrompt,       kSidetone, kNoiseReduction};
-
-// The oldest 0x5416: no background audio and no HD Voice.
-constexpr BackupRow kRows5416Oldest[] = {kAudioBoostW18,     kSmartVolumeW16, kVoxPhone,          kVoxIntercom,
-                                         kSourcePriorityW23, kHdIntercom,     kVoxSensitivityW14, kVoicePrompt,
-                                         kFmGuideW21,        kSidetone,       kNoiseReduction};
-
+constexpr auto kRows54All = JoinRows(kBoostToVoxPhone, kVoxIntercomRun, kBackgroundAudioRun, kSourcePriorityRun,
+                                     kHdVoiceRun, kHdIntercomRun, kSensitivityAndPrompt, kFmGuideRun, kSoundRun);
+constexpr auto kRows54WithoutHdVoice =
+    JoinRows(kBoostToVoxPhone, kVoxIntercomRun, kBackgroundAudioRun, kSourcePriorityRun, kHdIntercomRun,
+             kSensitivityAndPrompt, kFmGuideRun, kSoundRun);
+constexpr auto kRows54WithoutGuide =
+    JoinRows(kBoostToVoxPhone, kVoxIntercomRun, kBackgroundAudioRun, kSourcePriorityRun, kHdVoiceRun, kHdIntercomRun,
+             kSensitivityAndPrompt, kSoundRun);
+constexpr auto kRows5416Oldest = JoinRows(kBoostToVoxPhone, kVoxIntercomRun, kSourcePriorityRun, kHdIntercomRun,
+                                          kSensitivityAndPrompt, kFmGuideRun, kSoundRun);
 constexpr BackupTable k54All{"13 rows", kRows54All};
 constexpr BackupTable k54WithoutHdVoice{"12 rows without HD Voice", kRows54WithoutHdVoice};
 constexpr BackupTable k54WithoutGuide{"12 rows without the FM Station Guide", kRows54WithoutGuide};
@@ -59,19 +62,15 @@ const BackupCase kCases5416[] = {
 
 // --- 0x5410: a ten-level VOX sensitivity --------------------------------------------------
 
-constexpr BackupRow kRows5410Below11[] = {kAudioBoostW18,     kSmartVolumeW16, kVoxPhone, kBackgroundAudio,
-                                          kVoxSensitivityW14, kVoicePrompt,    kSidetone};
-
-constexpr BackupRow kRows5410From11[] = {kAudioBoostW18, kSmartVolumeW16,    kVoxPhone,    kBackgroundAudio,
-                                         kHdVoice,       kVoxSensitivityW14, kVoicePrompt, kSidetone};
-
-constexpr BackupRow kRows5410From20[] = {kAudioBoostW18,     kSmartVolumeW16,    kVoxPhone, kVoxIntercom,
-                                         kBackgroundAudio,   kSourcePriorityW23, kHdVoice,  kHdIntercom,
-                                         kVoxSensitivityW14, kVoicePrompt,       kSidetone, kNoiseReduction};
+constexpr auto kRows5410Below11 =
+    JoinRows(kBoostToVoxPhone, kBackgroundAudioRun, kSensitivityAndPrompt, std::array{kSidetone});
+constexpr auto kRows5410From11 =
+    JoinRows(kBoostToVoxPhone, kBackgroundAudioRun, kHdVoiceRun, kSensitivityAndPrompt, std::array{kSidetone});
 
 constexpr BackupTable k5410Below11{"below 1.1", kRows5410Below11};
 constexpr BackupTable k5410From11{"from 1.1 below 2.0", kRows5410From11};
-constexpr BackupTable k5410From20{"from 2.0", kRows5410From20};
+// From 2.0 the rows of the others in device state 4.
+constexpr BackupTable k5410From20{"from 2.0", kRows54WithoutGuide};
 const BackupCase kCases5410[] = {
     {{.firmware = BelowFirmware(1, 1)}, &k5410Below11},
     {{.firmware = BetweenFirmware(1, 1, 2, 0)}, &k5410From11},

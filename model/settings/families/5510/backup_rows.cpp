@@ -63,28 +63,22 @@ constexpr BackupRow kCameraSleep{{"g_textAutoCameraSleep"}, OnOff(SETTING(AutoCa
 
 // --- 0x5510: the audio rows, then the camera rows ---------------------------------------------
 
-constexpr BackupRow kRows5510Below20[] = {
-    kAudioBoostW18,  kVoxPhone,    kVoxIntercom,    kVoicePrompt,    kHighQualityA2dp, kSidetone,
-    kNoiseReduction, kPhotoMode,   kVideoModeOfTwo, kResolution,     kTimelapse,       kDateCaption,
-    kSoundRecording, kRecordMusic, kRecordFmRadio,  kRecordIntercom, kRecordPhone,     kCameraSleep};
+// The tables, joined from runs in the order of their rows: HD Intercom from
+// 2.0, the FM Station Guide from 2.2, the audio mix and its rows in place of
+// High Quality A2DP from 3.0; the camera's interval and gain rows from 2.0.
+constexpr std::array kCameraFrom20{kPhotoMode, kVideoModeOfThree, kResolution, kTimelapse, kTagging, kLoop, kMicGain};
+constexpr std::array kCaptionToSleep{kDateCaption,    kSoundRecording, kRecordMusic, kRecordFmRadio,
+                                     kRecordIntercom, kRecordPhone,    kCameraSleep};
 
-constexpr BackupRow kRows5510From20[] = {
-    kAudioBoostW18, kVoxPhone,       kVoxIntercom, kHdIntercom,       kVoicePrompt,    kHighQualityA2dp,
-    kSidetone,      kNoiseReduction, kPhotoMode,   kVideoModeOfThree, kResolution,     kTimelapse,
-    kTagging,       kLoop,           kMicGain,     kDateCaption,      kSoundRecording, kRecordMusic,
-    kRecordFmRadio, kRecordIntercom, kRecordPhone, kCameraSleep};
-
-constexpr BackupRow kRows5510From22[] = {
-    kAudioBoostW18,   kVoxPhone,      kVoxIntercom,    kHdIntercom,  kVoicePrompt,      kFmGuideW21,
-    kHighQualityA2dp, kSidetone,      kNoiseReduction, kPhotoMode,   kVideoModeOfThree, kResolution,
-    kTimelapse,       kTagging,       kLoop,           kMicGain,     kDateCaption,      kSoundRecording,
-    kRecordMusic,     kRecordFmRadio, kRecordIntercom, kRecordPhone, kCameraSleep};
-
-constexpr BackupRow kRows5510From30[] = {
-    kAudioBoostW18, kVoxPhone,       kVoxIntercom, kAudioMix,       kSourcePriorityW23, kHdVoice,          kHdIntercom,
-    kVoicePrompt,   kFmGuideW21,     kSidetone,    kNoiseReduction, kPhotoMode,         kVideoModeOfThree, kResolution,
-    kTimelapse,     kTagging,        kLoop,        kMicGain,        kDateCaption,       kSoundRecording,   kRecordMusic,
-    kRecordFmRadio, kRecordIntercom, kRecordPhone, kCameraSleep};
+constexpr auto kRows5510Below20 =
+    JoinRows(kBoostAndVoxRun, kVoicePromptRun, kA2dpRun, kSoundRun,
+             std::array{kPhotoMode, kVideoModeOfTwo, kResolution, kTimelapse}, kCaptionToSleep);
+constexpr auto kRows5510From20 =
+    JoinRows(kBoostAndVoxRun, kHdIntercomRun, kVoicePromptRun, kA2dpRun, kSoundRun, kCameraFrom20, kCaptionToSleep);
+constexpr auto kRows5510From22 = JoinRows(kBoostAndVoxRun, kHdIntercomRun, kVoicePromptRun, kFmGuideRun, kA2dpRun,
+                                          kSoundRun, kCameraFrom20, kCaptionToSleep);
+constexpr auto kRows5510From30 =
+    JoinRows(kBoostAndVoxRun, kMixRun, kVoicePromptRun, kFmGuideRun, kSoundRun, kCameraFrom20, kCaptionToSleep);
 
 constexpr BackupTable k5510Below20{"below 2.0", kRows5510Below20};
 constexpr BackupTable k5510From20{"from 2.0", kRows5510From20};

@@ -15,27 +15,23 @@ const BackupCase kCases6112[] = {{{}, &k6112}};
 
 // --- 0x6114 ---------------------------------------------------------------------------------
 
-constexpr BackupRow kRows6114[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom, kVoxSensitivityW14,
-                                   kVoicePrompt,   kFmGuideW21, kSidetone,    kNoiseReduction};
+// The tables of 0x6114 and 0x5520, joined from runs in the order of their
+// rows: 0x5520 adds HD Intercom at 1.1 and the FM Station Guide at 1.3, and
+// from 2.0 the audio mix and its rows in place of High Quality A2DP.
+constexpr std::array kSensitivityAndPrompt{kVoxSensitivityWord14, kVoicePrompt};
 
+constexpr auto kRows6114 =
+    JoinRows(kBoostAndVoxRun, std::array{kVoxSensitivityW14, kVoicePrompt}, kFmGuideRun, kSoundRun);
 constexpr BackupTable k6114{"0x6114", kRows6114};
 const BackupCase kCases6114[] = {{{}, &k6114}};
 
 // --- 0x5520: by the archived firmware -------------------------------------------------
 
-constexpr BackupRow kRows5520G[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kVoxSensitivityWord14,
-                                    kVoicePrompt,   kHighQualityA2dp, kSidetone,    kNoiseReduction};
-
-constexpr BackupRow kRows5520H[] = {kAudioBoostW18,        kVoxPhone,    kVoxIntercom,     kHdIntercom,
-                                    kVoxSensitivityWord14, kVoicePrompt, kHighQualityA2dp, kSidetone,
-                                    kNoiseReduction};
-
-constexpr BackupRow kRows5520I[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom,     kHdIntercom, kVoxSensitivityWord14,
-                                    kVoicePrompt,   kFmGuideW21, kHighQualityA2dp, kSidetone,   kNoiseReduction};
-
-constexpr BackupRow kRows5520J[] = {kAudioBoostW18,     kVoxPhone,   kVoxIntercom, kAudioMix,
-                                    kSourcePriorityW23, kHdVoice,    kHdIntercom,  kVoxSensitivityWord14,
-                                    kVoicePrompt,       kFmGuideW21, kSidetone,    kNoiseReduction};
+constexpr auto kRows5520G = JoinRows(kBoostAndVoxRun, kSensitivityAndPrompt, kA2dpRun, kSoundRun);
+constexpr auto kRows5520H = JoinRows(kBoostAndVoxRun, kHdIntercomRun, kSensitivityAndPrompt, kA2dpRun, kSoundRun);
+constexpr auto kRows5520I =
+    JoinRows(kBoostAndVoxRun, kHdIntercomRun, kSensitivityAndPrompt, kFmGuideRun, kA2dpRun, kSoundRun);
+constexpr auto kRows5520J = JoinRows(kBoostAndVoxRun, kMixRun, kSensitivityAndPrompt, kFmGuideRun, kSoundRun);
 
 constexpr BackupTable k5520G{"G", kRows5520G};
 constexpr BackupTable k5520H{"H", kRows5520H};

@@ -11,8 +11,9 @@ using namespace shared_backup_rows;
 
 // --- 0x5524, 0x5536 and 0x5522 ----------------------------------------------------------
 
-constexpr BackupRow kRows5524Below11[] = {kAudioBoostW18, kVoicePrompt, kHighQualityA2dp, kNoiseReduction};
-constexpr BackupRow kRowsWithFmGuide[] = {kAudioBoostW18, kVoicePrompt, kFmGuideW21, kHighQualityA2dp, kNoiseReduction};
+constexpr std::array kA2dpAndNoiseReduction{kHighQualityA2dp, kNoiseReduction};
+constexpr auto kRows5524Below11 = JoinRows(kBoostRun, kVoicePromptRun, kA2dpAndNoiseReduction);
+constexpr auto kRowsWithFmGuide = JoinRows(kBoostRun, kVoicePromptRun, kFmGuideRun, kA2dpAndNoiseReduction);
 constexpr BackupRow kRows5524From20[] = {kAudioBoostW18, kAudioMix,   kSourcePriorityW23, kHdVoice,
                                          kVoicePrompt,   kFmGuideW21, kNoiseReduction};
 
@@ -29,12 +30,14 @@ const BackupCase kCases5536[] = {{{}, &kWithFmGuide}};
 
 // --- 0x3030 to 0x3060: device state 4 drops the FM Station Guide -------------------------
 
-constexpr BackupRow kRowsThree[] = {kVoicePrompt, kFmGuideW21, kNoiseReduction};
-constexpr BackupRow kRowsState4[] = {kVoicePrompt, kNoiseReduction};
+constexpr auto kRowsThree = JoinRows(kVoicePromptRun, kFmGuideRun, kNoiseReductionRun);
+constexpr auto kRowsState4 = JoinRows(kVoicePromptRun, kNoiseReductionRun);
+// From 1.4 0x3050 shows no noise reduction.
+constexpr auto kRows3050From14 = JoinRows(kVoicePromptRun, kFmGuideRun);
 constexpr BackupTable kThree{"three rows", kRowsThree};
 constexpr BackupTable kTwoState4{"device state 4", kRowsState4};
-constexpr BackupTable k3050State4From14{"device state 4 from 1.4", std::span(kRowsThree).first(1)};
-constexpr BackupTable k3050From14{"from 1.4", std::span(kRowsThree).first(2)};
+constexpr BackupTable k3050State4From14{"device state 4 from 1.4", kVoicePromptRun};
+constexpr BackupTable k3050From14{"from 1.4", kRows3050From14};
 const BackupCase kCases3030[] = {{{}, &kThree}};
 const BackupCase kCases3032[] = {
     {{.states = kDeviceState4}, &kTwoState4},

@@ -14,8 +14,8 @@ using namespace shared_backup_rows;
 
 // --- 0x5526 and 0x5720 ------------------------------------------------------------------------
 
-constexpr BackupRow kRows5720[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom,     kHdIntercom, kVoxSensitivityW14,
-                                   kVoicePrompt,   kFmGuideW21, kHighQualityA2dp, kSidetone,   kNoiseReduction};
+constexpr auto kRows5720 = JoinRows(kBoostAndVoxRun, kHdIntercomRun, std::array{kVoxSensitivityW14}, kVoicePromptRun,
+                                    kFmGuideRun, kA2dpRun, kSoundRun);
 
 constexpr BackupTable k5720{"0x5720", kRows5720};
 const BackupCase kCases5526[] = {{{.firmware = BelowFirmware(2, 0)}, &k5720},
@@ -25,15 +25,9 @@ const BackupCase kCases5720[] = {{{}, &k5720}};
 
 // --- the 0x5610 group: by the archived firmware -----------------------------------------------
 
-constexpr BackupRow kRows5610Below11[] = {kAudioBoostW18,   kVoxPhone, kVoxIntercom,   kVoicePrompt,
-                                          kHighQualityA2dp, kSidetone, kNoiseReduction};
-
-constexpr BackupRow kRows5610From11[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kHdIntercom,
-                                         kVoicePrompt,   kHighQualityA2dp, kSidetone,    kNoiseReduction};
-
-constexpr BackupRow kRows5610From20[] = {kAudioBoostW18,     kVoxPhone, kVoxIntercom,   kAudioMix,
-                                         kSourcePriorityW23, kHdVoice,  kHdIntercom,    kVoicePrompt,
-                                         kFmGuideW21,        kSidetone, kNoiseReduction};
+constexpr auto kRows5610Below11 = JoinRows(kBoostAndVoxRun, kVoicePromptRun, kA2dpRun, kSoundRun);
+constexpr auto kRows5610From11 = JoinRows(kBoostAndVoxRun, kHdIntercomRun, kVoicePromptRun, kA2dpRun, kSoundRun);
+constexpr auto kRows5610From20 = JoinRows(kBoostAndVoxRun, kMixRun, kVoicePromptRun, kFmGuideRun, kSoundRun);
 
 constexpr BackupTable k5610Below11{"below 1.1", kRows5610Below11};
 constexpr BackupTable k5610From11{"from 1.1", kRows5610From11};

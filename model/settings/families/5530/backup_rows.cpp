@@ -11,15 +11,10 @@ using namespace shared_backup_rows;
 // --- 0x5530 and 0x5532: HD Voice and the guide from 1.4, the audio mix from 2.0; from 2.1
 // device state 4 drops the guide ---------------------------------------------------------------
 
-constexpr BackupRow kRows5530Below14[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kHdIntercom,
-                                          kVoicePrompt,   kHighQualityA2dp, kSidetone,    kNoiseReduction};
-
-constexpr BackupRow kRows5530From14[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom,     kHdVoice,  kHdIntercom,
-                                         kVoicePrompt,   kFmGuideW21, kHighQualityA2dp, kSidetone, kNoiseReduction};
-
-constexpr BackupRow kRowsMixState4[] = {
-    kAudioBoostW18, kVoxPhone,   kVoxIntercom, kAudioMix, kSourcePriorityW23BothCodes,
-    kHdVoice,       kHdIntercom, kVoicePrompt, kSidetone, kNoiseReduction};
+constexpr auto kRows5530Below14 = JoinRows(kBoostAndVoxRun, kHdIntercomRun, kVoicePromptRun, kA2dpRun, kSoundRun);
+constexpr auto kRows5530From14 =
+    JoinRows(kBoostAndVoxRun, std::array{kHdVoice}, kHdIntercomRun, kVoicePromptRun, kFmGuideRun, kA2dpRun, kSoundRun);
+constexpr auto kRowsMixState4 = JoinRows(kBoostAndVoxRun, kMixBothCodesRun, kVoicePromptRun, kSoundRun);
 
 constexpr BackupTable kTable5530Below14{"0x5530 below 1.4", kRows5530Below14};
 constexpr BackupTable kTable5530From14{"0x5530 from 1.4, 0x5532", kRows5530From14};
@@ -35,12 +30,11 @@ const BackupCase kCases5532[] = {{{}, &kTable5530From14}};
 
 // --- 0x5550 ----------------------------------------------------------------------------------
 
-constexpr BackupRow kRows5550Below12[] = {kAudioBoostW18, kHdIntercom,      kVoicePrompt,
-                                          kFmGuideW21,    kHighQualityA2dp, kNoiseReduction};
-
-constexpr BackupRow kRows5550From12[] = {kAudioBoostW18, kVoicePrompt, kFmGuideW21, kHighQualityA2dp, kNoiseReduction};
-constexpr BackupRow kRows5550From20[] = {
-    kAudioBoostW18, kAudioMix, kSourcePriorityW23BothCodes, kHdVoice, kVoicePrompt, kFmGuideW21, kNoiseReduction};
+constexpr auto kRows5550Below12 =
+    JoinRows(kBoostRun, kHdIntercomRun, kVoicePromptRun, kFmGuideRun, kA2dpRun, kNoiseReductionRun);
+constexpr auto kRows5550From12 = JoinRows(kBoostRun, kVoicePromptRun, kFmGuideRun, kA2dpRun, kNoiseReductionRun);
+constexpr auto kRows5550From20 = JoinRows(kBoostRun, std::array{kAudioMix, kSourcePriorityW23BothCodes, kHdVoice},
+                                          kVoicePromptRun, kFmGuideRun, kNoiseReductionRun);
 
 constexpr BackupTable kTable5550Below12{"0x5550 below 1.2", kRows5550Below12};
 constexpr BackupTable kTable5550From12{"0x5550 from 1.2", kRows5550From12};

@@ -15,13 +15,10 @@ using namespace shared_backup_rows;
 
 // --- 0x5534 and 0x5538: device state 4 leaves out the FM Station Guide ------------------------
 
-constexpr BackupRow kRows5534[] = {kEqualizerW1,       kVoxPhone,   kVoxIntercom, kAudioMix,
-                                   kSourcePriorityW23, kHdVoice,    kHdIntercom,  kHeadsetLanguageW1,
-                                   kVoicePrompt,       kFmGuideW21, kSidetone,    kNoiseReduction};
-
-constexpr BackupRow kRows5534State4[] = {kEqualizerW1,       kVoxPhone, kVoxIntercom,   kAudioMix,
-                                         kSourcePriorityW23, kHdVoice,  kHdIntercom,    kHeadsetLanguageW1,
-                                         kVoicePrompt,       kSidetone, kNoiseReduction};
+constexpr std::array kEqualizerAndVox{kEqualizerW1, kVoxPhone, kVoxIntercom};
+constexpr std::array kLanguageAndPrompt{kHeadsetLanguageW1, kVoicePrompt};
+constexpr auto kRows5534 = JoinRows(kEqualizerAndVox, kMixRun, kLanguageAndPrompt, kFmGuideRun, kSoundRun);
+constexpr auto kRows5534State4 = JoinRows(kEqualizerAndVox, kMixRun, kLanguageAndPrompt, kSoundRun);
 
 constexpr BackupTable k5534{"other states", kRows5534};
 constexpr BackupTable k5534State4{"state 4", kRows5534State4};
@@ -29,8 +26,9 @@ const BackupCase kCases5534[] = {{{.states = kDeviceState4}, &k5534State4}, {{.s
 
 // --- 0x5552: HD Voice, the voice prompt and the FM Station Guide in bits 13, 3 and 12 of w0 ----
 
-constexpr auto kRows5552 = Rows5590(kHdVoiceW0BitRow, kVoicePromptBitRow, kFmGuideBitRow);
-constexpr BackupTable kTable5552State4{"0x5552, device state 4", std::span(kRows5552).first(9)};
+constexpr auto kRows5552State4 = Rows5590State4(kHdVoiceW0BitRow, kVoicePromptBitRow);
+constexpr auto kRows5552 = JoinRows(kRows5552State4, std::array{kFmGuideBitRow});
+constexpr BackupTable kTable5552State4{"0x5552, device state 4", kRows5552State4};
 constexpr BackupTable kTable5552{"0x5552", kRows5552};
 const BackupCase kCases5552[] = {
     {{.states = kDeviceState4}, &kTable5552State4},

@@ -14,13 +14,13 @@ constexpr BackupRow kAutoStartRecording{{"g_textAutoStartRecording"}, OnOff(Word
 // --- 0x5580: by the archived firmware; the audio-mix rows from 2.0, the HD speaker and
 // the equaliser from 2.6 ------------------------------------------------------------------------
 
-constexpr BackupRow kRowsBelow20[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoicePrompt,
-                                      kFmGuideW21,    kHighQualityA2dp, kSidetone,    kNoiseReduction};
-
-constexpr BackupRow kRowsHdSpeaker[] = {kVoxPhone,   kVoxIntercom,    kAudioMix,      kSourcePriorityW23BothCodes,
-                                        kHdVoice,    kHdIntercom,     kVoicePrompt,   kFmGuideW21,
-                                        kSidetone,   kNoiseReduction, kAudioBoostW18, kHdSpeaker,
-                                        kEqualizerW1};
+// With the HD speaker accessory, Audio Boost moves down beside it and the equaliser.
+constexpr std::array kVox{kVoxPhone, kVoxIntercom};
+constexpr std::array kBoostToEqualizer{kAudioBoostW18, kHdSpeaker, kEqualizerW1};
+constexpr auto kRowsBelow20 =
+    JoinRows(kBoostAndVoxRun, kHdIntercomRun, kVoicePromptRun, kFmGuideRun, kA2dpRun, kSoundRun);
+constexpr auto kRowsHdSpeaker =
+    JoinRows(kVox, kMixBothCodesRun, kVoicePromptRun, kFmGuideRun, kSoundRun, kBoostToEqualizer);
 
 constexpr BackupTable kTableBelow20{"0x5580 below 2.0", kRowsBelow20};
 constexpr BackupTable kTableHdSpeaker{"HD speaker", kRowsHdSpeaker};
@@ -32,10 +32,7 @@ const BackupCase kCases5580[] = {
 
 // --- 0x5570: from 1.4 the HD speaker rows, without the FM Station Guide in device state 4 ---
 
-constexpr BackupRow kRowsHdSpeakerState4[] = {
-    kVoxPhone,       kVoxIntercom,   kAudioMix,    kSourcePriorityW23BothCodes,
-    kHdVoice,        kHdIntercom,    kVoicePrompt, kSidetone,
-    kNoiseReduction, kAudioBoostW18, kHdSpeaker,   kEqualizerW1};
+constexpr auto kRowsHdSpeakerState4 = JoinRows(kVox, kMixBothCodesRun, kVoicePromptRun, kSoundRun, kBoostToEqualizer);
 
 constexpr BackupTable kTableHdSpeakerState4{"HD speaker, device state 4", kRowsHdSpeakerState4};
 const BackupCase kCases5570[] = {
@@ -46,18 +43,7 @@ const BackupCase kCases5570[] = {
 
 // --- 0x5576: the automatic recording start first (its camera words have no rows) ------------
 
-constexpr BackupRow kRows5576[] = {kAutoStartRecording,
-                                   kAudioBoostW18,
-                                   kVoxPhone,
-                                   kVoxIntercom,
-                                   kAudioMix,
-                                   kSourcePriorityW23BothCodes,
-                                   kHdVoice,
-                                   kHdIntercom,
-                                   kVoicePrompt,
-                                   kFmGuideW21,
-                                   kSidetone,
-                                   kNoiseReduction};
+constexpr auto kRows5576 = JoinRows(std::array{kAutoStartRecording}, kRowsMix);
 
 constexpr BackupTable kTable5576{"0x5576", kRows5576};
 const BackupCase kCases5576[] = {{{}, &kTable5576}};

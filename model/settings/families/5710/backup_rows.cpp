@@ -11,13 +11,15 @@ namespace {
 
 using namespace shared_backup_rows;
 
-constexpr BackupRow kRows5623From11[] = {kAudioBoostW18,           kVoxPhone,    kVoxIntercom,     kHdIntercom,
-                                         kVoxSensitivityLowToHigh, kVoicePrompt, kHighQualityA2dp, kSidetone,
-                                         kNoiseReduction};
-
-constexpr BackupRow kRows5623From20[] = {kAudioBoostW18,     kVoxPhone, kVoxIntercom,   kAudioMix,
-                                         kSourcePriorityW23, kHdVoice,  kHdIntercom,    kVoxSensitivityLowToHigh,
-                                         kVoicePrompt,       kSidetone, kNoiseReduction};
+// The tables, joined from runs in the order of their rows: the VOX
+// sensitivity from 1.1, from 2.0 the audio mix (not on 0x5624) and its rows
+// in place of High Quality A2DP.
+constexpr std::array kBoostAndSmartVolume{kAudioBoostW18, kSmartVolumeW16};
+constexpr std::array kVox{kVoxPhone, kVoxIntercom};
+constexpr std::array kSensitivity{kVoxSensitivityLowToHigh};
+constexpr auto kRows5623From11 =
+    JoinRows(kBoostAndVoxRun, kHdIntercomRun, kSensitivity, kVoicePromptRun, kA2dpRun, kSoundRun);
+constexpr auto kRows5623From20 = JoinRows(kBoostAndVoxRun, kMixRun, kSensitivity, kVoicePromptRun, kSoundRun);
 
 constexpr BackupTable k5623From11{"from 1.1 below 2.0", kRows5623From11};
 constexpr BackupTable k5623From20{"from 2.0", kRows5623From20};
@@ -29,20 +31,15 @@ const BackupCase kCases5623[] = {
 
 // --- 0x5622 and 0x5624: alike below 2.0 ------------------------------------------------
 
-constexpr BackupRow kRowsSmartBelow11[] = {kAudioBoostW18, kSmartVolumeW16, kVoxPhone,        kVoxIntercom,
-                                           kHdIntercom,    kVoicePrompt,    kHighQualityA2dp, kNoiseReduction};
-
-constexpr BackupRow kRowsSmartFrom11[] = {kAudioBoostW18, kSmartVolumeW16,  kVoxPhone,
-                                          kVoxIntercom,   kHdIntercom,      kVoxSensitivityLowToHigh,
-                                          kVoicePrompt,   kHighQualityA2dp, kNoiseReduction};
-
-constexpr BackupRow kRows5622From20[] = {
-    kAudioBoostW18, kSmartVolumeW16,          kVoxPhone,    kVoxIntercom, kAudioMix,      kSourcePriorityW23, kHdVoice,
-    kHdIntercom,    kVoxSensitivityLowToHigh, kVoicePrompt, kFmGuideW21,  kNoiseReduction};
-
-constexpr BackupRow kRows5624From20[] = {kAudioBoostW18,     kSmartVolumeW16, kVoxPhone,   kVoxIntercom,
-                                         kSourcePriorityW23, kHdVoice,        kHdIntercom, kVoxSensitivityLowToHigh,
-                                         kVoicePrompt,       kNoiseReduction};
+constexpr auto kRowsSmartBelow11 =
+    JoinRows(kBoostAndSmartVolume, kVox, kHdIntercomRun, kVoicePromptRun, kA2dpRun, kNoiseReductionRun);
+constexpr auto kRowsSmartFrom11 =
+    JoinRows(kBoostAndSmartVolume, kVox, kHdIntercomRun, kSensitivity, kVoicePromptRun, kA2dpRun, kNoiseReductionRun);
+constexpr auto kRows5622From20 =
+    JoinRows(kBoostAndSmartVolume, kVox, kMixRun, kSensitivity, kVoicePromptRun, kFmGuideRun, kNoiseReductionRun);
+// No audio-mix row.
+constexpr auto kRows5624From20 = JoinRows(kBoostAndSmartVolume, kVox, std::array{kSourcePriorityW23, kHdVoice},
+                                          kHdIntercomRun, kSensitivity, kVoicePromptRun, kNoiseReductionRun);
 
 constexpr BackupTable kSmartBelow11{"below 1.1", kRowsSmartBelow11};
 constexpr BackupTable kSmartFrom11{"from 1.1 below 2.0", kRowsSmartFrom11};
@@ -62,10 +59,8 @@ const BackupCase kCases5624[] = {
 
 // --- 0x5710: flags and whole words; the FM Station Guide from 1.2 ---------------------------
 
-constexpr BackupRow kRows5710[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoicePrompt,
-                                   kFmGuideW21,    kHighQualityA2dp, kSidetone,    kNoiseReduction};
-
-constexpr auto kRows5710Below12 = Without(std::to_array(kRows5710), 5);
+constexpr auto kRows5710 = JoinRows(kBoostAndVoxRun, kHdIntercomRun, kVoicePromptRun, kFmGuideRun, kA2dpRun, kSoundRun);
+constexpr auto kRows5710Below12 = JoinRows(kBoostAndVoxRun, kHdIntercomRun, kVoicePromptRun, kA2dpRun, kSoundRun);
 constexpr BackupTable kTable5710Below12{"0x5710 below 1.2", kRows5710Below12};
 constexpr BackupTable kTable5710{"0x5710 from 1.2", kRows5710};
 const BackupCase kCases5710[] = {

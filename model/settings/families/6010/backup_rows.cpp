@@ -24,23 +24,28 @@ constexpr BackupRow kEssSensitivity{{"g_textEssSensitivity"},
 
 // --- the 0x60xx groups ---------------------------------------------------------------------
 
-constexpr BackupRow kRows60NavigationEss[] = {
-    kNavigationInterrupt, kAudioBoostW18,   kVoxPhone, kVoxIntercom,    kHdIntercom,       kVoxSensitivityW14,
-    kVoicePrompt,         kHighQualityA2dp, kSidetone, kNoiseReduction, kEssConfiguration, kEssSensitivity};
-
-constexpr BackupRow kRows6034[] = {kAudioMixPlain,  kNavigationInterrupt, kAutoOnOff,         kAudioBoostW18, kVoxPhone,
-                                   kVoxIntercom,    kHdIntercom,          kVoxSensitivityW14, kVoicePrompt,   kSidetone,
-                                   kNoiseReduction, kEssConfiguration,    kEssSensitivity};
+// The tables, joined from runs in the order of their rows: the navigation
+// interrupt first where a product has it, the ESS choices last.
+constexpr std::array kBoostToPrompt{kAudioBoostW18, kVoxPhone,          kVoxIntercom,
+                                    kHdIntercom,    kVoxSensitivityW14, kVoicePrompt};
+constexpr std::array kNavigation{kNavigationInterrupt};
+constexpr std::array kEss{kEssConfiguration, kEssSensitivity};
+constexpr auto kRows60Plain = JoinRows(kBoostToPrompt, kA2dpRun, kSoundRun);
+constexpr auto kRows60Navigation = JoinRows(kNavigation, kRows60Plain);
+constexpr auto kRows60Ess = JoinRows(kRows60Plain, kEss);
+constexpr auto kRows60NavigationEss = JoinRows(kRows60Navigation, kEss);
+constexpr auto kRows6028 =
+    JoinRows(std::array{kAudioMixPlain, kNavigationInterrupt, kAutoOnOff}, kBoostToPrompt, kSoundRun);
+constexpr auto kRows6034 = JoinRows(kRows6028, kEss);
 
 constexpr BackupRow kRows6020[] = {kNavigationInterrupt, kVoxPhone, kVoxSensitivityW14,
                                    kVoicePrompt,         kSidetone, kNoiseReduction};
 
-constexpr auto kNavigationEss = std::span(kRows60NavigationEss);
-constexpr BackupTable k60Ess{"without the navigation interrupt", kNavigationEss.subspan(1)};
-constexpr BackupTable k60NavigationEss{"with the navigation interrupt", kNavigationEss};
-constexpr BackupTable k60Plain{"9 rows", kNavigationEss.subspan(1, 9)};
-constexpr BackupTable k60Navigation{"10 rows", kNavigationEss.first(10)};
-constexpr BackupTable k6028{"11 rows", std::span(kRows6034).first(11)};
+constexpr BackupTable k60Ess{"without the navigation interrupt", kRows60Ess};
+constexpr BackupTable k60NavigationEss{"with the navigation interrupt", kRows60NavigationEss};
+constexpr BackupTable k60Plain{"9 rows", kRows60Plain};
+constexpr BackupTable k60Navigation{"10 rows", kRows60Navigation};
+constexpr BackupTable k6028{"11 rows", kRows6028};
 constexpr BackupTable k6034{"13 rows", kRows6034};
 constexpr BackupTable k6020{"6 rows", kRows6020};
 const BackupCase kCases6010[] = {

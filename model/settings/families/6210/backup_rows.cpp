@@ -11,19 +11,14 @@ using namespace shared_backup_rows;
 
 // --- 0x6210, 0x6400, 0x5910 and 0x5920 ---------------------------------------------------
 
-constexpr BackupRow kRows6210Below20[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom,     kHdIntercom,
-                                          kVoicePrompt,   kFmGuideW21, kHighQualityA2dp, kNoiseReduction};
-
-constexpr BackupRow kRows6210From20[] = {kAudioBoostW18, kVoxPhone,   kVoxIntercom, kAudioMix,   kSourcePriorityW23,
-                                         kHdVoice,       kHdIntercom, kVoicePrompt, kFmGuideW21, kNoiseReduction};
-
-constexpr BackupRow kRows6400[] = {kAudioBoostW18,     kVoxPhone,   kVoxIntercom,   kAudioMix,
-                                   kSourcePriorityW23, kHdVoice,    kHdIntercom,    kVoxSensitivityLowToHigh,
-                                   kVoicePrompt,       kFmGuideW21, kNoiseReduction};
-
-constexpr BackupRow kRows5910From11[] = {kAudioBoostW18, kVoxPhone,        kVoxIntercom, kHdIntercom,    kVoicePrompt,
-                                         kFmGuideW21,    kHighQualityA2dp, kSidetone,    kNoiseReduction};
-
+// The tables, joined from runs in the order of their rows.
+constexpr auto kRows6210Below20 =
+    JoinRows(kBoostAndVoxRun, kHdIntercomRun, kVoicePromptRun, kFmGuideRun, kA2dpRun, kNoiseReductionRun);
+constexpr auto kRows6210From20 = JoinRows(kBoostAndVoxRun, kMixRun, kVoicePromptRun, kFmGuideRun, kNoiseReductionRun);
+constexpr auto kRows6400 = JoinRows(kBoostAndVoxRun, kMixRun, std::array{kVoxSensitivityLowToHigh}, kVoicePromptRun,
+                                    kFmGuideRun, kNoiseReductionRun);
+constexpr auto kRows5910From11 =
+    JoinRows(kBoostAndVoxRun, kHdIntercomRun, kVoicePromptRun, kFmGuideRun, kA2dpRun, kSoundRun);
 constexpr BackupTable k6210Below20{"below 2.0", kRows6210Below20};
 constexpr BackupTable k6210From20{"from 2.0", kRows6210From20};
 constexpr BackupTable k6400{"always", kRows6400};

@@ -14,15 +14,17 @@ using namespace shared_backup_rows;
 
 // --- the unit-language groups -----------------------------------------------------------------
 
-// 0x6310: the rows of 0x3080 without the sidetone.
-constexpr BackupRow kRows3080[] = {kUnitLanguageW1, kVoicePrompt, kSidetone};
+// 0x3080 adds the sidetone to the rows of 0x6310; 0x3070 outside device
+// state 4 also the FM Station Guide.
+constexpr std::array kRows6310{kUnitLanguageW1, kVoicePrompt};
+constexpr auto kRows3080 = JoinRows(kRows6310, std::array{kSidetone});
 constexpr BackupTable k3080{"0x3080", kRows3080};
-constexpr BackupTable k6310{"0x6310", std::span(kRows3080).first(2)};
+constexpr BackupTable k6310{"0x6310", kRows6310};
 const BackupCase kCases3080[] = {{{}, &k3080}};
 const BackupCase kCases6310[] = {{{}, &k6310}};
 
 // 0x3070: device state 4 shows the rows of 0x3080.
-constexpr BackupRow kRows3070[] = {kUnitLanguageW1, kVoicePrompt, kFmGuideW21, kSidetone};
+constexpr auto kRows3070 = JoinRows(kRows6310, kFmGuideRun, std::array{kSidetone});
 constexpr BackupTable k3070{"other states", kRows3070};
 const BackupCase kCases3070[] = {{{.states = kDeviceState4}, &k3080}, {{.states = kOtherDeviceStates}, &k3070}};
 constexpr BackupRow kRows6320[] = {kUnitLanguageW1, kVoxPhone, kHdVoice, kHdIntercom, kVoicePrompt, kNoiseReduction};
