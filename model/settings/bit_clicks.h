@@ -10,9 +10,6 @@
 
 namespace bit_clicks {
 
-// 0x3110 and 0x3112 keep the HD speaker accessory where the later
-// products keep HD Voice.
-
 inline constexpr ClickRule kAudioBoost{"HelpTextAudioBoost", 150, SwitchAt(kAudioBoostBit, Sense::OffWhenSet)};
 inline constexpr ClickRule kVoxPhone{"HelpTextVoxPhone", 150, SwitchAt(WordBit(0, 0))};
 inline constexpr ClickRule kVoxIntercom{"HelpTextVoxIntercom", 230, SwitchAt(WordBit(0, 1))};

@@ -8,7 +8,6 @@ namespace {
 
 using namespace shared_clicks;
 using namespace field_clicks;
-namespace bits = bit_clicks;
 namespace fields = field_clicks;
 
 constexpr ClickRule kRules321B[] = {

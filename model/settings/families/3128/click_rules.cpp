@@ -7,7 +7,6 @@ namespace {
 
 using namespace shared_clicks;
 using namespace bit_clicks;
-namespace fields = field_clicks;
 
 constexpr ClickRule kChannelSetting{"HelpTextChannelSetting", 200, kCombo};
 // Outside device state 4 each table shows the FM Station Guide.

@@ -7,7 +7,6 @@ namespace {
 
 using namespace shared_clicks;
 using namespace bit_clicks;
-namespace fields = field_clicks;
 
 constexpr std::array kLanguageAndEqualizer{kHeadsetLanguageWithVoiceCommand, kEqualizer};
 constexpr auto kRules321D =

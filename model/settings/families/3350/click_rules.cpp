@@ -7,7 +7,6 @@ namespace {
 
 using namespace shared_clicks;
 using namespace field_clicks;
-namespace bits = bit_clicks;
 
 // 0x3380 shows the headset language where 0x3701 has none.
 constexpr std::array kVoxToHdIntercom{kVoxPhone,       kVoxIntercom, AudioMix(kAudioMixLocks),

@@ -8,7 +8,6 @@ namespace {
 
 using namespace shared_clicks;
 using namespace word2_clicks;
-namespace bits = bit_clicks;
 
 constexpr ClickRule kVoiceCommand{"HelpTextVoiceCommand", 180, SwitchAt(SETTING(VoiceCommandW2At0))};
 

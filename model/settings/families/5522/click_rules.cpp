@@ -8,7 +8,6 @@ namespace {
 
 using namespace shared_clicks;
 using namespace field_clicks;
-namespace bits = bit_clicks;
 
 // --- 0x5524, 0x5536, 0x5522 and the 0x3030 units ----------------------------------------
 

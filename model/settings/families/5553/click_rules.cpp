@@ -7,7 +7,6 @@ namespace {
 
 using namespace shared_clicks;
 using namespace bit_clicks;
-namespace fields = field_clicks;
 
 // --- single bits of w0 to w4 -------------------------------------------------------------
 

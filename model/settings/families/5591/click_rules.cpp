@@ -8,7 +8,6 @@ namespace {
 
 using namespace shared_clicks;
 using namespace field_clicks;
-namespace bits = bit_clicks;
 
 // Runs of the tables' rules, in the order of the grid's rows.
 constexpr std::array kEqualizerRule{kEqualizer};

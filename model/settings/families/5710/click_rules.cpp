@@ -7,7 +7,6 @@ namespace {
 
 using namespace shared_clicks;
 using namespace field_clicks;
-namespace bits = bit_clicks;
 
 // --- 0x5710, 0x5623, 0x5622, 0x5624 -----------------------------------------------------
 

@@ -8,7 +8,6 @@ namespace {
 
 using namespace shared_clicks;
 using namespace field_clicks;
-namespace bits = bit_clicks;
 
 // --- 0x6210, 0x6400, 0x5910, 0x5920 and the one-row units -------------------------------
 

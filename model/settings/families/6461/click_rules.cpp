@@ -8,7 +8,6 @@ namespace {
 
 using namespace shared_clicks;
 using namespace field_clicks;
-namespace bits = bit_clicks;
 
 // The audio mix locks nothing here: no row depends on it.
 constexpr ClickRule kRules6461[] = {{"HelpTextBackgroundVolume", 280, kCombo}, AudioMix()};

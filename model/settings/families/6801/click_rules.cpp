@@ -8,7 +8,6 @@ namespace {
 
 using namespace shared_clicks;
 using namespace bit_clicks;
-namespace fields = field_clicks;
 
 // --- the 0x68xx accessors of w0 ------------------------------------------------------------
 
