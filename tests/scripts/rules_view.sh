@@ -6,6 +6,9 @@
 # product's contexts as it alone does, in ascending order.
 set -u
 view=$1
+# The system's interpreter where there is one: a version manager's python3
+# shim costs seconds a call on a busy machine.
+python3() { if [ -x /usr/bin/python3 ]; then /usr/bin/python3 "$@"; else command python3 "$@"; fi; }
 check() {
   python3 -c '
 import json, sys

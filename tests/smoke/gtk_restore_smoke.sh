@@ -13,20 +13,19 @@ check() {
   local pid=$1 main=""
   main=$(await_main_window) || return 1
   decline_update_and_recognise "$pid" "$main" || return 1
-  expect_trace "restore offer: firmware/Kelvo-12-v1.6-en.img" 20 \
+  expect_trace "restore offer: firmware/Kelvo-12-v1.6-en.img" \
     "FIRMWARE RESTORE did not offer the archived version" || return 1
 
   # The title, version, voice-prompt and date lines show in the panel.
-  sleep 1
   expect_dark "$main" restore 196 96 620 100 300 "the restore panel shows no archive details" || return 1
 
   xdotool mousemove --window "$main" 506 368 click 1
-  expect_trace "firmware job ends: progress 100" 90 \
+  patience=$((patience * 2)) expect_trace "firmware job ends: progress 100" \
     "the restore of the simulated headset did not end as a success" || return 1
 }
 
 if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
-  SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  SMOKE_INSIDE_XVFB=1 exec "$(dirname "$0")/virtual_screen.sh" 1280x1024x24 "$0" "$@"
 fi
 . "$(dirname "$0")/scratch_program.sh"
 # The program's clock runs four times faster: the restore's deliberate waits
