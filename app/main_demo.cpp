@@ -174,9 +174,17 @@ std::optional<DemoChoice> ParseCommandLine(int argc, char** argv) {
   return std::nullopt;
 }
 
+// The headers of a Windows program, as the download is checked for, then a
+// note; it installs nothing.
 std::string DemoInstaller() {
-  std::string body = "VARLO Helmets Device Manager v1.1.3 (demonstration installer; it installs nothing)\n";
-  body.resize(3 * 1024 * 1024, '.');
+  constexpr std::size_t kSignatureAt = 0x80;
+  constexpr std::size_t kNoteAt = 0x100;
+  std::string body(3 * 1024 * 1024, '.');
+  body.replace(0, 2, "MZ");
+  for (std::size_t i = 0; i < 4; ++i) body[0x3C + i] = static_cast<char>(kSignatureAt >> (8 * i));
+  body.replace(kSignatureAt, 4, std::string("PE\0\0", 4));
+  const std::string note = "VARLO Helmets Device Manager v1.1.3 (demonstration installer; it installs nothing)\n";
+  body.replace(kNoteAt, note.size(), note);
   return body;
 }
 

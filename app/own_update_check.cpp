@@ -14,6 +14,8 @@
 #include <string_view>
 
 #include "app/device_selection_page.h"
+#include "app/installer_format.h"
+#include "app/settings_lines.h"
 #include "pages/file_dialog_folder.h"
 #include "pages/message_box.h"
 #include "app/updater_dlg.h"
@@ -70,23 +72,21 @@ CString StatusCannotOpenFile(int language) { return CString::Formatted(L"%s.", S
 
 ManagerUpdateOffer ParseManagerUpdateList(const CString& text) {
   ManagerUpdateOffer offer;
-  for (const CString& line : CUpdaterDlg::SplitSettingsLines(text)) {
+  // One pass; a line returns false when it ends the list.
+  ForEachSettingsLine(text.str(), [&](std::wstring_view whole) {
+    const CString line(whole);
     const int colon = line.Find(L':');
-    if (colon <= 0) {  // no fields
-      if (offer.hasVersionLine) break;
-      continue;
-    }
+    if (colon <= 0) return !offer.hasVersionLine;  // no fields
     const CString name = Trimmed(line.Left(colon));
     const CString rest = line.Mid(colon + 1);
     const int secondColon = rest.Find(L':');
     if (secondColon <= 0) {  // a build line, or another one-field line
       if (name == kManagerProductKey) offer.build = _wtoi(rest);
-      if (offer.hasVersionLine) break;
-      continue;
+      return !offer.hasVersionLine;
     }
     // A version line: until one of this program is accepted, every such line
     // names the installer.
-    if (offer.hasVersionLine) break;
+    if (offer.hasVersionLine) return false;
     const CString version = Trimmed(rest.Left(secondColon));
     offer.installerName = Trimmed(rest.Mid(secondColon + 1));
     if (name == kManagerProductKey) {
@@ -94,7 +94,8 @@ ManagerUpdateOffer ParseManagerUpdateList(const CString& text) {
       // The first character is the "v", whatever it is.
       ParseVersion2(version.Mid(1), &offer.major, &offer.minor);
     }
-  }
+    return true;
+  });
   return offer;
 }
 
@@ -179,8 +180,9 @@ void DownloadUpdateThread(InstallerDownload& download) {
   } catch (const std::exception&) {  // nothing may leave the thread
     result = HTTP_DOWNLOAD_CANNOT_CONNECT;
   }
-  // An empty answer is no installer: nothing is left where the user chose.
-  if (result == 0) {
+  // An empty answer, or one that is not what the name says (an error page
+  // served as the file), is no installer: nothing is left where the user chose.
+  if (result == 0 || (result > 0 && !IsInstallerFile(download.name, download.path))) {
     DeleteFileW(download.path);
     result = HTTP_DOWNLOAD_CANNOT_CONNECT;
   }
@@ -257,6 +259,7 @@ void CDialogDeviceSelection::StartInstallerDownload(const CString& path) {
 
   auto download = std::make_shared<InstallerDownload>();
   download->url = GetServerBaseUrl() + EncodeUrlPathSegment(m_installerName);
+  download->name = m_installerName;
   download->path = path;
   m_download = download;
 

@@ -53,6 +53,7 @@ CString EncodeUrlPathSegment(const CString& name);
 // thread never touches the page and may even outlive it safely.
 struct InstallerDownload {
   CString url;
+  CString name;  // on the server: says what format the installer has
   CString path;
   CDownloadProgress progress;
   std::atomic<int> result{0};         // HttpDownload's result, valid once finished
@@ -60,7 +61,9 @@ struct InstallerDownload {
 };
 
 // Thread routine: downloads download.url into download.path with progress,
-// stores a negative result in progress.m_done too, then raises finished.
+// stores a negative result in progress.m_done too, then raises finished. A
+// body that is not the installer its name says fails as an empty one does,
+// and leaves no file.
 void DownloadUpdateThread(InstallerDownload& download);
 
 // The percentage to show while the download runs: done of total, at most 99

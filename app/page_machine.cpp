@@ -107,6 +107,10 @@ constexpr PageButtonRow kPageButtons[] = {
 // Navigation and actions do nothing while work runs or the sub-page list is open.
 bool NavigationInert(const CUpdaterDlg& w) { return w.m_busy || w.m_subPageListOpen; }
 
+// A box that was up while the wizard's window went away returns into code
+// that would enter a page: its pages are gone, so nothing is entered.
+bool WizardGone(const CUpdaterDlg& w) { return w.GetSafeHwnd() == nullptr; }
+
 void RunPageButton(CUpdaterDlg& w, int controlId) {
   if (NavigationInert(w)) return;
   for (const PageButtonRow& row : kPageButtons) {
@@ -168,6 +172,7 @@ void CUpdaterDlg::ForgetDevice(int page) {
 }
 
 void CUpdaterDlg::EnterDeviceSelectionPage() {
+  if (WizardGone(*this)) return;
   if (AskToSaveChanges(PAGE_WELCOME, {PAGE_SETTING_BASIC, PAGE_SETTING_SECOND, PAGE_SETTING_SPEED_DIAL})) return;
   ForgetDevice(PAGE_WELCOME);
   ShowCurrentPage();
@@ -177,6 +182,7 @@ void CUpdaterDlg::EnterDeviceSelectionPage() {
 }
 
 void CUpdaterDlg::EnterDeviceRecognitionPage(BOOL updateStatus, CDeviceSettings* target, int returnPage) {
+  if (WizardGone(*this)) return;
   if (AskToSaveChanges(PAGE_RECOGNITION, {PAGE_SETTING_BASIC, PAGE_SETTING_SECOND, PAGE_SETTING_SPEED_DIAL})) return;
   ForgetDevice(PAGE_RECOGNITION);
   if (m_productId == 0) {
@@ -211,6 +217,7 @@ bool CUpdaterDlg::FallBackWithoutDevice() {
 }
 
 void CUpdaterDlg::EnterFirmwareUpdatePage(BOOL updateStatus) {
+  if (WizardGone(*this)) return;
   if (AskToSaveChanges(PAGE_FIRMWARE_UPDATE, {PAGE_SETTING_BASIC, PAGE_SETTING_SECOND, PAGE_SETTING_SPEED_DIAL})) {
     return;
   }
@@ -223,6 +230,7 @@ void CUpdaterDlg::EnterFirmwareUpdatePage(BOOL updateStatus) {
 }
 
 void CUpdaterDlg::EnterFirmwareRestorePage(BOOL updateStatus) {
+  if (WizardGone(*this)) return;
   if (AskToSaveChanges(PAGE_FIRMWARE_RESTORE, {PAGE_SETTING_BASIC, PAGE_SETTING_SECOND, PAGE_SETTING_SPEED_DIAL})) {
     return;
   }
@@ -235,6 +243,7 @@ void CUpdaterDlg::EnterFirmwareRestorePage(BOOL updateStatus) {
 }
 
 void CUpdaterDlg::EnterSettingsPage(int page, BOOL updateStatus) {
+  if (WizardGone(*this)) return;
   CSettingsPageBase* settingsPage = SettingsPage(page);
   if (settingsPage == nullptr) return;
   int others[2];

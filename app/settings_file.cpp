@@ -5,6 +5,7 @@
 // written in text mode, so every line ends in CR LF.
 #include <string>
 
+#include "app/settings_lines.h"
 #include "app/updater_dlg.h"
 #include "platform/file.h"
 #include "platform/paths.h"
@@ -93,28 +94,6 @@ CString CUpdaterDlg::SettingsFilePath() {
 }
 
 namespace {
-
-// Calls take(line) for every line of the text in one pass (a rest cut off
-// line by line would copy it again for every line): lines end at LF; a
-// leading line feed is dropped, unless it is all that is left.
-template <class Take>
-void ForEachSettingsLine(std::wstring_view all, Take take) {
-  std::size_t at = 0;
-  while (at < all.size()) {
-    const std::size_t lineFeed = all.find(L'\n', at);
-    if (lineFeed == at) {
-      if (all.size() - at < 2) break;
-      ++at;
-      continue;
-    }
-    if (lineFeed == std::wstring_view::npos) {
-      take(all.substr(at));
-      break;
-    }
-    take(all.substr(at, lineFeed - at));
-    at = lineFeed + 1;
-  }
-}
 
 std::wstring_view TrimmedBlanks(std::wstring_view text) {
   const std::size_t first = text.find_first_not_of(kBlanks);

@@ -1,7 +1,8 @@
-// The store route of the FM presets and speed-dial pages: the attached
-// device must be the one recognised (the USB product the recognition saw,
-// the product id and firmware its store holds) before the page's keys are
-// written to it.
+// The store route of the three settings pages' SAVE: the device check they
+// share and the walk that writes. The attached devices must be exactly the
+// units the recognition saw (the USB product it saw, the product, address
+// and firmware their stores hold), and every unit passes the check before
+// the first key is written, so a save the check refuses has written nothing.
 #pragma once
 
 #include <functional>
@@ -10,22 +11,20 @@
 #include "device/ps_store.h"
 #include "model/device_settings.h"
 
-// How many units the product has (two for the two-unit product), and
-// whether that many of the maker's USB devices are attached, the first of
-// them all the USB product the recognition saw.
-int RecognisedUnitCount(int productId);
-bool RecognisedUnitsAttached(int productId, int usbStatus);
+// The fallback versions of each page's check (a store whose key 676 gives
+// none): DEVICE SETTING takes the recognition's table, the FM presets and
+// speed-dial pages tables of their own.
+enum class PsCheckTable { DeviceSetting, FmPresets, SpeedDial };
 
-// Walks the DFU engine's devices of the maker: each one that can be reached
-// must hold the recorded product and firmware and take write(). The walk
-// ends after the product's number of units (two for the two-unit product);
-// a further device is not touched. True when at least one device was
-// reached and every device reached passed and took the write.
-// table: the fallback versions of the page's check.
-enum class PsCheckTable { FmPresets, SpeedDial };
+// Walks the DFU engine's devices of the maker. There must be as many as the
+// product has units (two for the two-unit product, else one), each reachable
+// and each holding the recorded product, address and firmware; only then is
+// write() called for each unit in turn. The first unit that refuses a key
+// ends the save. True when every unit was checked and took the write.
 bool WriteToRecognisedPsDevice(int productId, int usbStatus, const CDeviceSettings& recorded,
                                const std::function<bool(PsStore&)>& write, PsCheckTable table);
 
-// The firmware version the check compares, read from key 676 (for some
-// products key 659, else the table) as the settings pages read it.
+// The firmware version the check compares, read without writing: key 676
+// (type and number from its bytes 3 and 2), for the base-version products
+// key 659 when key 676 holds none, else the page's table.
 PsFirmwareVersion ReadCheckedPsVersion(PsStore& store, int storedProductId, PsCheckTable table);

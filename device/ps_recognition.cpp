@@ -86,8 +86,7 @@ Next ReadConnectedEntry(Walk& walk) {
   // on the LAP, so they are skipped when the address cannot be read.
   BYTE address[kAddressBytes] = {};
   if (store.Read(kKeyAddress, address, kAddressBytes)) {
-    walk.addressText = CString::Formatted(L"%02X%02X%02X[%02X%02X%02X]", address[7], address[6], address[4],
-                                          address[0], address[3], address[2]);
+    walk.addressText = AddressTextOfKey(address);
     ApplyForwardFixUp(store, state.productId, LapTextOfAddress(address));
   } else {
     walk.addressText.Empty();

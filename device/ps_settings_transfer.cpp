@@ -110,14 +110,16 @@ WORD TimeoutMilliseconds(int seconds) {
 
 }  // namespace
 
+bool WritePsSpeedDialNumber(PsStore& store, int index, const CString& number) {
+  WORD words[kDeviceTextWords] = {};
+  StringToWords(words, number);
+  return store.WriteWords(static_cast<WORD>(kPsKeyFirstSpeedDial + index),
+                          std::vector<WORD>(std::begin(words), std::end(words)));
+}
+
 bool WritePsSpeedDial(PsStore& store, const CDeviceSettings& record) {
   bool allWritten = true;
-  for (int i = 0; i < kSpeedDialCount; ++i) {
-    WORD words[kDeviceTextWords] = {};
-    StringToWords(words, record.m_speedDial[i]);
-    allWritten &= store.WriteWords(static_cast<WORD>(kPsKeyFirstSpeedDial + i),
-                                   std::vector<WORD>(std::begin(words), std::end(words)));
-  }
+  for (int i = 0; i < kSpeedDialCount; ++i) allWritten &= WritePsSpeedDialNumber(store, i, record.m_speedDial[i]);
   return allWritten;
 }
 

@@ -14,8 +14,10 @@
 // key keeps.
 using PsSettings = CDeviceSettings;
 
-// The three speed-dial numbers into keys 0x2280 to 0x2282 (20 words each,
-// little-endian); a refused key does not stop the others. True when all
+// Speed-dial number index (0 to 2) into its key, 0x2280 to 0x2282 (20 words,
+// little-endian); false when the device refused it.
+bool WritePsSpeedDialNumber(PsStore& store, int index, const CString& number);
+// The three numbers; a refused key does not stop the others. True when all
 // three were taken.
 bool WritePsSpeedDial(PsStore& store, const CDeviceSettings& record);
 

@@ -89,3 +89,8 @@ bool IsDfuCandidatePath(const CString& path) {
   const DfuPathIds ids = IdsOfDfuPath(path);
   return ids.vendor == kMakerVendorId && IsCountedUsbProductId(ids.product);
 }
+
+CString AddressTextOfKey(const BYTE* address) {
+  return CString::Formatted(L"%02X%02X%02X[%02X%02X%02X]", address[7], address[6], address[4], address[0], address[3],
+                            address[2]);
+}

@@ -79,3 +79,7 @@ DfuPathIds IdsOfDfuPath(CString path);
 // True when the path names one of the maker's DFU products (the list the
 // device count uses).
 bool IsDfuCandidatePath(const CString& path);
+
+// Key 1's eight bytes as the recognition records the address: NAP, UAP and
+// the LAP in brackets ("001A7D[2C9BD1]").
+CString AddressTextOfKey(const BYTE* address);

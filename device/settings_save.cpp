@@ -3,10 +3,8 @@
 #include <iterator>
 #include <vector>
 
-#include "device/device_scans.h"
 #include "device/hid_block_writes.h"
 #include "device/ps_device_check.h"
-#include "device/ps_firmware_version.h"
 #include "device/ps_store.h"
 #include "model/ps_rules.h"
 #include "model/settings_save_rules.h"
@@ -16,35 +14,11 @@ namespace {
 constexpr BYTE kFeatureBlock = 0x36;
 constexpr BYTE kVoxSensitivityBlock = 0x17;
 constexpr BYTE kCommandConfigurationBlock = 3;
-constexpr WORD kKeyProductId = 675;
-constexpr int kUnreadProductId = 0x4D10;
-constexpr WORD kAddressBytes = 8;
-constexpr int kErasedUsbId = 0xFFFF;
 constexpr int kShortestTimeout = 3;
 constexpr int kLongestTimeout = 60;
 constexpr unsigned kMillisecondsPerSecond = 1000;
 
 WORD Low16(int value) { return static_cast<WORD>(value); }
-
-// The address as the recognition records it: NAP, UAP, and the LAP in brackets.
-CString AddressText(const BYTE* a) {
-  return CString::Formatted(L"%02X%02X%02X[%02X%02X%02X]", a[7], a[6], a[4], a[0], a[3], a[2]);
-}
-
-// The connected device is the one recognised: its product, its address (when
-// the recognition read one) and its firmware.
-bool IsRecordedDevice(PsStore& store, const CDeviceSettings& recorded) {
-  WORD stored = 0;
-  const int productId = store.ReadWord(kKeyProductId, &stored) ? stored : kUnreadProductId;
-  if (productId != recorded.m_recognizedId) return false;
-  if (!recorded.m_identityText.IsEmpty()) {
-    BYTE address[kAddressBytes] = {};
-    if (!store.Read(kPsKeyAddress, address, kAddressBytes)) return false;
-    if (recorded.m_identityText.Find(AddressText(address)) < 0) return false;
-  }
-  const PsFirmwareVersion version = ReadPsFirmwareVersion(store, productId);
-  return recorded.CompareFirmwareVersion4(version.major, version.minor, version.type, version.number) == 0;
-}
 
 // The keys whose values the working copy changed, in the store's order.
 bool WriteChangedKeys(PsStore& store, int productId, const CDeviceSettings& recorded, const CDeviceSettings& working) {
@@ -94,19 +68,8 @@ bool SavePsProductSettings(int productId, int usbStatus, const CDeviceSettings& 
       (working.m_audioChannelTimeout < kShortestTimeout || working.m_audioChannelTimeout > kLongestTimeout)) {
     return false;
   }
-  if (!RecognisedUnitsAttached(productId, usbStatus)) return false;
-  const int expected = RecognisedUnitCount(productId);
-  DfuEngineRun run;
-  int matched = 0;
-  int written = 0;
-  for (const CString& path : run.Paths()) {
-    if (!IsDfuCandidatePath(path)) continue;
-    // More units than the product has: which one was recognised is unknown.
-    if (++matched > expected) return false;
-    if (IdsOfDfuPath(path).product == kErasedUsbId || !run.Connect(path)) continue;
-    if (!IsRecordedDevice(run.Store(), recorded)) return false;
-    if (!WriteChangedKeys(run.Store(), productId, recorded, working)) return false;
-    ++written;
-  }
-  return written == expected;
+  return WriteToRecognisedPsDevice(
+      productId, usbStatus, recorded,
+      [&](PsStore& store) { return WriteChangedKeys(store, productId, recorded, working); },
+      PsCheckTable::DeviceSetting);
 }

@@ -1,9 +1,7 @@
 #include "device/settings_write_channels.h"
 
-#include "device/device_scans.h"
 #include "device/hid_channel.h"
 #include "device/hid_requests.h"
-#include "platform/handles.h"
 
 namespace {
 
@@ -20,20 +18,7 @@ bool Reports(HANDLE* h, const FirmwareVersion& expected) {
                                  expected.secondaryType, expected.secondary, FALSE) == 0;
 }
 
-HANDLE* OpenOr(HANDLE* wizard, HANDLE* own) { return wizard != nullptr && *wizard != nullptr ? wizard : own; }
-
 }  // namespace
-
-SettingsWriteChannels::SettingsWriteChannels(const SettingsWriteTarget& target)
-    : m_present(OpenProductInterfaces(target.productId, &m_own[0], &m_own[1])),
-      m_first(OpenOr(target.first, &m_own[0])),
-      m_second(OpenOr(target.second, &m_own[1])) {}
-
-SettingsWriteChannels::~SettingsWriteChannels() {
-  for (HANDLE h : m_own) {
-    if (h != nullptr) CloseHandle(h);
-  }
-}
 
 bool SettingsWriteChannels::VersionsMatch(UnitVersionCheck check, const CDeviceSettings& recorded) {
   switch (check) {

@@ -1,7 +1,8 @@
-// The vendor HID interfaces a settings page's SAVE talks to: the wizard's
-// handles where the recognition opened them, else the product's own
-// interfaces, opened for the save and closed after it. Their presence is
-// the check that the recognised product is attached.
+// The vendor HID interfaces a settings page's SAVE talks to: the handles the
+// recognition opened on the unit it saw, and only those. A product the
+// recognition found through its persistent store has none open; any unit of
+// the product could answer on its interface, so its HID save is refused
+// before a request is sent.
 #pragma once
 
 #include "model/device_settings.h"
@@ -12,21 +13,18 @@
 struct SettingsWriteTarget {
   int productId = 0;  // the product the wizard recognised
   int usbStatus = 0;  // the USB product id the recognition saw
-  // The wizard's HID handles; a null one (recognised over the persistent
-  // store) is stood in for by the product's interface.
+  // The wizard's HID handles; closed (null) when the recognition went
+  // through the persistent store.
   HANDLE* first = nullptr;
   HANDLE* second = nullptr;
 };
 
 class SettingsWriteChannels {
  public:
-  explicit SettingsWriteChannels(const SettingsWriteTarget& target);
-  ~SettingsWriteChannels();
-  SettingsWriteChannels(const SettingsWriteChannels&) = delete;
-  SettingsWriteChannels& operator=(const SettingsWriteChannels&) = delete;
+  explicit SettingsWriteChannels(const SettingsWriteTarget& target) : m_first(target.first), m_second(target.second) {}
 
-  // The product's vendor interface is attached.
-  bool Present() const { return m_present; }
+  // The recognition left the unit's interface open.
+  bool Present() const { return m_first != nullptr && *m_first != nullptr; }
   HANDLE* First() { return m_first; }
   HANDLE* Second() { return m_second; }
   // The units report the versions of the record that the check names (a
@@ -37,8 +35,6 @@ class SettingsWriteChannels {
   bool ReadyForBlocks();
 
  private:
-  HANDLE m_own[2] = {};
-  bool m_present = false;
   HANDLE* m_first;
   HANDLE* m_second;
 };

@@ -71,7 +71,13 @@ bool WriteSpeedDialNumbers(const SettingsWriteTarget& target, const CDeviceSetti
                            const CDeviceSettings& working) {
   const SpeedDialRule& rule = SpeedDialRuleOf(target.productId);
   if (rule.route != SpeedDialRoute::PersistentStore) return WriteOverHid(rule, target, recorded, working);
-  return WriteToRecognisedPsDevice(
-      target.productId, target.usbStatus, recorded,
-      [&working](PsStore& store) { return WritePsSpeedDial(store, working); }, PsCheckTable::SpeedDial);
+  // The first refused key ends the save.
+  const auto writeNumbers = [&working](PsStore& store) {
+    for (int i = 0; i < kSpeedDialCount; ++i) {
+      if (!WritePsSpeedDialNumber(store, i, working.m_speedDial[i])) return false;
+    }
+    return true;
+  };
+  return WriteToRecognisedPsDevice(target.productId, target.usbStatus, recorded, writeNumbers,
+                                   PsCheckTable::SpeedDial);
 }

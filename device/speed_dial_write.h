@@ -1,8 +1,8 @@
 // Writing the speed-dial page's three numbers to the recognised device over
 // the product's route (model/speed_dial_routes.h): word blocks, command
 // reports carrying the number as text, or the persistent store's keys. The
-// HID routes reach the product's own interface as the FM write does; every
-// write is checked, and the first refused one ends the save as a failure.
+// routes reach the device as the FM write does; every write is checked, and
+// the first refused one ends the save as a failure.
 #pragma once
 
 #include "device/settings_write_channels.h"

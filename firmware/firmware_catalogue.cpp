@@ -1,5 +1,9 @@
 #include "firmware/firmware_catalogue.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "model/firmware_version.h"
 #include "text/language_names.h"
 
@@ -8,16 +12,23 @@ namespace {
 constexpr const wchar_t* kOtaLanguage = L"OTA";
 constexpr int kMaxSeparators = 3;
 
-std::vector<CString> Fields(CString rest) {
-  std::vector<CString> fields;
-  while (static_cast<int>(fields.size()) < kMaxSeparators) {
-    const int colon = rest.Find(L':', 1);
-    if (colon < 0) break;
-    fields.push_back(rest.Left(colon));
-    rest = rest.Mid(colon + 1);
+// A line's trimmed fields, as many as it has separators and one more.
+struct Fields {
+  std::array<CString, kMaxSeparators + 1> field;
+  int separators = 0;
+  const CString& operator[](int index) const { return field[static_cast<std::size_t>(index)]; }
+};
+
+Fields SplitFields(std::wstring_view rest) {
+  Fields fields;
+  for (; fields.separators < kMaxSeparators; ++fields.separators) {
+    const std::size_t colon = rest.find(L':', 1);
+    if (colon == std::wstring_view::npos) break;
+    fields.field[static_cast<std::size_t>(fields.separators)] = CString(rest.substr(0, colon));
+    rest.remove_prefix(colon + 1);
   }
-  fields.push_back(rest);
-  for (CString& field : fields) field.Trim();
+  fields.field[static_cast<std::size_t>(fields.separators)] = CString(rest);
+  for (int i = 0; i <= fields.separators; ++i) fields.field[static_cast<std::size_t>(i)].Trim();
   return fields;
 }
 
@@ -39,19 +50,6 @@ int FindEdition(const CatalogueOffer& offer, const CString& language) {
   return -1;
 }
 
-// The lines of the text: LF ends a line, an empty line is none.
-std::vector<CString> Lines(const CString& text) {
-  std::vector<CString> lines;
-  int start = 0;
-  while (start <= text.GetLength()) {
-    int end = text.Find(L'\n', start);
-    if (end < 0) end = text.GetLength();
-    if (end > start) lines.push_back(text.Mid(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
 }  // namespace
 
 CatalogueOffer ParseFirmwareCatalogue(const CString& text, const CString& model, bool fourPart,
@@ -59,11 +57,16 @@ CatalogueOffer ParseFirmwareCatalogue(const CString& text, const CString& model,
   CatalogueOffer offer;
   bool genericFound = false;
   bool languageFound = false;
-  for (const CString& line : Lines(text)) {
-    const std::vector<CString> fields = Fields(line);
+  // One pass, each line looked at where it stands: LF ends a line, an empty
+  // line is none.
+  const std::wstring_view all = text.str();
+  for (std::size_t start = 0, end = 0; start <= all.size(); start = end + 1) {
+    end = std::min(all.find(L'\n', start), all.size());
+    if (end == start) continue;
+    const Fields fields = SplitFields(all.substr(start, end - start));
     const bool ours = !model.IsEmpty() && fields[0] == model;
     const bool found = genericFound || languageFound;
-    switch (fields.size() - 1) {
+    switch (fields.separators) {
       case 0:
         if (found) return offer;
         break;

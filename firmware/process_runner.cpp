@@ -1,8 +1,10 @@
 #include "firmware/process_runner.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "platform/handles.h"
 #include "platform/system/process.h"
@@ -12,13 +14,28 @@ namespace {
 
 constexpr DWORD kReadChunk = 10240;
 constexpr DWORD kWatchSliceMs = 100;
+// Once the program has ended, how often the watch looks whether its output
+// has ended too.
+constexpr auto kAfterEndSlice = std::chrono::milliseconds(20);
+// Once the job is ended, how long its output may take to end before the
+// reading is cut: only a process that left the job can still hold it.
+constexpr auto kOutputEndAfterKill = std::chrono::milliseconds(500);
 constexpr UINT kStoppedExitCode = 0xDEAD;
+
+using Steady = std::chrono::steady_clock;
+
+bool WaitFor(const std::atomic<bool>& flag, Steady::duration limit) {
+  const Steady::time_point until = Steady::now() + limit;
+  while (!flag.load() && Steady::now() < until) std::this_thread::sleep_for(kAfterEndSlice);
+  return flag.load();
+}
 
 }  // namespace
 
 ProcessRun RunProcessCaptureOutput(const CString& commandLine, DWORD timeLimitMs, const std::function<bool()>& stop,
                                    const CString& marker) {
   ProcessRun run;
+  const Steady::time_point deadline = Steady::now() + std::chrono::milliseconds(timeLimitMs);
   SECURITY_ATTRIBUTES attributes{12, nullptr, TRUE};
   HANDLE readEnd = nullptr;
   HANDLE writeEnd = nullptr;
@@ -35,21 +52,34 @@ ProcessRun RunProcessCaptureOutput(const CString& commandLine, DWORD timeLimitMs
   const CString head = CString::Formatted(L"[%s]\r\n", run.started ? L"SUCCESS" : L"FAIL");
   std::wstring tail;  // the output's last characters
   if (writeEnd != nullptr) CloseHandle(writeEnd);
+  // The program and everything it starts end together.
+  HANDLE job = run.started ? CreateJobObjectW(nullptr, nullptr) : nullptr;
+  if (job != nullptr) AssignProcessToJobObject(job, process.hProcess);
 
-  // A watch ends the program once it is out of time or asked to stop; the
-  // end of its output then ends the reading below.
+  // The watch bounds the whole run: until the program has ended and its
+  // output too (a child of it may hold the output open after it ended),
+  // time runs out or a stop is asked for, and then the job is ended and
+  // the reading below cut if the output still does not end.
   std::atomic<bool> outputEnded{false};
   std::atomic<bool> stopped{false};
+  std::atomic<bool> readingCut{false};
+  const std::function<bool()> callerStopping = platform::StopCondition();
   std::shared_ptr<platform::ThreadRecord> watch;
   if (run.started) {
     watch = platform::StartThread([&, processHandle = process.hProcess] {
-      for (DWORD waited = 0; !outputEnded.load(); waited += kWatchSliceMs) {
-        if (WaitForSingleObject(processHandle, kWatchSliceMs) == WAIT_OBJECT_0) return;
-        if (waited >= timeLimitMs || stop()) {
+      for (;;) {
+        const bool ended = WaitForSingleObject(processHandle, kWatchSliceMs) == WAIT_OBJECT_0;
+        if (ended && outputEnded.load()) return;
+        if (Steady::now() >= deadline || stop() || callerStopping()) {
           stopped = true;
-          TerminateProcess(processHandle, kStoppedExitCode);
+          TerminateJobObject(job, kStoppedExitCode);
+          if (!WaitFor(outputEnded, kOutputEndAfterKill)) {
+            readingCut = true;
+            CloseHandle(readEnd);
+          }
           return;
         }
+        if (ended) std::this_thread::sleep_for(kAfterEndSlice);
       }
     });
   }
@@ -74,17 +104,15 @@ ProcessRun RunProcessCaptureOutput(const CString& commandLine, DWORD timeLimitMs
   }
   run.output = head + CString(tail.c_str());
   outputEnded = true;
+  // The watch ends by the deadline, plus the moment the output gets to end.
   if (watch) platform::WaitForThread(watch, INFINITE);
-  if (readEnd != nullptr) CloseHandle(readEnd);
+  if (readEnd != nullptr && !readingCut.load()) CloseHandle(readEnd);
   if (run.started) {
     run.stopped = stopped.load();
-    // A program that closed its output and lives on gets the same time.
-    if (!run.stopped && WaitForSingleObject(process.hProcess, timeLimitMs) != WAIT_OBJECT_0) {
-      TerminateProcess(process.hProcess, kStoppedExitCode);
-      run.stopped = true;
-    }
     if (!run.stopped) run.exited = GetExitCodeProcess(process.hProcess, &run.exitCode) != FALSE;
-    for (HANDLE h : {process.hProcess, process.hThread}) {
+    // Whatever it started and left running (its output closed) goes too.
+    TerminateJobObject(job, kStoppedExitCode);
+    for (HANDLE h : {job, process.hProcess, process.hThread}) {
       if (h != nullptr) CloseHandle(h);
     }
   }

@@ -19,12 +19,14 @@ struct ProcessRun {
   bool started = false;
   bool exited = false;  // it ended on its own, its exit code read
   DWORD exitCode = 0;
-  bool stopped = false;  // killed: out of time, or the caller asked
+  bool stopped = false;  // cut short: out of time, or the caller asked
 };
 
 // Runs the command line (program path first) and reads its output until the
-// output ends, looking for the marker as it arrives. A program still running
-// timeLimitMs (real time) after its start, or once stop() says so, is killed
-// with every process it started.
+// output ends, looking for the marker as it arrives. timeLimitMs (real time)
+// and stop() bound the whole run, the reading included: a program, or its
+// output held open by a process it started, still there at the limit or once
+// stop() says so is killed with every process it started. Whatever it
+// started and left running is killed when the run ends.
 ProcessRun RunProcessCaptureOutput(const CString& commandLine, DWORD timeLimitMs, const std::function<bool()>& stop,
                                    const CString& marker = CString());

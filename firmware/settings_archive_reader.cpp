@@ -2,6 +2,7 @@
 
 #include <cwchar>
 #include <string>
+#include <string_view>
 
 #include "model/firmware_version.h"
 #include "model/settings_archive_keys.h"
@@ -13,6 +14,13 @@ namespace {
 constexpr int kLowestFmRegion = 0;
 constexpr int kHighestFmRegion = 5;
 constexpr UINT kReadChunk = 1024;
+constexpr const wchar_t* kBlanks = L" \t\r\n";
+
+std::wstring_view Trimmed(std::wstring_view text) {
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::wstring_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
 
 // "mm/dd/yyyy hh:mm:ss" by position, the separators not looked at; 0 when a
 // field is out of its range.
@@ -34,8 +42,11 @@ int EntryOf(const CString& key, int count) {
   return entry >= 1 && entry <= count ? entry : 0;
 }
 
-bool Matches(const CString& key, const ArchiveKey& row) {
-  return row.count == 0 ? key == row.key : key.Find(row.key) == 0;
+// A numbered key begins with its group's name; the test looks no further
+// into the key than the name is long.
+bool Matches(std::wstring_view key, const ArchiveKey& row) {
+  const std::wstring_view name = row.key;
+  return row.count == 0 ? key == name : key.substr(0, name.size()) == name;
 }
 
 void Apply(CDeviceSettings& record, ArchivePresence* presence, const ArchiveKey& row, const CString& key,
@@ -55,7 +66,7 @@ void Apply(CDeviceSettings& record, ArchivePresence* presence, const ArchiveKey&
     case ArchiveField::Date: record.m_archiveTime = ParseArchiveDate(value); break;
     case ArchiveField::Flag:
       record.*row.flag = _wtoi(value);
-      if (presence != nullptr) presence->flags.push_back(row.flag);
+      if (presence != nullptr && !presence->HoldsFlag(row.flag)) presence->flags.push_back(row.flag);
       break;
     case ArchiveField::Word: {
       const int word = row.first + (entry == 0 ? 0 : entry - 1);
@@ -67,15 +78,12 @@ void Apply(CDeviceSettings& record, ArchivePresence* presence, const ArchiveKey&
   }
 }
 
-void ApplyLine(CDeviceSettings& record, ArchivePresence* presence, const CString& line) {
-  const int equals = line.Find(L'=');
-  if (equals <= 0) return;
-  CString key = line.Left(equals);
-  CString value = line.Mid(equals + 1);
-  key.Trim(L" \t\r\n");
-  value.Trim(L" \t\r\n");
+void ApplyLine(CDeviceSettings& record, ArchivePresence* presence, std::wstring_view line) {
+  const std::size_t equals = line.find(L'=');
+  if (equals == 0 || equals == std::wstring_view::npos) return;
+  const std::wstring_view key = Trimmed(line.substr(0, equals));
   for (const ArchiveKey& row : SettingsArchiveKeys()) {
-    if (Matches(key, row)) return Apply(record, presence, row, key, value);
+    if (Matches(key, row)) return Apply(record, presence, row, CString(key), CString(Trimmed(line.substr(equals + 1))));
   }
 }
 
@@ -84,15 +92,17 @@ void ApplyLine(CDeviceSettings& record, ArchivePresence* presence, const CString
 CDeviceSettings ParseSettingsArchive(const CString& text, ArchivePresence* presence) {
   CDeviceSettings record;
   if (presence != nullptr) *presence = ArchivePresence();
+  // One pass over the text, each line looked at where it stands.
+  const std::wstring_view all = text.str();
+  std::size_t start = 0;
   // A file saved again by an editor may start with a byte-order mark.
-  int start = 0;
-  for (const wchar_t* mark : {L"\xEF\xBB\xBF", L"\xFEFF"}) {
-    if (text.Find(mark) == 0) start = static_cast<int>(std::wcslen(mark));
+  for (const std::wstring_view mark : {L"\xEF\xBB\xBF", L"\xFEFF"}) {
+    if (all.substr(0, mark.size()) == mark) start = mark.size();
   }
-  while (start < text.GetLength()) {
-    const int end = text.Find(L'\n', start);
-    ApplyLine(record, presence, end < 0 ? text.Mid(start) : text.Mid(start, end - start));
-    if (end < 0) break;
+  while (start < all.size()) {
+    const std::size_t end = all.find(L'\n', start);
+    ApplyLine(record, presence, all.substr(start, end == std::wstring_view::npos ? end : end - start));
+    if (end == std::wstring_view::npos) break;
     start = end + 1;
   }
   int& region = record.m_words[kWordFmRegion];
@@ -101,19 +111,24 @@ CDeviceSettings ParseSettingsArchive(const CString& text, ArchivePresence* prese
 }
 
 bool ReadSettingsArchiveFile(const CString& path, CDeviceSettings& record, ArchivePresence* presence) {
-  record = CDeviceSettings();
-  if (presence != nullptr) *presence = ArchivePresence();
-  CFile file;
-  if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary)) {
+  const auto refuse = [&] {
     record = ParseSettingsArchive(CString(), presence);
     return false;
-  }
+  };
+  CFile file;
+  if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary)) return refuse();
   std::string bytes;
   try {
+    // Refused by its size before anything is read, and again should it grow
+    // while it is read.
+    if (file.GetLength() > kLargestSettingsArchiveBytes) return refuse();
     char chunk[kReadChunk];
-    while (const UINT n = file.Read(chunk, kReadChunk)) bytes.append(chunk, n);
+    while (const UINT n = file.Read(chunk, kReadChunk)) {
+      bytes.append(chunk, n);
+      if (bytes.size() > kLargestSettingsArchiveBytes) return refuse();
+    }
   } catch (const CFileException&) {
-    return false;
+    return refuse();
   }
   file.Abort();
   record = ParseSettingsArchive(CString(platform::DecodeAnsi(bytes)), presence);

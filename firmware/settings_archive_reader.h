@@ -15,6 +15,11 @@
 // words and flags the archive held.
 CDeviceSettings ParseSettingsArchive(const CString& text, ArchivePresence* presence = nullptr);
 
+// An archive is a few kilobytes (the writer's longest, every number at its
+// widest and every text at the most a device can send, is about 3 KB): a
+// file beyond this is no archive and is not read.
+constexpr unsigned long long kLargestSettingsArchiveBytes = 64 * 1024;
+
 // The file's text (ANSI) into record; false, with record fresh, when the
-// file cannot be read.
+// file cannot be read or is larger than an archive can be.
 bool ReadSettingsArchiveFile(const CString& path, CDeviceSettings& record, ArchivePresence* presence = nullptr);

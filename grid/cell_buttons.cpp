@@ -109,6 +109,14 @@ int CCellCheckBox::GetPreferredWidth() {
   return kImageSize + (m_text.IsEmpty() ? 0 : MeasureCellText(m_owner, &m_font, GetLabel()));
 }
 
+int CCellCheckBox::WidthForCaptions() {
+  if (!IsWindow(m_owner)) return 0;
+  if (m_uncheckedLabel.IsEmpty()) return GetPreferredWidth();
+  const int caption = std::max(MeasureCellText(m_owner, &m_font, m_uncheckedLabel),
+                               MeasureCellText(m_owner, &m_font, m_checkedLabel));
+  return 2 * (kImageSize + caption);
+}
+
 void CCellCheckBox::Draw(CDC* dc, RECT* rect, UINT) {
   const int saved = dc->SaveDC();
   m_buttonRect = RECT{0, 0, 0, 0};

@@ -60,6 +60,9 @@ class CCellCheckBox : public WithClassStyle<CCellCheckBox> {
   const RECT* GetCellRect() override { return &m_cellRect; }
   void Draw(CDC* dc, RECT* rect, UINT itemState) override;
   int GetPreferredWidth() override;
+  // The cell width that shows its captions whole: both options side by
+  // side, each half an image and the longer caption.
+  int WidthForCaptions();
 
   RECT m_cellRect{0, 0, 0, 0};
   CString m_uncheckedLabel;

@@ -26,6 +26,8 @@ void WritePressState(BOOL pressed) {
 namespace {
 
 constexpr DWORD kPressCheckDelayMs = 200;
+// The room a combo box leaves above and below its box in the row.
+constexpr int kBoxGap = 2;
 // A worker sleeps once; a cell that goes waits this long for it at most.
 constexpr DWORD kPressWorkerWaitMs = 2000;
 
@@ -126,9 +128,19 @@ void CCellDropDown::SetActiveRect(const RECT* rect) {
   m_buttonRect = m_wholeCellOpens ? *rect : m_dropButtonRect;
 }
 
+// F4, or Alt+Down, opens the list.
 BOOL CCellDropDown::OnKeyDown(UINT key, UINT, UINT flags) {
-  if (key == VK_F4) OnClick(flags, 0, 0);
+  if (key == VK_F4 || (key == VK_DOWN && GetKeyState(VK_MENU) < 0)) OnClick(flags, 0, 0);
   return TRUE;
+}
+
+// While the list is open the wheel turns it, wherever over the grid it is
+// turned: the grid must not scroll away from under the list.
+BOOL CCellDropDown::OnMouseWheel(UINT flags, short delta, int x, int y) {
+  if (m_popup == nullptr || m_popup->GetSafeHwnd() == nullptr || !m_popup->IsWindowVisible()) return TRUE;
+  m_popup->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(static_cast<WORD>(flags), static_cast<WORD>(delta)),
+                       MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
+  return FALSE;
 }
 
 BOOL CCellDropDown::OnLButtonDown(UINT flags, int x, int y) {
@@ -333,29 +345,45 @@ int CCellComboBox::GetPreferredWidth() {
   return MeasureCellText(m_owner, &m_font, m_text) + m_buttonWidth;
 }
 
+int CCellComboBox::WidthForOptions(const std::vector<CString>& options) {
+  if (!IsWindow(m_owner)) return 0;
+  int widest = 0;
+  for (const CString& option : options) widest = std::max(widest, MeasureCellText(m_owner, &m_font, option));
+  const int inBox = widest + 2 * GetSystemMetrics(SM_CXDLGFRAME) + GetSystemMetrics(SM_CXVSCROLL);
+  const bool scrolls = static_cast<int>(options.size()) > m_visibleItems;
+  const int inList = widest + 2 * (GetSystemMetrics(SM_CXBORDER) + GetSystemMetrics(SM_CXDLGFRAME)) +
+                     (scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+  return std::max(inBox, inList);
+}
+
 BOOL CCellComboBox::OnMouseMove(UINT, int x, int y) {
   TrackPress(POINT{x, y});
   return TRUE;
 }
 
+// One line, centred between the top and the bottom of its place.
 void CCellComboBox::DrawOptionText(CDC* dc, const RECT* rect, const CString& text, BOOL, BOOL disabled) {
   dc->SetTextColor(GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
   dc->SetBkMode(TRANSPARENT);
   RECT r = *rect;
-  dc->DrawText(text, &r, GetTextAlignment() | DT_BOTTOM | DT_END_ELLIPSIS);
+  dc->DrawText(text, &r, GetTextAlignment() | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
 }
 
 void CCellComboBox::Draw(CDC* dc, RECT* rect, UINT) {
   const int saved = dc->SaveDC();
   const bool disabled = IsDrawnDisabled();
-  dc->FillSolidRect(rect, GetSysColor(disabled ? COLOR_BTNFACE : COLOR_WINDOW));
+  // The box keeps clear of the row's top and bottom, so the boxes of two
+  // rows never touch.
+  dc->FillSolidRect(rect, GetSysColor(COLOR_WINDOW));
+  const RECT box{rect->left, rect->top + kBoxGap, rect->right, rect->bottom - kBoxGap};
+  dc->FillSolidRect(&box, GetSysColor(disabled ? COLOR_BTNFACE : COLOR_WINDOW));
   const int frameX = GetSystemMetrics(SM_CXDLGFRAME);
   const int frameY = GetSystemMetrics(SM_CYDLGFRAME);
-  const RECT text{rect->left + frameX, rect->top + frameY, rect->right - frameX - GetSystemMetrics(SM_CXVSCROLL),
-                  rect->bottom - frameY};
+  const RECT text{box.left + frameX, box.top + frameY, box.right - frameX - GetSystemMetrics(SM_CXVSCROLL),
+                  box.bottom - frameY};
   SelectCellFont(dc);
   DrawOptionText(dc, &text, m_text, FALSE, disabled ? TRUE : FALSE);
-  DrawDropButton(dc, rect);
+  DrawDropButton(dc, &box);
   m_trackPress = TRUE;
   dc->RestoreDC(saved);
 }

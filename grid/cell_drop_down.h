@@ -33,7 +33,7 @@ class CCellDropDown : public CCellButton {
   CCellDropDown();
   ~CCellDropDown() override;
 
-  // A click in the clickable area (or F4) opens the pop-up, or closes it.
+  // A click in the clickable area (or F4, Alt+Down) opens the pop-up, or closes it.
   BOOL OnClick(UINT flags, int x, int y) override;
   // Commits the pop-up's highlighted choice.
   void OnConfirm() override;
@@ -51,6 +51,7 @@ class CCellDropDown : public CCellButton {
   void SetCellRect(const RECT* rect) override;
   void SetActiveRect(const RECT* rect) override;
   BOOL OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+  BOOL OnMouseWheel(UINT flags, short delta, int x, int y) override;
   BOOL OnLButtonDown(UINT flags, int x, int y) override;
   BOOL OnLButtonUp(UINT flags, int x, int y) override;
   BOOL OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
@@ -102,6 +103,9 @@ class CCellComboBox
   void Init(HWND owner, const BOOL* gridEnabled, LPCWSTR text) override;
   void Draw(CDC* dc, RECT* rect, UINT itemState) override;
   int GetPreferredWidth() override;
+  // The cell width that shows each of these options whole, in the box and
+  // in its list.
+  int WidthForOptions(const std::vector<CString>& options);
   BOOL OnMouseMove(UINT flags, int x, int y) override;
   void SyncPopup() override;
   void GetPopupRect(RECT* rect, BOOL below) override;

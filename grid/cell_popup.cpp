@@ -179,6 +179,12 @@ void CPopUpScrollList::OnMouseMove(UINT flags, CPoint point) {
 }
 
 void CPopUpScrollList::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+  // Enter and Space take the highlighted row, as a click on it does. The
+  // report may rebuild the grid: nothing of the list is touched after it.
+  if (key == VK_RETURN || key == VK_SPACE) {
+    CommitPopup();
+    return;
+  }
   const int visible = VisibleRows();
   int pos = GetScrollPosition();
   switch (key) {

@@ -33,7 +33,8 @@ class CListCtrlCellWnd : public CWnd {
 bool IsCellPopup(CWnd* window);
 
 // The options of a combo-box cell, at most m_visibleItems at a time, with a
-// vertical scroll bar when there are more.
+// vertical scroll bar when there are more. A click, Enter or Space takes the
+// highlighted option.
 class CPopUpScrollList : public CListCtrlCellWnd {
  public:
   using CWnd::Create;

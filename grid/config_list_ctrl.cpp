@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "grid/cell_drop_down.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/ui/caret.h"
 #include "platform/ui/window.h"
@@ -153,6 +154,7 @@ int CConfigListCtrl::OnColumnInserted(int col) {
 void CConfigListCtrl::ActivateCell(DWORD key) {
   const auto it = m_cells.find(key);
   if (it == m_cells.end()) return;
+  InvalidateFocusMark();
   for (int item = 0; item < GetItemCount(); ++item) SetItemState(item, 0, LVIS_SELECTED | LVIS_FOCUSED);
   m_activeCell = it->second;
   m_activeRow = RowOf(key);
@@ -162,13 +164,40 @@ void CConfigListCtrl::ActivateCell(DWORD key) {
   const RECT rect = LabelRect(m_activeRow, m_activeCol);
   m_activeCell->SetActiveRect(&rect);
   m_activeCell->AfterActivate(0, 0, 0);
+  InvalidateFocusMark();
 }
 
 void CConfigListCtrl::ClearActiveCell() {
+  InvalidateFocusMark();
   m_activeCol = -1;
   m_activeRow = -1;
   if (m_activeCell != nullptr) m_activeCell->Deactivate();
   m_activeCell = nullptr;
+}
+
+void CConfigListCtrl::DeactivateActiveCell() {
+  auto* dropDown = dynamic_cast<CCellDropDown*>(m_activeCell);
+  if (dropDown != nullptr && dropDown->m_popupShown) {
+    dropDown->OnDismiss();
+    return;
+  }
+  ClearActiveCell();
+}
+
+void CConfigListCtrl::ActivateEndCell(bool backward) {
+  if (m_cellKeys.empty()) return;
+  const DWORD target = backward ? SkipDisabledBackward(LastCellKey()) : SkipDisabledForward(FirstCellKey());
+  if (IsDisabledCell(target)) return;
+  if (m_activeCell != nullptr) m_activeCell->Deactivate();
+  ActivateCell(target);
+  m_tabStarted = TRUE;
+}
+
+void CConfigListCtrl::KeepCellActive(DWORD key) {
+  const auto it = m_cells.find(key);
+  if (!m_hasCaret || it == m_cells.end() || it->second == m_activeCell || IsDisabledCell(key)) return;
+  if (m_activeCell != nullptr) m_activeCell->Deactivate();
+  ActivateCell(key);
 }
 
 void CConfigListCtrl::RefreshActiveCell() {

@@ -28,6 +28,9 @@ class CConfigListCtrl : public CListCtrl {
   CConfigListCtrl() = default;
   ~CConfigListCtrl() override;
 
+  // Every row's height, in pixels.
+  static int RowHeight();
+
   // A cell key: (row << 16) | column.
   static DWORD KeyOf(int row, int col) { return (static_cast<DWORD>(row) << 16) | (static_cast<DWORD>(col) & 0xFFFF); }
   static int RowOf(DWORD key) { return static_cast<int>(key >> 16); }
@@ -57,8 +60,9 @@ class CConfigListCtrl : public CListCtrl {
 
   void ActivateCell(DWORD key);
   void ClearActiveCell();
-  // Closes the active cell (an open drop-down list included); no cell stays active.
-  void DeactivateActiveCell() { ClearActiveCell(); }
+  // Closes the active cell. An open drop-down list only closes, as a cancel
+  // does: the focus comes back to the grid, on the cell that opened it.
+  void DeactivateActiveCell();
   void RefreshActiveCell();
   void AutoFitColumn(int col);
   void LayoutCells();
@@ -123,6 +127,21 @@ class CConfigListCtrl : public CListCtrl {
   bool HasActiveCell() const { return m_activeRow != -1 && m_activeCol != -1; }
   bool IsDisabledCell(DWORD key) const;
   void DrawDefaultCell(CDC* dc, int row, int col, const RECT* rect);
+  // Where the keyboard acts, while the grid has the focus: the active cell,
+  // or without one the list's focused row.
+  void DrawFocusMark(CDC* dc, int row, const RECT& rowRect, UINT itemState);
+  void InvalidateFocusMark();
+  // The first enabled cell (the last going backward) becomes active, as the
+  // first Tab would make it.
+  void ActivateEndCell(bool backward);
+  // The owner may have replaced the cell the user just used (a rebuild): the
+  // cell now at its place stays active, so the focus stays where it was.
+  void KeepCellActive(DWORD key);
+  // Space on a switch or a help button: as a click in its clickable area.
+  static bool IsPressableCell(CCellCtrl* cell);
+  void PressActiveButton();
+  // The cell Space went down on (kNoKey: none); it is pressed when Space is let go there.
+  DWORD m_spaceDownKey = kNoKey;
   void RequestRowHeight();
   void CreateFocusCaret();
   void DestroyFocusCaret();

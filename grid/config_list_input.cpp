@@ -1,8 +1,10 @@
 // The grid as a window: painting through the cells, the row height, the
 // click that activates a cell, the messages the active cell takes, Tab over
 // the enabled cells, and the focus.
+#include <cstdint>
 #include <vector>
 
+#include "grid/cell_buttons.h"
 #include "grid/cell_drop_down.h"
 #include "grid/cell_popup.h"
 #include "grid/config_list_ctrl.h"
@@ -57,7 +59,49 @@ void CConfigListCtrl::DrawItem(LPDRAWITEMSTRUCT dis) {
       DrawDefaultCell(dc, row, col, &rect);
     }
   }
+  DrawFocusMark(dc, row, dis->rcItem, dis->itemState);
   dc->RestoreDC(saved);
+}
+
+namespace {
+
+// The dotted rectangle the platform's controls draw for their focus, this
+// far inside what has it.
+constexpr int kFocusMarkInset = 2;
+
+RECT Inset(RECT r) {
+  r.left += kFocusMarkInset;
+  r.top += kFocusMarkInset;
+  r.right -= kFocusMarkInset;
+  r.bottom -= kFocusMarkInset;
+  return r;
+}
+
+}  // namespace
+
+void CConfigListCtrl::DrawFocusMark(CDC* dc, int row, const RECT& rowRect, UINT itemState) {
+  if (!m_hasCaret) return;
+  RECT mark;
+  if (m_activeCell != nullptr) {
+    if (row != m_activeRow) return;
+    mark = Inset(LabelRect(m_activeRow, m_activeCol));
+  } else {
+    if (!(itemState & ODS_FOCUS)) return;
+    mark = Inset(rowRect);
+  }
+  dc->DrawFocusRect(&mark);
+}
+
+void CConfigListCtrl::InvalidateFocusMark() {
+  if (m_hWnd == nullptr) return;
+  if (m_activeCell != nullptr) {
+    const RECT rect = LabelRect(m_activeRow, m_activeCol);
+    InvalidateRect(&rect, FALSE);
+    return;
+  }
+  const int focused = GetNextItem(-1, LVNI_FOCUSED);
+  RECT row;
+  if (focused >= 0 && GetItemRect(focused, &row, LVIR_BOUNDS)) InvalidateRect(&row, FALSE);
 }
 
 // The list asks for the row height again once it sees its position change.
@@ -69,9 +113,9 @@ void CConfigListCtrl::RequestRowHeight() {
   SendMessage(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
 }
 
-void CConfigListCtrl::MeasureItem(LPMEASUREITEMSTRUCT mis) {
-  mis->itemHeight = static_cast<UINT>(GetSystemMetrics(SM_CYVTHUMB) + 5 * GetSystemMetrics(SM_CYEDGE));
-}
+int CConfigListCtrl::RowHeight() { return GetSystemMetrics(SM_CYVTHUMB) + 5 * GetSystemMetrics(SM_CYEDGE); }
+
+void CConfigListCtrl::MeasureItem(LPMEASUREITEMSTRUCT mis) { mis->itemHeight = static_cast<UINT>(RowHeight()); }
 
 void CConfigListCtrl::DrawDefaultCell(CDC* dc, int row, int col, const RECT* rect) {
   dc->FillSolidRect(rect, GetSysColor(IsWindowEnabled() ? COLOR_WINDOW : COLOR_BTNFACE));
@@ -95,6 +139,7 @@ void CConfigListCtrl::OnLButtonDown(UINT flags, CPoint point) {
   SubItemHitTest(&hit);
   CCellCtrl* cell = hit.iItem >= 0 ? GetCell(hit.iItem, hit.iSubItem) : nullptr;
   if (cell != nullptr && !(cell->GetStyle() & CCellCtrl::kStyleDisabled)) {
+    InvalidateFocusMark();
     m_activeRow = hit.iItem;
     m_activeCol = hit.iSubItem;
     if (m_activeCell != nullptr && m_activeCell != cell) m_activeCell->Deactivate();
@@ -105,6 +150,7 @@ void CConfigListCtrl::OnLButtonDown(UINT flags, CPoint point) {
     defaultProcessing = cell->OnLButtonDown(flags, point.x, point.y);
     focusAfter = ::GetFocus();
     CopyActiveText();
+    InvalidateFocusMark();
     if (m_hasCaret) cell->AfterActivate(flags, point.x, point.y);
   } else {
     ClearActiveCell();
@@ -113,7 +159,9 @@ void CConfigListCtrl::OnLButtonDown(UINT flags, CPoint point) {
   if (cell != nullptr && !hadFocus) cell->AfterActivate(flags, point.x, point.y);
   // A pop-up the cell opened keeps the focus after the list's own processing.
   if (focusAfter != nullptr) ::SetFocus(focusAfter);
+  const bool activated = cell != nullptr && m_activeCell == cell;
   if (m_onCellClicked) m_onCellClicked(hit.iItem, hit.iSubItem, cell);
+  if (activated) KeepCellActive(KeyOf(hit.iItem, hit.iSubItem));
 }
 
 // --- messages for the active cell ------------------------------------------------------
@@ -137,13 +185,55 @@ void CConfigListCtrl::OnTimer(UINT_PTR id) {
 }
 
 void CConfigListCtrl::OnKeyUp(UINT key, UINT repeat, UINT flags) {
+  // Space presses a switch or a button when it is let go, on the cell it went
+  // down on: a held key presses once.
+  const DWORD spaceDownOn = m_spaceDownKey;
+  m_spaceDownKey = kNoKey;
+  if (key == VK_SPACE && HasActiveCell() && spaceDownOn == KeyOf(m_activeRow, m_activeCol)) {
+    PressActiveButton();
+    return;
+  }
   if (!HasActiveCell() || m_activeCell->OnKeyUp(key, repeat, flags)) CListCtrl::OnKeyUp(key, repeat, flags);
 }
 
 void CConfigListCtrl::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   if (!HasActiveCell()) return CListCtrl::OnKeyDown(key, repeat, flags);
+  if (key == VK_SPACE && IsPressableCell(m_activeCell)) {
+    m_spaceDownKey = KeyOf(m_activeRow, m_activeCol);
+    return;
+  }
   m_activeCell->OnKeyDown(key, repeat, flags);
   RefreshActiveCell();
+}
+
+// A switch whose other option shows, or a button (a help cell's press is its
+// owner's, wherever on the cell it lands). A list opens with F4 or Alt+Down,
+// as a drop-down list box does.
+bool CConfigListCtrl::IsPressableCell(CCellCtrl* cell) {
+  if (cell == nullptr || (cell->GetStyle() & CCellCtrl::kStyleDisabled)) return false;
+  if (dynamic_cast<CCellPushButton*>(cell) != nullptr) return true;
+  auto* box = dynamic_cast<CCellCheckBox*>(cell);
+  if (box == nullptr) return false;
+  const RECT& area = box->m_buttonRect;
+  return area.right > area.left && area.bottom > area.top;
+}
+
+// What a click in the active switch's or button's clickable area does, the
+// owner told as of a click: a switch takes its other option, a button sends
+// its message.
+void CConfigListCtrl::PressActiveButton() {
+  CCellCtrl* cell = m_activeCell;
+  if (!IsPressableCell(cell)) return;
+  auto* button = dynamic_cast<CCellButton*>(cell);
+  const RECT area = button->m_buttonRect;
+  const int row = m_activeRow;
+  const int col = m_activeCol;
+  button->OnClick(0, (area.left + area.right) / 2, (area.top + area.bottom) / 2);
+  const RECT rect = LabelRect(row, col);
+  InvalidateRect(&rect, FALSE);
+  CopyActiveText();
+  if (m_onCellClicked) m_onCellClicked(row, col, cell);
+  KeepCellActive(KeyOf(row, col));
 }
 
 void CConfigListCtrl::OnChar(UINT ch, UINT repeat, UINT flags) {
@@ -181,6 +271,15 @@ LRESULT CConfigListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
       for (const auto& entry : m_cells) entry.second->OnThemeChanged();
       return 1;
     case WM_CELLNOTIFY: return OnCellPopupResult(wParam, lParam);
+    case WM_SYSKEYDOWN:
+      // Alt+Down opens the active cell's list, as F4 does.
+      if (wParam == VK_DOWN && HasActiveCell()) {
+        m_activeCell->OnKeyDown(VK_DOWN, LOWORD(static_cast<std::uintptr_t>(lParam)),
+                                HIWORD(static_cast<std::uintptr_t>(lParam)));
+        RefreshActiveCell();
+        return 0;
+      }
+      return CListCtrl::WindowProc(message, wParam, lParam);
     case kDeleteRetiredCells: DeleteRetiredCells(); return 0;
     default: return CListCtrl::WindowProc(message, wParam, lParam);
   }
@@ -199,6 +298,7 @@ LRESULT CConfigListCtrl::OnCellPopupResult(WPARAM code, LPARAM value) {
   const auto* combo = dynamic_cast<CCellComboBox*>(cell);
   const bool namedOption = combo != nullptr && value >= 0 && value < combo->GetOptionCount();
   if (code == kCellPicked && namedOption && m_onCellPicked) m_onCellPicked(row, col, cell);
+  KeepCellActive(KeyOf(row, col));
   --m_popupReportDepth;
   return 1;
 }
@@ -213,11 +313,23 @@ void CConfigListCtrl::OnEnable(BOOL enable) {
 void CConfigListCtrl::OnSetFocus(CWnd* oldWnd) {
   CListCtrl::OnSetFocus(oldWnd);
   CreateFocusCaret();
-  if (m_activeCell != nullptr) m_activeCell->OnSetFocus(oldWnd);
+  if (m_activeCell != nullptr) {
+    m_activeCell->OnSetFocus(oldWnd);
+  } else if (GetKeyState(VK_LBUTTON) >= 0) {
+    // Not from a click, which makes its own cell active: the focus shows on
+    // a cell at once, the first (the last when Shift+Tab brought it); in a
+    // list without cells, on the row its keys move.
+    ActivateEndCell(GetKeyState(VK_TAB) < 0 && GetKeyState(VK_SHIFT) < 0);
+    if (m_activeCell == nullptr && GetItemCount() > 0 && GetNextItem(-1, LVNI_FOCUSED) < 0) {
+      SetItemState(GetTopIndex(), LVIS_FOCUSED, LVIS_FOCUSED);
+    }
+  }
+  InvalidateFocusMark();
 }
 
 void CConfigListCtrl::OnKillFocus(CWnd* newWnd) {
   CListCtrl::OnKillFocus(newWnd);
+  InvalidateFocusMark();
   // The active cell's own pop-up takes the focus: the cell stays active.
   if (m_activeCell != nullptr && !IsCellPopup(newWnd)) {
     m_activeCell->Deactivate();

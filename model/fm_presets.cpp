@@ -105,6 +105,21 @@ int SpinPresetValue(int regionWord, int position, int storedPreset) {
   return v;
 }
 
+CString FilterTypedFrequency(const CString& text) {
+  CString kept;
+  bool point = false;
+  for (int i = 0; i < text.GetLength(); ++i) {
+    const wchar_t c = text[i];
+    if (c == L'.' && !point) {
+      point = true;
+      kept += c;
+    } else if (c >= L'0' && c <= L'9') {
+      kept += c;
+    }
+  }
+  return kept;
+}
+
 std::optional<int> TypedPresetValue(const CString& text) {
   const double x = LeadingNumber(text);
   if (!std::isfinite(x) || std::fabs(x) > kLargestTypedMhz) return std::nullopt;

@@ -43,3 +43,6 @@ int SpinPresetValue(int regionWord, int position, int storedPreset);
 // Nothing for a value no preset can hold (not finite, or beyond any band by
 // orders of magnitude): the caller treats it as out of range.
 std::optional<int> TypedPresetValue(const CString& text);
+// What may be typed of a frequency in MHz: its digits and one decimal point;
+// every other character dropped (so no letter reaches TypedPresetValue).
+CString FilterTypedFrequency(const CString& text);

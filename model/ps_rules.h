@@ -20,6 +20,7 @@ constexpr WORD kPsKeyBaseVersion = 659;  // b0: a version code
 constexpr WORD kPsKeyIntercomVox = 664;
 constexpr WORD kPsKeyPhoneVox = 665;
 constexpr WORD kPsKeyFmBlock = 671;
+constexpr WORD kPsKeyProductId = 675;
 constexpr WORD kPsKeyVersion = 676;
 constexpr WORD kPsKeyAudioChannelTimeout = 682;  // milliseconds
 constexpr WORD kPsKeyRadioTransmitGain = 684;

@@ -11,8 +11,6 @@ bool IsHidSaveProduct(int productId);
 // The product whose store holds the radio's gain and the audio channel's
 // time-out.
 constexpr int kGainTimeoutProduct = 0x5210;
-// The two-unit product, whose two units are written together.
-constexpr int kTwoUnitSaveProduct = 0x5310;
 
 // Key 239 (EDR) is written for every product of the store route.
 struct PsSaveKeys {

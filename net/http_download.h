@@ -30,7 +30,7 @@ constexpr int HTTP_DOWNLOAD_CANNOT_WRITE = -2;    // the file could not be creat
 // the next multiple of 10240 bytes above the body's size (10240 for an empty
 // body, 20480 for 10240 bytes): the body, then zero bytes. The caller frees it
 // with free, also when the result is 0. On failure *ppBuffer is null. A body
-// larger than 64 MiB fails.
+// larger than 4 MiB fails.
 // ppBuffer null: file mode. The body goes to pFilePath (an existing file is
 // replaced); after a failure no file is left. pProgress, when given, gets
 // m_total at the start (the announced length, else kDownloadProgressTotal) and

@@ -10,6 +10,7 @@
 
 #include "platform/clock.h"
 #include "platform/cstring.h"
+#include "platform/gdi/fonts.h"
 #include "platform/gdi/surface.h"
 #include "platform/ui/display.h"
 #include "platform/ui/input_state.h"
@@ -252,10 +253,10 @@ class GtkDisplay final : public platform::ui::Display {
     if (event->direction == GDK_SCROLL_DOWN) delta = -120;
     if (event->direction == GDK_SCROLL_SMOOTH) delta = static_cast<int>(-event->delta_y * 120);
     if (!delta) return TRUE;
-    const POINT p = ScreenPoint(static_cast<HWND>(key), event->x, event->y);
-    HWND target = GetFocus() ? GetFocus() : static_cast<HWND>(key);
-    PostMessageW(target, WM_MOUSEWHEEL, MAKEWPARAM(static_cast<WORD>(MouseKeys(event->state)), static_cast<WORD>(delta)),
-                 MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
+    // The window under the pointer takes it, as any other mouse input.
+    platform::ui::QueueMouseInput(
+        WM_MOUSEWHEEL, ScreenPoint(static_cast<HWND>(key), event->x, event->y),
+        MAKEWPARAM(static_cast<WORD>(MouseKeys(event->state)), static_cast<WORD>(delta)));
     return TRUE;
   }
 
@@ -330,6 +331,10 @@ bool InstallGtkDisplay(int* argc, char*** argv) {
   const bool opened = gtk_init_check(argc, argv);
   if (!glChosen) g_unsetenv("GDK_GL");
   if (!opened) return false;
+  // The font configuration is read on a thread of its own while GTK loads
+  // its theme here; the first window needs both.
+  platform::StartFontEngine();
+  gtk_settings_get_default();
   auto display = std::make_shared<GtkDisplay>();
   g_display = display.get();
   platform::ui::SetDisplay(display);

@@ -47,27 +47,28 @@ const DialogItemTemplate kUpdateItems[] = {
     {L"Static", IDC_UPDATE_INSTRUCTIONS, WS_VISIBLE | SS_LEFT, 17, 63, 270, 60},
 };
 
-// Labels in a right-aligned left column, values beside them; while an image
-// is offered in named languages the version label carries the whole version
-// line, centred in its column. The settings list takes the rows' place.
+// Labels in a right-aligned left column, values beside them. The settings
+// list takes the rows' place, its columns on the same two lines; it ends
+// above the wizard's FIRMWARE UPDATE button, which stands over the page's
+// bottom left corner.
 const DialogItemTemplate kRestoreItems[] = {
     {L"Static", IDC_RESTORE_TITLE, WS_VISIBLE | SS_CENTER, 0, 3, 315, 10},
-    {L"Static", IDC_RESTORE_VERSION_LABEL, SS_RIGHT, 0, 17, 150, 8},
-    {L"Static", IDC_RESTORE_VERSION, SS_LEFT, 156, 17, 150, 8},
-    {L"Static", IDC_RESTORE_LANGUAGE_LABEL, SS_RIGHT, 0, 31, 150, 8},
-    {L"ComboBox", IDC_RESTORE_LANGUAGE_LIST, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 156, 29, 70, 30},
-    {L"Static", IDC_RESTORE_DATE_LABEL, SS_RIGHT, 0, 45, 150, 8},
-    {L"Static", IDC_RESTORE_DATE, SS_LEFT, 156, 45, 150, 8},
-    {L"Static", 1017, SS_RIGHT, 0, 57, 150, 8},  {L"Static", 1018, SS_LEFT, 156, 57, 150, 8},
-    {L"Static", 1019, SS_RIGHT, 0, 69, 150, 8},  {L"Static", 1020, SS_LEFT, 156, 69, 150, 8},
-    {L"Static", 1021, SS_RIGHT, 0, 81, 150, 8},  {L"Static", 1022, SS_LEFT, 156, 81, 150, 8},
-    {L"Static", 1023, SS_RIGHT, 0, 93, 150, 8},  {L"Static", 1024, SS_LEFT, 156, 93, 150, 8},
-    {L"Static", 1025, SS_RIGHT, 0, 105, 150, 8}, {L"Static", 1026, SS_LEFT, 156, 105, 150, 8},
-    {L"Static", 1027, SS_RIGHT, 0, 117, 150, 8}, {L"Static", 1028, SS_LEFT, 156, 117, 150, 8},
+    {L"Static", IDC_RESTORE_VERSION_LABEL, SS_RIGHT, 0, 16, 168, 8},
+    {L"Static", IDC_RESTORE_VERSION, SS_LEFT, 174, 16, 138, 8},
+    {L"Static", IDC_RESTORE_LANGUAGE_LABEL, SS_RIGHT, 0, 29, 168, 8},
+    {L"ComboBox", IDC_RESTORE_LANGUAGE_LIST, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 174, 27, 70, 30},
+    {L"Static", IDC_RESTORE_DATE_LABEL, SS_RIGHT, 0, 42, 168, 8},
+    {L"Static", IDC_RESTORE_DATE, SS_LEFT, 174, 42, 138, 8},
+    {L"Static", 1017, SS_RIGHT, 0, 54, 168, 8},  {L"Static", 1018, SS_LEFT, 174, 54, 138, 8},
+    {L"Static", 1019, SS_RIGHT, 0, 66, 168, 8},  {L"Static", 1020, SS_LEFT, 174, 66, 138, 8},
+    {L"Static", 1021, SS_RIGHT, 0, 78, 168, 8},  {L"Static", 1022, SS_LEFT, 174, 78, 138, 8},
+    {L"Static", 1023, SS_RIGHT, 0, 90, 168, 8},  {L"Static", 1024, SS_LEFT, 174, 90, 138, 8},
+    {L"Static", 1025, SS_RIGHT, 0, 102, 168, 8}, {L"Static", 1026, SS_LEFT, 174, 102, 138, 8},
+    {L"Static", 1027, SS_RIGHT, 0, 114, 168, 8}, {L"Static", 1028, SS_LEFT, 174, 114, 138, 8},
     {L"SysListView32", IDC_RESTORE_SETTING_LIST,
      WS_TABSTOP | LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_NOCOLUMNHEADER | LVS_ALIGNLEFT | LVS_SINGLESEL |
          LVS_SHOWSELALWAYS,
-     4, 56, 307, 84},
+     4, 51, 307, 72},
 };
 
 // DEVICE SETTING: the grid, and the fixed rows of the older products, one
@@ -78,73 +79,76 @@ constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON;
 constexpr DWORD kFirstRadio = kRadio | WS_GROUP | WS_TABSTOP;
 constexpr DWORD kHelp = WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW;
 constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
+// A row's label: one line, centred in its height as the buttons beside it
+// centre their captions.
+constexpr DWORD kRowLabel = kLabel | SS_CENTERIMAGE;
 constexpr DWORD kChoiceList = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
 
 const DialogItemTemplate kSettingItems[] = {
     {L"Button", IDC_SETTING_MORE, WS_TABSTOP, 4, 2, 80, 12, L"MORE SETTINGS"},
     {L"Button", IDC_SETTING_DEFAULT, WS_VISIBLE | WS_TABSTOP, 172, 2, 66, 12, L"DEFAULT"},
     {L"Button", IDC_SETTING_CANCEL, WS_VISIBLE | WS_TABSTOP, 242, 2, 66, 12, L"CANCEL"},
-    {L"Static", IDC_VOX_PHONE_LABEL, kLabel, 20, 24, 150, 10, L"VOX Phone"},
+    {L"Static", IDC_VOX_PHONE_LABEL, kRowLabel, 20, 24, 150, 10, L"VOX Phone"},
     {L"Button", IDC_VOX_PHONE_ENABLE, kFirstRadio, 175, 24, 62, 10, L"Enable"},
     {L"Button", IDC_VOX_PHONE_DISABLE, kRadio, 240, 24, 70, 10, L"Disable"},
-    {L"Static", IDC_VOX_INTERCOM_LABEL, kLabel, 20, 41, 150, 10, L"VOX Intercom"},
+    {L"Static", IDC_VOX_INTERCOM_LABEL, kRowLabel, 20, 41, 150, 10, L"VOX Intercom"},
     {L"Button", IDC_VOX_INTERCOM_ENABLE, kFirstRadio, 175, 41, 62, 10, L"Enable"},
     {L"Button", IDC_VOX_INTERCOM_DISABLE, kRadio, 240, 41, 70, 10, L"Disable"},
-    {L"Static", IDC_EDR_LABEL, kLabel, 20, 58, 150, 10, L"EDR (Enhanced Data Rate)"},
+    {L"Static", IDC_EDR_LABEL, kRowLabel, 20, 58, 150, 10, L"EDR (Enhanced Data Rate)"},
     {L"Button", IDC_EDR_HELP, kHelp, 4, 57, 12, 12},
     {L"Button", IDC_EDR_ENABLE, kFirstRadio, 175, 58, 62, 10, L"Enable"},
     {L"Button", IDC_EDR_DISABLE, kRadio, 240, 58, 70, 10, L"Disable"},
     {L"Static", IDC_EDR_NOTE, kLabel, 20, 74, 290, 18, L"EDR note"},
-    {L"Static", IDC_PLC_LABEL, kLabel, 20, 92, 150, 10, L"PLC (Packet Loss Concealment)"},
+    {L"Static", IDC_PLC_LABEL, kRowLabel, 20, 92, 150, 10, L"PLC (Packet Loss Concealment)"},
     {L"Button", IDC_PLC_HELP, kHelp, 4, 91, 12, 12},
     {L"Button", IDC_PLC_ENABLE, kFirstRadio, 175, 92, 62, 10, L"Enable"},
     {L"Button", IDC_PLC_DISABLE, kRadio, 240, 92, 70, 10, L"Disable"},
-    {L"Static", IDC_A2DP_LABEL, kLabel, 20, 75, 150, 10, L"High Quality A2DP"},
+    {L"Static", IDC_A2DP_LABEL, kRowLabel, 20, 75, 150, 10, L"High Quality A2DP"},
     {L"Button", IDC_A2DP_HELP, kHelp, 4, 74, 12, 12},
     {L"Button", IDC_A2DP_ENABLE, kFirstRadio, 175, 75, 62, 10, L"Enable"},
     {L"Button", IDC_A2DP_DISABLE, kRadio, 240, 75, 70, 10, L"Disable"},
-    {L"Static", IDC_MIC_BOOST_LABEL, kLabel, 20, 92, 150, 10, L"Microphone Boosting"},
+    {L"Static", IDC_MIC_BOOST_LABEL, kRowLabel, 20, 92, 150, 10, L"Microphone Boosting"},
     {L"Button", IDC_MIC_BOOST_HELP, kHelp, 4, 91, 12, 12},
     {L"Button", IDC_MIC_BOOST_ENABLE, kFirstRadio, 175, 92, 62, 10, L"Enable"},
     {L"Button", IDC_MIC_BOOST_DISABLE, kRadio, 240, 92, 70, 10, L"Disable"},
-    {L"Static", IDC_SIDETONE_LABEL, kLabel, 20, 109, 150, 10, L"Side Tone"},
+    {L"Static", IDC_SIDETONE_LABEL, kRowLabel, 20, 109, 150, 10, L"Side Tone"},
     {L"Button", IDC_SIDETONE_HELP, kHelp, 4, 108, 12, 12},
     {L"Button", IDC_SIDETONE_ENABLE, kFirstRadio, 175, 109, 62, 10, L"Enable"},
     {L"Button", IDC_SIDETONE_DISABLE, kRadio, 240, 109, 70, 10, L"Disable"},
-    {L"Static", IDC_HUSHMARK_LABEL, kLabel, 20, 92, 150, 10, L"Hushmark Control"},
+    {L"Static", IDC_HUSHMARK_LABEL, kRowLabel, 20, 92, 150, 10, L"Hushmark Control"},
     {L"Button", IDC_HUSHMARK_HELP, kHelp, 4, 91, 12, 12},
     {L"Button", IDC_HUSHMARK_ENABLE, kFirstRadio, 175, 92, 62, 10, L"Enable"},
     {L"Button", IDC_HUSHMARK_DISABLE, kRadio, 240, 92, 70, 10, L"Disable"},
-    {L"Static", IDC_AGC_LABEL, kLabel, 20, 109, 150, 10, L"Auto Gain Control"},
+    {L"Static", IDC_AGC_LABEL, kRowLabel, 20, 109, 150, 10, L"Auto Gain Control"},
     {L"Button", IDC_AGC_HELP, kHelp, 4, 108, 12, 12},
     {L"Button", IDC_AGC_ENABLE, kFirstRadio, 175, 109, 62, 10, L"Enable"},
     {L"Button", IDC_AGC_DISABLE, kRadio, 240, 109, 70, 10, L"Disable"},
-    {L"Static", IDC_GAIN_LABEL, kLabel, 20, 25, 150, 10, L"Radio Transmit Gain"},
+    {L"Static", IDC_GAIN_LABEL, kRowLabel, 20, 25, 150, 10, L"Radio Transmit Gain"},
     {L"Button", IDC_GAIN_HELP, kHelp, 4, 24, 12, 12},
     {L"Button", IDC_GAIN_LOW, kFirstRadio, 175, 25, 42, 10, L"Low"},
     {L"Button", IDC_GAIN_MEDIUM, kRadio, 218, 25, 48, 10, L"Medium"},
     {L"Button", IDC_GAIN_HIGH, kRadio, 267, 25, 43, 10, L"High"},
-    {L"Static", IDC_TIMEOUT_LABEL, kLabel, 20, 43, 150, 10, L"Audio Channel Timeout"},
+    {L"Static", IDC_TIMEOUT_LABEL, kRowLabel, 20, 43, 150, 10, L"Audio Channel Timeout"},
     {L"Button", IDC_TIMEOUT_HELP, kHelp, 4, 42, 12, 12},
     {L"Edit", IDC_TIMEOUT_EDIT, WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_NUMBER, 175, 41, 24, 12},
     {L"msctls_updown32", IDC_TIMEOUT_SPIN,
      WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 199, 41, 10, 12},
     {L"Static", IDC_TIMEOUT_UNIT, kLabel, 214, 43, 96, 10, L"seconds (3 ~ 60)"},
-    {L"Static", IDC_AUDIO_BOOST_LABEL, kLabel, 20, 58, 150, 10, L"Audio Boost"},
+    {L"Static", IDC_AUDIO_BOOST_LABEL, kRowLabel, 20, 58, 150, 10, L"Audio Boost"},
     {L"Button", IDC_AUDIO_BOOST_HELP, kHelp, 4, 57, 12, 12},
     {L"Button", IDC_AUDIO_BOOST_ENABLE, kFirstRadio, 175, 58, 62, 10, L"Enable"},
     {L"Button", IDC_AUDIO_BOOST_DISABLE, kRadio, 240, 58, 70, 10, L"Disable"},
-    {L"Static", IDC_MOTION_LABEL, kLabel, 20, 58, 150, 10, L"Motion Sensor Sensitivity"},
+    {L"Static", IDC_MOTION_LABEL, kRowLabel, 20, 58, 150, 10, L"Motion Sensor Sensitivity"},
     {L"Button", IDC_MOTION_HELP, kHelp, 4, 57, 12, 12},
     {L"ComboBox", IDC_MOTION_LIST, kChoiceList, 175, 57, 80, 60},
-    {L"Static", IDC_TANDREL_LABEL, kLabel, 20, 75, 150, 10, L"Audio Tandrel"},
+    {L"Static", IDC_TANDREL_LABEL, kRowLabel, 20, 75, 150, 10, L"Audio Tandrel"},
     {L"Button", IDC_TANDREL_HELP, kHelp, 4, 74, 12, 12},
     {L"Button", IDC_TANDREL_DISABLE, kFirstRadio, 240, 75, 70, 10, L"Disable"},
     {L"Button", IDC_TANDREL_ENABLE, kRadio, 175, 75, 62, 10, L"Enable"},
-    {L"Static", IDC_VEILMIX_LABEL, kLabel, 20, 92, 150, 10, L"Intercom-audio Veilmix Sensitivity"},
+    {L"Static", IDC_VEILMIX_LABEL, kRowLabel, 20, 92, 150, 10, L"Intercom-audio Veilmix Sensitivity"},
     {L"Button", IDC_VEILMIX_HELP, kHelp, 4, 91, 12, 12},
     {L"ComboBox", IDC_VEILMIX_LIST, kChoiceList, 175, 91, 80, 60},
-    {L"Static", IDC_NAVIGATION_LABEL, kLabel, 20, 109, 150, 10, L"Navigation App Support"},
+    {L"Static", IDC_NAVIGATION_LABEL, kRowLabel, 20, 109, 150, 10, L"Navigation App Support"},
     {L"Button", IDC_NAVIGATION_HELP, kHelp, 4, 108, 12, 12},
     {L"Button", IDC_NAVIGATION_DISABLE, kFirstRadio, 240, 109, 70, 10, L"Disable"},
     {L"Button", IDC_NAVIGATION_ENABLE, kRadio, 175, 109, 62, 10, L"Enable"},
@@ -188,7 +192,7 @@ constexpr std::array<DialogItemTemplate, kFmItemCount> FmRadioItems() {
     items[at++] = {L"Static", row.unit, WS_VISIBLE | SS_LEFT, static_cast<short>(x + 90), static_cast<short>(y + 1),
                    30, 8, L"MHz"};
   }
-  items[at++] = {L"Static", IDC_FM_RDS_LABEL, WS_VISIBLE | SS_LEFT, 20, 112, 150, 10, L"RDS AF"};
+  items[at++] = {L"Static", IDC_FM_RDS_LABEL, kRowLabel, 20, 112, 150, 10, L"RDS AF"};
   items[at++] = {L"Button", IDC_FM_RDS_HELP, WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, 4, 111, 12, 12};
   items[at++] = {L"Button", IDC_FM_RDS_ENABLE, kFirstRadio, 175, 112, 62, 10, L"Enable"};
   items[at++] = {L"Button", IDC_FM_RDS_DISABLE, kRadio, 240, 112, 70, 10, L"Disable"};

@@ -1,5 +1,6 @@
 // The wizard window: a caption-less pop-up with a border and a system menu,
-// its frame controls in z-order (the background first, painted under the rest).
+// its frame controls in z-order (the background first, painted under the rest),
+// which is also the Tab order.
 #include "platform/ui/common_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog_template.h"
@@ -38,16 +39,19 @@ const DialogItemTemplate kItems[] = {
     {L"Static", IDC_STATUS_BOX, kVisible, 97, 204, 317, 36},
     {L"Static", IDC_STATUS_LINE, kVisible | SS_LEFT, 102, 205, 311, 34},
     {L"Static", IDC_PAGE_FRAME, kVisible | kPicture, 97, 49, 317, 155},
-    {L"Button", IDC_BACK, kVisible | kOwnerButton | WS_DISABLED, 98, 189, 75, 14, L"  <       BACK"},
-    {L"Button", IDC_TO_UPDATE, kOwnerButton | WS_DISABLED, 98, 173, 114, 14, L"  <  FIRMWARE UPDATE"},
-    {L"Button", IDC_NEXT, kVisible | kOwnerButton, 332, 189, 75, 14, L"NEXT        >  "},
-    {L"Button", IDC_TO_RESTORE, kOwnerButton | WS_DISABLED, 293, 173, 114, 14, L"FIRMWARE RESTORE  >  "},
+    // The sub-page tabs overlap the frame's top edge and so lie above it: in
+    // the Tab order they follow the page's own controls. The buttons under
+    // the page go row by row, left to right, as they are seen.
+    {L"Button", IDC_SUBPAGE_1, kOwnerButton, 259, 39, 78, 11, L""},
+    {L"Button", IDC_SUBPAGE_2, kOwnerButton, 340, 39, 74, 11, L""},
     {L"msctls_progress32", IDC_PROGRESS, kVisible, 115, 156, 281, 14},
     {L"Static", IDC_PERCENT_SIGN, kVisible | SS_LEFT, 262, 172, 8, 8, L"%"},
     {L"Static", IDC_PERCENT_VALUE, kVisible | SS_RIGHT, 244, 172, 13, 8, L"0"},
+    {L"Button", IDC_TO_UPDATE, kOwnerButton | WS_DISABLED, 98, 173, 114, 14, L"  <  FIRMWARE UPDATE"},
+    {L"Button", IDC_TO_RESTORE, kOwnerButton | WS_DISABLED, 293, 173, 114, 14, L"FIRMWARE RESTORE  >  "},
+    {L"Button", IDC_BACK, kVisible | kOwnerButton | WS_DISABLED, 98, 189, 75, 14, L"  <       BACK"},
     {L"Button", IDC_ACTION, kOwnerButton | WS_DISABLED, 210, 189, 86, 14, L"UPDATE"},
-    {L"Button", IDC_SUBPAGE_1, kOwnerButton, 259, 39, 78, 11, L""},
-    {L"Button", IDC_SUBPAGE_2, kOwnerButton, 340, 39, 74, 11, L""},
+    {L"Button", IDC_NEXT, kVisible | kOwnerButton, 332, 189, 75, 14, L"NEXT        >  "},
     {L"Button", IDC_FULL_STATUS, kVisible | kOwnerButton | WS_DISABLED, 393, 231, 13, 8, L"..."},
     {L"ListBox", IDC_SUBPAGE_LIST, LBS_NOTIFY | WS_BORDER | WS_VSCROLL, 341, 49, 72, 26},
 };

@@ -1,7 +1,9 @@
 // The DEVICE SETTING page's settings grid: its rows from the product's grid
 // rules, and what a press on a row's help button or switch does by the
 // product's click rules.
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "app/updater_dlg.h"
 #include "grid/cell_buttons.h"
@@ -23,6 +25,10 @@ constexpr int kHelpColumn = 0;
 constexpr int kNameColumn = 1;
 constexpr int kValueColumn = 2;
 constexpr int kHelpBoxWidth = 520;
+// Room between the longest name and the value column, and beside each text
+// of a value cell, so that a font a little wider than ours still fits.
+constexpr int kNameGap = 8;
+constexpr int kValueTextMargin = 4;
 
 // "0" shows Enable chosen, "1" Disable.
 const wchar_t* SwitchValue(const GridRowModel& row) { return row.switchOn ? L"0" : L"1"; }
@@ -64,8 +70,7 @@ class PageGridCells : public GridCells {
   void SetBoxChecked(int row, bool checked) override {
     if (CCellCheckBox* box = Box(row)) {
       box->SetCheck(checked ? TRUE : FALSE);
-      m_page.m_grid.SetSubItemText(row, kValueColumn, box->GetText());
-      m_page.m_grid.Invalidate(FALSE);
+      m_page.m_grid.SetSubItemText(row, kValueColumn, box->GetText());  // repaints the row
     }
   }
   void SetRowEnabled(int row, bool enabled) override { m_page.m_grid.DisableCell(row, kValueColumn, !enabled); }
@@ -76,7 +81,8 @@ class PageGridCells : public GridCells {
       SetSwitchCaptions(*box, m_language);
     }
   }
-  void Repaint() override { m_page.m_grid.Invalidate(TRUE); }
+  // Every change above repaints the row it changed, and only that row.
+  void Repaint() override {}
   void Rebuild() override { m_page.BuildSettingsGrid(); }
 
  private:
@@ -124,6 +130,33 @@ void CDialogDeviceSetting::BuildSettingsGrid() {
       SetSwitchCaptions(*box, context.language);
     }
   }
+  // The columns follow the texts (a language change rebuilds the grid last).
+  SetGridColumnWidths();
+}
+
+GridColumnNeeds CDialogDeviceSetting::MeasureGridColumns() {
+  GridColumnNeeds needs;
+  const SettingsContext context = MakeSettingsContext();
+  const GridTable* table = FindGridTable(context);
+  for (int r = 0; r < m_grid.GetItemCount(); ++r) {
+    const int name = MeasureCellText(m_grid.GetSafeHwnd(), m_grid.GetFont(), m_grid.GetItemText(r, kNameColumn));
+    needs.name = std::max(needs.name, name + kNameGap);
+    CCellCtrl* cell = m_grid.GetCell(r, kValueColumn);
+    if (auto* box = dynamic_cast<CCellCheckBox*>(cell)) {
+      needs.value = std::max(needs.value, box->WidthForCaptions() + 2 * kValueTextMargin);
+    }
+    auto* combo = dynamic_cast<CCellComboBox*>(cell);
+    if (combo == nullptr) continue;
+    needs.value = std::max(needs.value, combo->WidthForOptions(combo->m_options) + kValueTextMargin);
+    // The options the choice shows while another setting holds its value.
+    const bool rowOfTable = table != nullptr && r < static_cast<int>(table->rows.size());
+    const AlternativeOptions* alternative = rowOfTable ? table->rows[static_cast<std::size_t>(r)].alternative : nullptr;
+    if (alternative == nullptr) continue;
+    std::vector<CString> others;
+    for (const TextRef& option : alternative->options) others.push_back(TextOf(option, context.language));
+    needs.value = std::max(needs.value, combo->WidthForOptions(others) + kValueTextMargin);
+  }
+  return needs;
 }
 
 // A pick in a combo cell (a cancel never comes here): the product's combo

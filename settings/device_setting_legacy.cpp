@@ -60,7 +60,7 @@ void CDialogDeviceSetting::SetLegacyChecks() {
 }
 
 // DEFAULT and CANCEL in row 0, the rows at theirs, the restart note at its
-// own; a grid product's page places only the two buttons, or nothing.
+// own; a grid product's page places only the two buttons.
 void CDialogDeviceSetting::PlaceLegacyRows() {
   CUpdaterDlg* wizard = GetMainDialog(this);
   RECT band;
@@ -68,18 +68,11 @@ void CDialogDeviceSetting::PlaceLegacyRows() {
   const auto place = [&](float rows, int margin, float row, int id) {
     if (CWnd* control = id != 0 ? GetDlgItem(id) : nullptr) PlaceControlInRow(band, rows, margin, row, control);
   };
+  PlaceDefaultAndCancel(IDC_SETTING_DEFAULT, IDC_SETTING_CANCEL);
   const LegacyLayout* layout = FindLegacyLayout(wizard->m_productId, wizard->m_deviceSettings);
-  if (layout == nullptr) {
-    ButtonBand buttons{};
-    if (!FindGridButtonBand(wizard->m_productId, wizard->m_deviceSettings, &buttons)) return;
-    place(buttons.rowCount, buttons.margin, 0, IDC_SETTING_DEFAULT);
-    place(buttons.rowCount, buttons.margin, 0, IDC_SETTING_CANCEL);
-    return;
-  }
+  if (layout == nullptr) return;
   const float rows = layout->rowCount;
   const int margin = layout->margin;
-  place(rows, margin, 0, IDC_SETTING_DEFAULT);
-  place(rows, margin, 0, IDC_SETTING_CANCEL);
   for (const LegacyPlacement& placement : layout->rows) {
     if (placement.position == kNotMoved) continue;
     const LegacyRowControls& controls = ControlsOf(placement.row);

@@ -12,7 +12,10 @@
 #include "platform/ui/common_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_controls.h"
+#include "settings/grid_columns.h"
 #include "settings/settings_page_base.h"
+
+class PendingControlStates;
 
 class CDialogDeviceSetting : public CSettingsPageBase {
  public:
@@ -36,9 +39,13 @@ class CDialogDeviceSetting : public CSettingsPageBase {
   // The fixed rows' values from the working copy, their places, and the grid.
   void RefreshValues() override;
   // showMode: every fixed row shown (enable) or hidden, its buttons enabled
-  // with it; otherwise only the buttons enabled or disabled.
-  void ShowLegacyControls(BOOL enable, BOOL showMode);
+  // with it; otherwise only the buttons enabled or disabled. Decided into
+  // states, which the refresh applies once it has decided everything.
+  void ShowLegacyControls(BOOL enable, BOOL showMode, PendingControlStates& states);
   void SetGridColumnWidths();
+  // What the grid's longest name and widest value cell need, every option
+  // a choice may show included.
+  GridColumnNeeds MeasureGridColumns();
   // The grid's rows anew from the product's rules and the working copy.
   void BuildSettingsGrid();
   // What recognition left, as the settings rules read it.
@@ -72,6 +79,7 @@ class CDialogDeviceSetting : public CSettingsPageBase {
   bool Blocked();
   void PlaceLegacyRows();
   void SetLegacyChecks();
+  void FillMotionList(int language);
 
   CButton m_moreButton;     // 1100, never shown
   CButton m_defaultButton;  // 1035

@@ -99,6 +99,7 @@ bool CDialogDeviceSettingSecond::DispatchMessageMap(UINT message, WPARAM wParam,
 
 void CDialogDeviceSettingSecond::RefreshValues() {
   CUpdaterDlg* wizard = GetMainDialog(this);
+  PlaceDefaultAndCancel(IDC_FM_DEFAULT, IDC_FM_CANCEL);
   const bool sixPresets = HasSixFmPresets(wizard->m_productId);
   for (int r = 6; r < kRows; ++r) ShowRow(r, !sixPresets);
   if (!IsFmPresetProduct(wizard->m_productId)) {

@@ -127,7 +127,27 @@ void CDialogDeviceSettingSecond::OnPresetEditSetFocus(int row) {
   m_presetEdits[row].SendMessage(EM_SCROLLCARET, 0, 0);
 }
 
-void CDialogDeviceSettingSecond::OnPresetEditChanged(int row) { m_presetEdits[row].Invalidate(TRUE); }
+// A character that cannot be part of a frequency is refused as it is typed
+// (or pasted), the caret staying where it was; what the page itself writes
+// there (a frequency, or the word for empty while the row is off) is left.
+void CDialogDeviceSettingSecond::OnPresetEditChanged(int row) {
+  CEdit& field = m_presetEdits[row];
+  if (::GetFocus() == field.GetSafeHwnd()) {
+    CString typed;
+    field.GetWindowText(typed);
+    const CString kept = FilterTypedFrequency(typed);
+    if (kept != typed) {
+      int start = 0;
+      int end = 0;
+      field.GetSel(start, end);
+      const auto keptBefore = [&typed](int at) { return FilterTypedFrequency(typed.Left(at)).GetLength(); };
+      field.SetWindowText(kept);
+      field.SetSel(keptBefore(start), keptBefore(end));
+      field.SendMessage(EM_SCROLLCARET, 0, 0);
+    }
+  }
+  field.Invalidate(TRUE);
+}
 
 void CDialogDeviceSettingSecond::CommitTypedPreset(int row) {
   CUpdaterDlg* wizard = GetMainDialog(this);

@@ -1,9 +1,12 @@
 #include "settings/settings_page_base.h"
 
 #include "app/updater_dlg.h"
+#include "model/legacy_layouts.h"
 #include "pages/message_box.h"
 #include "platform/gdi/gdi_defs.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/ui/window.h"
+#include "text/common_row_placement.h"
 #include "text/common_words.h"
 #include "text/status_texts.h"
 
@@ -22,6 +25,29 @@ void CSettingsPageBase::EnterPage() {
   wizard->m_subPageIndex = wizard->FindSubPageIndex(m_pageNumber);
   RefreshValues();
   RefreshControls();
+}
+
+void CSettingsPageBase::PlaceDefaultAndCancel(int defaultId, int cancelId) {
+  CWnd* const buttons[] = {GetDlgItem(defaultId), GetDlgItem(cancelId)};
+  if (buttons[0] == nullptr || buttons[1] == nullptr) return;
+  if (!m_buttonHomesKnown) {
+    for (int i = 0; i < 2; ++i) {
+      buttons[i]->GetWindowRect(&m_buttonHomes[i]);
+      ScreenToClient(&m_buttonHomes[i]);
+    }
+    m_buttonHomesKnown = true;
+  }
+  const CUpdaterDlg* wizard = GetMainDialog(this);
+  ButtonBand band{};
+  if (const LegacyLayout* layout = FindLegacyLayout(wizard->m_productId, wizard->m_deviceSettings)) {
+    band = ButtonBand{layout->rowCount, layout->margin};
+  } else if (!FindGridButtonBand(wizard->m_productId, wizard->m_deviceSettings, &band)) {
+    for (int i = 0; i < 2; ++i) buttons[i]->MoveWindow(&m_buttonHomes[i]);
+    return;
+  }
+  RECT page;
+  GetWindowRect(&page);
+  for (CWnd* button : buttons) PlaceControlInRow(page, band.rowCount, band.margin, 0, button);
 }
 
 BOOL CSettingsPageBase::IsModified() { return m_settings.IsDifferentFrom(GetMainDialog(this)->m_deviceSettings, TRUE); }
@@ -90,16 +116,32 @@ void CSettingsPageBase::DiscardChangesAndLeave() {
   wizard->GoToPage(m_pendingPage > 100 ? m_pendingPage - 100 : m_pendingPage);
 }
 
+// A window handle is never given to another window, so a kept one that is
+// still a child of the page is still that control.
+HWND CSettingsPageBase::Item(int id) const {
+  if (id == 0) return nullptr;
+  const auto kept = m_items.find(id);
+  if (kept != m_items.end() && ::GetParent(kept->second) == GetSafeHwnd()) return kept->second;
+  const HWND found = ::GetDlgItem(GetSafeHwnd(), id);
+  if (found != nullptr) m_items[id] = found;
+  return found;
+}
+
+// The same text again is no change: the control is not repainted.
 void CSettingsPageBase::SetCaption(int id, const CString& text) {
-  if (CWnd* control = GetDlgItem(id)) control->SetWindowText(text);
+  const HWND control = Item(id);
+  if (control == nullptr) return;
+  CString current;
+  CWnd::FromHandle(control)->GetWindowText(current);
+  if (current != text) ::SetWindowTextW(control, text);
 }
 
 void CSettingsPageBase::ShowControl(int id, BOOL show) {
-  if (CWnd* control = GetDlgItem(id)) control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+  if (const HWND control = Item(id)) ::ShowWindow(control, show ? SW_SHOW : SW_HIDE);
 }
 
 void CSettingsPageBase::EnableControl(int id, BOOL enable) {
-  if (CWnd* control = GetDlgItem(id)) control->EnableWindow(enable);
+  if (const HWND control = Item(id)) ::EnableWindow(control, enable);
 }
 
 void CSettingsPageBase::HideControl(int id) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <span>
+#include <unordered_map>
 
 #include "device/settings_write_channels.h"
 #include "model/device_settings.h"
@@ -55,6 +56,14 @@ class CSettingsPageBase : public CWizardPage {
   // The page's red note (on a hollow brush) among the controls it colours.
   HBRUSH ColourNote(HBRUSH brush, CDC* dc, CWnd* wnd, int noteId);
 
+  // DEFAULT and CANCEL in row 0 of the band the product's DEVICE SETTING
+  // page places them in, so that they stay put between the sub-pages; where
+  // the product names no band, back at the template's place.
+  void PlaceDefaultAndCancel(int defaultId, int cancelId);
+
+  // A control by id; null for 0 or an id the page does not have. Found once
+  // and kept: a page's refresh names some hundred controls.
+  HWND Item(int id) const;
   // Controls by id; an id the page does not have is skipped.
   void SetCaption(int id, const CString& text);
   void ShowControl(int id, BOOL show);
@@ -68,4 +77,8 @@ class CSettingsPageBase : public CWizardPage {
  private:
   int m_pageNumber;
   SnapshotMaker m_makeSnapshot;
+  // DEFAULT's and CANCEL's places in the template, taken before either moves.
+  bool m_buttonHomesKnown = false;
+  RECT m_buttonHomes[2]{};
+  mutable std::unordered_map<int, HWND> m_items;
 };

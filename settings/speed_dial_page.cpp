@@ -59,6 +59,7 @@ bool CDialogDeviceSettingSpeedDial::DispatchMessageMap(UINT message, WPARAM wPar
 }
 
 void CDialogDeviceSettingSpeedDial::RefreshValues() {
+  PlaceDefaultAndCancel(IDC_SPEED_DIAL_DEFAULT, IDC_SPEED_DIAL_CANCEL);
   for (int i = 0; i < kSpeedDialCount; ++i) SetCaption(kSpeedDialRowIds[i].number, m_settings.m_speedDial[i]);
 }
 

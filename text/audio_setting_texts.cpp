@@ -50,7 +50,7 @@ const TextTable g_textPacketLossConcealment{
 
 const TextTable g_textHighQualityA2dp{
     {L"High Quality A2DP", L"A2DP haute qualité", L"A2DP in hoher Qualität", L"A2DP alta qualità", L"高音質A2DP",
-     L"고품질 A2DP", L"A2DP de alta calidad", L"A2DP van hoge kwaliteit", L"A2DP высокого каче...", L"高品质 A2DP",
+     L"고품질 A2DP", L"A2DP de alta calidad", L"A2DP van hoge kwaliteit", L"A2DP высокого качества", L"高品质 A2DP",
      L"Korkealaatuinen A2DP", L"Vysoce kvalitní A2DP", L"High Quality A2DP"},
 };
 

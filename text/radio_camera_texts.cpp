@@ -294,7 +294,6 @@ const TextTable g_text5Mins{{
     L"5 min",
 }};
 
-// Russian is stored shortened.
 const TextTable g_textVideoMicGain{{
     L"Video Microphone Gain",
     L"Gain du microphone vidéo",
@@ -304,7 +303,7 @@ const TextTable g_textVideoMicGain{{
     L"비디오 마이크 게인",
     L"Ganancia del micrófono de vídeo",
     L"Versterking videomicrofoon",
-    L"Усиление микрофона при виде...",
+    L"Усиление микрофона при видеосъёмке",
     L"视频麦克风增益",
     L"Videomikrofonin vahvistus",
     L"Zesílení mikrofonu videa",

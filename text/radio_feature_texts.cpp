@@ -1,20 +1,18 @@
 // Every table lists its text in the thirteen interface languages, in the
 // order English, French, German, Italian, Japanese, Korean, Spanish, Dutch,
-// Russian, Chinese, Finnish, Czech, Polish. Entries ending in "..." are
-// stored shortened to fit their statics and are shown as they are.
+// Russian, Chinese, Finnish, Czech, Polish.
 #include "text/radio_feature_texts.h"
 
-// Shortened in French, German, Italian, Spanish, Dutch and Russian.
 const TextTable g_textMotionSensorSensitivity{{
     L"Motion Sensor Sensitivity",
-    L"Sensibilité du capteur de mouv...",
-    L"Bewegungssensor-Empfindl...",
-    L"Sensibilità del sensore di mov...",
+    L"Sensibilité du capteur de mouvement",
+    L"Bewegungssensor-Empfindlichkeit",
+    L"Sensibilità del sensore di movimento",
     L"モーションセンサー感度",
     L"모션 센서 감도",
-    L"Sensibilidad del sensor de mov...",
-    L"Gevoeligheid bewegingssens...",
-    L"Чувствительность датчика дв...",
+    L"Sensibilidad del sensor de movimiento",
+    L"Gevoeligheid bewegingssensor",
+    L"Чувствительность датчика движения",
     L"运动传感器灵敏度",
     L"Liiketunnistimen herkkyys",
     L"Citlivost pohybového senzoru",
@@ -55,17 +53,16 @@ const TextTable g_textAudioMixPlain{{
     L"Audio Tandrel",
 }};
 
-// Shortened in French, German, Italian, Japanese, Spanish, Dutch and Russian.
 const TextTable g_textBackgroundAudioSensitivity{{
     L"Intercom-audio Veilmix Sensitivity",
-    L"Sensibilité Veilmix interphone-au...",
-    L"Intercom-Audio-Veilmix-Empfi...",
-    L"Sensibilità Veilmix interfono-au...",
-    L"インターコムオーディオVeilmix感...",
+    L"Sensibilité Veilmix interphone-audio",
+    L"Intercom-Audio-Veilmix-Empfindlichkeit",
+    L"Sensibilità Veilmix interfono-audio",
+    L"インターコムオーディオVeilmix感度",
     L"인터콤-오디오 Veilmix 감도",
-    L"Sensibilidad Veilmix intercomun...",
-    L"Gevoeligheid Veilmix intercom-au...",
-    L"Чувствительность Veilmix инте...",
+    L"Sensibilidad Veilmix del intercomunicador",
+    L"Gevoeligheid Veilmix intercom-audio",
+    L"Чувствительность Veilmix аудио интеркома",
     L"对讲-音频 Veilmix 灵敏度",
     L"Intercom-äänen Veilmix-herkkyys",
     L"Citlivost Veilmix interkom-audio",
@@ -170,15 +167,14 @@ const TextTable g_textAdvancedFeatures{{
     L"Funkcje zaawansowane",
 }};
 
-// Shortened in German, Italian, Japanese and Spanish.
 const TextTable g_textNavigationAppSupport{{
     L"Navigation App Support",
     L"Prise en charge des applis de navigation",
-    L"Unterstützung für Navigations...",
-    L"Supporto app di navigazi...",
-    L"ナビゲーションアプリサポ...",
+    L"Unterstützung für Navigations-Apps",
+    L"Supporto app di navigazione",
+    L"ナビゲーションアプリサポート",
     L"내비게이션 앱 지원",
-    L"Compatibilidad con apps de na...",
+    L"Compatibilidad con apps de navegación",
     L"Ondersteuning navigatie-apps",
     L"Поддержка навигационных приложений",
     L"导航应用支持",

@@ -36,7 +36,6 @@ const TextTable g_textRegion{{
     L"Region",
 }};
 
-// Russian is stored shortened inside the brackets.
 const TextTable g_textRdsAf{{
     L"RDS AF (Alternative Frequencies)",
     L"RDS AF (fréquences alternatives)",
@@ -46,7 +45,7 @@ const TextTable g_textRdsAf{{
     L"RDS AF (대체 주파수)",
     L"RDS AF (frecuencias alternativas)",
     L"RDS AF (alternatieve frequenties)",
-    L"RDS AF (альтернативные час...)",
+    L"RDS AF (альтернативные частоты)",
     L"RDS AF (备选频率)",
     L"RDS AF (vaihtoehtoiset taajuudet)",
     L"RDS AF (alternativní frekvence)",

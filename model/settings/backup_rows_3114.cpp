@@ -1,10 +1,11 @@
 // The settings list of the first chain's groups 0x3114 to 0x6804: the units
 // of the 0x3110 family (bits of w0 and w1, 0x3114 by the archived
-// firmware), the 0x3340 and 0x3400 headsets, the thirty ids from 0x5590 and
-// 0x3052's group (by the device state), 0x6038, the 0x4D16 units, 0x3150, the
-// 0x68xx headsets and the 0x0068 group. Where a product's grid names the
-// device language by another list, the row shows that list: the language
-// set the connected device reports chooses it on 0x3340's group and 0x6811.
+// firmware), the 0x3340 and 0x3400 headsets, the twenty-nine ids from
+// 0x5590, 0x5552 and 0x3052's group (by the device state), 0x6038, the
+// 0x4D16 units, 0x3150, the 0x68xx headsets and the 0x0068 group. Where a
+// product's grid names the device language by another list, the row shows
+// that list: the language set the connected device reports chooses it on
+// 0x3340's group and 0x6811.
 #include "model/settings/backup_rows.h"
 #include "model/settings/shared_backup_rows.h"
 
@@ -91,16 +92,26 @@ constexpr BackupRow kRows3400[] = {kVoxPhone,   kVoxIntercom,       kAudioMix,  
 constexpr BackupTable kTable3400{"0x3400", kRows3400};
 const BackupCase kCases3400[] = {{"always", {}, &kTable3400}};
 
-// The thirty ids from 0x5590 and 0x3052's group: device state 4 drops the FM Station
-// Guide, the last row.
-constexpr BackupRow kRows5590[] = {
-    kEqualizerW1, kVoxPhone,   kVoxIntercom,       kAudioMix,    kSourcePriorityW23BothCodes,
-    kHdVoice,     kHdIntercom, kHeadsetLanguageW1, kVoicePrompt, kFmGuideW21};
+// The twenty-nine ids from 0x5590 and 0x3052's group, and 0x5552, which keeps HD Voice,
+// the voice prompt and the FM Station Guide in bits 13, 3 and 12 of w0, where its grid
+// reads them: device state 4 drops the FM Station Guide, the last row.
+constexpr std::array<BackupRow, 10> Rows5590(BackupRow hdVoice, BackupRow voicePrompt, BackupRow fmGuide) {
+  return {kEqualizerW1, kVoxPhone,   kVoxIntercom,       kAudioMix,   kSourcePriorityW23BothCodes,
+          hdVoice,      kHdIntercom, kHeadsetLanguageW1, voicePrompt, fmGuide};
+}
+constexpr auto kRows5590 = Rows5590(kHdVoice, kVoicePrompt, kFmGuideW21);
+constexpr auto kRows5552 = Rows5590(kHdVoiceW0Bit, kVoicePromptBit, kFmGuideBit);
 constexpr BackupTable kTable5590State4{"0x5590, device state 4", std::span(kRows5590).first(9)};
 constexpr BackupTable kTable5590{"0x5590", kRows5590};
+constexpr BackupTable kTable5552State4{"0x5552, device state 4", std::span(kRows5552).first(9)};
+constexpr BackupTable kTable5552{"0x5552", kRows5552};
 const BackupCase kCases5590[] = {
     {"device state 4", {.states = kState4}, &kTable5590State4},
     {"other states", {.states = kOtherStates}, &kTable5590},
+};
+const BackupCase kCases5552[] = {
+    {"device state 4", {.states = kState4}, &kTable5552State4},
+    {"other states", {.states = kOtherStates}, &kTable5552},
 };
 
 // 0x6038 and 0x6039: the language where the grid keeps it (w1 bits 4 to 7), in its
@@ -185,9 +196,10 @@ const BackupGroup kGroups[] = {
     {1, {0x3400}, kCases3400, true},
     {1,
      {0x5590, 0x6042, 0x321B, 0x6900, 0x6910, 0x3350, 0x3360, 0x3370, 0x3410, 0x3380,
-      0x3701, 0x5440, 0x5441, 0x5451, 0x5442, 0x5443, 0x5444, 0x5445, 0x3085, 0x5552,
-      0x5598, 0x5595, 0x5596, 0x5591, 0x5597, 0x5592, 0x5593, 0x5594, 0x4023, 0x6322},
+      0x3701, 0x5440, 0x5441, 0x5451, 0x5442, 0x5443, 0x5444, 0x5445, 0x3085, 0x5598,
+      0x5595, 0x5596, 0x5591, 0x5597, 0x5592, 0x5593, 0x5594, 0x4023, 0x6322},
      kCases5590},
+    {1, {0x5552}, kCases5552},
     {1, {0x3052, 0x3082, 0x3072}, kCases5590},
     {1, {0x6038, 0x6039}, kCases6038},
     {1, {0x4D16, 0x4D86, 0x4D76, 0x4D06}, kCases4D16},

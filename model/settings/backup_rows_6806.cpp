@@ -48,7 +48,7 @@ const BackupCase kCases6821[] = {{"always", {}, &kTable6821}};
 // The background-audio sensitivity shows the code, the level the grid shows
 // (code n is "Level n"). 0x5630 and 0x5632 keep the VOX sensitivity in w1
 // bits 11 to 13, where their grid reads it; 0x5552 keeps the equaliser in w1
-// bits 5 to 8, HD Voice in w22 and the voice prompt in its flag.
+// bits 5 to 8.
 constexpr std::array<BackupRow, 7> Rows6510(BackupRow equalizer, BackupRow hdVoice, BackupRow voicePrompt,
                                             Pos voxSensitivity) {
   return {equalizer,
@@ -61,13 +61,10 @@ constexpr std::array<BackupRow, 7> Rows6510(BackupRow equalizer, BackupRow hdVoi
 }
 constexpr BackupRow kEqualizerW1At4{{"g_textAudioEqualizer"},
                                     ChoiceOf(SETTING(AudioEqualizerW1At4To6), kEqualizerCodes, kOff)};
-constexpr BackupRow kHdVoiceW0{{"g_textHdVoice"}, OnOff(WordBit(0, 13))};
-constexpr auto kRows6510 = Rows6510(kEqualizerW1At4, kHdVoiceW0, kVoicePromptBit, SETTING(VeilmixSensitivityW1At7To9));
-constexpr auto kRows5552 =
-    Rows6510(kEqualizerW1, kHdVoice, {{"g_textVoicePrompt"}, OnOff(SETTING_FLAG(m_voicePrompt), kClear)},
-             SETTING(VeilmixSensitivityW1At7To9));
+constexpr auto kRows6510 = Rows6510(kEqualizerW1At4, kHdVoiceW0Bit, kVoicePromptBit, SETTING(VeilmixSensitivityW1At7To9));
+constexpr auto kRows5552 = Rows6510(kEqualizerW1, kHdVoiceW0Bit, kVoicePromptBit, SETTING(VeilmixSensitivityW1At7To9));
 constexpr auto kRows5630 =
-    Rows6510(kEqualizerW1At4, kHdVoiceW0, kVoicePromptBit, SETTING(VeilmixSensitivityW1At11To13));
+    Rows6510(kEqualizerW1At4, kHdVoiceW0Bit, kVoicePromptBit, SETTING(VeilmixSensitivityW1At11To13));
 constexpr BackupTable kTable6510{"0x6510", kRows6510};
 constexpr BackupTable kTable5552{"0x5552", kRows5552};
 constexpr BackupTable kTable5630{"0x5630, 0x5632", kRows5630};

@@ -26,6 +26,8 @@ constexpr ClickRule HighQualityA2dp(int row) { return {row, "HelpTextHighQuality
 constexpr ClickRule Sidetone(int row) { return {row, "HelpTextSidetone", 160, Inverted(WordBit(0, 8))}; }
 constexpr ClickRule NoiseReduction(int row) { return {row, "HelpTextNoiseReduction", 160, Direct(WordBit(0, 9))}; }
 constexpr ClickRule FmGuide(int row) { return {row, "HelpTextFmStationGuide", 190, Inverted(WordBit(0, 12))}; }
+// HD Voice in w0 bit 13 (0x5552, 0x5553, 0x5600, 0x6510 and 0x6500).
+constexpr ClickRule HdVoiceW0Bit(int row) { return {row, "HelpTextHdVoice", 160, Inverted(WordBit(0, 13))}; }
 constexpr ClickRule GuestMode(int row) { return {row, "HelpTextGuestMode", 260, Inverted(WordBit(0, 15))}; }
 constexpr ClickRule VolumeManagement(int row) { return shared_clicks::VolumeManagement(row, WordBit(1, 6)); }
 constexpr ClickRule VoiceCommand(int row) { return {row, "HelpTextVoiceCommand", 180, Inverted(WordBit(1, 10))}; }

@@ -66,11 +66,10 @@ constexpr ClickRule kRules5590[] = {
 
 constexpr ClickRule kRules3085[] = {HeadsetLanguageWithVoiceCommand(0), VoicePrompt(1)};
 
-// The grid reads HD Voice, the voice prompt and the FM Station Guide of
-// 0x5552 where the other headsets here keep them (w22, the voice-prompt
-// flag, w21), so a press writes them there.
-constexpr ClickRule kRules5552[] = {Equalizer(0), HdVoice(1), HeadsetLanguageWithVoiceCommand(2), VoicePrompt(3),
-                                    FmGuide(4)};
+// 0x5552 keeps HD Voice, the voice prompt and the FM Station Guide in bits
+// 13, 3 and 12 of w0, where its record is read, saved and set by DEFAULT.
+constexpr ClickRule kRules5552[] = {Equalizer(0), bits::HdVoiceW0Bit(1), HeadsetLanguageWithVoiceCommand(2),
+                                    bits::VoicePrompt(3), bits::FmGuide(4)};
 
 constexpr ClickRule kRules5441[] = {VoxPhone(0),
                                     VoxIntercom(1),

@@ -60,9 +60,6 @@ constexpr ClickRule kRules6038[] = {fields::Boost(0),
 
 // --- single bits of w0 to w4 -------------------------------------------------------------
 
-// HD Voice in w0 bit 13 (0x5553, 0x5600, 0x6510 and 0x6500).
-constexpr ClickRule HdVoiceW0Bit(int row) { return {row, "HelpTextHdVoice", 160, Inverted(WordBit(0, 13))}; }
-
 constexpr ClickRule kRules3150State4[] = {UnitLanguage(0), VoicePrompt(1)};
 constexpr ClickRule kRules3150[] = {UnitLanguage(0), VoicePrompt(1), FmGuide(2)};
 constexpr ClickRule kRules321D[] = {HeadsetLanguageWithVoiceCommand(0),

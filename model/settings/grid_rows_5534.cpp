@@ -1,7 +1,10 @@
 // The grid rows of products 0x5534, 0x5538, 0x5590, 0x5552, 0x5440 to
 // 0x5445, 0x5451, 0x6900 and 0x6910. Device state 4 drops the FM Station
 // Guide where a group tests it, and 0x5552 reads its headset language from
-// w2 in any other state.
+// w2 in any other state. 0x5552 keeps HD Voice, the voice prompt and the FM
+// Station Guide in bits 13, 3 and 12 of w0, where its record is read, saved
+// and set by DEFAULT; its HD Voice keeps the others' audio-mix lock.
+#include "model/settings/rows_3110_family.h"
 #include "model/settings/shared_rows.h"
 
 namespace grid_rows_5534 {
@@ -20,8 +23,10 @@ constexpr RowSpec kRows5534State4[] = {kEqualizerW1,       kVoxPhone, kVoxInterc
 constexpr RowSpec kRows5590[] = {kEqualizerW1, kVoxPhone,   kVoxIntercom,     kAudioMix,    kSourcePriorityRow,
                                  kHdVoice,     kHdIntercom, kHeadsetLanguage, kVoicePrompt, kFmGuideW21};
 constexpr std::span<const RowSpec> kRows5590State4 = std::span(kRows5590).first(9);
-constexpr RowSpec kRows5552[] = {kEqualizerW1, kHdVoice, kHeadsetLanguageW2, kVoicePrompt, kFmGuideW21};
-constexpr RowSpec kRows5552State4[] = {kEqualizerW1, kHdVoice, kHeadsetLanguage, kVoicePrompt};
+constexpr RowSpec kHdVoiceW0 = Switch({"g_textHdVoice"}, WordBit(0, 13), kOn, kWhileNoAudioMix);
+constexpr RowSpec kRows5552[] = {kEqualizerW1, kHdVoiceW0, kHeadsetLanguageW2, rows_3110_family::kVoicePrompt,
+                                 rows_3110_family::kFmGuide};
+constexpr RowSpec kRows5552State4[] = {kEqualizerW1, kHdVoiceW0, kHeadsetLanguage, rows_3110_family::kVoicePrompt};
 constexpr RowSpec kRows5441[] = {kVoxPhone,   kVoxIntercom, kAudioMix,        kSourcePriorityRow,
                                  kHdVoice,    kHdIntercom,  kHeadsetLanguage, kVoicePrompt,
                                  kFmGuideW21, kSidetone,    kVoxSensitivityW1};

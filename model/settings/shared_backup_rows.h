@@ -99,6 +99,8 @@ inline constexpr BackupRow kSidetoneBit{{"g_textSidetone"}, OnOff(WordBit(0, 8))
 inline constexpr BackupRow kNoiseReductionBit{{"g_textNoiseReduction"}, OnOff(WordBit(0, 9), kClear)};
 inline constexpr BackupRow kHdIntercomBit{{"g_textHdIntercom"}, OnOff(WordBit(0, 11))};
 inline constexpr BackupRow kFmGuideBit{{"g_textFmStationGuide"}, OnOff(WordBit(0, 12))};
+// HD Voice of the 0x6510 group and 0x5552.
+inline constexpr BackupRow kHdVoiceW0Bit{{"g_textHdVoice"}, OnOff(WordBit(0, 13))};
 inline constexpr BackupRow kGuestModeBit{{"g_textGuestMode"}, OnOff(WordBit(0, 15))};
 inline constexpr BackupRow kVolumeManagementBit{{"g_textBackgroundAudioVolumeManagement"}, OnOff(WordBit(1, 6))};
 inline constexpr BackupRow kVoiceCommandBit{{"g_textVoiceCommand"}, OnOff(WordBit(1, 10))};

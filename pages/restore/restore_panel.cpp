@@ -17,10 +17,12 @@
 #include "pages/restore/archived_setting_texts.h"
 #include "platform/ctime.h"
 #include "platform/gdi/dc.h"
+#include "platform/ui/paint_dc.h"
 #include "platform/ui/message_map.h"
 #include "res/resource_ids.h"
 #include "text/audio_setting_texts.h"
 #include "text/common_words.h"
+#include "text/label_texts.h"
 #include "text/language_names.h"
 #include "text/radio_page_texts.h"
 #include "text/text_lookup.h"
@@ -30,8 +32,6 @@ namespace {
 
 constexpr UINT kCatalogueDelayMs = 500;
 constexpr COLORREF kTitleColour = RGB(56, 117, 215);
-// Setting name, separator and archived value, in pixels.
-constexpr int kListColumnWidths[] = {322, 11, 177};
 
 // The panel's title in the thirteen interface languages.
 constexpr Translations kPanelTitle = {
@@ -150,7 +150,8 @@ void CDialogFirmwareRestore::RefreshPanel() {
   const bool choose = m_languageCombo.GetCount() >= 2;
   if (choose) {
     FillLanguageCombo(m_languageCombo.GetCurSel());
-    m_languageLabel.SetWindowText(g_textVoicePrompt.At(wizard->m_language, 0));
+    // "Language": the archived settings may hold a Voice Prompt row of their own.
+    m_languageLabel.SetWindowText(CString::Formatted(L"%s:", g_textLanguage.At(wizard->m_language, 0)));
   }
   if (!m_job.m_restoreReady) HidePanel();
   const int show = choose && m_job.m_restoreReady ? SW_SHOW : SW_HIDE;
@@ -195,8 +196,29 @@ void CDialogFirmwareRestore::ClearSubPages() {
   GetMainDialog(this)->m_subPageListOpen = 0;
 }
 
+// The list's names end where the rows' labels end (their colon included)
+// and its values start where the rows' values start, so both read on the
+// same two lines; the list shows whole rows only.
 void CDialogFirmwareRestore::SetListColumnWidths() {
-  for (int column = 0; column < 3; ++column) m_settingList.SetColumnWidth(column, kListColumnWidths[column]);
+  CRect list;
+  CRect label;
+  CRect value;
+  m_settingList.GetWindowRect(&list);
+  m_rowLabels[0].GetWindowRect(&label);
+  m_rowValues[0].GetWindowRect(&value);
+  for (CRect* r : {&list, &label, &value}) ScreenToClient(r);
+  CClientDC dc(&m_settingList);
+  CFont* old = dc.SelectObject(m_settingList.GetFont());
+  const int colon = dc.GetTextExtent(L":").cx;
+  dc.SelectObject(old);
+  const int names = label.right - colon - list.left;
+  const int separator = value.left - (label.right - colon);
+  m_settingList.SetColumnWidth(0, names);
+  m_settingList.SetColumnWidth(1, separator);
+  m_settingList.SetColumnWidth(2, list.Width() - names - separator - GetSystemMetrics(SM_CXVSCROLL));
+  const int rows = list.Height() / CConfigListCtrl::RowHeight();
+  m_settingList.SetWindowPos(nullptr, 0, 0, list.Width(), rows * CConfigListCtrl::RowHeight(),
+                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CDialogFirmwareRestore::FillLanguageCombo(int selected) {
@@ -237,8 +259,14 @@ void CDialogFirmwareRestore::FillArchivedSettingTexts() {
   context.state = wizard->m_deviceState;
   context.accessory = wizard->m_speakerAccessory;
   context.device = &m_archivedSettings;
-  const ArchivedRows shown =
-      ArchivedSettingRows(context, m_archivedSettings, m_archivedPresence, SelectedSubPageKind());
+  ArchivedRows shown = ArchivedSettingRows(context, m_archivedSettings, m_archivedPresence, SelectedSubPageKind());
+  // A speed-dial or FM sub-page that names no rows of its own shows what the
+  // archive holds for it (an empty number or preset reads "Empty"), never an
+  // empty frame.
+  if (shown.block == ArchivedRows::Block::None && shown.rows.empty()) {
+    if (SelectedSubPageKind() == SUBPAGE_SPEED_DIAL) shown.block = ArchivedRows::Block::SpeedDials;
+    if (SelectedSubPageKind() == SUBPAGE_SECOND) shown.block = ArchivedRows::Block::Fm;
+  }
   if (shown.block == ArchivedRows::Block::SpeedDials) ShowArchivedSpeedDials();
   if (shown.block == ArchivedRows::Block::Fm) ShowArchivedFmBlock(language);
   // Rows no line names keep their texts; the refresh hides those the product leaves out.
@@ -269,17 +297,9 @@ int CDialogFirmwareRestore::SelectedSubPageKind() const {
 void CDialogFirmwareRestore::FillVersionTexts(int language) {
   const int productId = GetMainDialog(this)->m_productId;
   const FirmwareVersion& v = m_archivedSettings.m_firmware;
-  const CString word = TextVersion(language);
-  if (m_languageCombo.GetCount() < 1) {
-    m_versionLabel.ModifyStyle(SS_CENTER, SS_RIGHT);
-    m_versionLabel.SetWindowText(CString::Formatted(L"%s:", word));
-  } else {
-    m_versionLabel.ModifyStyle(SS_RIGHT, SS_CENTER);
-    m_versionLabel.SetWindowText(
-        productId == kFourPartVersionProduct
-            ? CString::Formatted(L"%s: v%d.%d.%d.%d", word, v.secondaryType, v.secondary, v.major, v.minor)
-            : CString::Formatted(L"%s: v%d.%d", word, v.major, v.minor));
-  }
+  // The label names the version once, beside its value, with or without
+  // the language list below it.
+  m_versionLabel.SetWindowText(CString::Formatted(L"%s:", TextVersion(language)));
   if (productId == kFourPartVersionProduct) {
     m_versionValue.SetWindowText(CString::Formatted(L"v%d.%d.%d.%d", v.secondaryType, v.secondary, v.major, v.minor));
   } else if (HeaderVersionIsBuildTyped(productId)) {

@@ -65,6 +65,13 @@ void CDialogFirmwareUpdate::OnJobWatchTimer(UINT_PTR id) {
   const bool endedFailing = ended && job.m_progress != 100;
   if (ended) {
     EndJob(id);
+    if (!endedFailing) {
+      // The job handed over to the recognition, whose status (a failed
+      // restore of the settings included) stands as it left it.
+      job.m_messages.Clear();
+      wizard->RefreshControls();
+      return;
+    }
   } else if (job.m_progress >= 0) {
     EstimateProgress(job, id);
     const int productId = job.m_productId;

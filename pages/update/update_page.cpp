@@ -132,20 +132,16 @@ void CDialogFirmwareUpdate::RefreshControls() {
   m_comboVoicePrompt.EnableWindow(idle);
 
   CString versionLine;
-  const bool nothingOffered = CompareFirmwareVersions(m_job.m_offeredMajor, m_job.m_offeredMinor, m_job.m_offeredType,
-                                                      m_job.m_offeredNumber, 0, 0, 0, 0, FALSE) == 0;
-  if (nothingOffered) {
+  if (NothingOffered()) {
     m_buttonDownload.EnableWindow(FALSE);
     versionLine = StatusTextCannotConnectToServer(wizard->m_language);
     m_comboVoicePrompt.ShowWindow(SW_HIDE);
     m_labelVoicePrompt.ShowWindow(SW_HIDE);
-    m_labelHint.ShowWindow(SW_HIDE);
   } else if (m_comboVoicePrompt.GetCount() < 2) {
     versionLine = OfferedVersionLine();
     m_comboVoicePrompt.ShowWindow(SW_HIDE);
     m_labelVoicePrompt.ShowWindow(SW_HIDE);
     m_labelHint.SetWindowText(TextPressUpdateHint());
-    m_labelHint.ShowWindow(SW_SHOW);
   } else {
     // The editions again, named in the interface language.
     const int selected = m_comboVoicePrompt.GetCurSel();
@@ -160,15 +156,31 @@ void CDialogFirmwareUpdate::RefreshControls() {
     m_labelVoicePrompt.SetWindowText(g_textVoicePrompt.At(wizard->m_language, 0));
     m_labelVoicePrompt.ShowWindow(SW_SHOW);
     m_labelHint.SetWindowText(TextVoicePromptHint());
-    m_labelHint.ShowWindow(SW_SHOW);
     downloadPlace.OffsetRect(0, list.bottom - browse.bottom);
   }
+  ShowHint();
 
   ScreenToClient(&downloadPlace);
   m_buttonDownload.MoveWindow(&downloadPlace);
   m_labelVersion.SetWindowText(versionLine);
   SetRedraw(TRUE);
   Invalidate();
+}
+
+bool CDialogFirmwareUpdate::NothingOffered() const {
+  return CompareFirmwareVersions(m_job.m_offeredMajor, m_job.m_offeredMinor, m_job.m_offeredType,
+                                 m_job.m_offeredNumber, 0, 0, 0, 0, FALSE) == 0;
+}
+
+// The editions' steps say how UPDATE becomes usable, so they stay.
+void CDialogFirmwareUpdate::ShowHint() {
+  if (m_labelHint.GetSafeHwnd() == nullptr) return;
+  const CUpdaterDlg* wizard = GetMainDialog(this);
+  bool shown = !NothingOffered() && wizard->m_progress < 0;
+  if (shown && m_comboVoicePrompt.GetCount() < 2) {
+    shown = wizard->m_busy == 0 && m_editImageFile.GetWindowTextLength() > 0;
+  }
+  m_labelHint.ShowWindow(shown ? SW_SHOW : SW_HIDE);
 }
 
 void CDialogFirmwareUpdate::ShowImageFile(const CString& path) {

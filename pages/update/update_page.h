@@ -100,6 +100,9 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   // Entering the page: a new job record, then the server check.
   void ResetPage();
   void RefreshControls();
+  // The instruction shown only while what it says holds: nothing without an
+  // offer, and "Press [UPDATE]" only while UPDATE can be pressed.
+  void ShowHint();
   // UPDATE: takes the image file and starts the job.
   void StartUpdate();
   // OK on the settings-archive failure: the job again on the USB DFU path.
@@ -154,6 +157,7 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
  private:
   // The version line of an offer and the suffix of its secondary number.
   CString OfferedVersionLine();
+  bool NothingOffered() const;
   // Steps shared by StartUpdate and RestartUpdate: the job set to started,
   // the wizard busy, the chosen edition's language and the image file taken.
   void PrepareJobStart();

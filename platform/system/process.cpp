@@ -57,7 +57,7 @@ class PipeEnd final : public HandleObject {
 // A process handle (and the thread handle CreateProcessW gives with it).
 class ProcessHandle final : public HandleObject {
  public:
-  explicit ProcessHandle(std::shared_ptr<ChildProcess> child) : m_child(std::move(child)) {}
+  explicit ProcessHandle(std::shared_ptr<ChildProcess> child) : m_child(std::move(child)) { m_child->Hold(); }
   const std::shared_ptr<ChildProcess>& Child() const { return m_child; }
   DWORD Wait(DWORD milliseconds) override;
   void OnClose() override;
@@ -66,8 +66,27 @@ class ProcessHandle final : public HandleObject {
   std::shared_ptr<ChildProcess> m_child;
 };
 
-// Every child not yet collected; a collected child leaves once no handle
-// refers to it.
+// A job: children whose groups end together.
+class JobObject final : public HandleObject {
+ public:
+  void Add(std::shared_ptr<ChildProcess> child) {
+    std::lock_guard lock(m_mutex);
+    child->Hold();
+    m_children.push_back(std::move(child));
+  }
+  void Terminate(UINT exitCode) {
+    std::lock_guard lock(m_mutex);
+    for (const std::shared_ptr<ChildProcess>& child : m_children) child->TerminateGroup(exitCode);
+  }
+  void OnClose() override;
+
+ private:
+  std::mutex m_mutex;
+  std::vector<std::shared_ptr<ChildProcess>> m_children;
+};
+
+// Every child not yet collected; an ended child is collected once no handle
+// or job holds it.
 struct ChildList {
   std::mutex mutex;
   std::vector<std::shared_ptr<ChildProcess>> children;
@@ -83,7 +102,9 @@ void SweepChildren() {
   ChildList& list = Children();
   std::lock_guard lock(list.mutex);
   std::erase_if(list.children, [](const std::shared_ptr<ChildProcess>& child) {
-    return child->Poll() && child.use_count() == 1;
+    if (child->Held() || !child->Poll()) return false;
+    child->Collect();
+    return true;
   });
 }
 
@@ -213,7 +234,21 @@ DWORD ProcessHandle::Wait(DWORD milliseconds) {
 }
 
 // A closed handle's child is collected now if it has ended, later otherwise.
-void ProcessHandle::OnClose() { SweepChildren(); }
+void ProcessHandle::OnClose() {
+  m_child->Release();
+  SweepChildren();
+}
+
+// A closed job's processes run on; those that ended are collected.
+void JobObject::OnClose() {
+  std::vector<std::shared_ptr<ChildProcess>> children;
+  {
+    std::lock_guard lock(m_mutex);
+    children.swap(m_children);
+  }
+  for (const std::shared_ptr<ChildProcess>& child : children) child->Release();
+  SweepChildren();
+}
 
 // Pipe descriptors stay above the standard streams, so giving them to a child
 // as its streams never overwrites one another.
@@ -236,18 +271,23 @@ bool ChildProcess::Poll() {
 
 bool ChildProcess::PollLocked() {
   if (m_ended) return true;
-  int status = 0;
-  const pid_t result = ::waitpid(m_pid, &status, WNOHANG);
-  if (result == 0) return false;
-  m_ended = true;
-  if (result < 0) {
+  // WNOWAIT: the status is read, the child stays in the table until Collect.
+  siginfo_t info{};
+  if (::waitid(P_PID, static_cast<id_t>(m_pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+    if (errno == EINTR) return false;
+    m_ended = true;
+    m_collected = true;
     m_exitCode = static_cast<DWORD>(-1);  // collected elsewhere; nothing more to learn
-  } else if (m_terminatedWith) {
+    return true;
+  }
+  if (info.si_pid == 0) return false;
+  m_ended = true;
+  if (m_terminatedWith) {
     m_exitCode = *m_terminatedWith;
-  } else if (WIFEXITED(status)) {
-    m_exitCode = static_cast<DWORD>(WEXITSTATUS(status));
+  } else if (info.si_code == CLD_EXITED) {
+    m_exitCode = static_cast<DWORD>(info.si_status);
   } else {
-    m_exitCode = static_cast<DWORD>(kFirstSignalExitCode + WTERMSIG(status));
+    m_exitCode = static_cast<DWORD>(kFirstSignalExitCode + info.si_status);
   }
   if (TraceEnabled()) Trace("process", std::to_string(m_pid) + " ended with " + std::to_string(m_exitCode));
   return true;
@@ -259,16 +299,38 @@ DWORD ChildProcess::ExitCode() {
   return m_exitCode;
 }
 
-// Ends the child's whole process group and collects the child at once, so
-// it does not linger as a zombie until a later start sweeps it.
-bool ChildProcess::Terminate(UINT exitCode) {
+void ChildProcess::Collect() {
   std::lock_guard lock(m_mutex);
-  if (PollLocked()) return false;  // ended already
+  if (!PollLocked() || m_collected) return;
+  int status = 0;
+  ::waitpid(m_pid, &status, WNOHANG);
+  m_collected = true;
+}
+
+// Ends the child's whole process group and waits until the child has ended,
+// so its status is there at once.
+bool ChildProcess::KillGroupLocked(UINT exitCode) {
   if (::kill(-m_pid, SIGKILL) != 0 && ::kill(m_pid, SIGKILL) != 0) return false;
   m_terminatedWith = exitCode;
   // SIGKILL cannot be refused; the wait for its delivery is still bounded.
   for (int i = 0; i < kReapPolls && !PollLocked(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return true;
+}
+
+bool ChildProcess::Terminate(UINT exitCode) {
+  std::lock_guard lock(m_mutex);
+  if (PollLocked()) return false;  // ended already
+  return KillGroupLocked(exitCode);
+}
+
+void ChildProcess::TerminateGroup(UINT exitCode) {
+  std::lock_guard lock(m_mutex);
+  if (!PollLocked()) {
+    KillGroupLocked(exitCode);
+  } else if (!m_collected) {
+    // Ended but not collected: its id still names its group and no other.
+    ::kill(-m_pid, SIGKILL);
+  }
 }
 
 std::shared_ptr<ChildProcess> FindChild(HANDLE handle) {
@@ -291,6 +353,7 @@ int StartDetached(const std::string& program, const std::vector<std::string>& ar
 }  // namespace platform
 
 using platform::system_detail::ChildProcess;
+using platform::system_detail::JobObject;
 using platform::system_detail::PipeEnd;
 using platform::system_detail::ProcessHandle;
 
@@ -403,3 +466,32 @@ BOOL TerminateProcess(HANDLE process, UINT exitCode) {
 }
 
 HANDLE GetCurrentProcess() { return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(-1)); }
+
+HANDLE CreateJobObjectW(SECURITY_ATTRIBUTES*, const wchar_t* name) {
+  if (name != nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  return platform::RegisterHandle(std::make_shared<JobObject>());
+}
+
+BOOL AssignProcessToJobObject(HANDLE job, HANDLE process) {
+  std::shared_ptr<JobObject> jobObject = platform::FindHandleAs<JobObject>(job);
+  std::shared_ptr<ChildProcess> child = platform::system_detail::FindChild(process);
+  if (!jobObject || !child) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  jobObject->Add(std::move(child));
+  return TRUE;
+}
+
+BOOL TerminateJobObject(HANDLE job, UINT exitCode) {
+  std::shared_ptr<JobObject> jobObject = platform::FindHandleAs<JobObject>(job);
+  if (!jobObject) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  jobObject->Terminate(exitCode);
+  return TRUE;
+}

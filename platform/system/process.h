@@ -1,6 +1,7 @@
 // External processes whose output the program captures through a pipe, in the
 // Win32 form: CreatePipe, CreateProcessW with STARTF_USESTDHANDLES, ReadFile on
-// the pipe's read end, GetExitCodeProcess.
+// the pipe's read end, GetExitCodeProcess, and jobs that end a process with
+// everything it started.
 //
 // How a command line runs here:
 // - It is split into arguments by the Windows rules (SplitCommandLine) and the
@@ -24,8 +25,8 @@
 //
 // Pipe and process handles live in the layer's handle table
 // (platform/handles.h): ReadFile, WaitForSingleObject and CloseHandle work on
-// them. Closing a process handle leaves the process running; its exit status
-// is collected once it ends.
+// them. Closing a process handle leaves the process running; it is collected
+// once it has ended and no handle or job refers to it any more.
 #pragma once
 
 #include "platform/handles.h"
@@ -103,6 +104,17 @@ inline BOOL CreateProcess(const wchar_t* applicationName, wchar_t* commandLine, 
 BOOL GetExitCodeProcess(HANDLE process, DWORD* exitCode);
 // Kills the process; GetExitCodeProcess then reports exitCode.
 BOOL TerminateProcess(HANDLE process, UINT exitCode);
+
+// Jobs: a job holds the processes assigned to it and whatever they start,
+// so ending it ends them all, also what a process started before it ended
+// itself (a child still holding the output pipe open, for one). A process
+// that moves itself into a session or group of its own leaves the job.
+// Closing the job's handle leaves its processes running. Only unnamed jobs.
+HANDLE CreateJobObjectW(SECURITY_ATTRIBUTES* attributes, const wchar_t* name);
+BOOL AssignProcessToJobObject(HANDLE job, HANDLE process);
+// Kills every process of the job; an assigned process still running reports
+// exitCode.
+BOOL TerminateJobObject(HANDLE job, UINT exitCode);
 
 // The running program itself, a pseudo handle that needs no closing.
 HANDLE GetCurrentProcess();

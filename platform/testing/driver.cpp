@@ -194,6 +194,12 @@ void Driver::MoveMouse(HWND window, POINT client) {
   RunUntilIdle();
 }
 
+void Driver::Wheel(HWND window, POINT client, short delta) {
+  ClientToScreen(window, &client);
+  PostMouse(WM_MOUSEWHEEL, client, MAKEWPARAM(0, static_cast<WORD>(delta)));
+  RunUntilIdle();
+}
+
 void Driver::PostKey(UINT message, UINT virtualKey) {
   const bool up = message == WM_KEYUP || message == WM_SYSKEYUP;
   QueueKeyInput(message, virtualKey, up ? static_cast<LPARAM>(0xC0000001u) : 1);

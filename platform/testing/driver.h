@@ -78,6 +78,9 @@ class Driver {
   void RightClickAt(HWND window, POINT client);
   // The mouse moves to a point of the window (WM_SETCURSOR, WM_MOUSEMOVE).
   void MoveMouse(HWND window, POINT client);
+  // The wheel turned over a point of the window (120 a notch, positive away
+  // from the user); the window under the point takes it.
+  void Wheel(HWND window, POINT client, short delta);
   void KeyPress(UINT virtualKey);
   void KeyDown(UINT virtualKey);
   void KeyUp(UINT virtualKey);

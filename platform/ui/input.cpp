@@ -89,7 +89,22 @@ void QueueKeyInput(UINT message, WPARAM virtualKey, LPARAM flags) {
 
 namespace {
 
+// The wheel turns the window under the pointer, wherever the focus is (as
+// GTK does); a window that does not scroll hands it to its parent. Its point
+// stays in screen coordinates.
+bool ResolveWheel(const RawInput& raw, MSG* msg) {
+  SetCursorPosition(raw.screen);
+  HWND capture = GetCapture();
+  int hit = HTCLIENT;
+  HWND target = capture ? capture : HitTest(raw.screen, &hit);
+  if (!target || hit == HTERROR) return false;  // nothing there, or a disabled window
+  *msg = MSG{target, raw.message, raw.wParam,
+             MAKELPARAM(static_cast<WORD>(raw.screen.x), static_cast<WORD>(raw.screen.y)), GetTickCount(), raw.screen};
+  return true;
+}
+
 bool ResolveMouse(const RawInput& raw, MSG* msg) {
+  if (raw.message == WM_MOUSEWHEEL) return ResolveWheel(raw, msg);
   SetCursorPosition(raw.screen);
   HWND capture = GetCapture();
   int hit = HTCLIENT;

@@ -20,7 +20,8 @@ constexpr LPARAM kCharsDelivered = 0x02000000;
 // A top-level window moved by the user through the display.
 void NoteTopLevelMoved(HWND hwnd, POINT topLeft);
 // Queues user input for the calling (UI) thread: a mouse message at a screen
-// point, or a key message for the focused window.
+// point (for WM_MOUSEWHEEL, keys holds the whole wParam: keys and delta), or
+// a key message for the focused window.
 void QueueMouseInput(UINT message, POINT screen, WPARAM keys);
 void QueueKeyInput(UINT message, WPARAM virtualKey, LPARAM flags);
 // Chooses the input's window and builds its message; false when no window

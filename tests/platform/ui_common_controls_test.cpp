@@ -650,6 +650,17 @@ TEST_F(CommonControls, ABitmapButtonSizesItselfToItsBitmapAndDrawsItForEachState
   HWND button = Item(kBitmapButton);
   EXPECT_EQ(RGB(0xC0, 0, 0), driver.PixelAt(button, POINT{2, 2}));
   EXPECT_EQ(RGB(0, 0, 0xC0), driver.PixelAt(button, POINT{30, 15}));
+  // The focus: a dotted rectangle round the picture, whatever its bitmap.
+  const auto dottedEdge = [&] {
+    int dots = 0;
+    for (int x = 0; x < 18; ++x) dots += driver.PixelAt(button, POINT{x, 0}) != RGB(0xC0, 0, 0);
+    return dots;
+  };
+  EXPECT_EQ(dottedEdge(), 0);
+  ::SetFocus(button);
+  EXPECT_GE(dottedEdge(), 8);
+  ::SetFocus(nullptr);
+  EXPECT_EQ(dottedEdge(), 0);
 
   // With one bitmap for all states a press shows the same picture.
   const POINT centre = Screen(button, POINT{18, 9});

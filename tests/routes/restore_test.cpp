@@ -9,6 +9,7 @@
 
 #include "firmware/settings_archive.h"
 #include "model/product_catalogue.h"
+#include "platform/ui/paint_dc.h"
 #include "sim/block_family_device.h"
 #include "tests/system/firmware_route_fixture.h"
 #include "text/status_texts.h"
@@ -82,10 +83,12 @@ TEST_F(RestoreTest, TheArchivedVersionIsOfferedDownloadedAndWrittenToTheDevice) 
   EXPECT_EQ(VisibleControls(),
             (std::set<int>{kTitle, kVersionLabel, kVersion, kDateLabel, kDate, kCombo, kComboLabel, kList}));
   EXPECT_EQ(Text(kTitle), CString(L"Backup Firmware Information"));
-  EXPECT_EQ(Text(kVersionLabel), CString(L"Version: v1.6"));
+  // The version once, beside its label; the box's label names no archived setting.
+  EXPECT_EQ(Text(kVersionLabel), CString(L"Version:"));
+  EXPECT_EQ(Text(kVersion), CString(L"v1.6"));
   EXPECT_EQ(Text(kDateLabel), CString(L"Date:"));
   EXPECT_EQ(Text(kDate), CString(L"03/07/2025 14:05:09"));
-  EXPECT_EQ(Text(kComboLabel), CString(L"Voice Prompt"));
+  EXPECT_EQ(Text(kComboLabel), CString(L"Language:"));
 
   Panel().m_languageCombo.SetCurSel(1);
   Click(IDC_ACTION);
@@ -199,15 +202,59 @@ TEST_F(RestoreTest, OneLanguageIsOfferedWithoutTheBoxAndTheRowsFollowTheSubPage)
   ASSERT_GE(Panel().m_subPageCount, 2);
   ASSERT_EQ(Panel().m_subPageKinds[1], SUBPAGE_SPEED_DIAL);
 
+  // The speed-dial sub-page shows the archived numbers, an empty one as such.
   Panel().m_subPageIndex = 1;
   Panel().RefreshPanel();
   std::set<int> expected = {kTitle, kVersionLabel, kVersion, kDateLabel, kDate, 1017, 1018, 1019, 1020, 1021, 1022};
   EXPECT_EQ(VisibleControls(), expected);
-  Panel().ShowArchivedSpeedDials();
   EXPECT_EQ(Text(1017), CString(L"Speed Dial 1:"));
   EXPECT_EQ(Text(1018), CString(L"0123456"));
   EXPECT_EQ(Text(1021), CString(L"Speed Dial 3:"));
   EXPECT_EQ(Text(1022), CString(L"Empty"));
+
+  // The FM sub-page shows the archived region, presets and RDS AF.
+  ASSERT_EQ(Panel().m_subPageKinds[2], SUBPAGE_SECOND);
+  Panel().m_subPageIndex = 2;
+  Panel().RefreshPanel();
+  EXPECT_EQ(Text(kDateLabel), CString(L"Radio Region:"));
+  EXPECT_EQ(Text(1018).ToUtf8(), " 2: -") << "the archive holds no presets";
+  EXPECT_EQ(Text(1027).ToUtf8(), "RDS AF (Alternative Frequencies):");
+  expected.insert({1023, 1024, 1025, 1026, 1027, 1028});
+  EXPECT_EQ(VisibleControls(), expected);
+}
+
+// The head's labels, the rows' and the list's names end on one line, their
+// values start on another; the list shows whole rows and ends above the
+// wizard's FIRMWARE UPDATE button, which stands over the page.
+TEST_F(RestoreTest, LabelsAndTheListKeepTwoColumnsAboveTheFrameButtons) {
+  WriteArchive("keyDeviceRecognized=24642\nkeyDeviceVersion=1.6\nkeyHandsfreeVOX=1\n");
+  server.AddFile("Revisions", model + ":v1.6:English:fw/en.img\n" + model + ":v1.6:French:fw/fr.img\n");
+  Recognize(0x6042, 1, 6);
+  EnterRestorePage();
+  ASSERT_EQ(VisibleControls(),
+            (std::set<int>{kTitle, kVersionLabel, kVersion, kDateLabel, kDate, kCombo, kComboLabel, kList}));
+  const auto place = [&](int id) {
+    CRect r;
+    Panel().GetDlgItem(id)->GetWindowRect(&r);
+    return r;
+  };
+  for (const int label : {kComboLabel, kDateLabel, 1017}) EXPECT_EQ(place(label).right, place(kVersionLabel).right);
+  for (const int value : {kCombo, kDate, 1018}) EXPECT_EQ(place(value).left, place(kVersion).left);
+
+  CConfigListCtrl& list = Panel().m_settingList;
+  ASSERT_GT(list.GetItemCount(), 0);
+  CClientDC dc(&list);
+  CFont* old = dc.SelectObject(list.GetFont());
+  const int colon = dc.GetTextExtent(L":").cx;
+  dc.SelectObject(old);
+  const CRect shown = place(kList);
+  EXPECT_EQ(shown.left + list.GetColumnWidth(0) + colon, place(kVersionLabel).right) << "the names' colons";
+  EXPECT_EQ(shown.left + list.GetColumnWidth(0) + list.GetColumnWidth(1), place(kVersion).left) << "the values";
+  EXPECT_EQ(shown.Height() % CConfigListCtrl::RowHeight(), 0) << "whole rows";
+  CRect toUpdate;
+  ::GetWindowRect(Control(IDC_TO_UPDATE), &toUpdate);
+  ASSERT_TRUE(Visible(IDC_TO_UPDATE));
+  EXPECT_LE(shown.bottom, toUpdate.top) << "nothing over the list";
 }
 
 // An older headset shows its archived settings in the six rows: the basic

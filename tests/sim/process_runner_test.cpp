@@ -19,6 +19,7 @@
 #include "platform/paths.h"
 #include "platform/system/process.h"
 #include "platform/thread.h"
+#include "tests/tools/process_state.h"
 
 namespace fs = std::filesystem;
 
@@ -280,9 +281,14 @@ TEST_F(SimProcessRunner, AnEnvironmentBlockReachesTheChild) {
 
 // --- the firmware side's runner -------------------------------------------------
 
-// How many children of this process are zombies (ended, not collected).
-int ZombieChildren() {
-  int zombies = 0;
+// The state, parent and process group of every process.
+struct ProcessEntry {
+  char state = 0;
+  int parent = 0;
+  int group = 0;
+};
+std::vector<ProcessEntry> Processes() {
+  std::vector<ProcessEntry> processes;
   for (const auto& entry : fs::directory_iterator("/proc")) {
     std::ifstream stat(entry.path() / "stat");
     std::string line;
@@ -290,12 +296,25 @@ int ZombieChildren() {
     const std::size_t close = line.rfind(')');
     if (close == std::string::npos) continue;
     std::istringstream rest(line.substr(close + 2));
-    char state = 0;
-    int parent = 0;
-    rest >> state >> parent;
-    zombies += state == 'Z' && parent == ::getpid();
+    ProcessEntry process;
+    rest >> process.state >> process.parent >> process.group;
+    processes.push_back(process);
   }
+  return processes;
+}
+
+// How many children of this process are zombies (ended, not collected).
+int ZombieChildren() {
+  int zombies = 0;
+  for (const ProcessEntry& p : Processes()) zombies += p.state == 'Z' && p.parent == ::getpid();
   return zombies;
+}
+
+// Processes of a group that still run (zombies do not count).
+int LiveMembersOfGroup(pid_t group) {
+  int live = 0;
+  for (const ProcessEntry& p : Processes()) live += p.group == group && p.state != 'Z';
+  return live;
 }
 
 // A flood of output is kept as its last part only, and the marker is found
@@ -314,23 +333,62 @@ TEST_F(SimProcessRunner, TheRunnerKeepsATailAndFindsTheMarkerAsItArrives) {
   EXPECT_FALSE(RunProcessCaptureOutput(Loader(), 10000, [] { return false; }, L"DOWNLOADING").markerSeen);
 }
 
-// The time limit and a stop request end the loader and whatever it started
-// (a child holding the output open would keep the read going), and the
-// loader is collected at once.
+// A killed process takes a moment to be gone; the wait for it is bounded.
+bool GroupEnds(pid_t group) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (LiveMembersOfGroup(group) > 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return LiveMembersOfGroup(group) == 0;
+}
+
+// The time limit and a stop request bound the whole run: they end the
+// loader and whatever it started, also a child holding the output open
+// after the loader itself has ended, and the loader is collected at once.
 TEST_F(SimProcessRunner, TheLimitEndsTheLoaderWithItsChildrenAndLeavesNoZombie) {
-  Script("out DOWNLOADING\nchild 20000\nsleep 20000\n");
-  for (const bool byStop : {false, true}) {
-    SCOPED_TRACE(byStop ? "stop request" : "time limit");
+  struct Case {
+    const char* name;
+    const char* script;
+    bool byStop;
+  };
+  const Case cases[] = {
+      {"loader running, time limit", "out DOWNLOADING\nchild 20000\nsleep 20000\n", false},
+      {"loader running, stop request", "out DOWNLOADING\nchild 20000\nsleep 20000\n", true},
+      {"loader ended, its child holds the output, time limit", "out DOWNLOADING\nchild 20000\nexit 0\n", false},
+      {"loader ended, its child holds the output, stop request", "out DOWNLOADING\nchild 20000\nexit 0\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Script(c.script);
     const auto start = std::chrono::steady_clock::now();
-    const auto stopAt = start + std::chrono::milliseconds(400);
-    const ProcessRun run = RunProcessCaptureOutput(Loader(), byStop ? 60000 : 400, [&] {
-      return byStop && std::chrono::steady_clock::now() >= stopAt;
+    const auto stopAt = start + std::chrono::milliseconds(1000);
+    const ProcessRun run = RunProcessCaptureOutput(Loader(), c.byStop ? 60000 : 1000, [&] {
+      return c.byStop && std::chrono::steady_clock::now() >= stopAt;
     });
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_TRUE(run.stopped);
     EXPECT_FALSE(run.exited);
     EXPECT_EQ(ZombieChildren(), 0);
+    const pid_t loader = test_tools::WaitForPidFile(m_dir + "/STMFlashLoader.pid", std::chrono::seconds(1));
+    ASSERT_GT(loader, 0);
+    EXPECT_TRUE(GroupEnds(loader));
+    fs::remove(m_dir + "/STMFlashLoader.pid");
   }
+}
+
+// A loader that ends well within the limit counts as ended on its own; a
+// child it left running, its output closed, is ended with the run.
+TEST_F(SimProcessRunner, WhatALoaderLeftRunningEndsWithTheRun) {
+  Script("out DOWNLOADING\nclose\nchild 20000\nexit 0\n");
+  const auto start = std::chrono::steady_clock::now();
+  const ProcessRun run = RunProcessCaptureOutput(Loader(), 10000, [] { return false; }, L"DOWNLOADING");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_TRUE(run.exited && run.markerSeen);
+  EXPECT_FALSE(run.stopped);
+  EXPECT_EQ(run.exitCode, 0u);
+  const pid_t loader = test_tools::WaitForPidFile(m_dir + "/STMFlashLoader.pid", std::chrono::seconds(1));
+  ASSERT_GT(loader, 0);
+  EXPECT_TRUE(GroupEnds(loader));
+  EXPECT_EQ(ZombieChildren(), 0);
 }
 
 }  // namespace

@@ -20,15 +20,16 @@ check() {
   xdotool mousemove --window "$wid" 230 13 click 1
   expect_compare "$wid" before clicked 180 0 200 27 differ "the click on the free option changed nothing" || return 1
 
-  # Row 2 is disabled: a click there changes nothing in it. Row 3 holds the
-  # combo box (y 81 to 108), whose list a click opens below it; once the list
+  # Row 2 is disabled: a click there changes nothing in it (inside the focus
+  # mark the row may get, 2 pixels in from its edges). Row 3 holds the combo
+  # box (y 81 to 108), whose list a click opens below it; once the list
   # shows, the click before it has been handled too.
   local list="180 110 200 40" cell="180 81 200 27"
   xdotool mousemove --window "$wid" 230 67 click 1
   xdotool mousemove --window "$wid" 280 94 click 1
   expect_compare "$wid" clicked open $list differ "no list opened below the combo box" || return 1
   expect_dark "$wid" open $list 1 "the list shows no options" || return 1
-  patience=0 expect_compare "$wid" clicked open 180 54 200 27 same "a click changed the disabled check box" || return 1
+  patience=0 expect_compare "$wid" clicked open 184 58 192 19 same "a click changed the disabled check box" || return 1
 
   # Its third row (High) is chosen with the mouse: the list goes, the cell changes.
   xdotool mousemove --window "$wid" 280 142 click 1

@@ -18,6 +18,22 @@ check() {
 
   # The title, version, voice-prompt and date lines show in the panel.
   expect_dark "$main" restore 196 96 620 100 300 "the restore panel shows no archive details" || return 1
+  # The side bar marks FIRMWARE RESTORE, in the place below DEVICE SETTING.
+  local marked=0 X Y
+  window_geometry "$main"
+  side_bar_marked() {
+    capture marked || return 1
+    marked=$(measure selected "$shots/marked.xwd" $((X + 20)) $((Y + 395)) 160 45)
+    [ "$marked" -ge 50 ]
+  }
+  eventually side_bar_marked || {
+    echo "the side bar marks no page on FIRMWARE RESTORE ($marked% marked)"
+    return 1
+  }
+  # The Speed Dial sub-page shows the archived numbers' rows, not an empty frame.
+  xdotool mousemove --window "$main" 754 84 click 1
+  expect_compare "$main" restore speed-dial 330 190 300 60 differ "the Speed Dial sub-page did not open" || return 1
+  expect_dark "$main" speed-dial 330 190 300 60 150 "the Speed Dial sub-page shows nothing" || return 1
 
   xdotool mousemove --window "$main" 506 368 click 1
   patience=$((patience * 2)) expect_trace "firmware job ends: progress 100" \

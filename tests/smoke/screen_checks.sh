@@ -148,16 +148,21 @@ expect_trace() {
 
 # Captures the screen as $shots/$2.xwd until the rectangle x y w h ($3 to
 # $6) of window $1 holds at least $7 dark (text) pixels; otherwise says $8.
-expect_dark() {
-  local wid=$1 name=$2 x=$3 y=$4 w=$5 h=$6 least=$7 dark=0 X Y
+expect_dark() { expect_dark_count "$1" "$2" "$3" "$4" "$5" "$6" -ge "$7" "$8"; }
+
+# Captures the screen as $shots/$2.xwd until the count of dark pixels in the
+# rectangle x y w h ($3 to $6) of window $1 compares with $8 as the test
+# operator $7 (-ge, -gt, -eq, ...) asks; otherwise says $9.
+expect_dark_count() {
+  local wid=$1 name=$2 x=$3 y=$4 w=$5 h=$6 op=$7 count=$8 dark=0 X Y
   window_geometry "$wid"
   dark_enough() {
     capture "$name" || return 1
     dark=$(measure dark "$shots/$name.xwd" $((X + x)) $((Y + y)) "$w" "$h")
-    [ "$dark" -ge "$least" ]
+    [ "$dark" "$op" "$count" ]
   }
   eventually dark_enough && return 0
-  echo "$8 ($dark dark pixels)"
+  echo "$9 ($dark dark pixels)"
   return 1
 }
 

@@ -99,7 +99,8 @@ const std::vector<SameAsEnglish> kSameAsEnglish = {
     {"g_textRadioRegions", 5, {kLanguageGerman, kLanguageDutch}},
 };
 
-// Texts stored shortened with "...", and how they end.
+// Texts stored shortened with "...", and how they end. The settings grid's
+// labels are whole: its columns take what they need.
 struct Shortened {
   const char* table;
   int language;
@@ -108,9 +109,8 @@ struct Shortened {
 const std::vector<Shortened> kShortened = {
     {"g_textEdrLong", kLanguageFrench, L"..."},          {"g_textEdrLong", kLanguageDutch, L"..."},
     {"g_textEdrLong", kLanguageRussian, L"..."},         {"g_textPacketLossConcealment", kLanguageFrench, L"...)"},
-    {"g_textHighQualityA2dp", kLanguageRussian, L"..."}, {"g_textAutoGainControl", kLanguageGerman, L"..."},
-    {"g_textAutoGainControl", kLanguageItalian, L"..."}, {"g_textAutoGainControl", kLanguageRussian, L"..."},
-    {"g_textAudioChannelTimeout", kLanguageRussian, L"..."},
+    {"g_textAutoGainControl", kLanguageGerman, L"..."},  {"g_textAutoGainControl", kLanguageItalian, L"..."},
+    {"g_textAutoGainControl", kLanguageRussian, L"..."}, {"g_textAudioChannelTimeout", kLanguageRussian, L"..."},
 };
 
 TEST(AudioSettingTextsTest, EveryTableHasItsChoicesInEveryLanguage) {

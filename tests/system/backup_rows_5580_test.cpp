@@ -404,13 +404,21 @@ TEST(BackupRows5580From3114, TheMixerHeadsets) {
   Lines lines5590 = {"Audio Equalizer: Bass Boost"};
   lines5590.insert(lines5590.end(), shared.begin(), shared.end());
   lines5590.insert(lines5590.end(), {"Headset Language: Italian", "Voice Prompt: Enabled"});
+  // 0x5552 reads HD Voice, the voice prompt and the guide from w0 bits 13, 3
+  // and 12, here the opposite of the words and flag the others read.
+  Lines lines5552 = lines5590;
+  lines5552[5] = "HD Voice: Disabled";
+  lines5552[8] = "Voice Prompt: Disabled";
   for (const int product : {0x5590, 0x3085, 0x5552, 0x6322, 0x3052, 0x3082, 0x3072}) {
     SCOPED_TRACE(testing::Message() << std::hex << product);
-    const Archived archived = WrittenAndRead(Mixer(product));
-    Lines withGuide = lines5590;
-    withGuide.push_back("FM Station Guide: Enabled");
+    CDeviceSettings record = Mixer(product);
+    if (product == 0x5552) record.m_words[0] = kBit(3);
+    const Archived archived = WrittenAndRead(record);
+    const Lines& withoutGuide = product == 0x5552 ? lines5552 : lines5590;
+    Lines withGuide = withoutGuide;
+    withGuide.push_back(product == 0x5552 ? "FM Station Guide: Disabled" : "FM Station Guide: Enabled");
     for (const int state : {4, 3}) {
-      const Lines& expected = state == 4 ? lines5590 : withGuide;
+      const Lines& expected = state == 4 ? withoutGuide : withGuide;
       const Lines all = ListOf(product, archived, state);
       // 0x5552's second-chain rows stand above these.
       const std::size_t above = product == 0x5552 && all.size() > expected.size() ? all.size() - expected.size() : 0;

@@ -144,9 +144,10 @@ TEST(BackupRows6806, The6510GroupReadsWhereEachGridReads) {
               productId == 0x5630 || productId == 0x5632 ? rows5630 : rows6510);
   }
 
-  // 0x5552: the equaliser in w1 bits 5 to 8, HD Voice in w22 and the voice
-  // prompt's flag, where its grid reads them; the bits the others read are set
-  // the other way.
+  // 0x5552: the equaliser in w1 bits 5 to 8, where its grid reads it (the
+  // bits the others read set the other way); HD Voice and the voice prompt in
+  // w0 as the others (the word and flag the headsets of flags read set the
+  // other way).
   CDeviceSettings record = RecordOf(0x5552);
   record.m_words[0] = 1 << 0 | 1 << 3 | 1 << 13;
   record.m_words[1] = 2 << 5;
@@ -155,7 +156,7 @@ TEST(BackupRows6806, The6510GroupReadsWhereEachGridReads) {
   const Lines lines = ListOf(0x5552, WrittenAndRead(record));
   ASSERT_GT(lines.size(), 7u) << "the first chain's rows follow";
   EXPECT_EQ(Lines(lines.begin(), lines.begin() + 7),
-            (Lines{"Audio Equalizer: Bass Boost", "VOX Phone: Enabled", "HD Voice: Disabled", "Voice Prompt: Enabled",
+            (Lines{"Audio Equalizer: Bass Boost", "VOX Phone: Enabled", "HD Voice: Enabled", "Voice Prompt: Disabled",
                    "VOX Sensitivity: -", "Audio Veilmix Volume Management: Disabled",
                    "Intercom-audio Veilmix Sensitivity: 0"}));
 }

@@ -1,17 +1,29 @@
 // Every caption the wizard frame draws fits its control in every interface
 // language: each caption is measured with its control's own font against the
-// room the owner drawing leaves for text.
+// room the owner drawing leaves for text. So does every name and option of
+// every product's settings grid, against the column the page gives it, and
+// every label of the settings pages' fixed rows; and every name and value of
+// the restore page's list of archived settings against its columns.
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "grid/cell_buttons.h"
+#include "grid/cell_drop_down.h"
+#include "model/settings/backup_rows.h"
+#include "model/settings/grid_rows.h"
 #include "platform/ui/paint_dc.h"
+#include "res/resource_ids.h"
+#include "settings/legacy_row_controls.h"
+#include "tests/system/settings_rules_fixture.h"
 #include "tests/system/wizard_fixture.h"
 #include "text/common_captions.h"
 #include "text/common_words.h"
 #include "text/label_texts.h"
 #include "text/radio_page_texts.h"
 #include "text/settings_page_names.h"
+#include "text/text_lookup.h"
 
 namespace wizard_test {
 namespace {
@@ -225,6 +237,197 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsControl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, CaptionFitTest, ::testing::Range(0, kUiLanguageCount),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(kLanguageNames[info.param]);
+                         });
+
+// --- the settings grid ------------------------------------------------------------------
+
+using settings_fixture::Device;
+
+int TextWidth(HWND window, CFont* font, const CString& text) {
+  CClientDC dc(CWnd::FromHandle(window));
+  CFont* old = dc.SelectObject(font);
+  const int width = dc.GetTextExtent(text).cx;
+  dc.SelectObject(old);
+  return width;
+}
+
+// One recognised device for each table of grid rows: the contexts the rules
+// tell apart, and each again with a language list beyond those they name.
+std::vector<Device> OneDevicePerTable() {
+  std::vector<Device> devices;
+  std::set<const GridTable*> seen;
+  for (const Device& found : settings_fixture::GridProductContexts()) {
+    for (const int languageSet : {found.record.m_identityBytes[0], 2}) {
+      Device device = found;
+      device.record.m_identityBytes[0] = languageSet;
+      const GridTable* table = FindGridTable(device.Context());
+      if (table != nullptr && seen.insert(table).second) devices.push_back(device);
+    }
+  }
+  return devices;
+}
+
+class GridCaptionFitTest : public WizardTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // The page's grid built for the device, its columns set as the page sets them.
+  void BuildFor(const Device& device) {
+    wizard->m_productId = device.base.productId;
+    wizard->m_deviceVariant = device.base.variant;
+    wizard->m_deviceState = device.base.state;
+    wizard->m_deviceState2 = device.base.state2;
+    wizard->m_speakerAccessory = device.base.accessory;
+    wizard->m_deviceSettings = device.record;
+    wizard->m_settingPage.m_settings = device.record;
+    wizard->m_settingPage.BuildSettingsGrid();
+  }
+
+  // Records a text wider than its room less the margin.
+  void Fit(const CString& text, int width, int room, const std::string& where) {
+    if (width <= room - kFitMargin) return;
+    overflows.push_back(std::string(kLanguageNames[GetParam()]) + ", " + where + ": \"" + text.ToUtf8() + "\" needs " +
+                        std::to_string(width) + " px of " + std::to_string(room - kFitMargin));
+  }
+
+  void ExpectNoOverflow(const char* what) {
+    std::string report;
+    for (const std::string& line : overflows) report += "\n  " + line;
+    EXPECT_TRUE(overflows.empty()) << what << ":" << report;
+  }
+
+  std::vector<std::string> overflows;
+};
+
+// The names are measured with the grid's font against their column; a
+// switch's captions against their half of the value column less the radio
+// image; a choice's options, and those it shows while another setting holds
+// a value, against the box less its frame and drop button, and against its
+// list less the list's frame and, with more options than it shows, its
+// scroll bar.
+TEST_P(GridCaptionFitTest, EveryNameAndOptionFitsItsColumn) {
+  const int language = GetParam();
+  StartWizard();
+  wizard->m_language = language;
+  CConfigListCtrl& grid = wizard->m_settingPage.m_grid;
+  const std::vector<Device> devices = OneDevicePerTable();
+  std::set<const GridTable*> tables;
+  for (const GridGroupRow& group : GridGroupChain()) tables.insert(group.table);
+  EXPECT_EQ(devices.size(), tables.size()) << "a table of grid rows that no device reaches";
+
+  const int frameX = GetSystemMetrics(SM_CXDLGFRAME);
+  const int border = GetSystemMetrics(SM_CXBORDER);
+  const int scrollBar = GetSystemMetrics(SM_CXVSCROLL);
+  for (const Device& device : devices) {
+    BuildFor(device);
+    const GridTable* table = FindGridTable(device.Context());
+    const std::string product = "0x" + CString::Formatted(L"%04X", device.base.productId).ToUtf8();
+    const int nameColumn = grid.GetColumnWidth(1);
+    const int valueColumn = grid.GetColumnWidth(2);
+    ASSERT_EQ(grid.GetItemCount(), static_cast<int>(table->rows.size())) << product;
+    for (int row = 0; row < grid.GetItemCount(); ++row) {
+      const std::string where = product + " (" + table->name + ") row " + std::to_string(row);
+      const CString name = grid.GetItemText(row, 1);
+      Fit(name, TextWidth(grid.GetSafeHwnd(), grid.GetFont(), name), nameColumn, where + " name");
+      CCellCtrl* cell = grid.GetCell(row, 2);
+      ASSERT_NE(cell, nullptr) << where;
+      if (auto* box = dynamic_cast<CCellCheckBox*>(cell)) {
+        for (const CString& caption : {box->GetUncheckedLabel(), box->GetCheckedLabel()}) {
+          Fit(caption, TextWidth(grid.GetSafeHwnd(), &box->m_font, caption),
+              valueColumn / 2 - CCellCheckBox::kImageSize, where + " switch");
+        }
+        continue;
+      }
+      auto* combo = dynamic_cast<CCellComboBox*>(cell);
+      ASSERT_NE(combo, nullptr) << where;
+      std::vector<CString> options = combo->m_options;
+      if (const AlternativeOptions* other = table->rows[static_cast<std::size_t>(row)].alternative) {
+        for (const TextRef& option : other->options) options.push_back(TextOf(option, language));
+      }
+      const int inBox = valueColumn - 2 * frameX - scrollBar;
+      const bool listScrolls = combo->GetOptionCount() > combo->m_visibleItems;
+      const int inList = valueColumn - 2 * (border + frameX) - (listScrolls ? scrollBar : 0);
+      for (const CString& option : options) {
+        const int width = TextWidth(grid.GetSafeHwnd(), &combo->m_font, option);
+        Fit(option, width, inBox, where + " option");
+        Fit(option, width, inList, where + " option in the list");
+      }
+    }
+  }
+  ExpectNoOverflow("grid texts that do not fit");
+}
+
+// The fixed rows' labels of the DEVICE SETTING page (the EDR note aside) and
+// the labels of the FM radio and speed-dial pages, each a single line in its
+// static.
+TEST_P(GridCaptionFitTest, EveryFixedRowLabelFitsItsStatic) {
+  const int language = GetParam();
+  StartWizard();
+  wizard->m_language = language;
+  Recognize(0x4D10, 4, 1);
+  std::vector<std::pair<CDialog*, int>> labels;
+  wizard->m_settingPage.RefreshControls();
+  for (const LegacyRowControls& row : LegacyRowControlTable()) {
+    if (row.row != LegacyRow::EdrNote) labels.emplace_back(&wizard->m_settingPage, row.label);  // a note of two lines
+  }
+  wizard->m_fmPage.RefreshControls();
+  labels.emplace_back(&wizard->m_fmPage, IDC_FM_RDS_LABEL);
+  labels.emplace_back(&wizard->m_fmPage, IDC_FM_REGION_LABEL);
+  wizard->m_speedDialPage.RefreshControls();
+  for (const SpeedDialRowIds& row : kSpeedDialRowIds) labels.emplace_back(&wizard->m_speedDialPage, row.label);
+  for (const auto& [page, id] : labels) {
+    CWnd* label = page->GetDlgItem(id);
+    ASSERT_NE(label, nullptr) << id;
+    const CString caption = label->GetWindowText();
+    CRect client;
+    label->GetClientRect(&client);
+    Fit(caption, TextWidth(label->GetSafeHwnd(), label->GetFont(), caption), client.Width(),
+        "static " + std::to_string(id));
+  }
+  ExpectNoOverflow("labels that do not fit");
+}
+
+// The restore page's list of archived settings: every name and every value
+// text any product's rows may show, with the list's font, against the
+// list's name and value columns.
+TEST_P(GridCaptionFitTest, EveryArchivedSettingFitsTheRestoreList) {
+  const int language = GetParam();
+  StartWizard();
+  CConfigListCtrl& list = wizard->m_restorePage.m_settingList;
+  const int names = list.GetColumnWidth(0);
+  const int values = list.GetColumnWidth(2);
+  std::set<std::string> measured;
+  const auto value = [&](const CString& text, const std::string& where) {
+    if (!measured.insert(text.ToUtf8()).second) return;
+    Fit(text, TextWidth(list.GetSafeHwnd(), list.GetFont(), text), values, where + " value");
+  };
+  for (const BackupGroup& group : BackupGroupChain()) {
+    for (const BackupCase& branch : group.cases) {
+      const std::string where = std::string("list ") + branch.table->name;
+      for (const BackupRow& row : branch.table->rows) {
+        const CString name = TextOf(row.label, language);
+        Fit(name, TextWidth(list.GetSafeHwnd(), list.GetFont(), name), names, where + " name");
+        const BackupValue& v = row.value;
+        value(TextEnabled(language), where);
+        value(TextDisabled(language), where);
+        for (const BackupChoice& choice : v.choices) value(TextOf(choice.text, language), where);
+        if (v.kind == BackupValue::Kind::Choice) value(TextOf(v.other, language), where);
+        if (v.alternative != nullptr) {
+          for (const TextRef& option : v.alternative->options) value(TextOf(option, language), where);
+        }
+        if (v.kind == BackupValue::Kind::Level) {
+          for (int i = 0; i <= v.last - v.first; ++i) value(TextOf(TextRef{v.other.name, i}, language), where);
+        }
+        if (v.kind == BackupValue::Kind::Language) {
+          for (int i = 0; i <= v.last; ++i) value(TextOf(TextRef{v.other.name, i}, language), where);
+        }
+      }
+    }
+  }
+  ExpectNoOverflow("archived settings that do not fit");
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, GridCaptionFitTest, ::testing::Range(0, kUiLanguageCount),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return std::string(kLanguageNames[info.param]);
                          });

@@ -4,6 +4,7 @@
 // worker of the drop button.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "grid/cell_drop_down.h"
@@ -79,6 +80,55 @@ TEST(ComboOptions, TheCurrentValueSelectsTheOptionThatMatchesIt) {
     EXPECT_EQ(cell.GetCurSel(), c.selection);
     EXPECT_EQ(cell.GetText(), c.value);
   }
+}
+
+// Two combo boxes in consecutive rows keep a white line between their
+// frames, and a box's text stands in the middle of its box.
+TEST_F(ComboTest, BoxesInConsecutiveRowsDoNotTouchAndTheirTextIsCentred) {
+  AddCombo(0, L"High\nLow\nHigh");
+  AddCombo(1, L"Low\nLow\nHigh");
+  grid.Invalidate();
+  driver.RunUntilIdle();
+  CRect first, second;
+  ASSERT_TRUE(grid.GetSubItemRect(0, 1, LVIR_LABEL, first));
+  ASSERT_TRUE(grid.GetSubItemRect(1, 1, LVIR_LABEL, second));
+  const auto white = [&](int x, int y) { return driver.PixelAt(grid.GetSafeHwnd(), CPoint(x, y)) == RGB(255, 255, 255); };
+  const auto dark = [&](int x, int y) {
+    const COLORREF c = driver.PixelAt(grid.GetSafeHwnd(), CPoint(x, y));
+    return GetRValue(c) + GetGValue(c) + GetBValue(c) < 300;
+  };
+  // Down the middle of the boxes: the first box's bottom frame, white, the
+  // second box's top frame.
+  const int x = first.left + first.Width() / 2;
+  int bottomFrame = -1, topFrame = -1;
+  for (int y = first.top + first.Height() / 2; y < second.bottom && bottomFrame < 0; ++y) {
+    if (!white(x, y)) bottomFrame = y;
+  }
+  for (int y = bottomFrame + 1; y < second.bottom && topFrame < 0; ++y) {
+    if (white(x, y)) {
+      for (int z = y; z < second.bottom && topFrame < 0; ++z) {
+        if (!white(x, z)) topFrame = z;
+      }
+    }
+  }
+  ASSERT_GT(bottomFrame, 0);
+  ASSERT_GT(topFrame, bottomFrame);
+  int gap = 0;
+  for (int y = bottomFrame; y < topFrame; ++y) gap += white(x, y);
+  EXPECT_GE(gap, 2) << "white rows between the two boxes";
+
+  // The text's rows lie as far from the box's top as from its bottom.
+  int textTop = -1, textBottom = -1;
+  for (int y = first.top; y < first.bottom; ++y) {
+    for (int tx = first.left + 4; tx < first.left + 40; ++tx) {
+      if (!dark(tx, y)) continue;
+      if (textTop < 0) textTop = y;
+      textBottom = y;
+    }
+  }
+  ASSERT_GE(textTop, 0);
+  EXPECT_LE(std::abs((textTop - first.top) - (first.bottom - 1 - textBottom)), 3)
+      << "text from " << textTop << " to " << textBottom << " in a row from " << first.top << " to " << first.bottom;
 }
 
 TEST_F(ComboTest, ASelectionOutsideTheOptionsChangesNothing) {
@@ -221,6 +271,59 @@ TEST_F(ComboTest, APickReportsTheOptionAndACancelReportsNothingToTheOwner) {
   }
 }
 
+// From the keyboard: Alt+Down opens the list as F4 does, and Enter or Space
+// takes the highlighted option as a click on it does (the display gives the
+// keypad's Enter as Enter).
+TEST_F(ComboTest, EnterOrSpacePicksTheHighlightedOptionAndAltDownOpens) {
+  auto* cell = AddCombo(1, L"Low\nLow\nMedium\nHigh");
+  std::vector<int> picked;
+  grid.m_onCellPicked = [&](int, int, CCellCtrl*) { picked.push_back(cell->GetCurSel()); };
+  OpenByClick(1);
+  driver.KeyPress(VK_ESCAPE);
+  ASSERT_EQ(::GetFocus(), grid.GetSafeHwnd());
+  for (const UINT key : {VK_RETURN, VK_SPACE}) {
+    SCOPED_TRACE(key == VK_RETURN ? "Enter" : "Space");
+    grid.reports.clear();
+    driver.KeyDown(VK_MENU);
+    driver.KeyPress(VK_DOWN);
+    driver.KeyUp(VK_MENU);
+    ASSERT_TRUE(ListShown(cell));
+    const int next = cell->GetCurSel() + 1;
+    driver.KeyPress(VK_DOWN);
+    driver.KeyPress(key);
+    EXPECT_EQ(grid.reports, (std::vector<Report>{{kCellPicked, next}}));
+    EXPECT_EQ(cell->GetCurSel(), next);
+    EXPECT_FALSE(ListShown(cell));
+    EXPECT_EQ(::GetFocus(), grid.GetSafeHwnd());
+    EXPECT_EQ(grid.m_activeCell, cell);
+  }
+  EXPECT_EQ(picked, (std::vector<int>{1, 2}));
+  driver.KeyPress(VK_DOWN);
+  EXPECT_FALSE(ListShown(cell)) << "Down alone opens nothing";
+}
+
+// The wheel turns the grid under the pointer wherever the focus is; while a
+// cell's list is open it turns the list, and the grid stays under it.
+TEST_F(ComboTest, TheWheelTurnsTheGridUnderThePointerOrTheOpenList) {
+  for (int row = grid_fixture::kRows; row < 16; ++row) grid.InsertRow(row, L"label");
+  auto* cell = AddCombo(0, kTenOptions);
+  parent.SetFocus();
+  const POINT overGrid{20, 60};
+  driver.Wheel(grid.GetSafeHwnd(), overGrid, -120);
+  EXPECT_GT(grid.GetTopIndex(), 0);
+  EXPECT_NE(::GetFocus(), grid.GetSafeHwnd());
+  driver.Wheel(grid.GetSafeHwnd(), overGrid, 360);
+  ASSERT_EQ(grid.GetTopIndex(), 0);
+
+  OpenByClick(0);
+  ASSERT_TRUE(ListShown(cell));
+  const int position = ListOf(cell)->GetScrollPosition();
+  driver.Wheel(grid.GetSafeHwnd(), overGrid, 120);
+  EXPECT_EQ(grid.GetTopIndex(), 0);
+  EXPECT_EQ(ListOf(cell)->GetScrollPosition(), position - 1);
+  EXPECT_TRUE(ListShown(cell));
+}
+
 // With nothing selected, a cancel and a pick of a row that shows no option
 // leave the cell as it was and never reach the owner.
 TEST_F(ComboTest, NoChoiceNeverReachesTheOwner) {
@@ -272,7 +375,7 @@ TEST_F(ComboTest, AnOwnerMayRebuildTheGridFromAPick) {
     PickRow(cell, 1);
     EXPECT_EQ(rebuilds, round + 1);
     EXPECT_EQ(deleted, 2 * (round + 1)) << "the old cells are gone once the list has returned";
-    EXPECT_EQ(grid.m_activeCell, nullptr);
+    EXPECT_EQ(grid.m_activeCell, grid.GetCell(1, 1)) << "the focus stays at the place of the cell used";
   }
   EXPECT_EQ(dynamic_cast<CCellComboBox*>(grid.GetCell(1, 1))->GetCurSel(), 0) << "a new cell";
   // The cells count into this test's own counter, which goes before the grid.

@@ -125,10 +125,10 @@ TEST_F(GridTest, TabMovesOverTheEnabledCellsAndLeavesAtTheEnds) {
   AddCheckBox(1, L"0", true);
   auto* third = AddCheckBox(2, L"0");
   AddCheckBox(3, L"0", true);
-  // The focus arrives by Tab: its key-up reaches the grid.
+  // The focus arrives by Tab (its key-up reaches the grid): the first
+  // enabled cell is active at once, so the focus shows.
   grid.SetFocus();
   driver.KeyUp(VK_TAB);
-  driver.KeyPress(VK_TAB);
   EXPECT_EQ(grid.m_activeCell, first);
   driver.KeyPress(VK_TAB);
   EXPECT_EQ(grid.m_activeCell, third) << "the disabled cell is skipped";
@@ -145,6 +145,77 @@ TEST_F(GridTest, TabMovesOverTheEnabledCellsAndLeavesAtTheEnds) {
   driver.KeyPress(VK_TAB);
   driver.KeyUp(VK_SHIFT);
   EXPECT_EQ(grid.m_activeCell, third);
+}
+
+// The dotted focus mark: on the active cell while the grid has the focus,
+// moving with Tab, gone with the focus; without an active cell (a click
+// beside the cells, or a list without any) round the row the keys move.
+TEST_F(GridTest, TheFocusMarkShowsWhereTheKeysActOnlyWhileTheGridHasTheFocus) {
+  // The line 2 pixels inside a cell's top edge (a row's, for col -1).
+  const auto insetTopLine = [&](int row, int col) {
+    CRect rect;
+    if (col < 0) {
+      grid.GetItemRect(row, &rect, LVIR_BOUNDS);
+    } else {
+      grid.GetSubItemRect(row, col, LVIR_LABEL, rect);
+    }
+    std::vector<COLORREF> line;
+    for (int x = rect.left + 4; x < rect.right - 4; ++x) {
+      line.push_back(driver.PixelAt(grid.GetSafeHwnd(), CPoint(x, rect.top + 2)));
+    }
+    return line;
+  };
+  struct Place {
+    int row, col;
+  };
+  const std::vector<Place> places = {{0, -1}, {1, -1}, {2, -1}, {0, 1}, {1, 1}};
+  std::vector<std::vector<COLORREF>> unfocused;
+  const auto takeUnfocused = [&] {
+    grid.Invalidate();
+    driver.RunUntilIdle();
+    unfocused.clear();
+    for (const Place& p : places) unfocused.push_back(insetTopLine(p.row, p.col));
+  };
+  // The share (percent) of a place's line that differs from the unfocused grid.
+  const auto marked = [&](int row, int col) {
+    driver.RunUntilIdle();
+    std::size_t at = 0;
+    while (places[at].row != row || places[at].col != col) ++at;
+    const std::vector<COLORREF> now = insetTopLine(row, col);
+    int differ = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) differ += now[i] != unfocused[at][i];
+    return 100 * differ / static_cast<int>(now.size());
+  };
+
+  takeUnfocused();
+  grid.SetFocus();
+  EXPECT_GE(marked(0, -1), 40) << "no cells: round the top row";
+  driver.KeyPress(VK_DOWN);
+  EXPECT_EQ(marked(0, -1), 0);
+  EXPECT_GE(marked(1, -1), 40) << "Down moves it";
+  parent.SetFocus();
+
+  AddCheckBox(0, L"0Beep");
+  AddCheckBox(1, L"1Beep");
+  takeUnfocused();
+  EXPECT_EQ(marked(0, 1) + marked(1, 1) + marked(1, -1), 0) << "no focus, no mark";
+  grid.SetFocus();
+  EXPECT_GE(marked(0, 1), 40) << "round the first cell, made active as the focus came";
+  EXPECT_EQ(marked(1, 1), 0);
+  driver.KeyPress(VK_TAB);
+  EXPECT_EQ(marked(0, 1), 0);
+  EXPECT_GE(marked(1, 1), 40) << "Tab moves it";
+  ClickCell(0, 1);
+  EXPECT_GE(marked(0, 1), 40) << "so does a click";
+  EXPECT_EQ(marked(1, 1), 0);
+  parent.SetFocus();
+  EXPECT_EQ(marked(0, 1) + marked(1, 1), 0) << "gone with the focus";
+
+  ClickCell(2, 0);
+  EXPECT_EQ(grid.m_activeCell, nullptr);
+  EXPECT_EQ(::GetFocus(), grid.GetSafeHwnd());
+  EXPECT_GE(marked(2, -1), 40) << "round the clicked row";
+  EXPECT_EQ(marked(0, 1) + marked(1, 1), 0);
 }
 
 // A class's style word is shared by all its cells and by no other class.

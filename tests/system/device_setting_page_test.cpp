@@ -191,18 +191,92 @@ TEST_F(SettingPageTest, TheRestartNoteButtonAndTheGridColumnsFollowTheLanguage) 
     EnterFor(0x6042, 1, 0);
     EXPECT_FALSE(Shown(IDC_RESTART_NOTE_BUTTON)) << "only with the fixed rows";
   }
+  // The grid's columns take their usual widths where the texts fit them,
+  // and the value column grows where a language's options need more ("Выключить").
   struct Widths {
     int productId;
     int language;
-    int name, value;
+    bool wider;
   };
-  for (const Widths& w : {Widths{0x5510, kLanguageRussian, 280, 200}, Widths{0x5510, kLanguageEnglish, 310, 170},
-                          Widths{0x6042, kLanguageRussian, 310, 170}}) {
+  for (const Widths& w : {Widths{0x5510, kLanguageEnglish, false}, Widths{0x5510, kLanguageRussian, true},
+                          Widths{0x6042, kLanguageGerman, true}, Widths{0x6042, kLanguageEnglish, false}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << w.productId << std::dec << " in language " << w.language);
     wizard->m_language = w.language;
     EnterFor(w.productId, 1, 0);
+    CRect grid;
+    Page().m_grid.GetClientRect(&grid);
+    const int name = Page().m_grid.GetColumnWidth(1);
+    const int value = Page().m_grid.GetColumnWidth(2);
     EXPECT_EQ(Page().m_grid.GetColumnWidth(0), 30);
-    EXPECT_EQ(Page().m_grid.GetColumnWidth(1), w.name) << std::hex << w.productId << " " << w.language;
-    EXPECT_EQ(Page().m_grid.GetColumnWidth(2), w.value);
+    EXPECT_EQ(name, 310);
+    if (w.wider) {
+      EXPECT_GT(value, 170);
+    } else {
+      EXPECT_EQ(value, 170);
+    }
+    const bool barShown = (Page().m_grid.GetStyle() & WS_VSCROLL) != 0;
+    EXPECT_LE(30 + name + value, grid.Width() - (barShown ? 0 : GetSystemMetrics(SM_CXVSCROLL))) << "beside the scroll bar";
+  }
+}
+
+// A fixed row's label stands on the line of its buttons' captions: the
+// lowest dark pixel row of each (no letter of these rows reaches below it).
+TEST_F(SettingPageTest, AFixedRowsLabelStandsOnItsButtonsLine) {
+  EnterFor(0x4D10, 4, 2);
+  Page().Invalidate();
+  driver.RunUntilIdle();
+  const auto baseline = [&](int id, int skipLeft) {
+    const CRect r = PlaceOf(id);
+    for (int y = r.bottom - 1; y >= r.top; --y) {
+      for (int x = r.left + skipLeft; x < r.right; ++x) {
+        const COLORREF c = driver.PixelAt(Page().GetSafeHwnd(), CPoint(x, y));
+        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 300) return y;
+      }
+    }
+    return -1;
+  };
+  constexpr int kPastTheCircle = 18;
+  for (const LegacyRow row : {R::VoxPhone, R::VoxIntercom}) {
+    const LegacyRowControls& controls = ControlsOf(row);
+    const int label = baseline(controls.label, 0);
+    ASSERT_GE(label, 0) << controls.label;
+    EXPECT_EQ(label, baseline(controls.enable, kPastTheCircle)) << "label " << controls.label;
+    EXPECT_EQ(label, baseline(controls.disable, kPastTheCircle)) << "label " << controls.label;
+  }
+}
+
+// DEFAULT and CANCEL stand in one place on the three settings pages of a
+// product; a product whose page names no place for them has them at the
+// template's place, whatever product came before.
+TEST_F(SettingPageTest, DefaultAndCancelStayPutBetweenTheSubPages) {
+  const auto placeOn = [&](CDialog& page, int id) {
+    CRect r;
+    page.GetDlgItem(id)->GetWindowRect(&r);
+    page.ScreenToClient(&r);
+    return r;
+  };
+  CRect home[2];
+  for (const int productId : {0x6838, 0x6042, 0x4D10, 0x6838}) {
+    SCOPED_TRACE(testing::Message() << std::hex << productId);
+    EnterFor(productId, productId == 0x4D10 ? 4 : 1, productId == 0x4D10 ? 3 : 6);
+    const CRect basic[2] = {placeOn(Page(), IDC_SETTING_DEFAULT), placeOn(Page(), IDC_SETTING_CANCEL)};
+    if (home[0].IsRectEmpty()) std::copy(std::begin(basic), std::end(basic), std::begin(home));
+    if (productId == 0x6838) {
+      EXPECT_EQ(basic[0], home[0]);
+      EXPECT_EQ(basic[1], home[1]);
+    }
+    wizard->EnterDeviceSettingSpeedDialPage(0);
+    driver.RunUntilIdle();
+    ASSERT_EQ(wizard->m_currentPage, PAGE_SETTING_SPEED_DIAL);
+    EXPECT_EQ(placeOn(wizard->m_speedDialPage, IDC_SPEED_DIAL_DEFAULT), basic[0]);
+    EXPECT_EQ(placeOn(wizard->m_speedDialPage, IDC_SPEED_DIAL_CANCEL), basic[1]);
+    if (productId == 0x6042) {
+      wizard->EnterDeviceSettingSecondPage(0);
+      driver.RunUntilIdle();
+      ASSERT_EQ(wizard->m_currentPage, PAGE_SETTING_SECOND);
+      EXPECT_EQ(placeOn(wizard->m_fmPage, IDC_FM_DEFAULT), basic[0]);
+      EXPECT_EQ(placeOn(wizard->m_fmPage, IDC_FM_CANCEL), basic[1]);
+    }
   }
 }
 
@@ -525,6 +599,125 @@ TEST_F(SettingPageTest, TheGridShowsTheProductsRowsAndTakesPresses) {
   EXPECT_EQ(text.Left(14), L"[VOX Intercom]");
   EXPECT_EQ(size.cx, 520);
   EXPECT_EQ(size.cy, 230);
+}
+
+// 0x5552 keeps HD Voice, the voice prompt and the FM Station Guide in w0,
+// which the page's change test and DEFAULT know: a press makes SAVE usable,
+// and DEFAULT shows its defaults there.
+TEST_F(SettingPageTest, The5552SwitchesLiveWhereSaveAndDefaultLookForThem) {
+  EnterFor(0x5552, 1, 0, [](CDeviceSettings& s) { s.m_words[0] = 0x0008; });  // all three off
+  CConfigListCtrl& grid = Page().m_grid;
+  ASSERT_EQ(grid.GetItemCount(), 5);
+  const auto shown = [&grid](int row) {
+    auto* box = dynamic_cast<CCellCheckBox*>(grid.GetCell(row, 2));
+    return box != nullptr && !box->GetCheck() ? "Enable" : "Disable";
+  };
+  const struct {
+    int row;
+    int bit;
+  } switches[] = {{1, 13}, {3, 3}, {4, 12}};
+  for (const auto& s : switches) {
+    SCOPED_TRACE(s.row);
+    EXPECT_STREQ(shown(s.row), "Disable");
+    driver.RunUntilIdle();
+    auto* box = dynamic_cast<CCellCheckBox*>(grid.GetCell(s.row, 2));
+    ASSERT_NE(box, nullptr);
+    const RECT* free = box->GetButtonRect();
+    driver.ClickAt(grid.GetSafeHwnd(), POINT{(free->left + free->right) / 2, (free->top + free->bottom) / 2});
+    driver.RunUntilIdle();
+    EXPECT_NE(Page().m_settings.m_words[0] & 1 << s.bit, wizard->m_deviceSettings.m_words[0] & 1 << s.bit);
+    EXPECT_STREQ(shown(s.row), "Enable");
+    EXPECT_TRUE(Page().IsModified());
+    EXPECT_TRUE(Enabled(IDC_ACTION)) << "SAVE";
+    ClickButton(IDC_SETTING_CANCEL);
+  }
+  ClickButton(IDC_SETTING_DEFAULT);
+  for (const auto& s : switches) EXPECT_STREQ(shown(s.row), "Enable") << s.row;
+  EXPECT_TRUE(Page().IsModified());
+}
+
+// A click, a pick or a cancel in the grid leaves the focus in the grid, on
+// the cell used: Space then acts on that cell or on nothing (never on
+// DEFAULT, which follows the grid in the page and would put the factory
+// values back).
+TEST_F(SettingPageTest, TheFocusStaysOnTheGridCellUsed) {
+  EnterFor(0x6042, 1, 6, [](CDeviceSettings& s) { s.m_words[1] = 0x1FFF; });
+  CConfigListCtrl& grid = Page().m_grid;
+  const auto focusOn = [&](int row, int col) {
+    return ::GetFocus() == grid.GetSafeHwnd() && grid.m_activeRow == row && grid.m_activeCol == col &&
+           grid.m_activeCell == grid.GetCell(row, col);
+  };
+  const auto spaceChangesNothing = [&] {
+    const CDeviceSettings before = Page().m_settings;
+    driver.KeyPress(VK_SPACE);
+    return !Page().m_settings.IsDifferentFrom(before, TRUE);
+  };
+  const auto clickAt = [&](const RECT& r) {
+    driver.ClickAt(grid.GetSafeHwnd(), POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  };
+  const auto cellRect = [&](int row, int col) {
+    CRect r;
+    grid.GetSubItemRect(row, col, LVIR_LABEL, r);
+    return r;
+  };
+  EXPECT_TRUE(focusOn(0, 0)) << "the page opens with the focus on the grid's first cell";
+
+  // VOX Phone (row 1): a click on its free option; Space then presses the
+  // switch it left the focus on, and nothing else.
+  driver.RunUntilIdle();
+  clickAt(*grid.GetCell(1, 2)->GetButtonRect());
+  ASSERT_TRUE(Page().IsModified());
+  EXPECT_TRUE(focusOn(1, 2));
+  driver.KeyPress(VK_SPACE);
+  EXPECT_FALSE(Page().IsModified()) << "Space took the switch's other option back";
+  EXPECT_TRUE(focusOn(1, 2));
+  driver.KeyDown(VK_SPACE);
+  driver.KeyDown(VK_SPACE);  // held: it presses once, when let go
+  EXPECT_FALSE(Page().IsModified());
+  driver.KeyUp(VK_SPACE);
+  EXPECT_TRUE(Page().IsModified());
+  EXPECT_TRUE(focusOn(1, 2));
+
+  // The equaliser (row 0): a pick with the mouse, a cancel with Escape, a
+  // click beside the open list.
+  auto* equalizer = dynamic_cast<CCellComboBox*>(grid.GetCell(0, 2));
+  ASSERT_NE(equalizer, nullptr);
+  const int wanted = equalizer->GetCurSel() == 1 ? 2 : 1;
+  clickAt(cellRect(0, 2));
+  CWnd* list = equalizer->m_popup;
+  ASSERT_TRUE(list->IsWindowVisible());
+  CRect listArea;
+  list->GetClientRect(&listArea);
+  const int rowHeight = listArea.Height() / std::min(equalizer->GetOptionCount(), equalizer->m_visibleItems);
+  const POINT option{listArea.Width() / 2, wanted * rowHeight + rowHeight / 2};
+  driver.MoveMouse(list->GetSafeHwnd(), option);
+  driver.ClickAt(list->GetSafeHwnd(), option);
+  EXPECT_EQ(dynamic_cast<CCellComboBox*>(grid.GetCell(0, 2))->GetCurSel(), wanted);
+  EXPECT_TRUE(focusOn(0, 2));
+  EXPECT_TRUE(spaceChangesNothing());
+
+  clickAt(cellRect(0, 2));
+  ASSERT_TRUE(Page().m_dropDownOpen);
+  driver.KeyPress(VK_ESCAPE);
+  EXPECT_TRUE(focusOn(0, 2));
+  clickAt(cellRect(0, 2));
+  ASSERT_TRUE(Page().m_dropDownOpen);
+  Click(IDC_STATUS_LINE);
+  EXPECT_FALSE(Page().m_dropDownOpen);
+  EXPECT_TRUE(focusOn(0, 2)) << "the click beside the list only closed it";
+  EXPECT_TRUE(spaceChangesNothing());
+
+  // A help button: the focus comes back to it when its box closes; Space on
+  // it opens the box again.
+  driver.OnNextModal([](platform::testing::ModalDialog& box) { box.End(IDOK); });
+  clickAt(cellRect(2, 0));
+  EXPECT_EQ(driver.PendingAnswers(), 0);
+  EXPECT_TRUE(focusOn(2, 0));
+  driver.OnNextModal([](platform::testing::ModalDialog& box) { box.End(IDOK); });
+  driver.KeyPress(VK_SPACE);
+  EXPECT_EQ(driver.PendingAnswers(), 0) << "Space opened the help box";
+  EXPECT_TRUE(focusOn(2, 0));
+  EXPECT_NE(::GetFocus(), Control(IDC_SETTING_DEFAULT));
 }
 
 // DEFAULT gives the factory snapshot (twice the same as once); CANCEL the

@@ -65,6 +65,19 @@ class DfuUpdateTest : public StartedWizardTest {
     bus->Plug(device);
     return device;
   }
+  // FIRMWARE RESTORE entered after that update: the server's catalogue holds
+  // the archived 4.2 image. Returns the image.
+  std::vector<BYTE> EnterRestoreOf42() {
+    CString model;
+    GetModelName(model, 0x4D10, TRUE);
+    const std::vector<BYTE> archived =
+        sim::BuildDfuImage(DfuImageIdentification(0x4D10, 0x4D10).ToUtf8(), 0x4D10, 3000);
+    server.AddFile("Revisions", model.ToUtf8() + ":v4.2:fw/helmet-v4.2.img\n");
+    server.AddFile("fw/helmet-v4.2.img", std::string(archived.begin(), archived.end()));
+    wizard->EnterFirmwareRestorePage(TRUE);
+    EXPECT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 5000));
+    return archived;
+  }
   // The wizard's state as recognition leaves it, for devices it cannot reach.
   void TakeAsRecognised(int productId, int major, int minor, int usbStatus) {
     Recognize(productId, major, minor, usbStatus);
@@ -123,13 +136,7 @@ TEST_F(DfuUpdateTest, AnArchivedVersionIsRestoredThroughTheEngine) {
   ASSERT_TRUE(Update(ImageFor(0x4D10, 0x4D10)));
   ASSERT_EQ(wizard->m_deviceSettings.m_firmware.minor, 3);
 
-  CString model;
-  GetModelName(model, 0x4D10, TRUE);
-  const std::vector<BYTE> archived = sim::BuildDfuImage(DfuImageIdentification(0x4D10, 0x4D10).ToUtf8(), 0x4D10, 3000);
-  server.AddFile("Revisions", model.ToUtf8() + ":v4.2:fw/helmet-v4.2.img\n");
-  server.AddFile("fw/helmet-v4.2.img", std::string(archived.begin(), archived.end()));
-  wizard->EnterFirmwareRestorePage(TRUE);
-  ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 5000));
+  const std::vector<BYTE> archived = EnterRestoreOf42();
   EXPECT_STREQ(wizard->GetStatusText(), StatusTextPressRestoreButton(kLanguageEnglish));
 
   boxes.clear();
@@ -145,6 +152,26 @@ TEST_F(DfuUpdateTest, AnArchivedVersionIsRestoredThroughTheEngine) {
   EXPECT_EQ(wizard->m_currentPage, PAGE_FIRMWARE_RESTORE);
   EXPECT_NE(English().Find(StatusTextSucceeded(PAGE_FIRMWARE_RESTORE, 0x4D10, kLanguageEnglish)), -1)
       << English().ToUtf8();
+}
+
+// A restore whose archived settings the device does not all take failed,
+// though its firmware went back: the recognition's failure stays in the
+// warning colour through the job's end and the restore page's check.
+TEST_F(DfuUpdateTest, ARestoreWhoseSettingsAreRefusedEndsAsAFailureInTheWarningColour) {
+  auto device = PlugHelmetUpdatingTo43();
+  RecogniseAndEnter(0x4D10);
+  ASSERT_TRUE(Update(ImageFor(0x4D10, 0x4D10)));
+  const std::vector<BYTE> archived = EnterRestoreOf42();
+
+  device->Dfu()->Ps().FailWrites(sim::pskey::kFeatures);
+  driver.OnNextModal([](ModalDialog& modal) { modal.Click(IDOK); });
+  Click(IDC_ACTION);
+  ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, kJobLimitMs));
+  driver.RunFor(5000);  // the job watch's last tick and the restore page's check
+  EXPECT_EQ(device->Dfu()->Image(), archived);
+  EXPECT_EQ(wizard->m_currentPage, PAGE_FIRMWARE_RESTORE);
+  EXPECT_EQ(English().ToUtf8(), "Failed to restore firmware. Try again");
+  EXPECT_EQ(wizard->m_statusNormal, 0) << "the warning colour";
 }
 
 TEST_F(DfuUpdateTest, EveryCheckOfTheDeviceAndTheImageEndsTheJob) {

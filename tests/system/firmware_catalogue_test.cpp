@@ -2,14 +2,13 @@
 // an offer is newer than a device's firmware.
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include <string>
 #include <vector>
 
 #include "text/language_names.h"
 #include "firmware/firmware_catalogue.h"
 #include "model/offer_rules.h"
+#include "tests/tools/growth.h"
 
 namespace {
 
@@ -75,17 +74,38 @@ TEST(FirmwareCatalogue, TheCameraReadsFourParts) {
 }
 
 // A catalogue of 65,536 editions is read in one pass and offers no more
-// editions than there are languages. One pass takes well under a second; a
-// pass per edition would take minutes, so the bound leaves room for a slow,
-// sanitised build on a busy machine.
+// editions than there are languages: four times the editions take about
+// four times as long (a pass per edition would grow with their square).
 TEST(FirmwareCatalogue, EditionsStopAtTheLanguagesThatExist) {
-  std::wstring text;
-  for (int i = 0; i < 65536; ++i) text += L"M:v2.1:lang" + std::to_wstring(i) + L":fw/" + std::to_wstring(i) + L".img\n";
-  const auto start = std::chrono::steady_clock::now();
-  const CatalogueOffer offer = ParseFirmwareCatalogue(CString(text), L"M", false, L"English");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+  const auto editions = [](int count) {
+    std::wstring text;
+    for (int i = 0; i < count; ++i) {
+      text += L"M:v2.1:lang" + std::to_wstring(i) + L":fw/" + std::to_wstring(i) + L".img\n";
+    }
+    return CString(text);
+  };
+  const CatalogueOffer offer = ParseFirmwareCatalogue(editions(65536), L"M", false, L"English");
   EXPECT_EQ(offer.editions.size(), static_cast<std::size_t>(kLanguageIdCount));
   EXPECT_STREQ(offer.editions.front().path, L"fw/0.img");
+  const test_tools::PassGrowth growth = test_tools::MeasurePassGrowth(
+      [&](int scale) { return editions(16384 * scale); },
+      [](const CString& text) { ParseFirmwareCatalogue(text, L"M", false, L"English"); });
+  EXPECT_LT(growth.timeRatio, test_tools::kLinearGrowthBound);
+}
+
+// The catalogue is read in one pass, each line looked at where it stands: up
+// to the largest list a download brings (4 MiB), in the shortest lines,
+// four times the text takes about four times as long, and the pass holds
+// next to nothing beside the text (no copy of its lines).
+TEST(FirmwareCatalogue, ThePassGrowsInProportionToTheText) {
+  constexpr std::size_t kLargestChars = std::size_t{4} << 20;
+  const test_tools::PassGrowth growth = test_tools::MeasurePassGrowth(
+      [](int scale) {
+        return CString(test_tools::Repeated(L"x\n\nA:1\n", kLargestChars / 4 * static_cast<std::size_t>(scale)));
+      },
+      [](const CString& text) { ParseFirmwareCatalogue(text, L"M", false, L"English"); });
+  EXPECT_LT(growth.timeRatio, test_tools::kLinearGrowthBound);
+  EXPECT_LT(growth.mostHeldBytes, kLargestChars / 8) << "of a text of " << kLargestChars * sizeof(wchar_t) << " bytes";
 }
 
 TEST(OfferRules, NewerByTheRuleOfTheProduct) {

@@ -159,6 +159,26 @@ TEST_F(FmPageTest, TypedFrequenciesAreRoundedOrRefusedWithTheBand) {
   EXPECT_EQ(Preset(0), 9010);
 }
 
+// Typing refuses at once what cannot be part of a frequency, so no letter
+// ever meets the band's warning; the caret stays where the letter was typed.
+TEST_F(FmPageTest, LettersAreRefusedAsTheyAreTyped) {
+  EnterFor(0x3110, kEurope, {9000});
+  CWnd* field = Item(kFmPresetRowIds[0].text);
+  field->SetFocus();
+  static_cast<CEdit*>(field)->SetSel(0, -1);
+  driver.TypeText(L"8a7.5.x");
+  EXPECT_EQ(ShownRow(0), L"87.5");
+  int start = 0;
+  int end = 0;
+  static_cast<CEdit*>(field)->GetSel(start, end);
+  EXPECT_EQ(start, 4);
+  EXPECT_EQ(end, 4);
+  Item(IDC_FM_RDS_ENABLE)->SetFocus();
+  driver.RunUntilIdle();
+  EXPECT_EQ(driver.UnansweredModals(), 0) << "no warning";
+  EXPECT_EQ(Preset(0), 8750);
+}
+
 TEST_F(FmPageTest, ACheckedRowStartsFromTheNearestPresetAboveThenBelowThenTheBand) {
   EnterFor(0x3110, kAsia, {9000, 10110, 0, 0, 9500});
   CheckRow(2, true);

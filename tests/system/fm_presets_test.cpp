@@ -67,6 +67,17 @@ TEST(FmPresetArithmetic, TypedFrequenciesRoundToTheNearestTenthAndAreChecked) {
   }
 }
 
+TEST(FmPresetArithmetic, OnlyDigitsAndOneDecimalPointMayBeTyped) {
+  struct Case {
+    const wchar_t* typed;
+    const wchar_t* kept;
+  } cases[] = {
+      {L"87.5", L"87.5"}, {L"8a7.5", L"87.5"}, {L"87.5.5", L"87.55"}, {L"-1e40 MHz", L"140"},
+      {L"87,5", L"875"},  {L"nan", L""},       {L".5", L".5"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FilterTypedFrequency(c.typed), CString(c.kept)) << CString(c.typed).ToUtf8();
+}
+
 TEST(FmBlock, WordsTravelInTheBlocksOrderAndComeBackToTheirWords) {
   CDeviceSettings s;
   s.m_words[kWordFmRegion] = 3;

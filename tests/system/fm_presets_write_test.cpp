@@ -79,12 +79,17 @@ class FmPresetsWriteTest : public ::testing::Test {
   std::shared_ptr<sim::UsbBus> bus = sim::UsbBus::Create();
   sim::BackendScope backends{bus};
 
-  // The write as the save runs it for a device recognised over the store
-  // (no HID handle open).
+  // The write as the save runs it on the interfaces the recognition left
+  // open on the product (the wizard's handles); none for a product reached
+  // through its store.
   bool Write(int productId, const CDeviceSettings& recorded, const CDeviceSettings& working, int usbStatus = 0) {
-    HANDLE first = nullptr;
-    HANDLE second = nullptr;
-    return WriteFmPresets({productId, usbStatus, &first, &second}, recorded, working);
+    HANDLE handles[2] = {};
+    OpenProductInterfaces(productId, &handles[0], &handles[1]);
+    const bool written = WriteFmPresets({productId, usbStatus, &handles[0], &handles[1]}, recorded, working);
+    for (HANDLE h : handles) {
+      if (h != nullptr) CloseHandle(h);
+    }
+    return written;
   }
 
   struct BlockProduct {
@@ -152,14 +157,12 @@ TEST_F(FmPresetsWriteTest, Block44FailuresAreFailures) {
   EXPECT_FALSE(Write(0x3052, Recorded(0x3052, {1, 6, 0, 12, 0}), Edited(recorded)));
 }
 
-TEST_F(FmPresetsWriteTest, Block21ChecksTheVersionTheProductNamesAndClosesWhatItOpened) {
+TEST_F(FmPresetsWriteTest, Block21ChecksTheVersionTheProductNames) {
   const BlockProduct product = PlugBlockProduct(0x3110, {.version = {2, 1, 0, 3, 0}});
   CDeviceSettings recorded = Recorded(0x3110, {9, 9, 0, 0, 0});
   recorded.m_secondFirmware = FirmwareVersion{2, 1, 0, 3, 0};  // 0x3110 checks the second version
   const CDeviceSettings working = Edited(recorded);
-  const int open = platform::OpenHandleCount();
   ASSERT_TRUE(Write(0x3110, recorded, working));
-  EXPECT_EQ(platform::OpenHandleCount(), open) << "the interface opened for the write is closed";
   const auto function = product.Function();
   EXPECT_EQ(function->Requests().back(), BlockRequest(4, 21, FmBlockWords(working, 0x66E9, 10)));
   EXPECT_EQ(product.personality->Commits(), 0);
@@ -256,6 +259,38 @@ TEST_F(FmPresetsWriteTest, TheCommandReportCarriesTheBlockLowByteFirst) {
   EXPECT_FALSE(Write(0x6806, recorded, working));
 }
 
+// A product the recognition found through its store has no HID handle
+// open: any unit of the product could answer on its interface, so every HID
+// route refuses before it sends anything.
+TEST_F(FmPresetsWriteTest, WithoutTheRecognitionsHandlesNoHidRouteSendsARequest) {
+  const auto blockProduct = [](WORD id) {
+    return sim::MakeFamilyDevice(std::make_shared<sim::BlockFamilyPersonality>(sim::BlockFamilyParams{.productId = id}));
+  };
+  const auto commandProduct = [](WORD id) {
+    sim::CommandFamilyParams params;
+    params.productId = id;
+    return sim::MakeFamilyDevice(std::make_shared<sim::CommandFamilyPersonality>(params));
+  };
+  sim::HidImageDevice twoUnits({.productId = 0x4310, .version = {1, 2, 0, 0, 0}});
+  const struct {
+    const char* route;
+    WORD product;
+    std::shared_ptr<sim::UsbDevice> device;
+  } cases[] = {
+      {"block 0x44", 0x6042, blockProduct(0x6042)}, {"block 21", 0x5412, blockProduct(0x5412)},
+      {"six presets", 0x6010, blockProduct(0x6010)}, {"command report", 0x6806, commandProduct(0x6806)},
+      {"second unit", 0x4310, twoUnits.Device()},
+  };
+  for (const auto& c : cases) {
+    bus->Plug(c.device);
+    const CDeviceSettings recorded = Recorded(c.product, {1, 2, 0, 0, 0});
+    HANDLE closed[2] = {};
+    EXPECT_FALSE(WriteFmPresets({c.product, 0, &closed[0], &closed[1]}, recorded, Edited(recorded))) << c.route;
+    for (const auto& function : c.device->HidFunctions()) EXPECT_TRUE(function->Requests().empty()) << c.route;
+    bus->Unplug(c.device);
+  }
+}
+
 class FmPresetsStoreTest : public FmPresetsWriteTest {
  protected:
   std::shared_ptr<sim::UsbDevice> PlugHelmet(WORD productId, int versionCode) {
@@ -302,13 +337,15 @@ TEST_F(FmPresetsStoreTest, OnlyTheRecognisedDeviceIsWrittenAndEveryOtherOutcomeF
 
   auto first = PlugHelmet(0x4D15, 12);
   auto second = PlugHelmet(0x4D15, 12);
-  ASSERT_TRUE(Write(0x4D15, recorded, working, 0x4D15));
-  EXPECT_EQ(FmWrites(*first).size() + FmWrites(*second).size(), 1u) << "a further device is not touched";
+  EXPECT_FALSE(Write(0x4D15, recorded, working, 0x4D15)) << "two units: which one was recognised is unknown";
+  EXPECT_TRUE(FmWrites(*first).empty());
+  EXPECT_TRUE(FmWrites(*second).empty());
+  bus->Unplug(second);
   EXPECT_FALSE(Write(0x4D15, recorded, working, 0x4D45)) << "another USB product than recognised";
   CDeviceSettings otherFirmware = recorded;
   otherFirmware.m_firmware = FirmwareVersion{1, 3, 0, 0, 0};
   EXPECT_FALSE(Write(0x4D15, otherFirmware, working, 0x4D15));
-  bus->Unplug(second);
+  EXPECT_TRUE(FmWrites(*first).empty());
   first->Dfu()->Ps().FailWrites(kPsKeyFmBlock);
   EXPECT_FALSE(Write(0x4D15, recorded, working, 0x4D15)) << "a refused key";
 }
@@ -330,17 +367,22 @@ TEST_F(FmPresetsStoreTest, TheTwoUnitProductNeedsBothUnitsAttached) {
 }
 
 // The version the check reads: key 676, key 659 of the base-version
-// products, then the page's table.
+// products only when key 676 holds none, then the page's table; never a
+// write.
 TEST(PsCheckedVersion, FromTheVersionKeyTheBaseKeyOrTheTable) {
   struct Store final : PsStore {
     std::map<WORD, Bytes> keys;
+    int writes = 0;
     bool Read(WORD key, BYTE* buffer, WORD length) override {
       auto it = keys.find(key);
       if (it == keys.end() || it->second.size() < length) return false;
       std::copy(it->second.begin(), it->second.begin() + length, buffer);
       return true;
     }
-    bool Write(WORD, const BYTE*, WORD) override { return false; }
+    bool Write(WORD, const BYTE*, WORD) override {
+      ++writes;
+      return true;
+    }
   };
   struct Case {
     const char* what;
@@ -359,6 +401,12 @@ TEST(PsCheckedVersion, FromTheVersionKeyTheBaseKeyOrTheTable) {
       {"0x6420 in the FM table", 0x6420, {}, {0, 0, 0, 0}},
       {"0x6420 in the speed-dial table", 0x6420, {}, {1, 0, 0, 0}, PsCheckTable::SpeedDial},
       {"0x4D10 with key 659 unreadable", 0x4D10, {{676, {0, 0, 0, 0}}}, {3, 0, 0, 0}, PsCheckTable::SpeedDial},
+      {"0x4D10 whose key 676 holds a version: key 659 is not taken", 0x4D10,
+       {{676, {42, 0, 3, 1}}, {659, {30, 0, 0, 0}}}, {4, 2, 1, 3}, PsCheckTable::DeviceSetting},
+      {"0x4D10 from key 659", 0x4D10, {{676, {0, 0, 0, 0}}, {659, {30, 0, 0, 0}}}, {3, 0, 0, 0},
+       PsCheckTable::DeviceSetting},
+      {"0x6420 in the recognition's table", 0x6420, {}, {1, 0, 0, 0}, PsCheckTable::DeviceSetting},
+      {"0x4D35 in the recognition's table", 0x4D35, {}, {1, 2, 0, 0}, PsCheckTable::DeviceSetting},
   };
   for (const Case& c : cases) {
     Store store;
@@ -367,6 +415,7 @@ TEST(PsCheckedVersion, FromTheVersionKeyTheBaseKeyOrTheTable) {
     EXPECT_EQ(std::vector<int>({v.major, v.minor, v.type, v.number}),
               std::vector<int>({c.expected.major, c.expected.minor, c.expected.type, c.expected.number}))
         << c.what;
+    EXPECT_EQ(store.writes, 0) << c.what;
   }
 }
 

@@ -305,7 +305,8 @@ TEST(GridRowsFamily5520, TheFirmwareAddsRowsAndTheAudioMixLocksFrom20) {
 
 // 0x5534 to 0x6910: device state 4 drops the FM Station Guide (mid-table for
 // 0x5534 and 0x5538, last elsewhere); 0x5552 locks HD Voice without an
-// audio-mix row and reads its language from w2 outside state 4.
+// audio-mix row, reads its language from w2 outside state 4 and its three
+// switches from w0 (here the opposite of the words and flag the others read).
 TEST(GridRowsFamily5534, TheDeviceStateDropsTheStationGuideWhereItStands) {
   CDeviceSettings working;
   working.SetAudioEqualizerW1At5To8(4);
@@ -345,11 +346,14 @@ TEST(GridRowsFamily5534, TheDeviceStateDropsTheStationGuideWhereItStands) {
     EXPECT_EQ(Grid(Device(product, Version(1, 0), 0, 3), working), rows5590) << std::hex << product;
     EXPECT_EQ(Grid(Device(product, Version(1, 0), 0, 4), working), Without(rows5590, 9)) << std::hex << product;
   }
-  EXPECT_EQ(Grid(Device(0x5552, Version(1, 0), 0, 3), working),
-            (std::vector<std::string>{"g_textAudioEqualizer sel 4 of 5", "g_textHdVoice on locked",
-                                      "g_textHeadsetLanguage sel 9 of 11", "g_textVoicePrompt on",
-                                      "g_textFmStationGuide on"}));
-  EXPECT_EQ(Grid(Device(0x5552, Version(1, 0), 0, 4), working),
+  CDeviceSettings working5552 = working;
+  working5552.m_words[0] = 0x0008;  // HD Voice (bit 13) and the guide (bit 12) off, the voice prompt off (bit 3 set)
+  EXPECT_EQ(Grid(Device(0x5552, Version(1, 0), 0, 3), working5552),
+            (std::vector<std::string>{"g_textAudioEqualizer sel 4 of 5", "g_textHdVoice off locked",
+                                      "g_textHeadsetLanguage sel 9 of 11", "g_textVoicePrompt off",
+                                      "g_textFmStationGuide off"}));
+  working5552.m_words[0] = 0x3000;
+  EXPECT_EQ(Grid(Device(0x5552, Version(1, 0), 0, 4), working5552),
             (std::vector<std::string>{"g_textAudioEqualizer sel 4 of 5", "g_textHdVoice on locked",
                                       "g_textHeadsetLanguage sel 2 of 11", "g_textVoicePrompt on"}));
   const std::vector<std::string> rows5441 = {

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "pages/message_box.h"
+#include "app/installer_format.h"
 #include "app/own_update_check.h"
 #include "platform/system/shell.h"
 #include "platform/ui/file_dialog.h"
 #include "tests/system/file_bytes.h"
+#include "tests/tools/growth.h"
 #include "tests/system/wizard_fixture.h"
 #include "text/status_texts.h"
 #include "text/update_check_texts.h"
@@ -27,6 +29,16 @@ namespace fs = std::filesystem;
 std::string Pattern(std::size_t size) {
   std::string s(size, '\0');
   for (std::size_t i = 0; i < size; ++i) s[i] = static_cast<char>('A' + (i * 7 + i / 1024) % 26);
+  return s;
+}
+
+// The headers of a Windows program ("MZ", at 0x3C where "PE\0\0" stands),
+// then a pattern up to size bytes.
+std::string WindowsProgram(std::size_t size, std::uint32_t peAt = 0x80) {
+  std::string s = Pattern(size);
+  s.replace(0, 2, "MZ");
+  for (int i = 0; i < 4; ++i) s[0x3C + static_cast<std::size_t>(i)] = static_cast<char>(peAt >> (8 * i));
+  if (peAt + 4 <= size) s.replace(peAt, 4, std::string("PE\0\0", 4));
   return s;
 }
 
@@ -137,6 +149,21 @@ TEST(ManagerUpdateList, InstallerNamesArePercentEncodedInTheUrl) {
   for (const auto& [name, encoded] : cases) EXPECT_STREQ(EncodeUrlPathSegment(name), encoded);
 }
 
+// The list is read in one pass, each line looked at where it stands: up
+// to the largest list a download brings (4 MiB), in the shortest lines,
+// four times the text takes about four times as long, and the pass holds
+// next to nothing beside the text (no copy of its lines).
+TEST(ManagerUpdateList, ThePassGrowsInProportionToTheText) {
+  constexpr std::size_t kLargestChars = std::size_t{4} << 20;
+  const test_tools::PassGrowth growth = test_tools::MeasurePassGrowth(
+      [](int scale) {
+        return CString(test_tools::Repeated(L"x\n\nA:1\n", kLargestChars / 4 * static_cast<std::size_t>(scale)));
+      },
+      [](const CString& text) { ParseManagerUpdateList(text); });
+  EXPECT_LT(growth.timeRatio, test_tools::kLinearGrowthBound);
+  EXPECT_LT(growth.mostHeldBytes, kLargestChars / 8) << "of a text of " << kLargestChars * sizeof(wchar_t) << " bytes";
+}
+
 // The shown percentage never reaches 100 before the thread reports the end,
 // also for an installer larger than the total that counts as 100 %.
 TEST(ManagerUpdateList, DownloadPercentages) {
@@ -157,6 +184,38 @@ TEST(ManagerUpdateList, DownloadPercentages) {
       {1000, 500, 50},
   };
   for (const Case& c : cases) EXPECT_EQ(DownloadPercent(c.total, c.done), c.percent) << c.total << " " << c.done;
+}
+
+// Only what the server's name says is kept as the installer.
+TEST(ManagerUpdateList, AnInstallerIsWhatItsNameSays) {
+  struct Case {
+    const char* name;
+    const wchar_t* serverName;
+    std::string body;
+    bool installer;
+  };
+  const std::string html = "<html><body>Service temporarily unavailable</body></html>\n" + std::string(200, ' ');
+  const Case cases[] = {
+      {"a Windows program", L"Setup.exe", WindowsProgram(4096), true},
+      {"the ending in capitals", L"SETUP.EXE", WindowsProgram(4096), true},
+      {"its signature at the file's end", L"Setup.exe", WindowsProgram(4096, 4092), true},
+      {"an error page", L"Setup.exe", html, false},
+      {"MZ without the signature", L"Setup.exe", WindowsProgram(4096).replace(0x80, 2, "NE"), false},
+      {"the signature past the end", L"Setup.exe", WindowsProgram(4096, 4093), false},
+      {"the signature inside the DOS header", L"Setup.exe", WindowsProgram(4096, 0x20), false},
+      {"shorter than a DOS header", L"Setup.exe", "MZ", false},
+      {"empty", L"Setup.exe", "", false},
+      {"a program under another name", L"Setup.zip", WindowsProgram(4096), false},
+      {"only the ending", L".exe", WindowsProgram(4096), false},
+  };
+  const fs::path file = fs::temp_directory_path() / ("varlo-installer-" + std::to_string(::getpid()));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << c.body;
+    EXPECT_EQ(IsInstallerFile(c.serverName, CString(platform::DecodeUtf8(file.string()))), c.installer);
+  }
+  fs::remove(file);
+  EXPECT_FALSE(IsInstallerFile(L"Setup.exe", CString(platform::DecodeUtf8(file.string()))));  // no file
 }
 
 // ---- texts --------------------------------------------------------------------
@@ -358,7 +417,7 @@ TEST_F(OwnUpdateCheckTest, CancelledSaveAsDownloadsNothing) {
 // program) is saved where the user chose, never opened or run, and the
 // wizard stays open.
 TEST_F(OwnUpdateCheckTest, DownloadedInstallerIsSavedNeverOpenedAndTheWizardStays) {
-  const std::string installer = Pattern(300 * 1024 + 17);
+  const std::string installer = WindowsProgram(300 * 1024 + 17);
   ServeList("VARLOHelmetsDeviceManagerForWindows:v1.1:Setup 1.1.exe\r\nVARLOHelmetsDeviceManagerForWindows:3\r\n");
   server.AddFile("Setup 1.1.exe", installer);
   fs::create_directories(programFolder / "downloads");
@@ -405,21 +464,25 @@ TEST_F(OwnUpdateCheckTest, DownloadedInstallerIsSavedNeverOpenedAndTheWizardStay
 TEST_F(OwnUpdateCheckTest, FailedDownloadsReportInOrange) {
   struct Case {
     const char* name;
-    bool served;
+    const std::string* served;  // null: nothing on the server
     bool inMissingFolder;
     CString (*reason)(int language);
   };
+  const std::string nothing;
+  const std::string errorPage = "<html><body>Maintenance</body></html>";
+  const std::string program = WindowsProgram(5000);
   const Case cases[] = {
-      {"installer missing on the server", false, false, StatusTextCannotConnectToServer},
-      {"an empty installer", true, false, StatusTextCannotConnectToServer},
-      {"server unreachable", true, false, StatusTextCannotConnectToServer},
-      {"file cannot be created", true, true, StatusTextCannotOpenFile},
+      {"installer missing on the server", nullptr, false, StatusTextCannotConnectToServer},
+      {"an empty installer", &nothing, false, StatusTextCannotConnectToServer},
+      {"an error page served as the installer", &errorPage, false, StatusTextCannotConnectToServer},
+      {"server unreachable", &program, false, StatusTextCannotConnectToServer},
+      {"file cannot be created", &program, true, StatusTextCannotOpenFile},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ServeList("VARLOHelmetsDeviceManagerForWindows:v1.1:Setup.exe\n");
     if (c.served)
-      server.AddFile("Setup.exe", std::string(c.name) == "an empty installer" ? std::string() : Pattern(5000));
+      server.AddFile("Setup.exe", *c.served);
     else
       server.Remove("Setup.exe");
     const fs::path target = programFolder / (c.inMissingFolder ? "missing" : "") / "Setup.exe";
@@ -496,7 +559,7 @@ TEST_F(OwnUpdateCheckTest, TheThreadsReportEndsTheDownloadNotThePercentage) {
 // ends without reaching the page or the opener.
 TEST_F(OwnUpdateCheckTest, ClosingTheWizardWaitsForTheDownloadThread) {
   sim::FirmwareServer::Answer slow;
-  slow.body = std::make_shared<const std::string>(Pattern(64 * 1024));
+  slow.body = std::make_shared<const std::string>(WindowsProgram(64 * 1024));
   slow.slowStepBytes = 16 * 1024;
   slow.slowDelay = std::chrono::milliseconds(150);
   server.SetAnswer("Setup.exe", slow);

@@ -134,6 +134,16 @@ TEST_F(Pictures, CheckBoxStripHasFourImagesOnTheMaskColour) {
   EXPECT_NE(Pixel(*strip, 10, 10), Pixel(*strip, 30, 10));
   EXPECT_NE(Pixel(*strip, 50, 10), Pixel(*strip, 70, 10));
   EXPECT_NE(Pixel(*strip, 10, 10), Pixel(*strip, 50, 10));  // the greyed images look greyed
+  // The mask is cut out exactly: no edge pixel is a blend of a grey ring
+  // and the mask colour, which would show as a purple rim.
+  for (int y = 0; y < strip->h; ++y) {
+    for (int x = 0; x < strip->w; ++x) {
+      const std::uint32_t p = Pixel(*strip, x, y);
+      if (p == kMask) continue;
+      const int r = static_cast<int>(p >> 16), g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>(p & 0xFF);
+      EXPECT_LE(std::min(r, b) - g, 16) << "a magenta tint at " << x << "," << y;
+    }
+  }
 }
 
 TEST_F(Pictures, EachLanguageHasItsOwnFlag) {

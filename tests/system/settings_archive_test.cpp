@@ -2,6 +2,7 @@
 // name and place, the values that could break its lines, and the file read
 // back by the rules its reader follows.
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "firmware/settings_archive_reader.h"
 #include "model/settings_archive_keys.h"
 #include "tests/system/file_bytes.h"
+#include "tests/tools/growth.h"
 #include "tests/system/wizard_fixture.h"
 
 namespace wizard_test {
@@ -269,6 +271,50 @@ TEST(SettingsArchiveReader, EveryLineKindAsTheReaderTakesIt) {
     SCOPED_TRACE(c.name);
     c.check(ParseSettingsArchive(CString(platform::DecodeAnsi(c.text))));
   }
+}
+
+// An archive is a few kilobytes; a file beyond the largest an archive may be
+// is refused by its size, before it is read, and leaves the record fresh.
+// The writer's widest archive (every number at its widest, every text at the
+// most a device sends) stays far below that size.
+TEST(SettingsArchiveReader, AFileBeyondTheLargestArchiveIsNotRead) {
+  CDeviceSettings widest;
+  widest.m_managerMajor = widest.m_managerMinor = widest.m_recognizedId = INT_MIN;
+  widest.m_firmware = FirmwareVersion{INT_MIN, INT_MIN, INT_MIN, INT_MIN, 0};
+  for (const ArchiveKey& key : SettingsArchiveKeys()) {
+    if (key.field == ArchiveField::Flag) widest.*key.flag = INT_MIN;
+  }
+  for (int& word : widest.m_words) word = INT_MIN;
+  widest.m_deviceName = CString(std::wstring(256, L'\u20AC'));
+  for (CString& number : widest.m_speedDial) number = CString(std::wstring(58, L'\u20AC'));
+  const std::size_t widestBytes = ComposeSettingsArchive(widest, CTime(2025, 3, 7, 14, 5, 9)).ToUtf8().size();
+  EXPECT_LT(widestBytes * 16, kLargestSettingsArchiveBytes) << widestBytes;
+
+  const std::string archive = "keyDeviceRecognized=20576\r\nkeyDeviceVersion=4.2\r\n";
+  const std::string largest = archive + std::string(kLargestSettingsArchiveBytes - archive.size() - 2, ' ') + "\r\n";
+  const fs::path file = fs::temp_directory_path() / ("varlo-archive-" + std::to_string(::getpid()));
+  for (const bool beyond : {false, true}) {
+    SCOPED_TRACE(beyond ? "a byte beyond" : "the largest");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << largest << (beyond ? "\n" : "");
+    CDeviceSettings record;
+    record.m_plc = 7;
+    EXPECT_EQ(ReadSettingsArchiveFile(CString(platform::DecodeUtf8(file.string())), record), !beyond);
+    EXPECT_EQ(record.m_recognizedId, beyond ? 0 : 0x5060);
+    EXPECT_EQ(record.m_plc, 0);
+  }
+  fs::remove(file);
+}
+
+// The text is read in one pass, each line where it stands: four times the
+// text takes about four times as long, up to the largest archive.
+TEST(SettingsArchiveReader, ThePassGrowsInProportionToTheText) {
+  const test_tools::PassGrowth growth = test_tools::MeasurePassGrowth(
+      [](int scale) {
+        return CString(test_tools::Repeated(L"keyBasicSettingNQ5V01=5\nkeyEDR=1\nx\n",
+                                            static_cast<std::size_t>(scale) * kLargestSettingsArchiveBytes / 4));
+      },
+      [](const CString& text) { ParseSettingsArchive(text); }, 5);
+  EXPECT_LT(growth.timeRatio, test_tools::kLinearGrowthBound);
 }
 
 class RestoreArchiveTest : public WizardTest {

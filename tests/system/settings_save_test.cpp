@@ -18,7 +18,9 @@
 #include "sim/block_family_device.h"
 #include "sim/command_family_device.h"
 #include "sim/dfu_function.h"
+#include "sim/hid_function.h"
 #include "sim/ps_devices.h"
+#include "sim/ps_key_store.h"
 #include "sim/usb_bus.h"
 #include "tests/system/wizard_fixture.h"
 #include "text/status_texts.h"
@@ -167,22 +169,50 @@ TEST_F(SettingsSaveTest, AStoreSaveWritesOnlyTheChangedKeys) {
   EXPECT_EQ(wizard->m_deviceSettings.m_edr, 1);
 }
 
+// A check that refuses the device comes before the first key (EDR and the
+// feature word changed): the recognised unit and a second one receive
+// nothing. A key refused once writing began fails the save as well, the
+// keys before it written.
 TEST_F(SettingsSaveTest, AStoreSaveFailsUnlessTheRecognisedDeviceTakesAllOfIt) {
   struct Case {
     const char* name;
-    void (*fault)(SettingsSaveTest& test, sim::UsbDevice& device);
+    // The fault; returns a further unit it plugged.
+    std::shared_ptr<sim::UsbDevice> (*fault)(SettingsSaveTest& test, sim::UsbDevice& device);
+    std::vector<WORD> keysStored;  // what the recognised unit took
   };
   const Case cases[] = {
       {"a refused feature word",
-       [](SettingsSaveTest&, sim::UsbDevice& d) { d.Dfu()->Ps().FailWrites(kPsKeyFeatureWord); }},
-      {"a refused EDR key", [](SettingsSaveTest&, sim::UsbDevice& d) { d.Dfu()->Ps().FailWrites(kPsKeyEdr); }},
+       [](SettingsSaveTest&, sim::UsbDevice& d) {
+         d.Dfu()->Ps().FailWrites(kPsKeyFeatureWord);
+         return std::shared_ptr<sim::UsbDevice>();
+       },
+       {kPsKeyEdr}},
+      {"a refused EDR key",
+       [](SettingsSaveTest&, sim::UsbDevice& d) {
+         d.Dfu()->Ps().FailWrites(kPsKeyEdr);
+         return std::shared_ptr<sim::UsbDevice>();
+       },
+       {}},
       {"another unit of the model as well",
-       [](SettingsSaveTest& t, sim::UsbDevice&) { t.bus->Plug(sim::MakePsDevice(sim::Family4D10())); }},
+       [](SettingsSaveTest& t, sim::UsbDevice&) {
+         auto second = sim::MakePsDevice(sim::Family4D10());
+         t.bus->Plug(second);
+         return second;
+       },
+       {}},
       {"another address",
        [](SettingsSaveTest&, sim::UsbDevice& d) {
          d.Dfu()->Ps().Set(kPsKeyAddress, {1, 2, 3, 4, 5, 6, 7, 8});
-       }},
-
+         return std::shared_ptr<sim::UsbDevice>();
+       },
+       {}},
+  };
+  const auto stored = [](const sim::UsbDevice& device) {
+    std::vector<WORD> keys;
+    for (const auto& write : device.Dfu()->Ps().Writes()) {
+      if (write.stored) keys.push_back(write.key);
+    }
+    return keys;
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,11 +225,49 @@ TEST_F(SettingsSaveTest, AStoreSaveFailsUnlessTheRecognisedDeviceTakesAllOfIt) {
     EnterSettings();
     Page().m_settings.m_intercomVox = Page().m_settings.m_intercomVox != 0 ? 0 : 1;
     Page().m_settings.m_edr = Page().m_settings.m_edr != 0 ? 0 : 1;
-    c.fault(*this, *device);
+    const auto second = c.fault(*this, *device);
     driver.RunUntilIdle();
+    device->Dfu()->Ps().ClearLogs();
     Save();
     ExpectFailure(c.name);
+    EXPECT_EQ(stored(*device), c.keysStored);
+    if (second) {
+      EXPECT_TRUE(second->Dfu()->Ps().Writes().empty());
+    }
   }
+}
+
+// Over HID only the two HID families are written: another product of the
+// route (recognised through its store, so no handle is open) fails without
+// a request, and 0x6042's refused first block keeps the second from going.
+TEST_F(SettingsSaveTest, TheHidRouteFailsBeforeOrAtTheFirstRefusedRequest) {
+  auto other = std::make_shared<sim::BlockFamilyPersonality>(sim::BlockFamilyParams{.productId = 0x3110});
+  auto otherDevice = sim::MakeFamilyDevice(other);
+  bus->Plug(otherDevice);
+  Recognize(0x3110, 2, 1);
+  EnterSettings();
+  Page().m_settings.m_words[0] ^= 1;
+  Save();
+  ExpectFailure("0x3110 over HID");
+  EXPECT_TRUE(otherDevice->HidFunctions().back()->Requests().empty());
+  bus->Unplug(otherDevice);
+
+  failureText.Empty();
+  auto device = sim::MakeFamilyDevice(std::make_shared<sim::BlockFamilyPersonality>());
+  bus->Plug(device);
+  ASSERT_EQ(RecognizeAs(0x6042), RECOGNITION_OK);
+  EnterSettings();
+  Page().m_settings.m_words[14] = Page().m_settings.m_words[14] == 4 ? 3 : 4;
+  const auto function = device->HidFunctions().back();
+  function->ClearLog();
+  function->RefuseNthUse(4, 1);
+  Save();
+  ExpectFailure("0x6042's first block refused");
+  std::vector<BYTE> blocksWritten;
+  for (const auto& request : function->Requests()) {
+    if (request[1] == 4) blocksWritten.push_back(request[2]);
+  }
+  EXPECT_EQ(blocksWritten, std::vector<BYTE>{0x36}) << "block 0x17 is not sent";
 }
 
 TEST_F(SettingsSaveTest, ATimeoutOutsideItsRangeIsNeverWritten) {

@@ -84,10 +84,16 @@ class SpeedDialWriteTest : public ::testing::Test {
   std::shared_ptr<sim::UsbBus> bus = sim::UsbBus::Create();
   sim::BackendScope backends{bus};
 
+  // The write on the interfaces the recognition left open on the product
+  // (none for a product reached through its store).
   bool Write(int productId, const CDeviceSettings& recorded, const CDeviceSettings& working, int usbStatus = 0) {
-    HANDLE first = nullptr;
-    HANDLE second = nullptr;
-    return WriteSpeedDialNumbers({productId, usbStatus, &first, &second}, recorded, working);
+    HANDLE handles[2] = {};
+    OpenProductInterfaces(productId, &handles[0], &handles[1]);
+    const bool written = WriteSpeedDialNumbers({productId, usbStatus, &handles[0], &handles[1]}, recorded, working);
+    for (HANDLE h : handles) {
+      if (h != nullptr) CloseHandle(h);
+    }
+    return written;
   }
 };
 
@@ -100,9 +106,7 @@ TEST_F(SpeedDialWriteTest, WordBlocksCountTheCharactersAndAnEmptyNumberAsOneWord
   bus->Plug(device);
   const CDeviceSettings recorded = Record(0x3136, {1, 2, 0, 0, 0}, {L"", L"", L""});
   const CDeviceSettings working = Record(0x3136, {1, 2, 0, 0, 0}, {L"12345", L"", L"#9"});
-  const int open = platform::OpenHandleCount();
   ASSERT_TRUE(Write(0x3136, recorded, working));
-  EXPECT_EQ(platform::OpenHandleCount(), open);
   EXPECT_EQ(WritesOf(*device->HidFunctions().back(), 4, 1),
             (std::vector<Bytes>{WordBlock(0x5A, L"12345", 5), WordBlock(0x5B, L"", 1), WordBlock(0x5C, L"#9", 2)}));
   // Read back as the block product's numbers are read.
@@ -150,6 +154,61 @@ TEST_F(SpeedDialWriteTest, TheBlockProductAsksItsStatusAndRecognitionReadsTheNum
   ReadHidSettings(&h, 0x6042, read);
   CloseHandle(h);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(read.m_speedDial[i], working.m_speedDial[i]) << i;
+}
+
+// The block-0x37 route stops at a status other than 0 and at the first
+// refused block.
+TEST_F(SpeedDialWriteTest, TheBlock37RouteFailsOnItsStatusAndOnARefusedBlock) {
+  const CDeviceSettings recorded = Record(0x6042, {1, 6, 0, 12, 0}, {L"", L"", L""});
+  const CDeviceSettings working = Record(0x6042, {1, 6, 0, 12, 0}, {L"1", L"2", L"3"});
+  const struct {
+    const char* fault;
+    sim::BlockFamilyParams params;
+    int refusedWrite;  // the n-th block write refused, 0 for none
+    int writesSent;
+  } cases[] = {
+      {"a status of 1", {.stateQuery = 1}, 0, 0},
+      {"the first block refused", {}, 1, 1},
+      {"the second block refused", {}, 2, 2},
+  };
+  for (const auto& c : cases) {
+    auto device = sim::MakeFamilyDevice(std::make_shared<sim::BlockFamilyPersonality>(c.params));
+    bus->Plug(device);
+    const auto function = device->HidFunctions().back();
+    if (c.refusedWrite > 0) function->RefuseNthUse(4, c.refusedWrite);
+    EXPECT_FALSE(Write(0x6042, recorded, working)) << c.fault;
+    EXPECT_EQ(function->UseCount(4), c.writesSent) << c.fault;
+    bus->Unplug(device);
+  }
+}
+
+// Without the handles the recognition opened (a product found through its
+// store), no HID route sends anything: any unit of the product could answer.
+TEST_F(SpeedDialWriteTest, WithoutTheRecognitionsHandlesNoHidRouteSendsARequest) {
+  sim::CommandFamilyParams command;
+  command.productId = 0x6838;
+  sim::HidImageDevice twoUnits({.productId = 0x4210, .version = {1, 1, 0, 0, 0}});
+  const struct {
+    const char* route;
+    WORD product;
+    std::shared_ptr<sim::UsbDevice> device;
+  } cases[] = {
+      {"blocks 0x5A", 0x3136,
+       sim::MakeFamilyDevice(std::make_shared<sim::BlockFamilyPersonality>(sim::BlockFamilyParams{.productId = 0x3136}))},
+      {"blocks 0x37", 0x6042, sim::MakeFamilyDevice(std::make_shared<sim::BlockFamilyPersonality>())},
+      {"command reports", 0x6838, sim::MakeFamilyDevice(std::make_shared<sim::CommandFamilyPersonality>(command))},
+      {"second unit", 0x4210, twoUnits.Device()},
+  };
+  for (const auto& c : cases) {
+    bus->Plug(c.device);
+    const CDeviceSettings recorded = Record(c.product, {1, 1, 0, 0, 0}, {L"", L"", L""});
+    HANDLE closed[2] = {};
+    EXPECT_FALSE(WriteSpeedDialNumbers({c.product, 0, &closed[0], &closed[1]}, recorded,
+                                       Record(c.product, {1, 1, 0, 0, 0}, {L"1", L"2", L"3"})))
+        << c.route;
+    for (const auto& function : c.device->HidFunctions()) EXPECT_TRUE(function->Requests().empty()) << c.route;
+    bus->Unplug(c.device);
+  }
 }
 
 TEST_F(SpeedDialWriteTest, CommandReportsCarryTheNumberAsTextAndStopAtTheFirstRefusal) {
@@ -218,8 +277,13 @@ TEST_F(SpeedDialWriteTest, TheStoreTakesThreeKeysFromTheRecognisedDevice) {
   const CDeviceSettings read = ReadPsSettings(run.Store(), 0x4D10, 4, 3);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(read.m_speedDial[i], working.m_speedDial[i]) << i;
 
+  // The first refused key ends the save: number 3 is not written.
+  device->Dfu()->Ps().ClearLogs();
   device->Dfu()->Ps().FailWrites(0x2281);
   EXPECT_FALSE(Write(0x4D10, recorded, working, 0x4D10)) << "a refused key";
+  keys.clear();
+  for (const auto& write : device->Dfu()->Ps().Writes()) keys.push_back(write.key);
+  EXPECT_EQ(keys, (std::vector<WORD>{0x2280, 0x2281}));
 }
 
 }  // namespace

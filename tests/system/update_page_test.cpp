@@ -130,7 +130,7 @@ TEST_F(UpdatePageTest, TheVersionLineShowsTheOfferAsTheProductWritesIt) {
     const bool list = c.editions.size() >= 2;
     EXPECT_EQ(IsShown(Page().m_comboVoicePrompt), list);
     EXPECT_EQ(IsShown(Page().m_labelVoicePrompt), list);
-    EXPECT_TRUE(IsShown(Page().m_labelHint));
+    EXPECT_EQ(IsShown(Page().m_labelHint), list) << "no image file yet: UPDATE cannot be pressed";
     EXPECT_STREQ(Shown(Page().m_labelHint), list ? TextVoicePromptHint(kLanguageEnglish)
                                                  : L"Press [UPDATE] to proceed with the firmware update.");
   }
@@ -201,6 +201,32 @@ TEST_F(UpdatePageTest, CaptionsFitTheirControlsInEveryLanguage) {
           << Driver::Text(control->GetSafeHwnd()).ToUtf8();
     }
   }
+}
+
+// "Press [UPDATE]" shows only while UPDATE can be pressed, whichever of the
+// wizard and the page redraws last; without an offer there is no hint.
+TEST_F(UpdatePageTest, ThePressUpdateHintShowsOnlyWhileUpdateCanBePressed) {
+  EnterUpdatePage();
+  FinishServerCheck();
+  wizard->RefreshControls();
+  EXPECT_FALSE(IsShown(Page().m_labelHint)) << "nothing offered";
+
+  Offer(2, 1, 0, 0, L"fw/offer.img");
+  wizard->RefreshControls();
+  EXPECT_FALSE(Enabled(IDC_ACTION));
+  EXPECT_FALSE(IsShown(Page().m_labelHint));
+
+  AnswerFileDialog("/tmp/images/fw.img");
+  driver.Click(Page().m_buttonBrowse.GetSafeHwnd());
+  ASSERT_TRUE(Enabled(IDC_ACTION));
+  EXPECT_TRUE(IsShown(Page().m_labelHint));
+  wizard->m_busy = 1;
+  wizard->RefreshControls();
+  Page().RefreshControls();
+  EXPECT_FALSE(IsShown(Page().m_labelHint)) << "UPDATE is locked while the wizard is busy";
+  wizard->m_busy = 0;
+  wizard->RefreshControls();
+  EXPECT_TRUE(IsShown(Page().m_labelHint));
 }
 
 TEST_F(UpdatePageTest, BrowsePutsTheChosenImageInTheBoxAndAsksForUpdate) {

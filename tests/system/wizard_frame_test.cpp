@@ -121,8 +121,9 @@ TEST_F(FrameTest, EveryPageBusyAndIdleShowsEnablesAndPushesItsButtons) {
       {PAGE_RECOGNITION, false, true, with(idleCommon, allPages), {kSetting, kBack, kNext}, kRecognition},
       {PAGE_FIRMWARE_UPDATE, false, true, with(with(idleCommon, allPages), {kToRestore}), {kSetting, kBack, kNext, kAction},
        kUpdate},
+      // FIRMWARE RESTORE's button shows, marked, only on its own page.
       {PAGE_FIRMWARE_RESTORE, false, true, with(with(idleCommon, allPages), {kToUpdate}),
-       {kSetting, kBack, kNext, kAction, kToUpdate}, kRestore},
+       {kRestore, kSetting, kBack, kNext, kAction, kToUpdate}, kRestore},
       {PAGE_SETTING_BASIC, false, true, with(idleCommon, allPages), {kSetting, kBack, kNext, kAction}, kSetting},
       {PAGE_SETTING_SECOND, false, true, with(idleCommon, allPages), {kSetting, kBack, kNext, kAction}, kSetting},
       {PAGE_SETTING_SPEED_DIAL, false, true, with(idleCommon, allPages), {kSetting, kBack, kNext, kAction}, kSetting},
@@ -293,6 +294,10 @@ TEST_F(FrameTest, ProgressDisplayFollowsProgressBusyOrIdle) {
   };
   const Case cases[] = {{false, -1, false, nullptr}, {false, 0, true, L"0"}, {true, 57, true, L"57"},
                         {false, 100, true, L"100"}};
+  // An offer and its image: UPDATE can be pressed, so its instruction shows
+  // unless the progress takes its place.
+  wizard->m_updatePage.m_job.m_offeredMajor = 2;
+  wizard->m_updatePage.m_editImageFile.SetWindowText(L"/tmp/fw.img");
   for (const Case& c : cases) {
     wizard->m_progress = c.progress;
     Put(PAGE_FIRMWARE_UPDATE, c.busy);
@@ -328,11 +333,19 @@ TEST_F(FrameTest, CaptionsFlagAndTooltipsFollowTheLanguage) {
     EXPECT_EQ(tip, TextManagerLanguage(language));
     EXPECT_EQ(wizard->m_toolTip.GetToolCount(), 3);
   }
-  // DEVICE SETTING sits in FIRMWARE RESTORE's place, which stays hidden.
-  CRect setting, restore;
+  // DEVICE SETTING sits in FIRMWARE RESTORE's place right under FIRMWARE
+  // UPDATE, and FIRMWARE RESTORE in the place below it; Tab takes them in
+  // that order.
+  CRect update, setting, restore;
+  GetWindowRect(Control(kUpdate), &update);
   GetWindowRect(Control(kSetting), &setting);
   GetWindowRect(Control(kRestore), &restore);
-  EXPECT_EQ(setting, restore);
+  EXPECT_EQ(setting.left, update.left);
+  EXPECT_GT(setting.top, update.bottom);
+  EXPECT_LT(setting.top - update.bottom, update.Height() / 2) << "no gap of a button between them";
+  EXPECT_EQ(restore.left, setting.left);
+  EXPECT_GT(restore.top, setting.bottom);
+  EXPECT_EQ(::GetWindow(Control(kSetting), GW_HWNDNEXT), Control(kRestore));
 }
 
 TEST_F(FrameTest, BoldFontsAndSmallerOnesForLongCaptions) {

@@ -293,6 +293,24 @@ TEST_F(NavigationTest, ActionSavesOnSettingsPagesAndDoesNothingOnTheFirstTwo) {
   EXPECT_TRUE(calls.empty());
 }
 
+// The wizard destroyed while a failed save's box is up: the box goes with it
+// and the way back to WELCOME finds nothing left to do.
+TEST_F(NavigationTest, AWizardDestroyedUnderAFailedSavesBoxIsLeftAlone) {
+  OnPage(PAGE_SETTING_BASIC);
+  Edit(PAGE_SETTING_BASIC);
+  wizard->m_settingPage.m_writeForTests = [](const CDeviceSettings&) { return false; };
+  bool boxShown = false;
+  driver.OnNextModal([&](ModalDialog&) {
+    boxShown = true;
+    wizard->DestroyWindow();
+  });
+  Press(IDC_ACTION);
+  EXPECT_TRUE(boxShown);
+  EXPECT_EQ(wizard->GetSafeHwnd(), nullptr);
+  EXPECT_EQ(wizard->m_currentPage, PAGE_SETTING_BASIC);
+  EXPECT_TRUE(calls.empty());
+}
+
 struct ButtonCase {
   const char* name;
   int button;

@@ -1,6 +1,7 @@
-// A window with a settings grid of live cells, for the window test: help
+// A window with a settings grid of live cells, for the window tests: help
 // buttons, labels, check boxes (two-option, one-option, disabled) and a
-// combo box.
+// combo box, then rows of labels enough to scroll, and a button beside the
+// grid that can take the focus.
 #include <cstdint>
 #include <cstdio>
 
@@ -8,6 +9,7 @@
 #include "grid/cell_drop_down.h"
 #include "grid/config_list_ctrl.h"
 #include "platform/ui/app.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/window.h"
 #include "platform_gtk/gtk_display.h"
 #include "res/picture_ids.h"
@@ -56,6 +58,12 @@ class GridApp : public CWinApp {
       }
     }
     grid.DisableCell(2, 2, TRUE);
+    for (int row = 4; row < kRows; ++row) {
+      grid.InsertRow(row, L"");
+      grid.SetItemText(row, 1, CString::Formatted(L"Label %d", row + 1));
+    }
+    elsewhere.Create(L"Elsewhere", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, CRect(300, 172, 400, 196),
+                     &frame, 2);
     m_pMainWnd = &frame;
     return TRUE;
   }
@@ -63,8 +71,10 @@ class GridApp : public CWinApp {
     grid.RemoveAllRows();
     return 0;
   }
+  static constexpr int kRows = 12;
   GridFrame frame;
   CConfigListCtrl grid;
+  CButton elsewhere;
 };
 
 GridApp theGridApp;

@@ -59,4 +59,7 @@ void CBitmapButton::DrawItem(LPDRAWITEMSTRUCT dis) {
   CBitmap* old = memory.SelectObject(bitmap);
   dc->BitBlt(dis->rcItem.left, dis->rcItem.top, info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);
   memory.SelectObject(old);
+  // The focus shows as on every other button, whatever the focus bitmap is
+  // (often the normal one again).
+  if (dis->itemState & ODS_FOCUS) dc->DrawFocusRect(&dis->rcItem);
 }
