@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# What scripts/run.sh does before it starts a program: installs what is
-# missing, and builds the program (varlo-device-manager or
-# varlo-device-manager-demo) unless it is built already and no source is
-# newer than it. Quick when there is nothing to do.
+# What scripts/run.sh and scripts/rules.sh do before they start a program:
+# install what is missing, and build the program (varlo-device-manager,
+# varlo-device-manager-demo or varlo-rules-view) unless it is built already
+# and no source is newer than it. Quick when there is nothing to do.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program_name=$1

@@ -4,6 +4,7 @@
 
 #include "model/product_tables.h"
 #include "model/settings/families.h"
+#include "model/settings/product_index.h"
 
 std::span<const GridGroupRow> GridGroupChain() {
   static const std::vector<GridGroupRow> chain = FamilyChain(&SettingsFamily::gridRows);
@@ -11,8 +12,9 @@ std::span<const GridGroupRow> GridGroupChain() {
 }
 
 const GridTable* FindGridTable(const SettingsContext& context) {
-  for (const GridGroupRow& row : GridGroupChain()) {
-    if (row.products.Contains(context.productId) && row.cond.Holds(context)) return row.table;
+  static const ProductIndex<GridGroupRow> index(GridGroupChain());
+  for (const GridGroupRow* row : index.Groups(context.productId)) {
+    if (row->cond.Holds(context)) return row->table;
   }
   return nullptr;
 }

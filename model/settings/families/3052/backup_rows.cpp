@@ -5,7 +5,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_3052 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -28,8 +28,8 @@ const BackupGroup kGroups[] = {
     {1, {0x6038, 0x6039}, kCases6038},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_3052

@@ -4,7 +4,7 @@
 #include "model/settings/field_clicks.h"
 
 namespace family_3052 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -69,8 +69,8 @@ const ClickGroup kGroups[] = {
     {{0x6038, 0x6039}, kCases6038},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_3052

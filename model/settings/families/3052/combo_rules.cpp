@@ -4,7 +4,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_3052 {
-namespace {
+namespace combo_rules {
 
 using namespace shared_combos;
 
@@ -35,8 +35,8 @@ const ComboGroup kGroups[] = {
     {{0x3085}, kCases3085},
 };
 
-}  // namespace
+}  // namespace combo_rules
 
-std::span<const ComboGroup> ComboRules() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return combo_rules::kGroups; }
 
 }  // namespace family_3052

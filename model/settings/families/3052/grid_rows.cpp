@@ -5,7 +5,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_3052 {
-namespace {
+namespace grid_rows {
 
 using namespace shared_rows;
 
@@ -51,8 +51,8 @@ const GridGroupRow kGroups[] = {
     {{0x3085}, {}, &kTable3085},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_3052

@@ -6,7 +6,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_3110 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -84,8 +84,8 @@ const BackupGroup kGroups[] = {
     {1, {0x3112}, kCases3112}, {1, {0x3114}, kCases3114}, {1, {0x3127}, kCases3127},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_3110

@@ -3,7 +3,7 @@
 #include "model/settings/field_clicks.h"
 
 namespace family_3110 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace bit_clicks;
@@ -71,8 +71,8 @@ const ClickGroup kGroups[] = {
     {{0x3112}, kCases3112}, {{0x3114}, kCases3114}, {{0x3127}, kCases3127},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_3110

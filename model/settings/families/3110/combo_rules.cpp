@@ -2,7 +2,7 @@
 #include "model/settings/shared_combos.h"
 
 namespace family_3110 {
-namespace {
+namespace combo_rules {
 
 using namespace shared_combos;
 
@@ -80,8 +80,8 @@ const ComboGroup kGroups[] = {
     {{0x3110}, kCases3110}, {{0x3112}, kCases3112}, {{0x3114}, kCases3114},
 };
 
-}  // namespace
+}  // namespace combo_rules
 
-std::span<const ComboGroup> ComboRules() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return combo_rules::kGroups; }
 
 }  // namespace family_3110

@@ -9,7 +9,7 @@
 #include "model/settings/rows_3110_family.h"
 
 namespace family_3110 {
-namespace {
+namespace grid_rows {
 
 using namespace rows_3110_family;
 
@@ -98,8 +98,8 @@ const GridGroupRow kGroups[] = {
     {{0x3127}, {}, &kTableFrom11},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_3110

@@ -8,7 +8,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_3116 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -52,8 +52,8 @@ const BackupGroup kGroups[] = {
     {2, {0x3118}, kCases3118}, {2, {0x3142}, kCases3142},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_3116

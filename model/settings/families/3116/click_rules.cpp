@@ -3,7 +3,7 @@
 #include "model/settings/field_clicks.h"
 
 namespace family_3116 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace bit_clicks;
@@ -70,8 +70,8 @@ const ClickGroup kGroups[] = {
     {{0x3800}, kCases3800}, {{0x3136}, kCases3136}, {{0x3142}, kCases3142},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_3116

@@ -2,7 +2,7 @@
 #include "model/settings/shared_combos.h"
 
 namespace family_3116 {
-namespace {
+namespace combo_rules {
 
 using namespace shared_combos;
 
@@ -35,8 +35,8 @@ const ComboGroup kGroups[] = {
     {{0x3142}, kCases3142}, {{0x3116}, kCases3116},
 };
 
-}  // namespace
+}  // namespace combo_rules
 
-std::span<const ComboGroup> ComboRules() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return combo_rules::kGroups; }
 
 }  // namespace family_3116

@@ -5,7 +5,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_3128 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -51,8 +51,8 @@ const BackupGroup kGroups[] = {
     {1, {0x3144}, kCases3124}, {1, {0x3150}, kCases3150},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_3128

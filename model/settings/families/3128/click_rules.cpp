@@ -3,7 +3,7 @@
 #include "model/settings/field_clicks.h"
 
 namespace family_3128 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace bit_clicks;
@@ -42,8 +42,8 @@ const ClickGroup kGroups[] = {
     {{0x3150}, kCases3150},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_3128

@@ -2,7 +2,7 @@
 #include "model/settings/shared_combos.h"
 
 namespace family_3128 {
-namespace {
+namespace combo_rules {
 
 using namespace shared_combos;
 
@@ -18,8 +18,8 @@ const ComboGroup kGroups[] = {
     {{0x3150}, kCases3150},
 };
 
-}  // namespace
+}  // namespace combo_rules
 
-std::span<const ComboGroup> ComboRules() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return combo_rules::kGroups; }
 
 }  // namespace family_3128

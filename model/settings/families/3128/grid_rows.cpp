@@ -5,7 +5,7 @@
 #include "model/settings/rows_3110_family.h"
 
 namespace family_3128 {
-namespace {
+namespace grid_rows {
 
 using namespace rows_3110_family;
 
@@ -46,8 +46,8 @@ const GridGroupRow kGroups[] = {
     {{0x3150}, {}, &kTable3150},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_3128

@@ -8,7 +8,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_3132 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -24,8 +24,8 @@ const BackupGroup kGroups[] = {
     {2, {0x3134, 0x3210, 0x321C, 0x3218, 0x3132}, kCases3134Legacy},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_3132

@@ -2,7 +2,7 @@
 #include "model/settings/bit_clicks.h"
 
 namespace family_3132 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace bit_clicks;
@@ -48,8 +48,8 @@ const ClickGroup kGroups[] = {
     {{0x3210, 0x321C, 0x3218}, kCases3210},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_3132

@@ -9,7 +9,7 @@
 #include "model/settings/rows_3212_family.h"
 
 namespace family_3132 {
-namespace {
+namespace grid_rows {
 
 using namespace rows_3212_family;
 
@@ -55,8 +55,8 @@ const GridGroupRow kGroups[] = {
     {{0x3210, 0x3218}, {.firmware = kFrom22, .accessories = kPartnerCodes}, &kTablePartnerWithReach},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_3132

@@ -3,7 +3,7 @@
 #include "model/settings/field_clicks.h"
 
 namespace family_3170 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace bit_clicks;
@@ -22,8 +22,8 @@ const ClickGroup kGroups[] = {
     {{0x3264}, kCases3264},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_3170

@@ -2,7 +2,7 @@
 #include "model/settings/shared_combos.h"
 
 namespace family_3170 {
-namespace {
+namespace combo_rules {
 
 using namespace shared_combos;
 
@@ -14,8 +14,8 @@ const ComboGroup kGroups[] = {
     {{0x3170}, kCases3156},
 };
 
-}  // namespace
+}  // namespace combo_rules
 
-std::span<const ComboGroup> ComboRules() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return combo_rules::kGroups; }
 
 }  // namespace family_3170

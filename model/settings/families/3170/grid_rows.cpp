@@ -6,7 +6,7 @@
 #include "model/settings/rows_3110_family.h"
 
 namespace family_3170 {
-namespace {
+namespace grid_rows {
 
 using namespace rows_3110_family;
 
@@ -37,8 +37,8 @@ const GridGroupRow kGroups[] = {
     {{0x3264}, {}, &kTable3264},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_3170

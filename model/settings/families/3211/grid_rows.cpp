@@ -8,7 +8,7 @@
 #include "model/settings/rows_3110_family.h"
 
 namespace family_3211 {
-namespace {
+namespace grid_rows {
 
 using namespace rows_3110_family;
 
@@ -94,8 +94,8 @@ const GridGroupRow kGroups[] = {
      &kTablePartnerState4From43},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_3211

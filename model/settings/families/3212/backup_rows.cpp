@@ -8,7 +8,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_3212 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -21,8 +21,8 @@ const BackupGroup kGroups[] = {
     {2, {0x3215}, kCases3215},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_3212

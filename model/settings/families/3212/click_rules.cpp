@@ -2,7 +2,7 @@
 #include "model/settings/bit_clicks.h"
 
 namespace family_3212 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace bit_clicks;
@@ -60,8 +60,8 @@ const ClickGroup kGroups[] = {
     {{0x3221}, kCases3221},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_3212

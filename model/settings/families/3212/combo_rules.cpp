@@ -2,7 +2,7 @@
 #include "model/settings/shared_combos.h"
 
 namespace family_3212 {
-namespace {
+namespace combo_rules {
 
 using namespace shared_combos;
 
@@ -27,8 +27,8 @@ const ComboGroup kGroups[] = {
     {{0x3212, 0x3216, 0x3219, 0x321A}, kCases3212},
 };
 
-}  // namespace
+}  // namespace combo_rules
 
-std::span<const ComboGroup> ComboRules() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return combo_rules::kGroups; }
 
 }  // namespace family_3212

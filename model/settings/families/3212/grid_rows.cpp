@@ -18,7 +18,7 @@
 #include "model/settings/rows_3212_family.h"
 
 namespace family_3212 {
-namespace {
+namespace grid_rows {
 
 using namespace rows_3212_family;
 
@@ -91,8 +91,8 @@ const GridGroupRow kGroups[] = {
     {{0x3221}, {}, &kTable3221},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_3212

@@ -9,7 +9,7 @@
 #include "model/settings/rows_3223_family.h"
 
 namespace family_3223 {
-namespace {
+namespace grid_rows {
 
 using namespace rows_3223_family;
 
@@ -62,8 +62,8 @@ const GridGroupRow kGroups[] = {
     {{0x3214}, {.firmware = FromFirmware(2, 5), .accessories = kPartnerCodes}, &kTable3214PartnerFrom25},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_3223

@@ -8,7 +8,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_3232 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -25,8 +25,8 @@ const BackupGroup kGroups[] = {
     {2, {0x3148, 0x3154}, kCases3148},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_3232

@@ -3,7 +3,7 @@
 #include "model/settings/bit_clicks.h"
 
 namespace family_3232 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace bit_clicks;
@@ -29,8 +29,8 @@ const ClickGroup kGroups[] = {
     {{0x3156, 0x3240, 0x3213}, kCases3156}, {{0x3148, 0x3154}, kCases3148},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_3232

@@ -3,7 +3,7 @@
 #include "model/settings/shared_combos.h"
 
 namespace family_3232 {
-namespace {
+namespace combo_rules {
 
 using namespace shared_combos;
 
@@ -22,8 +22,8 @@ const ComboGroup kGroups[] = {
     {{0x3156, 0x3162, 0x3213, 0x3240, 0x3900}, kCases3156},
 };
 
-}  // namespace
+}  // namespace combo_rules
 
-std::span<const ComboGroup> ComboRules() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return combo_rules::kGroups; }
 
 }  // namespace family_3232

@@ -7,7 +7,7 @@
 #include "model/settings/rows_3223_family.h"
 
 namespace family_3232 {
-namespace {
+namespace grid_rows {
 
 using namespace rows_3223_family;
 
@@ -41,8 +41,8 @@ const GridGroupRow kGroups[] = {
     {{0x3148, 0x3154}, {}, &kTable3148},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_3232

@@ -5,7 +5,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_3300 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -63,8 +63,8 @@ const BackupGroup kGroups[] = {
     {1, {0x3300}, kCases3300},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_3300

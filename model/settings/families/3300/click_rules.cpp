@@ -3,7 +3,7 @@
 #include "model/settings/field_clicks.h"
 
 namespace family_3300 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -49,8 +49,8 @@ const ClickGroup kGroups[] = {
     {{0x3341}, kCases3341}, {{0x3300}, kCases3300},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_3300

@@ -6,7 +6,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_3300 {
-namespace {
+namespace grid_rows {
 
 using namespace shared_rows;
 
@@ -73,8 +73,8 @@ const GridGroupRow kGroups[] = {
     {{0x3400}, {}, &kTable3400},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_3300

@@ -7,7 +7,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_3320 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -65,8 +65,8 @@ const BackupGroup kGroups[] = {
     {2, {0x3330}, kCases3310},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_3320

@@ -2,7 +2,7 @@
 #include "model/settings/bit_clicks.h"
 
 namespace family_3320 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace bit_clicks;
@@ -30,8 +30,8 @@ const ClickGroup kGroups[] = {
     {{0x3330}, kCases3330},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_3320

@@ -5,7 +5,7 @@
 #include "model/settings/rows_3110_family.h"
 
 namespace family_3320 {
-namespace {
+namespace grid_rows {
 
 using namespace rows_3110_family;
 
@@ -69,8 +69,8 @@ const GridGroupRow kGroups[] = {
     {{0x3330}, {}, &kTable3310Other},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_3320

@@ -5,7 +5,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_3350 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -13,8 +13,8 @@ const BackupGroup kGroups[] = {
     {1, {0x3350, 0x3360, 0x3370, 0x3410, 0x3380, 0x3701}, kCases5590},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_3350

@@ -3,7 +3,7 @@
 #include "model/settings/field_clicks.h"
 
 namespace family_3350 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -27,8 +27,8 @@ const ClickGroup kGroups[] = {
     {{0x3370}, kCases5441}, {{0x3350, 0x3360}, kCases3380},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_3350

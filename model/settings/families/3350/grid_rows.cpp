@@ -5,7 +5,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_3350 {
-namespace {
+namespace grid_rows {
 
 using namespace shared_rows;
 
@@ -53,8 +53,8 @@ const GridGroupRow kGroups[] = {
     {{0x3701}, {}, &kTable3701},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_3350

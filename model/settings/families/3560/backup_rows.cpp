@@ -4,7 +4,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_3560 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -32,8 +32,8 @@ const BackupGroup kGroups[] = {
     {1, {0x3540}, kCases3540},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_3560

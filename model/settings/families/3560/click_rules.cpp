@@ -2,7 +2,7 @@
 #include "model/settings/field_clicks.h"
 
 namespace family_3560 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -15,8 +15,8 @@ const ClickGroup kGroups[] = {
     {{0x3560, 0x3570}, kCasesChannelUnits},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_3560

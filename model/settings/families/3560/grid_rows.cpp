@@ -5,7 +5,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_3560 {
-namespace {
+namespace grid_rows {
 
 using namespace shared_rows;
 
@@ -34,8 +34,8 @@ const GridGroupRow kGroups[] = {
     {{0x3570}, {}, &kTableChannel},       {{0x3540, 0x3500}, {}, &kTableChannel},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_3560

@@ -4,7 +4,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_4210 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -41,8 +41,8 @@ const BackupGroup kGroups[] = {
     {1, {0x4210}, kCases4210},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_4210

@@ -2,7 +2,7 @@
 #include "model/settings/word2_clicks.h"
 
 namespace family_4210 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace word2_clicks;
@@ -79,8 +79,8 @@ const ClickGroup kGroups[] = {
     {{0x4210}, kCases},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_4210

@@ -2,7 +2,7 @@
 #include "model/settings/combo_rules.h"
 
 namespace family_4210 {
-namespace {
+namespace combo_rules {
 
 constexpr ComboRule kSensitivity{{"g_textBackgroundAudioSensitivity"}, SETTING(Word0), kTenMinus};
 constexpr ComboRule kMotion{{"g_textMotionSensorSensitivity"}, SETTING(MotionSensorSensitivityW3), kMinusOne};
@@ -57,8 +57,8 @@ const ComboGroup kGroups[] = {
     {{0x4210}, kCases},
 };
 
-}  // namespace
+}  // namespace combo_rules
 
-std::span<const ComboGroup> ComboRules() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return combo_rules::kGroups; }
 
 }  // namespace family_4210

@@ -3,7 +3,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_4210 {
-namespace {
+namespace grid_rows {
 
 using namespace shared_rows;
 
@@ -94,8 +94,8 @@ const GridGroupRow kGroups[] = {
     {{0x4210}, kFrom22, &kTableF},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_4210

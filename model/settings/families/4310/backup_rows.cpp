@@ -5,7 +5,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_4310 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -38,8 +38,8 @@ const BackupGroup kGroups[] = {
     {1, {0x4410, 0x4430}, kCases4410},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_4310

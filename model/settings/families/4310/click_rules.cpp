@@ -4,7 +4,7 @@
 #include "model/settings/word2_clicks.h"
 
 namespace family_4310 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace word2_clicks;
@@ -36,8 +36,8 @@ const ClickGroup kGroups[] = {
     {{0x4410, 0x4430}, kCases4410},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_4310

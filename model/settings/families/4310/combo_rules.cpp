@@ -3,7 +3,7 @@
 #include "model/settings/shared_combos.h"
 
 namespace family_4310 {
-namespace {
+namespace combo_rules {
 
 using namespace shared_combos;
 
@@ -16,8 +16,8 @@ const ComboGroup kGroups[] = {
     {{0x2030, 0x4310, 0x4330, 0x4350, 0x4410, 0x4430, 0x4510, 0x4530, 0x4610}, kCases2030},
 };
 
-}  // namespace
+}  // namespace combo_rules
 
-std::span<const ComboGroup> ComboRules() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return combo_rules::kGroups; }
 
 }  // namespace family_4310

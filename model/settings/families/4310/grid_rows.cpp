@@ -4,7 +4,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_4310 {
-namespace {
+namespace grid_rows {
 
 using namespace shared_rows;
 
@@ -34,8 +34,8 @@ const GridGroupRow kGroups[] = {
     {{0x4410, 0x4430}, {}, &kTable4410},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_4310

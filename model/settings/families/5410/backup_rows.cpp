@@ -5,7 +5,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_5410 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 using shared_rows::kLowMediumHigh;
@@ -82,8 +82,8 @@ const BackupGroup kGroups[] = {
     {2, {0x5418}, kCases5418}, {2, {0x5416}, kCases5416}, {2, {0x5410}, kCases5410},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_5410

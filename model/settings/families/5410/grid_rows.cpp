@@ -7,7 +7,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_5410 {
-namespace {
+namespace grid_rows {
 
 using namespace shared_rows;
 
@@ -56,8 +56,8 @@ const GridGroupRow kGroups[] = {
     {{0x5416}, {.firmware = FromFirmware(1, 2)}, &kTable5},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_5410

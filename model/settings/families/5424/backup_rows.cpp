@@ -5,7 +5,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_5424 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -33,8 +33,8 @@ const BackupGroup kGroups[] = {
     {1, {0x5426}, kCases5426},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_5424

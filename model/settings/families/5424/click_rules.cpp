@@ -2,7 +2,7 @@
 #include "model/settings/field_clicks.h"
 
 namespace family_5424 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -32,8 +32,8 @@ const ClickGroup kGroups[] = {
     {{0x5428, 0x5424, 0x5434, 0x5430, 0x5432}, kCases5424},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_5424

@@ -5,7 +5,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_5424 {
-namespace {
+namespace grid_rows {
 
 using namespace shared_rows;
 
@@ -35,8 +35,8 @@ const GridGroupRow kGroups[] = {
     {{0x5426}, {.states = kOtherDeviceStates}, &kTable5426},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_5424

@@ -7,7 +7,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_5510 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -95,8 +95,8 @@ const BackupGroup kGroups[] = {
     {1, {0x5510}, kCases5510},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_5510

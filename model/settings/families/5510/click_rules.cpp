@@ -2,7 +2,7 @@
 #include "model/settings/field_clicks.h"
 
 namespace family_5510 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -82,8 +82,8 @@ const ClickGroup kGroups[] = {
     {{0x5510}, kCases},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_5510

@@ -5,7 +5,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_5510 {
-namespace {
+namespace grid_rows {
 
 using namespace shared_rows;
 
@@ -63,8 +63,8 @@ const GridGroupRow kGroups[] = {
     {{0x5510}, {.firmware = FromFirmware(3, 0)}, &kTableFrom30},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_5510

@@ -5,7 +5,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_5520 {
-namespace {
+namespace grid_rows {
 
 using namespace shared_rows;
 
@@ -38,8 +38,8 @@ const GridGroupRow kGroups[] = {
     {{0x6114}, {}, &kTable6114},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_5520

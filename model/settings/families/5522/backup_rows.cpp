@@ -5,7 +5,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_5522 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -56,8 +56,8 @@ const BackupGroup kGroups[] = {
     {2, {0x3032}, kCases3032}, {2, {0x3050}, kCases3050}, {2, {0x3060}, kCases3030}, {2, {0x3040}, kCases3030},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_5522

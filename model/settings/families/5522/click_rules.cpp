@@ -4,7 +4,7 @@
 #include "model/settings/field_clicks.h"
 
 namespace family_5522 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -47,8 +47,8 @@ const ClickGroup kGroups[] = {
     {{0x3032}, kCases3032}, {{0x3050}, kCases3050},        {{0x3060}, kCasesThree},       {{0x3040}, kCasesThree},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_5522

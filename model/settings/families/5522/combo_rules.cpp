@@ -3,7 +3,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_5522 {
-namespace {
+namespace combo_rules {
 
 using namespace shared_combos;
 
@@ -11,8 +11,8 @@ const ComboGroup kGroups[] = {
     {{0x5524}, kCases5524},
 };
 
-}  // namespace
+}  // namespace combo_rules
 
-std::span<const ComboGroup> ComboRules() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return combo_rules::kGroups; }
 
 }  // namespace family_5522

@@ -7,7 +7,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_5522 {
-namespace {
+namespace grid_rows {
 
 using namespace shared_rows;
 
@@ -49,8 +49,8 @@ const GridGroupRow kGroups[] = {
     {{0x3040}, {}, &kTableThree},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_5522

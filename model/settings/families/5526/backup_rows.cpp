@@ -8,7 +8,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_5526 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -44,8 +44,8 @@ const BackupGroup kGroups[] = {
     {1, {0x5610, 0x5611, 0x5612, 0x5620, 0x5621}, kCases5610},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_5526

@@ -3,7 +3,7 @@
 #include "model/settings/field_clicks.h"
 
 namespace family_5526 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -42,8 +42,8 @@ const ClickGroup kGroups[] = {
     {{0x5610, 0x5611, 0x5612, 0x5620, 0x5621}, kCases5610},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_5526

@@ -4,7 +4,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_5526 {
-namespace {
+namespace combo_rules {
 
 using namespace shared_combos;
 
@@ -21,8 +21,8 @@ const ComboGroup kGroups[] = {
     {{0x5610, 0x5611, 0x5612, 0x5620, 0x5621}, kCases5530},
 };
 
-}  // namespace
+}  // namespace combo_rules
 
-std::span<const ComboGroup> ComboRules() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return combo_rules::kGroups; }
 
 }  // namespace family_5526

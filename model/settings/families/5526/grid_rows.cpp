@@ -5,7 +5,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_5526 {
-namespace {
+namespace grid_rows {
 
 using namespace shared_rows;
 
@@ -38,8 +38,8 @@ const GridGroupRow kGroups[] = {
     {{0x5610, 0x5611, 0x5612, 0x5620, 0x5621}, kFrom20, &kTable5610From20},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_5526

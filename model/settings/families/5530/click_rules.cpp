@@ -2,7 +2,7 @@
 #include "model/settings/field_clicks.h"
 
 namespace family_5530 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -54,8 +54,8 @@ const ClickGroup kGroups[] = {
     {{0x5550}, kCases5550},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_5530

@@ -4,7 +4,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_5530 {
-namespace {
+namespace grid_rows {
 
 using namespace shared_rows;
 
@@ -44,8 +44,8 @@ const GridGroupRow kGroups[] = {
     {{0x5550}, {.firmware = FromFirmware(2, 0)}, &kTable5550From20},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_5530

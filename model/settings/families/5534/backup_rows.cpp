@@ -9,7 +9,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_5534 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -47,8 +47,8 @@ const BackupGroup kGroups[] = {
     {2, {0x5552}, kCases5552Chain2},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_5534

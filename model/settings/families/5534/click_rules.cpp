@@ -4,7 +4,7 @@
 #include "model/settings/field_clicks.h"
 
 namespace family_5534 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -44,8 +44,8 @@ const ClickGroup kGroups[] = {
     {{0x5534, 0x5538}, kCases5534},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_5534

@@ -4,7 +4,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_5534 {
-namespace {
+namespace combo_rules {
 
 using namespace shared_combos;
 
@@ -23,8 +23,8 @@ const ComboGroup kGroups[] = {
     {{0x5552}, kCases5552},
 };
 
-}  // namespace
+}  // namespace combo_rules
 
-std::span<const ComboGroup> ComboRules() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return combo_rules::kGroups; }
 
 }  // namespace family_5534

@@ -8,7 +8,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_5534 {
-namespace {
+namespace grid_rows {
 
 using namespace shared_rows;
 
@@ -55,8 +55,8 @@ const GridGroupRow kGroups[] = {
     {{0x6900, 0x6910, 0x5442, 0x5444, 0x5445}, {}, &kTable5590},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_5534

@@ -8,7 +8,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_5553 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -32,8 +32,8 @@ const BackupGroup kGroups[] = {
     {2, {0x5630, 0x5632}, kCases5630},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_5553

@@ -3,7 +3,7 @@
 #include "model/settings/field_clicks.h"
 
 namespace family_5553 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace bit_clicks;
@@ -44,8 +44,8 @@ const ClickGroup kGroups[] = {
     {{0x6510, 0x6500}, kCases6510},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_5553

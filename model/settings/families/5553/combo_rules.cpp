@@ -3,7 +3,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_5553 {
-namespace {
+namespace combo_rules {
 
 using namespace shared_combos;
 
@@ -31,8 +31,8 @@ const ComboGroup kGroups[] = {
     {{0x6500, 0x6510}, kCases6500},
 };
 
-}  // namespace
+}  // namespace combo_rules
 
-std::span<const ComboGroup> ComboRules() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return combo_rules::kGroups; }
 
 }  // namespace family_5553

@@ -4,7 +4,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_5553 {
-namespace {
+namespace grid_rows {
 
 using namespace shared_rows;
 
@@ -48,8 +48,8 @@ const GridGroupRow kGroups[] = {
     {{0x6510, 0x6500}, {}, &kTable6500},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_5553

@@ -3,7 +3,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_5570 {
-namespace {
+namespace combo_rules {
 
 using namespace shared_combos;
 
@@ -26,8 +26,8 @@ const ComboGroup kGroups[] = {
     {{0x5580}, kCases5580},
 };
 
-}  // namespace
+}  // namespace combo_rules
 
-std::span<const ComboGroup> ComboRules() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return combo_rules::kGroups; }
 
 }  // namespace family_5570

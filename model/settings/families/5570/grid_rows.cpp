@@ -6,7 +6,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_5570 {
-namespace {
+namespace grid_rows {
 
 using namespace shared_rows;
 
@@ -60,8 +60,8 @@ const GridGroupRow kGroups[] = {
     {{0x5576}, {}, &kTable5576},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_5570

@@ -5,7 +5,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_5591 {
-namespace {
+namespace grid_rows {
 
 using namespace shared_rows;
 
@@ -40,8 +40,8 @@ const GridGroupRow kGroups[] = {
     {{0x5592, 0x5594}, {}, &kTable5592},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_5591

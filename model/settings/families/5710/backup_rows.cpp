@@ -7,7 +7,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_5710 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -75,8 +75,8 @@ const BackupGroup kGroups[] = {
     {2, {0x5710}, kCases5710},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_5710

@@ -3,7 +3,7 @@
 #include "model/settings/field_clicks.h"
 
 namespace family_5710 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -67,8 +67,8 @@ const ClickGroup kGroups[] = {
     {{0x5624}, kCases5624},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_5710

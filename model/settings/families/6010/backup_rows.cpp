@@ -6,7 +6,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_6010 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 using shared_rows::kLowMediumHigh;
@@ -77,8 +77,8 @@ const BackupGroup kGroups[] = {
     {3, {0x6020, 0x6022, 0x6024}, kCases6020},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_6010

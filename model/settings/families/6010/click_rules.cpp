@@ -3,7 +3,7 @@
 #include "model/settings/field_clicks.h"
 
 namespace family_6010 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -63,8 +63,8 @@ const ClickGroup kGroups[] = {
     {{0x6020, 0x6022, 0x6024}, kCases6020},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_6010

@@ -4,7 +4,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_6010 {
-namespace {
+namespace combo_rules {
 
 using namespace shared_combos;
 
@@ -41,8 +41,8 @@ const ComboGroup kGroups[] = {
     {{0x6018}, kCases6018},
 };
 
-}  // namespace
+}  // namespace combo_rules
 
-std::span<const ComboGroup> ComboRules() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return combo_rules::kGroups; }
 
 }  // namespace family_6010

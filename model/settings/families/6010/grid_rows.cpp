@@ -7,7 +7,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_6010 {
-namespace {
+namespace grid_rows {
 
 using namespace shared_rows;
 
@@ -61,8 +61,8 @@ const GridGroupRow kGroups[] = {
     {{0x6020, 0x6022, 0x6024}, {}, &kTable6020},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_6010

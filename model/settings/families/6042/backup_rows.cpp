@@ -4,7 +4,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_6042 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -12,8 +12,8 @@ const BackupGroup kGroups[] = {
     {1, {0x6042}, kCases5590},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_6042

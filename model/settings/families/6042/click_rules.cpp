@@ -2,7 +2,7 @@
 #include "model/settings/field_clicks.h"
 
 namespace family_6042 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -24,8 +24,8 @@ const ClickGroup kGroups[] = {
     {{0x6042}, kCases6042},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_6042

@@ -2,7 +2,7 @@
 #include "model/settings/combo_rules.h"
 
 namespace family_6042 {
-namespace {
+namespace combo_rules {
 
 constexpr auto kRules6042 =
     ComboRows(ComboRule{{"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At5To8), kAsIs}, kSwitchRows<2>,
@@ -15,8 +15,8 @@ const ComboGroup kGroups[] = {
     {{0x6042}, kCases},
 };
 
-}  // namespace
+}  // namespace combo_rules
 
-std::span<const ComboGroup> ComboRules() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return combo_rules::kGroups; }
 
 }  // namespace family_6042

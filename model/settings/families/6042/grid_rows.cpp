@@ -2,7 +2,7 @@
 #include "model/settings/grid_rows.h"
 
 namespace family_6042 {
-namespace {
+namespace grid_rows {
 
 constexpr TextRef kEqualizerPresets[] = {
     {"g_textOff"}, {"g_textEqBalance"}, {"g_textEqBassBoost"}, {"g_textEqMidBoost"}, {"g_textEqTrebleBoost"}};
@@ -32,8 +32,8 @@ const GridGroupRow kGroups[] = {
     {{0x6042}, {}, &kTable6042},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_6042

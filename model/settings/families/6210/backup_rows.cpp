@@ -5,7 +5,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_6210 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -48,8 +48,8 @@ const BackupGroup kGroups[] = {
     {2, {0x4050}, kCasesLanguageOnly},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_6210

@@ -3,7 +3,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_6210 {
-namespace {
+namespace combo_rules {
 
 using namespace shared_combos;
 
@@ -13,8 +13,8 @@ const ComboGroup kGroups[] = {
     {{0x4050, 0x5564}, kCases3070},
 };
 
-}  // namespace
+}  // namespace combo_rules
 
-std::span<const ComboGroup> ComboRules() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return combo_rules::kGroups; }
 
 }  // namespace family_6210

@@ -7,7 +7,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_6210 {
-namespace {
+namespace grid_rows {
 
 using namespace shared_rows;
 
@@ -45,8 +45,8 @@ const GridGroupRow kGroups[] = {
     {{0x4050}, {}, &kTableLanguageOnly},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_6210

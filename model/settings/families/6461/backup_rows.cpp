@@ -8,7 +8,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_6461 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -36,8 +36,8 @@ const BackupGroup kGroups[] = {
     {1, {0x6330}, kCases6320},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_6461

@@ -4,7 +4,7 @@
 #include "model/settings/field_clicks.h"
 
 namespace family_6461 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -34,8 +34,8 @@ const ClickGroup kGroups[] = {
     {{0x6330}, kCases6320},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_6461

@@ -4,7 +4,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_6461 {
-namespace {
+namespace combo_rules {
 
 using namespace shared_combos;
 
@@ -15,8 +15,8 @@ const ComboGroup kGroups[] = {
     {{0x3070, 0x3080, 0x6310, 0x6320, 0x6330, 0x6335, 0x6340}, kCases3070},
 };
 
-}  // namespace
+}  // namespace combo_rules
 
-std::span<const ComboGroup> ComboRules() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return combo_rules::kGroups; }
 
 }  // namespace family_6461

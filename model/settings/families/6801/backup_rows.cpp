@@ -5,7 +5,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_6801 {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -16,8 +16,8 @@ const BackupGroup kGroups[] = {
     {1, {0x6804}, kCases0068},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_6801

@@ -4,7 +4,7 @@
 #include "model/settings/field_clicks.h"
 
 namespace family_6801 {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace bit_clicks;
@@ -27,8 +27,8 @@ const ClickGroup kGroups[] = {
     {{0x6804}, kCases6804},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_6801

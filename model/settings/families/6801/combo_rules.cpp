@@ -4,7 +4,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_6801 {
-namespace {
+namespace combo_rules {
 
 using namespace shared_combos;
 
@@ -15,8 +15,8 @@ const ComboGroup kGroups[] = {
     {{0x6804}, kCases6804},
 };
 
-}  // namespace
+}  // namespace combo_rules
 
-std::span<const ComboGroup> ComboRules() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return combo_rules::kGroups; }
 
 }  // namespace family_6801

@@ -5,7 +5,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_6801 {
-namespace {
+namespace grid_rows {
 
 using namespace shared_rows;
 
@@ -34,8 +34,8 @@ const GridGroupRow kGroups[] = {
     {{0x6804}, {}, &kTable6804},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_6801

@@ -10,7 +10,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_68xx {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -86,8 +86,8 @@ const BackupGroup kGroups[] = {
     {2, {0x6821, 0x6825}, kCases6821Chain2},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_68xx

@@ -6,7 +6,7 @@
 #include "model/settings/word2_clicks.h"
 
 namespace family_68xx {
-namespace {
+namespace click_rules {
 
 using namespace shared_clicks;
 using namespace bit_clicks;
@@ -68,8 +68,8 @@ const ClickGroup kGroups[] = {
     {{0x6838}, kCases6838},
 };
 
-}  // namespace
+}  // namespace click_rules
 
-std::span<const ClickGroup> ClickRules() { return kGroups; }
+std::span<const ClickGroup> ClickRules() { return click_rules::kGroups; }
 
 }  // namespace family_68xx

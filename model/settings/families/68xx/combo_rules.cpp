@@ -5,7 +5,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_68xx {
-namespace {
+namespace combo_rules {
 
 using namespace shared_combos;
 
@@ -53,8 +53,8 @@ const ComboGroup kGroups[] = {
     {{0x0068, 0x6806, 0x6810, 0x6828, 0x6829, 0x6830, 0x6838, 0x683A, 0x6846, 0x6847, 0x6848}, kCases0068},
 };
 
-}  // namespace
+}  // namespace combo_rules
 
-std::span<const ComboGroup> ComboRules() { return kGroups; }
+std::span<const ComboGroup> ComboRules() { return combo_rules::kGroups; }
 
 }  // namespace family_68xx

@@ -7,7 +7,7 @@
 #include "model/settings/shared_rows.h"
 
 namespace family_68xx {
-namespace {
+namespace grid_rows {
 
 using namespace shared_rows;
 
@@ -118,8 +118,8 @@ const GridGroupRow kGroups[] = {
     {{0x6812}, {}, &kTable6812BeforeReachOut},
 };
 
-}  // namespace
+}  // namespace grid_rows
 
-std::span<const GridGroupRow> GridRows() { return kGroups; }
+std::span<const GridGroupRow> GridRows() { return grid_rows::kGroups; }
 
 }  // namespace family_68xx

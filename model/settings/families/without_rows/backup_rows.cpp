@@ -11,7 +11,7 @@
 #include "model/settings/shared_backup_rows.h"
 
 namespace family_without_rows {
-namespace {
+namespace backup_rows {
 
 using namespace shared_backup_rows;
 
@@ -50,8 +50,8 @@ const BackupGroup kGroups[] = {
     {1, {0x5210}},
 };
 
-}  // namespace
+}  // namespace backup_rows
 
-std::span<const BackupGroup> BackupRows() { return kGroups; }
+std::span<const BackupGroup> BackupRows() { return backup_rows::kGroups; }
 
 }  // namespace family_without_rows
