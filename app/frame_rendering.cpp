@@ -93,14 +93,7 @@ struct HeaderWords {
 constexpr HeaderWords kNoDeviceHeader{&g_textTitleNoDevice, &g_textTitleRecognized};
 constexpr HeaderWords kUpdateModeHeader{&g_textTitleFirmware, &g_textTitleManagement};
 
-// A list of settings sub-pages: the wizard's or the restore panel's.
-struct SubPageList {
-  int count;
-  const int* kinds;
-  int selected;
-};
-
-int KindAt(const SubPageList& list, int index) {
+int KindAt(const SubPageSet& list, int index) {
   return index >= 0 && index < std::min(list.count, kMaxSubPages) ? list.kinds[index] : SUBPAGE_NONE;
 }
 
@@ -131,10 +124,9 @@ void CUpdaterDlg::RefreshControls() {
   m_toRestoreButton.SetWindowText(TextToFirmwareRestoreButton());
 
   // The sub-page list of this page: the restore panel's on page 4.
-  const SubPageList subPages =
-      m_currentPage == PAGE_FIRMWARE_RESTORE
-          ? SubPageList{m_restorePage.m_subPageCount, m_restorePage.m_subPageKinds, m_restorePage.m_subPageIndex}
-          : SubPageList{m_subPageCount, m_subPageKinds, m_subPageIndex};
+  const SubPageSet subPages =
+      m_currentPage == PAGE_FIRMWARE_RESTORE ? m_restorePage.SubPages()
+                                             : SubPageSet{m_subPageCount, m_subPageKinds, m_subPageIndex};
   const bool subPagePage = m_currentPage >= PAGE_FIRMWARE_RESTORE && m_currentPage <= PAGE_SETTING_SPEED_DIAL;
   if (subPagePage && subPages.count == 2) {
     m_subPageButton1.SetWindowText(SubPageName(KindAt(subPages, 0), m_language));
@@ -209,9 +201,9 @@ void CUpdaterDlg::RefreshControls() {
           Enable(m_pageButtons[IDC_PAGE_SETTING - IDC_PAGE_WELCOME], false);
         }
         if (m_currentPage == PAGE_FIRMWARE_UPDATE) {
-          Enable(m_actionButton, m_updatePage.m_editImageFile.GetWindowTextLength() > 0);
+          Enable(m_actionButton, m_updatePage.HasImageFile());
         } else {
-          showSubPages = m_restorePage.m_job.m_restoreReady != 0;
+          showSubPages = m_restorePage.IsRestoreReady();
           Enable(m_actionButton, showSubPages);
         }
         break;
@@ -245,7 +237,7 @@ void CUpdaterDlg::RefreshControls() {
     m_progressBar.SetPos(m_progress);
     Show(m_percentSign, true);
     Show(m_percentValue, true);
-    Show(m_updatePage.m_labelHint, false);
+    m_updatePage.ShowHint();
   }
 }
 

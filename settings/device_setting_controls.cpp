@@ -1,6 +1,6 @@
 // The DEVICE SETTING page's captions and which of its presentations shows:
 // the product's fixed rows, or the settings grid, or nothing.
-#include "app/updater_dlg.h"
+#include "pages/wizard.h"
 #include "model/legacy_layouts.h"
 #include "res/resource_ids.h"
 #include "settings/device_setting_page.h"
@@ -23,7 +23,7 @@ int GainChoice(int gain) { return RadioGainToIndex(gain); }
 }  // namespace
 
 void CDialogDeviceSetting::RefreshControls() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const int language = wizard->m_language;
   SetRedraw(FALSE);
   ApplyBoldFont();

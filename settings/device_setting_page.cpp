@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "app/updater_dlg.h"
+#include "pages/wizard.h"
 #include "model/default_snapshot_rules.h"
 #include "platform/gdi/gdi_defs.h"
 #include "platform/ui/message_map.h"
@@ -105,7 +105,7 @@ void CDialogDeviceSetting::EnterPage() {
 
 // The factory snapshot, with what the product keeps of the device's record.
 void CDialogDeviceSetting::OnDefaultButton() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   if (wizard->m_busy || wizard->m_subPageListOpen) return;
   ApplyDefaultSnapshotRules(wizard->m_productId, wizard->m_deviceSettings, m_snapshot);
   m_settings.CopyFrom(m_snapshot, FALSE);
@@ -116,7 +116,7 @@ void CDialogDeviceSetting::OnDefaultButton() {
 
 // The device's record again.
 void CDialogDeviceSetting::OnCancelButton() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   if (wizard->m_busy || wizard->m_subPageListOpen) return;
   RevertToRecord();
 }

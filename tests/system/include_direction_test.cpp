@@ -47,16 +47,6 @@ const std::vector<Layer>& Layers() {
   return layers;
 }
 
-// The one include that points up: a page reaches the wizard that holds it
-// (the wizard holds its pages as members; a page finds it by its window).
-struct UpwardInclude {
-  const char* layer;
-  const char* header;
-};
-constexpr UpwardInclude kUpwardIncludes[] = {
-    {"pages", "app/updater_dlg.h"},
-};
-
 const Layer* LayerOfFolder(const std::string& folder) {
   for (const Layer& layer : Layers()) {
     if (std::find(layer.folders.begin(), layer.folders.end(), folder) != layer.folders.end()) return &layer;
@@ -64,12 +54,8 @@ const Layer* LayerOfFolder(const std::string& folder) {
   return nullptr;
 }
 
-bool MayInclude(const Layer& from, const Layer& to, const std::string& header) {
-  if (&from == &to) return true;
-  if (std::find(from.mayInclude.begin(), from.mayInclude.end(), to.name) != from.mayInclude.end()) return true;
-  return std::any_of(std::begin(kUpwardIncludes), std::end(kUpwardIncludes), [&](const UpwardInclude& upward) {
-    return from.name == std::string(upward.layer) && header == upward.header;
-  });
+bool MayInclude(const Layer& from, const Layer& to) {
+  return &from == &to || std::find(from.mayInclude.begin(), from.mayInclude.end(), to.name) != from.mayInclude.end();
 }
 
 // "folder/file.h: line" for every include that points the wrong way.
@@ -88,8 +74,7 @@ std::vector<std::string> WrongIncludes(const fs::path& root) {
           if (!std::regex_search(line, match, include)) continue;
           const Layer* target = LayerOfFolder(match[1].str());
           if (target == nullptr) continue;
-          const std::string header = match[1].str() + "/" + match[2].str();
-          if (!MayInclude(layer, *target, header)) {
+          if (!MayInclude(layer, *target)) {
             wrong.push_back(fs::relative(entry.path(), root).string() + ": " + line);
           }
         }
