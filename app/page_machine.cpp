@@ -11,7 +11,7 @@
 #include "platform/diagnostics.h"
 #include "platform/handles.h"
 #include "res/resource_ids.h"
-#include "settings/settings_page_base.h"
+#include "pages/settings/settings_page_base.h"
 #include "text/common_captions.h"
 #include "text/common_words.h"
 

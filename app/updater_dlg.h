@@ -17,9 +17,9 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/list_controls.h"
-#include "settings/device_setting_page.h"
-#include "settings/device_setting_second_page.h"
-#include "settings/speed_dial_page.h"
+#include "pages/settings/device_setting_page.h"
+#include "pages/settings/device_setting_second_page.h"
+#include "pages/settings/speed_dial_page.h"
 
 class CDialogLanguageManager;
 class CSettingsPageBase;

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "pages/wizard_page.h"
-#include "device/recognition_outcome.h"
+#include "pages/recognition/recognition_outcome.h"
 #include "model/device_settings.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/ui/controls.h"

@@ -15,7 +15,7 @@
 #include "model/settings/grid_rows.h"
 #include "platform/ui/paint_dc.h"
 #include "res/resource_ids.h"
-#include "settings/legacy_row_controls.h"
+#include "pages/settings/legacy_row_controls.h"
 #include "tests/system/settings_rules_fixture.h"
 #include "tests/system/wizard_fixture.h"
 #include "text/common_captions.h"

@@ -15,7 +15,7 @@
 #include "platform/system/shell.h"
 #include "platform/ui/paint_dc.h"
 #include "res/resource_ids.h"
-#include "settings/legacy_row_controls.h"
+#include "pages/settings/legacy_row_controls.h"
 #include "tests/system/wizard_fixture.h"
 #include "text/common_words.h"
 #include "text/help_texts_1.h"

@@ -37,12 +37,13 @@ const std::vector<Layer>& Layers() {
       {"firmware", {"firmware"}, {"platform", "resources", "model", "text", "device", "net"}},
       {"grid", {"grid"}, {"platform", "resources", "model", "text"}},
       {"pages",
-       {"pages", "settings"},
+       {"pages"},
        {"platform", "resources", "model", "text", "net", "device", "firmware", "grid"}},
       {"app",
        {"app"},
        {"platform", "display", "simulator", "resources", "model", "text", "net", "device", "firmware", "grid",
         "pages"}},
+      {"tools", {"tools"}, {"model", "text"}},
   };
   return layers;
 }

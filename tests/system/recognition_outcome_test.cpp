@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pages/message_box.h"
-#include "device/recognition_outcome.h"
+#include "pages/recognition/recognition_outcome.h"
 #include "pages/recognition/recognition_page.h"
 #include "platform/system/shell.h"
 #include "text/common_words.h"

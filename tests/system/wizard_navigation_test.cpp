@@ -10,7 +10,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/handles.h"
 #include "platform/thread.h"
-#include "settings/settings_page_base.h"
+#include "pages/settings/settings_page_base.h"
 #include "text/common_captions.h"
 #include "text/common_words.h"
 #include "text/settings_page_names.h"

@@ -4,7 +4,7 @@
 #include "device/settings_save.h"
 #include "model/product_ids.h"
 #include "model/settings_save_rules.h"
-#include "settings/device_setting_page.h"
+#include "pages/settings/device_setting_page.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "model/settings/help_catalogue.h"
 #include "pages/message_box.h"
 #include "res/picture_ids.h"
-#include "settings/device_setting_page.h"
+#include "pages/settings/device_setting_page.h"
 #include "text/common_words.h"
 #include "text/text_lookup.h"
 

@@ -12,8 +12,8 @@
 #include "platform/ui/common_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_controls.h"
-#include "settings/grid_columns.h"
-#include "settings/settings_page_base.h"
+#include "pages/settings/grid_columns.h"
+#include "pages/settings/settings_page_base.h"
 
 class CDialogDeviceSetting : public CSettingsPageBase {
  public:

@@ -7,7 +7,7 @@
 #include "platform/ui/common_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_controls.h"
-#include "settings/settings_page_base.h"
+#include "pages/settings/settings_page_base.h"
 
 class CDialogDeviceSettingSecond : public CSettingsPageBase {
  public:

@@ -4,7 +4,7 @@
 #include "model/fm_presets.h"
 #include "pages/message_box.h"
 #include "res/resource_ids.h"
-#include "settings/device_setting_second_page.h"
+#include "pages/settings/device_setting_second_page.h"
 #include "text/common_words.h"
 #include "text/radio_page_texts.h"
 

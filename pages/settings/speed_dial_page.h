@@ -4,7 +4,7 @@
 
 #include "platform/gdi/gdi_classes.h"
 #include "platform/ui/controls.h"
-#include "settings/settings_page_base.h"
+#include "pages/settings/settings_page_base.h"
 
 class CDialogDeviceSettingSpeedDial : public CSettingsPageBase {
  public:

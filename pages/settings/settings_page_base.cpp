@@ -1,4 +1,4 @@
-#include "settings/settings_page_base.h"
+#include "pages/settings/settings_page_base.h"
 
 #include "pages/wizard.h"
 #include "model/legacy_layouts.h"

@@ -1,4 +1,4 @@
-#include "settings/speed_dial_page.h"
+#include "pages/settings/speed_dial_page.h"
 
 #include "pages/wizard.h"
 #include "device/speed_dial_write.h"

@@ -1,4 +1,4 @@
-#include "settings/device_setting_page.h"
+#include "pages/settings/device_setting_page.h"
 
 #include <iterator>
 
@@ -8,7 +8,7 @@
 #include "platform/ui/message_map.h"
 #include "res/picture_ids.h"
 #include "res/resource_ids.h"
-#include "settings/legacy_row_controls.h"
+#include "pages/settings/legacy_row_controls.h"
 #include "text/common_words.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // frame.
 #include "pages/wizard.h"
 #include "device/fm_presets_write.h"
-#include "settings/device_setting_second_page.h"
+#include "pages/settings/device_setting_second_page.h"
 
 void CDialogDeviceSettingSecond::WriteToDevice() {
   const CDeviceSettings& recorded = GetMainDialog(this)->m_deviceSettings;

@@ -1,4 +1,4 @@
-#include "settings/device_setting_second_page.h"
+#include "pages/settings/device_setting_second_page.h"
 
 #include <iterator>
 
