@@ -10,6 +10,7 @@
 #include "app/version_text.h"
 #include "model/product_catalogue.h"
 #include "model/settings_entry.h"
+#include "pages/pending_control_states.h"
 #include "platform/gdi/bitmaps.h"
 #include "res/picture_ids.h"
 #include "res/resource_ids.h"
@@ -103,25 +104,37 @@ CString SubPageName(int kind, int language) {
   return name;
 }
 
-void Show(CWnd& control, bool show) { control.ShowWindow(show ? SW_SHOW : SW_HIDE); }
-void Enable(CWnd& control, bool enable) { control.EnableWindow(enable ? TRUE : FALSE); }
-void Set(CWnd& control, Availability availability) {
-  Enable(control, availability.enabled);
-  Show(control, availability.shown);
+// A refresh decides the controls' states step by step and applies the
+// outcome once: a control it leaves as it was is not repainted.
+void Show(PendingControlStates& states, CWnd& control, bool show) { states.Show(control.GetSafeHwnd(), show); }
+void Enable(PendingControlStates& states, CWnd& control, bool enable) { states.Enable(control.GetSafeHwnd(), enable); }
+void Set(PendingControlStates& states, CWnd& control, Availability availability) {
+  Enable(states, control, availability.enabled);
+  Show(states, control, availability.shown);
+}
+
+// The same caption again is no change (and no repaint).
+void SetText(CWnd& control, const CString& text) {
+  CString current;
+  control.GetWindowText(current);
+  if (current != text) control.SetWindowText(text);
 }
 
 }  // namespace
 
 void CUpdaterDlg::RefreshControls() {
   const int language = m_language >= 0 && m_language < kUiLanguageCount ? m_language : kLanguageEnglish;
-  m_languageIcon.SetBitmap(m_flagImages[language]);
+  PendingControlStates states;
+  if (m_languageIcon.GetBitmap() != static_cast<HBITMAP>(m_flagImages[language])) {
+    m_languageIcon.SetBitmap(m_flagImages[language]);
+  }
 
   UpdatePageTitles();
   UpdateDeviceHeader();
 
-  m_backButton.SetWindowText(TextBackButton());
-  m_toUpdateButton.SetWindowText(TextToFirmwareUpdateButton());
-  m_toRestoreButton.SetWindowText(TextToFirmwareRestoreButton());
+  SetText(m_backButton, TextBackButton());
+  SetText(m_toUpdateButton, TextToFirmwareUpdateButton());
+  SetText(m_toRestoreButton, TextToFirmwareRestoreButton());
 
   // The sub-page list of this page: the restore panel's on page 4.
   const SubPageSet subPages =
@@ -129,15 +142,15 @@ void CUpdaterDlg::RefreshControls() {
                                              : SubPageSet{m_subPageCount, m_subPageKinds, m_subPageIndex};
   const bool subPagePage = m_currentPage >= PAGE_FIRMWARE_RESTORE && m_currentPage <= PAGE_SETTING_SPEED_DIAL;
   if (subPagePage && subPages.count == 2) {
-    m_subPageButton1.SetWindowText(SubPageName(KindAt(subPages, 0), m_language));
-    m_subPageButton2.SetWindowText(SubPageName(KindAt(subPages, 1), m_language));
+    SetText(m_subPageButton1, SubPageName(KindAt(subPages, 0), m_language));
+    SetText(m_subPageButton2, SubPageName(KindAt(subPages, 1), m_language));
   } else if (subPagePage && subPages.count >= 3) {
-    m_subPageButton1.SetWindowText(SubPageName(KindAt(subPages, subPages.selected), m_language));
-    m_subPageButton2.SetWindowText(g_textMore.At(m_language, 0));
+    SetText(m_subPageButton1, SubPageName(KindAt(subPages, subPages.selected), m_language));
+    SetText(m_subPageButton2, g_textMore.At(m_language, 0));
   }
   for (CWnd* control : {static_cast<CWnd*>(&m_subPageButton1), static_cast<CWnd*>(&m_subPageButton2),
                         static_cast<CWnd*>(&m_subPageList)}) {
-    Set(*control, kOff);
+    Set(states, *control, kOff);
   }
 
   // NEXT leads to WELCOME from pages 3 and 4 for a device in its update mode
@@ -147,8 +160,8 @@ void CUpdaterDlg::RefreshControls() {
   if (pageLook != nullptr) {
     const bool newDevice = pageLook->caption == NextCaption::NewDevice ||
                            (pageLook->caption == NextCaption::NewDeviceWhenLeadingToWelcome && nextLeadsToWelcome);
-    m_nextButton.SetWindowText(newDevice ? TextNewDeviceButton() : TextNextButton());
-    if (pageLook->showNext) Show(m_nextButton, true);
+    SetText(m_nextButton, newDevice ? TextNewDeviceButton() : TextNextButton());
+    if (pageLook->showNext) Show(states, m_nextButton, true);
   }
   const int pushedButton = pageLook != nullptr ? pageLook->pushedButton : 0;
   for (CButton& button : m_pageButtons) button.SetState(button.GetDlgCtrlID() == pushedButton);
@@ -158,60 +171,60 @@ void CUpdaterDlg::RefreshControls() {
   if (m_busy) {
     CWnd* const locked[] = {&m_aboutButton,  &m_closeButton, &m_fullStatusButton, &m_backButton,
                             &m_toUpdateButton, &m_actionButton, &m_nextButton,    &m_toRestoreButton};
-    for (CWnd* control : locked) Enable(*control, false);
-    for (CButton* button : pageButtons) Enable(*button, false);
+    for (CWnd* control : locked) Enable(states, *control, false);
+    for (CButton* button : pageButtons) Enable(states, *button, false);
   } else {
-    Enable(m_aboutButton, true);
-    Enable(m_closeButton, true);
-    Set(m_fullStatusButton, kOff);
-    for (CButton* button : pageButtons) Enable(*button, true);
-    Enable(m_backButton, true);
-    Enable(m_toUpdateButton, true);
-    Set(m_actionButton, {true, true});
-    Enable(m_nextButton, true);
-    Enable(m_toRestoreButton, true);
+    Enable(states, m_aboutButton, true);
+    Enable(states, m_closeButton, true);
+    Set(states, m_fullStatusButton, kOff);
+    for (CButton* button : pageButtons) Enable(states, *button, true);
+    Enable(states, m_backButton, true);
+    Enable(states, m_toUpdateButton, true);
+    Set(states, m_actionButton, {true, true});
+    Enable(states, m_nextButton, true);
+    Enable(states, m_toRestoreButton, true);
     for (CWnd* control : {static_cast<CWnd*>(&m_progressBar), static_cast<CWnd*>(&m_percentSign),
                           static_cast<CWnd*>(&m_percentValue)}) {
-      Show(*control, false);
+      Show(states, *control, false);
     }
     m_updatePage.ShowHint();
 
     if (const IdleLook* look = FindPageRow(kIdleLooks, m_currentPage)) {
       if (look->actionCaption == nullptr) {
-        Set(m_actionButton, kOff);
+        Set(states, m_actionButton, kOff);
       } else {
-        m_actionButton.SetWindowText((this->*look->actionCaption)());
+        SetText(m_actionButton, (this->*look->actionCaption)());
       }
-      Set(m_toUpdateButton, look->toUpdate);
-      Set(m_toRestoreButton, look->toRestore);
+      Set(states, m_toUpdateButton, look->toUpdate);
+      Set(states, m_toRestoreButton, look->toRestore);
     }
 
     bool showSubPages = false;
     switch (m_currentPage) {
       case PAGE_WELCOME:
-        for (int i = 1; i < 5; ++i) Enable(m_pageButtons[i], false);
-        Enable(m_backButton, false);
+        for (int i = 1; i < 5; ++i) Enable(states, m_pageButtons[i], false);
+        Enable(states, m_backButton, false);
         break;
       case PAGE_RECOGNITION:
-        for (int i = 2; i < 5; ++i) Enable(m_pageButtons[i], m_recognized != 0);
+        for (int i = 2; i < 5; ++i) Enable(states, m_pageButtons[i], m_recognized != 0);
         break;
       case PAGE_FIRMWARE_UPDATE:
       case PAGE_FIRMWARE_RESTORE:
         if (!DeviceSettingButtonAvailable(m_productId, nextLeadsToWelcome)) {
-          Enable(m_pageButtons[IDC_PAGE_SETTING - IDC_PAGE_WELCOME], false);
+          Enable(states, m_pageButtons[IDC_PAGE_SETTING - IDC_PAGE_WELCOME], false);
         }
         if (m_currentPage == PAGE_FIRMWARE_UPDATE) {
-          Enable(m_actionButton, m_updatePage.HasImageFile());
+          Enable(states, m_actionButton, m_updatePage.HasImageFile());
         } else {
           showSubPages = m_restorePage.IsRestoreReady();
-          Enable(m_actionButton, showSubPages);
+          Enable(states, m_actionButton, showSubPages);
         }
         break;
       case PAGE_SETTING_BASIC:
       case PAGE_SETTING_SECOND:
       case PAGE_SETTING_SPEED_DIAL: {
         CSettingsPageBase* page = SettingsPage(m_currentPage);
-        Enable(m_actionButton, page != nullptr && page->IsModified());
+        Enable(states, m_actionButton, page != nullptr && page->IsModified());
         showSubPages = true;
         break;
       }
@@ -220,29 +233,30 @@ void CUpdaterDlg::RefreshControls() {
 
     if (showSubPages && subPages.count == 2) {
       // The button of the other sub-page leads there; the current one stays off.
-      Show(m_subPageButton1, true);
-      Show(m_subPageButton2, true);
-      Enable(m_subPageButton1, subPages.selected == 1);
-      Enable(m_subPageButton2, subPages.selected == 0);
+      Show(states, m_subPageButton1, true);
+      Show(states, m_subPageButton2, true);
+      Enable(states, m_subPageButton1, subPages.selected == 1);
+      Enable(states, m_subPageButton2, subPages.selected == 0);
     } else if (showSubPages && subPages.count >= 3) {
-      Show(m_subPageButton1, true);
-      Set(m_subPageButton2, {true, true});
-      if (m_subPageListOpen) Set(m_subPageList, {true, true});
+      Show(states, m_subPageButton1, true);
+      Set(states, m_subPageButton2, {true, true});
+      if (m_subPageListOpen) Set(states, m_subPageList, {true, true});
     }
   }
 
   if (m_progress >= 0) {
-    m_percentValue.SetWindowText(CString::Formatted(L"%d", m_progress));
-    Show(m_progressBar, true);
+    SetText(m_percentValue, CString::Formatted(L"%d", m_progress));
+    Show(states, m_progressBar, true);
     m_progressBar.SetPos(m_progress);
-    Show(m_percentSign, true);
-    Show(m_percentValue, true);
+    Show(states, m_percentSign, true);
+    Show(states, m_percentValue, true);
     m_updatePage.ShowHint();
   }
+  states.Apply();
 }
 
 void CUpdaterDlg::UpdatePageTitles() {
-  for (int i = 0; i < 5; ++i) m_pageButtons[i].SetWindowText(TextPageTitle(i + 1, m_language));
+  for (int i = 0; i < 5; ++i) SetText(m_pageButtons[i], TextPageTitle(i + 1, m_language));
   // FIRMWARE RESTORE is offered by no button: DEVICE SETTING takes its place,
   // and FIRMWARE RESTORE the one below, where it shows (marked) only while
   // its page is the one shown. Tab takes them in that order too.
@@ -259,8 +273,8 @@ void CUpdaterDlg::UpdatePageTitles() {
     restore.MoveWindow(&settingPlace);
     restore.SetWindowPos(&setting, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
-  Show(restore, m_currentPage == PAGE_FIRMWARE_RESTORE);
-  Show(setting, true);
+  restore.ShowWindow(m_currentPage == PAGE_FIRMWARE_RESTORE ? SW_SHOW : SW_HIDE);
+  setting.ShowWindow(SW_SHOW);
 }
 
 void CUpdaterDlg::UpdateDeviceHeader() {
@@ -277,15 +291,19 @@ void CUpdaterDlg::UpdateDeviceHeader() {
     version = DeviceHeaderVersion(m_deviceSettings);
   }
 
-  // The picture is loaded anew each time; the one it replaces is let go.
-  CBitmap loaded;
-  loaded.Attach(ToGdiObj(LoadBitmapW(nullptr, MAKEINTRESOURCEW(picture))));
-  m_devicePicture.SetBitmap(loaded);
-  m_headerPicture.DeleteObject();
-  m_headerPicture.Attach(loaded.Detach());
+  // Another picture is loaded and the one it replaces let go; the same one
+  // stays, so a refresh that changes nothing repaints nothing.
+  if (picture != m_headerPictureId || m_headerPicture.GetSafeHandle() == nullptr) {
+    CBitmap loaded;
+    loaded.Attach(ToGdiObj(LoadBitmapW(nullptr, MAKEINTRESOURCEW(picture))));
+    m_devicePicture.SetBitmap(loaded);
+    m_headerPicture.DeleteObject();
+    m_headerPicture.Attach(loaded.Detach());
+    m_headerPictureId = picture;
+  }
 
-  m_deviceNameLine.SetWindowText(name);
-  m_versionLine.SetWindowText(version);
+  SetText(m_deviceNameLine, name);
+  SetText(m_versionLine, version);
 }
 
 void CUpdaterDlg::UpdateToolTips() {

@@ -242,8 +242,10 @@ class CUpdaterDlg : public CWizard, public DFUEngine::Callback {
   // with smaller captions); a language change makes new ones and drops these.
   std::deque<CFont> m_boldFonts;
   CBrush m_headerBrushes[3];
-  // The picture the device header shows now; replaced at every refresh.
+  // The picture the device header shows now, and its id; replaced when a
+  // refresh names another.
   CBitmap m_headerPicture;
+  UINT m_headerPictureId = 0;
   // The three tooltips are registered once; later calls update their texts.
   bool m_toolTipsRegistered = false;
   // The kept pattern brush of header control 1002, 1003 or 1004: a copy of

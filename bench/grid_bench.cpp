@@ -1,16 +1,26 @@
 // The settings grid's repaints: a page-sized grid (40 rows of a label, a
 // check box and a push button, about 10 of them visible) repainted whole,
-// and one cell repainted alone.
+// and one cell repainted alone; then what the user's press on a switch and
+// pick in a combo cell cost on the DEVICE SETTING page, the page's refresh
+// and the repaint that follows included.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
+#include "app/updater_dlg.h"
 #include "grid/cell_buttons.h"
+#include "grid/cell_drop_down.h"
+#include "grid/cell_popup.h"
 #include "grid/config_list_ctrl.h"
+#include "model/product_catalogue.h"
+#include "platform/clock.h"
+#include "platform/testing/driver.h"
 #include "platform/ui/paint_internal.h"
 #include "platform/ui/window.h"
 #include "platform/ui/wnd.h"
+#include "res/dialog_templates.h"
 #include "res/pictures.h"
+#include "res/resource_ids.h"
 
 namespace {
 
@@ -65,5 +75,100 @@ void BM_GridOneCellRepaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GridOneCellRepaint)->Unit(benchmark::kMicrosecond);
+
+// The wizard on DEVICE SETTING for a recognised 0x6042 (its grid of eleven
+// rows), painted once.
+struct SettingPage {
+  static constexpr int kProduct = 0x6042;
+  static constexpr int kValueColumn = 2;
+
+  SettingPage() {
+    res::RegisterDialogTemplates();
+    res::RegisterPictures();
+    wizard.Create(IDD_UPDATER_DIALOG, nullptr);
+    wizard.ShowWindow(SW_SHOW);
+    wizard.m_productId = kProduct;
+    wizard.m_recognized = 1;
+    wizard.m_usbStatus = kProduct;
+    wizard.m_deviceSettings.SetDefaults(kProduct, 1, 6);
+    wizard.m_deviceSettings.m_recognizedId = kProduct;
+    wizard.m_deviceSettings.m_firmware = FirmwareVersion{1, 6, 0, 0, 0};
+    GetSettingsPages(kProduct, 1, 6, &wizard.m_subPageCount, wizard.m_subPageKinds, &wizard.m_subPageIndex,
+                     wizard.m_deviceState);
+    wizard.ApplyBoldFonts();
+    wizard.EnterDeviceSettingPage(0);
+    driver.RunUntilIdle();
+    Paint();
+  }
+  ~SettingPage() { wizard.DestroyWindow(); }
+
+  CConfigListCtrl& Grid() { return wizard.m_settingPage.m_grid; }
+  void Paint() { platform::ui::PaintTopLevelNow(wizard.GetSafeHwnd()); }
+  // The first enabled cell of the value column of this kind.
+  template <class Cell>
+  int FirstRowOf() {
+    for (int row = 0; row < Grid().GetItemCount(); ++row) {
+      CCellCtrl* cell = Grid().GetCell(row, kValueColumn);
+      if (dynamic_cast<Cell*>(cell) != nullptr && !(cell->GetStyle() & CCellCtrl::kStyleDisabled)) return row;
+    }
+    return -1;
+  }
+
+  platform::VirtualClockScope clock;
+  platform::testing::Driver driver;
+  CUpdaterDlg wizard{nullptr};
+};
+
+// A press on a switch's other half, as the mouse gives it: the working copy,
+// the rows it enables, the page and the wizard refreshed, then the repaint.
+void BM_GridSwitchPressWithRefresh(benchmark::State& state) {
+  SettingPage page;
+  const int row = page.FirstRowOf<CCellCheckBox>();
+  auto* box = dynamic_cast<CCellCheckBox*>(page.Grid().GetCell(row, SettingPage::kValueColumn));
+  if (box == nullptr) {
+    state.SkipWithError("no switch");
+    return;
+  }
+  const auto press = [&] {
+    const RECT* half = box->GetButtonRect();
+    const LPARAM at = MAKELPARAM((half->left + half->right) / 2, (half->top + half->bottom) / 2);
+    page.Grid().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    page.Grid().SendMessage(WM_LBUTTONUP, 0, at);
+    page.Paint();
+    box = dynamic_cast<CCellCheckBox*>(page.Grid().GetCell(row, SettingPage::kValueColumn));
+  };
+  press();
+  if (!page.wizard.m_settingPage.IsModified()) {
+    state.SkipWithError("the press changed nothing");
+    return;
+  }
+  for (auto _ : state) press();
+}
+BENCHMARK(BM_GridSwitchPressWithRefresh)->Unit(benchmark::kMillisecond);
+
+// A pick in a combo cell's list, taken by the active cell as the list reports
+// it: the working copy, the rows the rule rebuilds, both refreshes, the repaint.
+void BM_GridPickWithRefresh(benchmark::State& state) {
+  SettingPage page;
+  const int row = page.FirstRowOf<CCellComboBox>();
+  if (row < 0) {
+    state.SkipWithError("no combo cell");
+    return;
+  }
+  const auto pick = [&] {
+    auto* combo = dynamic_cast<CCellComboBox*>(page.Grid().GetCell(row, SettingPage::kValueColumn));
+    const int option = (combo->GetCurSel() + 1) % combo->GetOptionCount();
+    page.Grid().ActivateCell(CConfigListCtrl::KeyOf(row, SettingPage::kValueColumn));
+    page.Grid().SendMessage(WM_CELLNOTIFY, kCellPicked, option);
+    page.Paint();
+  };
+  pick();
+  if (!page.wizard.m_settingPage.IsModified()) {
+    state.SkipWithError("the pick changed nothing");
+    return;
+  }
+  for (auto _ : state) pick();
+}
+BENCHMARK(BM_GridPickWithRefresh)->Unit(benchmark::kMillisecond);
 
 }  // namespace

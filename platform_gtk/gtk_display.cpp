@@ -10,6 +10,7 @@
 
 #include "platform/clock.h"
 #include "platform/cstring.h"
+#include "platform/gdi/fonts.h"
 #include "platform/gdi/surface.h"
 #include "platform/ui/display.h"
 #include "platform/ui/input_state.h"
@@ -330,6 +331,10 @@ bool InstallGtkDisplay(int* argc, char*** argv) {
   const bool opened = gtk_init_check(argc, argv);
   if (!glChosen) g_unsetenv("GDK_GL");
   if (!opened) return false;
+  // The font configuration is read on a thread of its own while GTK loads
+  // its theme here; the first window needs both.
+  platform::StartFontEngine();
+  gtk_settings_get_default();
   auto display = std::make_shared<GtkDisplay>();
   g_display = display.get();
   platform::ui::SetDisplay(display);

@@ -7,7 +7,7 @@ namespace res {
 
 void RegisterPictures() {
   for (const pictures::PictureData& picture : pictures::Pictures()) {
-    platform::RegisterBitmapPng(picture.id, picture.png, picture.size);
+    platform::RegisterBitmapPixels(picture.id, picture.width, picture.height, picture.pixels);
   }
 }
 

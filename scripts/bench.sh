@@ -1,40 +1,46 @@
 #!/usr/bin/env bash
-# Builds optimised and runs the benchmarks: the in-process figures (Google
-# Benchmark; arguments go to it), then whole processes against their
-# yardsticks (hyperfine): the container check against `openssl dgst -md5` on
-# the same 1, 16 and 64 MB files, and the program's start to its first
-# painted window against a minimal GTK 3 window and against itself after
+# Builds optimised and runs the benchmarks, each figure as a ratio against its
+# yardstick (bench/bench_ratios.py): the in-process figures (Google
+# Benchmark, the median of five repetitions; arguments go to it), then whole
+# processes run in turns with their yardsticks, each pinned to one processor:
+# the container check against `openssl dgst -md5` on the same 1, 16 and 64 MB
+# files, and the program from its start to its first painted window (time and
+# peak memory) against a minimal GTK 3 window without GTK's OpenGL set-up, as
+# the program opens its display, and with it, and against itself after
 # scripts/run.sh's checks (under a virtual screen when there is no display).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-if ! command -v hyperfine >/dev/null 2>&1; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get install -y -qq --no-install-recommends hyperfine
-fi
 BUILD_DIR=build-bench scripts/build.sh -DCMAKE_BUILD_TYPE=Release -DVARLO_BENCHMARKS=ON
-build-bench/bench/platform_bench --benchmark_min_time=0.2 "$@"
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-check=build-bench/bench/container-check
-for megabytes in 1 16 64; do
-  file="$scratch/container-$megabytes.img"
-  "$check" --write "$file" "$megabytes"
-  hyperfine -N --warmup 3 --min-runs 20 -n "container check, $megabytes MB" "$check $file 4310" \
-    -n "openssl dgst -md5, $megabytes MB" "openssl dgst -md5 $file"
-done
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
 
 bench=build-bench/bench
-startup=(hyperfine -N --warmup 3 --min-runs 20
-  -n "program, start to first paint" "$bench/first-paint"
-  -n "scripts/run.sh's checks (built already), then the same" \
-  "bash -c 'scripts/prepare.sh varlo-device-manager && $bench/first-paint'"
-  -n "minimal GTK 3 window" "$bench/minimal-gtk-window"
-  -n "minimal GTK 3 window without OpenGL set-up" "env GDK_GL=disable $bench/minimal-gtk-window")
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  "${startup[@]}"
-else
-  xvfb-run -a -s "-screen 0 1280x1024x24" "${startup[@]}"
-fi
+ratios=(python3 bench/bench_ratios.py)
+cpu=$(($(nproc) - 1))
+runs=${VARLO_BENCH_RUNS:-30}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+taskset -c "$cpu" "$bench/platform_bench" --benchmark_repetitions=5 --benchmark_min_time=0.2 \
+  --benchmark_out="$scratch/benchmarks.json" --benchmark_out_format=json "$@"
+echo
+"${ratios[@]}" benchmarks "$scratch/benchmarks.json"
+echo
+
+processes=("${ratios[@]}" processes --runs "$runs" --cpu "$cpu")
+for megabytes in 1 16 64; do
+  file="$scratch/container-$megabytes.img"
+  "$bench/container-check" --write "$file" "$megabytes"
+  "${processes[@]}" "Checking a $megabytes MB firmware container" "$bench/container-check $file 4310" \
+    "openssl dgst -md5 on the same file" "openssl dgst -md5 $file"
+done
+
+"${processes[@]}" --env GDK_GL=disable "Start to the first painted window" "$bench/first-paint" \
+  "a minimal GTK 3 window without GTK's OpenGL set-up (goal: time 1.2, memory 1.5)" "$bench/minimal-gtk-window"
+"${processes[@]}" "The same" "$bench/first-paint" \
+  "a minimal GTK 3 window with GTK's OpenGL set-up" "$bench/minimal-gtk-window"
+"${processes[@]}" "scripts/run.sh's checks (built already), then the same start" \
+  "bash -c 'scripts/prepare.sh varlo-device-manager && $bench/first-paint'" \
+  "the program started directly" "$bench/first-paint"

@@ -1,10 +1,13 @@
 // The DEVICE SETTING page's captions and which of its presentations shows:
 // the product's fixed rows, or the settings grid, or nothing.
-#include "pages/wizard.h"
+#include <iterator>
+
 #include "model/legacy_layouts.h"
-#include "res/resource_ids.h"
+#include "pages/pending_control_states.h"
 #include "pages/settings/device_setting_page.h"
 #include "pages/settings/legacy_row_controls.h"
+#include "pages/wizard.h"
+#include "res/resource_ids.h"
 #include "text/audio_choice_texts.h"
 #include "text/common_words.h"
 #include "text/help_texts_1.h"
@@ -22,10 +25,12 @@ int GainChoice(int gain) { return RadioGainToIndex(gain); }
 
 }  // namespace
 
+// Every caption, the motion-sensor list and the presentation; a refresh that
+// changes nothing on the page repaints nothing (a press in the grid refreshes
+// the page, and only its cells have changed).
 void CDialogDeviceSetting::RefreshControls() {
   CWizard* wizard = GetMainDialog(this);
   const int language = wizard->m_language;
-  SetRedraw(FALSE);
   ApplyBoldFont();
 
   SetCaption(IDC_SETTING_MORE, TextMoreSettings(language));
@@ -41,68 +46,77 @@ void CDialogDeviceSetting::RefreshControls() {
   }
   SetCaption(IDC_TIMEOUT_UNIT, TextSecondsRange());
   SetCaption(IDC_RESTART_NOTE, help::NoteTextAppliedAfterRestart(language));
+  FillMotionList(language);
 
-  // Disable, Low, High: values 1, 2 and 3.
-  m_motionList.ResetContent();
-  m_motionList.AddString(TextDisable(language));
-  m_motionList.AddString(g_textLowMediumHigh.At(language, 0));
-  m_motionList.AddString(g_textLowMediumHigh.At(language, 2));
-  m_motionList.SetCurSel(m_settings.GetMotionSensorSensitivityW3() - 1);
-
-  m_moreButton.EnableWindow(FALSE);
-  m_moreButton.ShowWindow(SW_HIDE);
-
+  PendingControlStates states;
+  states.Hide(m_moreButton.GetSafeHwnd());
   if (wizard->m_busy || wizard->m_subPageListOpen) {
     // Busy: what shows stays, and nothing takes a click.
-    ShowLegacyControls(FALSE, FALSE);
-    m_grid.EnableWindow(FALSE);
+    ShowLegacyControls(FALSE, FALSE, states);
+    states.Enable(m_grid.GetSafeHwnd(), false);
   } else {
-    ShowLegacyControls(TRUE, TRUE);
+    ShowLegacyControls(TRUE, TRUE, states);
+    states.Hide(m_grid.GetSafeHwnd());
     const int productId = wizard->m_productId;
-    bool showGrid = false;
     if (const LegacyLayout* layout = FindLegacyLayout(productId, wizard->m_deviceSettings)) {
       for (const LegacyRowControls& row : LegacyRowControlTable()) {
         if (ShowsLegacyRow(*layout, row.row)) continue;
-        for (const int id : {row.label, row.help, row.enable, row.disable}) HideControl(id);
-        for (const int id : row.values) HideControl(id);
+        for (const int id : {row.label, row.help, row.enable, row.disable}) states.Hide(Item(id));
+        for (const int id : row.values) states.Hide(Item(id));
       }
     } else {
-      ShowLegacyControls(FALSE, TRUE);
+      ShowLegacyControls(FALSE, TRUE, states);
       // A product outside the grid's list still shows the rows it has.
-      showGrid = IsSettingsGridProduct(productId) || m_grid.GetItemCount() > 0;
-      if (showGrid) SetGridColumnWidths();
+      if (IsSettingsGridProduct(productId) || m_grid.GetItemCount() > 0) {
+        SetGridColumnWidths();
+        states.Show(m_grid.GetSafeHwnd(), true);
+        states.Enable(m_grid.GetSafeHwnd(), true);
+      }
     }
-    // The grid is hidden or shown once: hidden on the way, it would hand
-    // its focus to the page's first button (DEFAULT).
-    m_grid.ShowWindow(showGrid ? SW_SHOW : SW_HIDE);
-    m_grid.EnableWindow(showGrid ? TRUE : FALSE);
   }
-  SetRedraw(TRUE);
-  Invalidate(TRUE);
+  states.Apply();
 }
 
-void CDialogDeviceSetting::ShowLegacyControls(BOOL enable, BOOL showMode) {
+// Disable, Low, High: values 1, 2 and 3. Refilled only when its texts changed.
+void CDialogDeviceSetting::FillMotionList(int language) {
+  const CString entries[] = {TextDisable(language), g_textLowMediumHigh.At(language, 0),
+                             g_textLowMediumHigh.At(language, 2)};
+  bool same = m_motionList.GetCount() == static_cast<int>(std::size(entries));
+  for (int i = 0; same && i < static_cast<int>(std::size(entries)); ++i) {
+    CString entry;
+    m_motionList.GetLBText(i, entry);
+    same = entry == entries[i];
+  }
+  if (!same) {
+    m_motionList.ResetContent();
+    for (const CString& entry : entries) m_motionList.AddString(entry);
+  }
+  const int selection = m_settings.GetMotionSensorSensitivityW3() - 1;
+  if (!same || m_motionList.GetCurSel() != selection) m_motionList.SetCurSel(selection);
+}
+
+void CDialogDeviceSetting::ShowLegacyControls(BOOL enable, BOOL showMode, PendingControlStates& states) {
   const int language = GetMainDialog(this)->m_language;
   for (const LegacyRowControls& row : LegacyRowControlTable()) {
-    if (showMode) ShowControl(row.label, enable);
+    if (showMode) states.Show(Item(row.label), enable);
     for (const int id : {row.help, row.enable, row.disable}) {
       if (id == 0) continue;
-      if (showMode) ShowControl(id, enable);
-      EnableControl(id, enable);
+      if (showMode) states.Show(Item(id), enable);
+      states.Enable(Item(id), enable);
     }
     for (const int id : row.values) {
       if (id == 0) continue;
-      if (showMode) ShowControl(id, enable);
-      if (id != IDC_TIMEOUT_UNIT) EnableControl(id, enable);
+      if (showMode) states.Show(Item(id), enable);
+      if (id != IDC_TIMEOUT_UNIT) states.Enable(Item(id), enable);
     }
   }
   if (showMode) {
-    ShowControl(IDC_RESTART_NOTE, enable);
-    const BOOL button = enable && ShowsRestartNoteButton(language);
-    ShowControl(IDC_RESTART_NOTE_BUTTON, button);
-    EnableControl(IDC_RESTART_NOTE_BUTTON, button);
+    states.Show(Item(IDC_RESTART_NOTE), enable);
+    const bool button = enable && ShowsRestartNoteButton(language);
+    states.Show(Item(IDC_RESTART_NOTE_BUTTON), button);
+    states.Enable(Item(IDC_RESTART_NOTE_BUTTON), button);
   } else {
-    EnableControl(IDC_RESTART_NOTE_BUTTON, enable);
+    states.Enable(Item(IDC_RESTART_NOTE_BUTTON), enable);
   }
 }
 

@@ -70,8 +70,7 @@ class PageGridCells : public GridCells {
   void SetBoxChecked(int row, bool checked) override {
     if (CCellCheckBox* box = Box(row)) {
       box->SetCheck(checked ? TRUE : FALSE);
-      m_page.m_grid.SetSubItemText(row, kValueColumn, box->GetText());
-      m_page.m_grid.Invalidate(FALSE);
+      m_page.m_grid.SetSubItemText(row, kValueColumn, box->GetText());  // repaints the row
     }
   }
   void SetRowEnabled(int row, bool enabled) override { m_page.m_grid.DisableCell(row, kValueColumn, !enabled); }
@@ -82,7 +81,8 @@ class PageGridCells : public GridCells {
       SetSwitchCaptions(*box, m_language);
     }
   }
-  void Repaint() override { m_page.m_grid.Invalidate(TRUE); }
+  // Every change above repaints the row it changed, and only that row.
+  void Repaint() override {}
   void Rebuild() override { m_page.BuildSettingsGrid(); }
 
  private:

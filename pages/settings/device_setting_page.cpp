@@ -135,14 +135,14 @@ void CDialogDeviceSetting::ApplyBoldFont() {
     logFont.lfHeight -= 1;  // one unit larger
     m_largerNoteFont.CreateFontIndirect(&logFont);
   }
+  // A control that has its font already is left alone (and not repainted).
   const bool japanese = GetMainDialog(this)->m_language == kLanguageJapanese;
   for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
     const int id = child->GetDlgCtrlID();
-    if (id == IDC_EDR_NOTE && japanese) {
-      child->SetFont(&m_largerNoteFont, TRUE);
-    } else if (TakesBoldFont(id)) {
-      child->SetFont(&m_boldFont, TRUE);
-    }
+    CFont* font = id == IDC_EDR_NOTE && japanese ? &m_largerNoteFont : TakesBoldFont(id) ? &m_boldFont : nullptr;
+    if (font == nullptr) continue;
+    const CFont* current = child->GetFont();
+    if (current == nullptr || current->GetSafeHandle() != font->GetSafeHandle()) child->SetFont(font, TRUE);
   }
 }
 

@@ -15,6 +15,8 @@
 #include "pages/settings/grid_columns.h"
 #include "pages/settings/settings_page_base.h"
 
+class PendingControlStates;
+
 class CDialogDeviceSetting : public CSettingsPageBase {
  public:
   explicit CDialogDeviceSetting(CWnd* parent = nullptr);
@@ -37,8 +39,9 @@ class CDialogDeviceSetting : public CSettingsPageBase {
   // The fixed rows' values from the working copy, their places, and the grid.
   void RefreshValues() override;
   // showMode: every fixed row shown (enable) or hidden, its buttons enabled
-  // with it; otherwise only the buttons enabled or disabled.
-  void ShowLegacyControls(BOOL enable, BOOL showMode);
+  // with it; otherwise only the buttons enabled or disabled. Decided into
+  // states, which the refresh applies once it has decided everything.
+  void ShowLegacyControls(BOOL enable, BOOL showMode, PendingControlStates& states);
   void SetGridColumnWidths();
   // What the grid's longest name and widest value cell need, every option
   // a choice may show included.
@@ -76,6 +79,7 @@ class CDialogDeviceSetting : public CSettingsPageBase {
   bool Blocked();
   void PlaceLegacyRows();
   void SetLegacyChecks();
+  void FillMotionList(int language);
 
   CButton m_moreButton;     // 1100, never shown
   CButton m_defaultButton;  // 1035

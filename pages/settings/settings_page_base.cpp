@@ -6,6 +6,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_defs.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/ui/window.h"
 #include "text/common_row_placement.h"
 #include "text/common_words.h"
 #include "text/status_texts.h"
@@ -116,16 +117,32 @@ void CSettingsPageBase::DiscardChangesAndLeave() {
   wizard->GoToPage(m_pendingPage > 100 ? m_pendingPage - 100 : m_pendingPage);
 }
 
+// A window handle is never given to another window, so a kept one that is
+// still a child of the page is still that control.
+HWND CSettingsPageBase::Item(int id) const {
+  if (id == 0) return nullptr;
+  const auto kept = m_items.find(id);
+  if (kept != m_items.end() && ::GetParent(kept->second) == GetSafeHwnd()) return kept->second;
+  const HWND found = ::GetDlgItem(GetSafeHwnd(), id);
+  if (found != nullptr) m_items[id] = found;
+  return found;
+}
+
+// The same text again is no change: the control is not repainted.
 void CSettingsPageBase::SetCaption(int id, const CString& text) {
-  if (CWnd* control = GetDlgItem(id)) control->SetWindowText(text);
+  const HWND control = Item(id);
+  if (control == nullptr) return;
+  CString current;
+  CWnd::FromHandle(control)->GetWindowText(current);
+  if (current != text) ::SetWindowTextW(control, text);
 }
 
 void CSettingsPageBase::ShowControl(int id, BOOL show) {
-  if (CWnd* control = GetDlgItem(id)) control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+  if (const HWND control = Item(id)) ::ShowWindow(control, show ? SW_SHOW : SW_HIDE);
 }
 
 void CSettingsPageBase::EnableControl(int id, BOOL enable) {
-  if (CWnd* control = GetDlgItem(id)) control->EnableWindow(enable);
+  if (const HWND control = Item(id)) ::EnableWindow(control, enable);
 }
 
 void CSettingsPageBase::HideControl(int id) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <span>
+#include <unordered_map>
 
 #include "device/settings_write_channels.h"
 #include "model/device_settings.h"
@@ -60,6 +61,9 @@ class CSettingsPageBase : public CWizardPage {
   // the product names no band, back at the template's place.
   void PlaceDefaultAndCancel(int defaultId, int cancelId);
 
+  // A control by id; null for 0 or an id the page does not have. Found once
+  // and kept: a page's refresh names some hundred controls.
+  HWND Item(int id) const;
   // Controls by id; an id the page does not have is skipped.
   void SetCaption(int id, const CString& text);
   void ShowControl(int id, BOOL show);
@@ -76,4 +80,5 @@ class CSettingsPageBase : public CWizardPage {
   // DEFAULT's and CANCEL's places in the template, taken before either moves.
   bool m_buttonHomesKnown = false;
   RECT m_buttonHomes[2]{};
+  mutable std::unordered_map<int, HWND> m_items;
 };

@@ -13,6 +13,7 @@
 #include "platform/device/hid_descriptor.h"
 #include "platform/device/hid_path.h"
 #include "platform/last_error.h"
+#include "platform/lazy_library.h"
 #include "platform/paths.h"
 #include "platform/thread.h"
 
@@ -61,9 +62,22 @@ std::string NodeName(const char* path) {
   return slash == std::string::npos ? text : text.substr(slash + 1);
 }
 
-void InitHidapi() {
+// hidapi, loaded by the first device scan.
+#define VARLO_HIDAPI_FUNCTIONS(X)                                                                      \
+  X(hid_, init) X(hid_, enumerate) X(hid_, free_enumeration) X(hid_, open_path) X(hid_, close) X(hid_, write) \
+  X(hid_, read_timeout) X(hid_, get_input_report)
+VARLO_LAZY_LIBRARY_API(HidapiApi, LoadedHidapi, "libhidapi-hidraw.so.0", VARLO_HIDAPI_FUNCTIONS)
+
+// Only where a scan has found hidapi loaded (a connection comes from one).
+const HidapiApi& Hidapi() { return *LoadedHidapi(); }
+
+// False when hidapi cannot be loaded: no device is found then.
+bool InitHidapi() {
   static std::once_flag once;
-  std::call_once(once, [] { hid_init(); });
+  std::call_once(once, [] {
+    if (LoadedHidapi() != nullptr) Hidapi().init();
+  });
+  return LoadedHidapi() != nullptr;
 }
 
 class HidrawConnection final : public HidConnection {
@@ -72,7 +86,7 @@ class HidrawConnection final : public HidConnection {
       : m_device(device), m_node(std::move(node)), m_identity(DeviceIdentity(m_node)),
         m_collection(std::move(collection)), m_sharedNode(shared) {}
   ~HidrawConnection() override {
-    if (m_device) hid_close(m_device);
+    if (m_device) Hidapi().close(m_device);
   }
 
   bool IsPresent() override {
@@ -81,7 +95,7 @@ class HidrawConnection final : public HidConnection {
 
   bool Write(const BYTE* report, std::size_t size) override {
     if (!m_device) return Fail(ERROR_ACCESS_DENIED);
-    const int n = hid_write(m_device, report, size);
+    const int n = Hidapi().write(m_device, report, size);
     // Without numbered reports the kernel drops the leading 0 and may count it or not.
     if (n < 0 || static_cast<std::size_t>(n) + 1 < size) return Fail(IoError(ERROR_WRITE_FAULT));
     return true;
@@ -98,7 +112,7 @@ class HidrawConnection final : public HidConnection {
       const std::uint64_t now = Now();
       if (now >= deadline) return Fail(ERROR_TIMEOUT);
       const int slice = static_cast<int>(std::min<std::uint64_t>(deadline - now, kReadSliceMs));
-      const int n = hid_read_timeout(m_device, buffer.data() + offset, size - offset, slice);
+      const int n = Hidapi().read_timeout(m_device, buffer.data() + offset, size - offset, slice);
       if (n < 0) return Fail(IoError(ERROR_READ_FAULT));
       if (n == 0) continue;
       buffer[0] = offset ? 0 : buffer[0];
@@ -116,7 +130,7 @@ class HidrawConnection final : public HidConnection {
   bool GetInputReport(BYTE* report, std::size_t size) override {
     if (!m_device) return Fail(ERROR_ACCESS_DENIED);
     std::vector<BYTE> buffer(report, report + size);
-    const int n = hid_get_input_report(m_device, buffer.data(), size);
+    const int n = Hidapi().get_input_report(m_device, buffer.data(), size);
     if (n < 0) return Fail(IoError(ERROR_READ_FAULT));
     std::copy(buffer.begin(), buffer.end(), report);
     return true;
@@ -182,7 +196,7 @@ class HidrawBackend final : public HidBackend {
       if (index >= collections.size()) break;
       hid_device* device = nullptr;
       if (readWrite) {
-        device = hid_open_path(("/dev/" + name).c_str());
+        device = Hidapi().open_path(("/dev/" + name).c_str());
         if (!device) {
           SetLastError(ERROR_ACCESS_DENIED);  // hidapi gives no reason; permissions are the usual one
           return nullptr;
@@ -197,9 +211,9 @@ class HidrawBackend final : public HidBackend {
  private:
   // One entry per hidraw node, ordered by node number.
   static std::vector<Node> Nodes() {
-    InitHidapi();
     std::vector<Node> nodes;
-    hid_device_info* list = hid_enumerate(0, 0);
+    if (!InitHidapi()) return nodes;
+    hid_device_info* list = Hidapi().enumerate(0, 0);
     for (hid_device_info* d = list; d; d = d->next) {
       const std::string name = NodeName(d->path);
       if (std::any_of(nodes.begin(), nodes.end(), [&](const Node& n) { return n.name == name; })) continue;
@@ -213,7 +227,7 @@ class HidrawBackend final : public HidBackend {
       node.usage = d->usage;
       nodes.push_back(std::move(node));
     }
-    hid_free_enumeration(list);
+    Hidapi().free_enumeration(list);
     std::sort(nodes.begin(), nodes.end(), [](const Node& a, const Node& b) {
       return std::make_pair(a.name.size(), a.name) < std::make_pair(b.name.size(), b.name);
     });

@@ -13,16 +13,19 @@
 #include "platform/diagnostics.h"
 #include "platform/gdi/gdi_internal.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/surface.h"
 
 namespace platform {
 namespace {
 
 // A registered image: made once, on first need, by its source. The size of a
-// PNG is known from its header before it is decoded.
+// PNG is known from its header before it is decoded; fixed pixels are drawn
+// from where they are.
 struct Entry {
   std::function<BitmapImage()> make;
   int knownWidth = 0;  // 0: known only once made
   int knownHeight = 0;
+  const std::uint32_t* fixedPixels = nullptr;  // knownWidth by knownHeight of them
   std::once_flag made;
   std::shared_ptr<const BitmapImage> image;  // null when the source gave no valid image
 
@@ -141,6 +144,24 @@ void RegisterBitmapPng(UINT id, const unsigned char* data, std::size_t size) {
   Register(id, std::move(entry));
 }
 
+void RegisterBitmapPixels(UINT id, int width, int height, const std::uint32_t* pixels) {
+  auto entry = std::make_shared<Entry>();
+  if (pixels != nullptr && width > 0 && height > 0) {
+    entry->knownWidth = width;
+    entry->knownHeight = height;
+    entry->fixedPixels = pixels;
+    // The image as a BitmapImage only for those who ask for one.
+    entry->make = [pixels, width, height] {
+      BitmapImage image{width, height, {}};
+      const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+      image.argb.reserve(count);
+      for (std::size_t i = 0; i < count; ++i) image.argb.push_back(pixels[i] | 0xFF000000u);
+      return image;
+    };
+  }
+  Register(id, std::move(entry));
+}
+
 void UnregisterBitmap(UINT id) {
   Registry& registry = TheRegistry();
   std::lock_guard lock(registry.mutex);
@@ -224,7 +245,9 @@ std::shared_ptr<platform::Entry> FindRegisteredEntry(LPCWSTR name) {
 }  // namespace
 
 // A picture whose size is known before it is decoded is decoded when the
-// bitmap is first drawn: a page's pictures cost nothing until it shows.
+// bitmap is first drawn: a page's pictures cost nothing until it shows. A
+// picture of fixed pixels is drawn from them, uncopied, until something
+// draws into the bitmap.
 HBITMAP LoadBitmapW(HINSTANCE, LPCWSTR name) {
   if (!name || !IS_INTRESOURCE(name)) return nullptr;
   auto entry = FindRegisteredEntry(name);
@@ -232,9 +255,15 @@ HBITMAP LoadBitmapW(HINSTANCE, LPCWSTR name) {
   if (entry->knownWidth > 0 && entry->knownHeight > 0) {
     const int w = entry->knownWidth;
     const int h = entry->knownHeight;
-    return platform::gdi::CreateBitmapFilledOnFirstUse(w, h, [entry, w, h](platform::Surface& surface) {
+    if (const std::uint32_t* pixels = entry->fixedPixels) {
+      return platform::gdi::CreateBitmapMadeOnFirstUse(
+          w, h, [pixels, w, h] { return platform::Surface::OverFixedPixels(pixels, w, h); });
+    }
+    return platform::gdi::CreateBitmapMadeOnFirstUse(w, h, [entry, w, h] {
+      platform::Surface surface(w, h);
       auto image = entry->Image();
       if (image && image->w == w && image->h == h) platform::CopyImage(*image, surface);
+      return surface;
     });
   }
   auto image = entry->Image();

@@ -29,6 +29,10 @@ void RegisterBitmap(UINT id, BitmapImage image);
 void RegisterBitmapSource(UINT id, std::function<BitmapImage()> make);
 // PNG data, decoded on first load; the bytes are copied.
 void RegisterBitmapPng(UINT id, const unsigned char* data, std::size_t size);
+// Pixels already in the surfaces' format (0x00RRGGBB words, width of them a
+// row, top row first) that stay for the whole run, as pictures compiled into
+// the program do: bitmaps draw from them without a copy.
+void RegisterBitmapPixels(UINT id, int width, int height, const std::uint32_t* pixels);
 void UnregisterBitmap(UINT id);
 
 // The registered image, or null for an unknown id or undecodable data.

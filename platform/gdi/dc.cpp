@@ -138,7 +138,7 @@ bool CDC::Impl::SetBrushSource(cairo_t* c, const BrushObject& brush) {
   if (brush.style == BS_NULL) return false;
   if (brush.style == BS_PATTERN && brush.pattern) {
     cairo_pattern_t* pattern =
-        cairo_pattern_create_for_surface(static_cast<cairo_surface_t*>(brush.pattern->NativeHandle()));
+        cairo_pattern_create_for_surface(static_cast<cairo_surface_t*>(brush.pattern->NativeHandleForReading()));
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
     cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
     // Patterns line up with the DC's device origin, as Windows brush origins do.

@@ -119,26 +119,69 @@ double CellPerEm(const std::string& family) {
   return ratio;
 }
 
-FontMetrics Measure(const FontObject& object) {
-  FontMetrics result{};
-  TEXTMETRICW& tm = result.tm;
+// What the font engine says of a face at a size: the same for every font
+// object of that description, so it is measured once per run.
+struct FaceMeasures {
+  int ascent = 0;
+  int descent = 0;
+  int averageWidth = 0;
+  int lineHeight = 0;
+  int maxWidth = 0;
+  int alphabetWidth = 0;  // the dialog base unit string, laid out
+};
+
+FaceMeasures MeasureFace(PangoFontDescription* description) {
+  FaceMeasures face;
   PangoContext* context = ThreadPangoContext();
-  PangoFont* font = pango_context_load_font(context, object.description);
-  if (font) {
+  if (PangoFont* font = pango_context_load_font(context, description)) {
     PangoFontMetrics* m = pango_font_get_metrics(font, nullptr);
-    tm.tmAscent = CeilPixels(pango_font_metrics_get_ascent(m));
-    tm.tmDescent = CeilPixels(pango_font_metrics_get_descent(m));
-    tm.tmAveCharWidth = RoundPixels(pango_font_metrics_get_approximate_char_width(m));
-    const int lineHeight = RoundPixels(pango_font_metrics_get_height(m));
-    tm.tmHeight = tm.tmAscent + tm.tmDescent;
-    tm.tmExternalLeading = lineHeight > tm.tmHeight ? lineHeight - tm.tmHeight : 0;
+    face.ascent = CeilPixels(pango_font_metrics_get_ascent(m));
+    face.descent = CeilPixels(pango_font_metrics_get_descent(m));
+    face.averageWidth = RoundPixels(pango_font_metrics_get_approximate_char_width(m));
+    face.lineHeight = RoundPixels(pango_font_metrics_get_height(m));
     pango_font_metrics_unref(m);
     cairo_font_extents_t extents;
     cairo_scaled_font_extents(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)), &extents);
-    tm.tmMaxCharWidth = static_cast<LONG>(std::ceil(extents.max_x_advance));
+    face.maxWidth = static_cast<int>(std::ceil(extents.max_x_advance));
     g_object_unref(font);
   }
-  tm.tmInternalLeading = tm.tmHeight > object.emPixels ? tm.tmHeight - object.emPixels : 0;
+  PangoLayout* layout = pango_layout_new(context);
+  pango_layout_set_font_description(layout, description);
+  pango_layout_set_text(layout, kAlphabet, -1);
+  PangoRectangle logical;
+  pango_layout_get_pixel_extents(layout, nullptr, &logical);
+  g_object_unref(layout);
+  face.alphabetWidth = logical.width;
+  return face;
+}
+
+FaceMeasures MeasuredFace(PangoFontDescription* description) {
+  static std::mutex mutex;
+  static std::map<std::string, FaceMeasures> measured;
+  char* text = pango_font_description_to_string(description);
+  const std::string key = text;
+  g_free(text);
+  {
+    std::lock_guard lock(mutex);
+    if (const auto it = measured.find(key); it != measured.end()) return it->second;
+  }
+  const FaceMeasures face = MeasureFace(description);
+  std::lock_guard lock(mutex);
+  measured.emplace(key, face);
+  return face;
+}
+
+FontMetrics Measure(const FontObject& object) {
+  const FaceMeasures face = MeasuredFace(object.Description());
+  FontMetrics result{};
+  TEXTMETRICW& tm = result.tm;
+  tm.tmAscent = face.ascent;
+  tm.tmDescent = face.descent;
+  tm.tmAveCharWidth = face.averageWidth;
+  tm.tmHeight = tm.tmAscent + tm.tmDescent;
+  tm.tmExternalLeading = face.lineHeight > tm.tmHeight ? face.lineHeight - tm.tmHeight : 0;
+  tm.tmMaxCharWidth = face.maxWidth;
+  tm.tmInternalLeading = tm.tmHeight > object.EmPixels() ? tm.tmHeight - object.EmPixels() : 0;
   tm.tmWeight = object.logFont.lfWeight == FW_DONTCARE ? FW_NORMAL : object.logFont.lfWeight;
   tm.tmDigitizedAspectX = 96;
   tm.tmDigitizedAspectY = 96;
@@ -151,14 +194,7 @@ FontMetrics Measure(const FontObject& object) {
   tm.tmStruckOut = object.logFont.lfStrikeOut ? 1 : 0;
   tm.tmPitchAndFamily = object.logFont.lfPitchAndFamily;
   tm.tmCharSet = object.logFont.lfCharSet;
-
-  PangoLayout* layout = pango_layout_new(context);
-  pango_layout_set_font_description(layout, object.description);
-  pango_layout_set_text(layout, kAlphabet, -1);
-  PangoRectangle logical;
-  pango_layout_get_pixel_extents(layout, nullptr, &logical);
-  g_object_unref(layout);
-  result.charDimensions.cx = (logical.width / 26 + 1) / 2;
+  result.charDimensions.cx = (face.alphabetWidth / 26 + 1) / 2;
   result.charDimensions.cy = tm.tmHeight;
   return result;
 }
@@ -176,16 +212,32 @@ PangoContext* ThreadPangoContext() {
 }
 
 FontObject::FontObject(const LOGFONTW& lf)
-    : GdiObject(kKind),
-      logFont(lf),
-      serial(NextFontSerial()),
-      family(ResolveFontFamily(lf)),
-      emPixels(FontEmPixels(lf)) {
+    : GdiObject(kKind), logFont(lf), serial(NextFontSerial()), family(ResolveFontFamily(lf)) {
   logFont.lfFaceName[LF_FACESIZE - 1] = L'\0';
-  description = DescriptionFor(family, emPixels, lf);
 }
 
-FontObject::~FontObject() { pango_font_description_free(description); }
+FontObject::~FontObject() {
+  if (m_description) pango_font_description_free(m_description);
+}
+
+// A height given as a cell height needs the family's proportions, which
+// take a font lookup: only a font in use pays for it.
+void FontObject::Resolve() const {
+  std::call_once(m_resolved, [this] {
+    m_emPixels = FontEmPixels(logFont);
+    m_description = DescriptionFor(family, m_emPixels, logFont);
+  });
+}
+
+int FontObject::EmPixels() const {
+  Resolve();
+  return m_emPixels;
+}
+
+PangoFontDescription* FontObject::Description() const {
+  Resolve();
+  return m_description;
+}
 
 const FontMetrics& FontObject::Metrics() const {
   std::call_once(m_measured, [this] { m_metrics = Measure(*this); });
@@ -208,6 +260,8 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 #endif
 
 namespace platform {
+
+void StartFontEngine() { gdi::ThreadPangoContext(); }
 
 std::string ResolveFontFamily(const LOGFONTW& font) {
   wchar_t face[LF_FACESIZE];

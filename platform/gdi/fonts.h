@@ -20,6 +20,11 @@ namespace platform {
 // Measured once per font without any window. {0,0} for an unknown handle.
 SIZE GetFontCharDimensions(HFONT font);
 
+// Starts the calling thread's font engine: it reads the system's font
+// configuration in the background, so a display can open meanwhile and the
+// first text measured need not wait for all of it.
+void StartFontEngine();
+
 // The installed family (UTF-8) the LOGFONTW's face name resolves to.
 std::string ResolveFontFamily(const LOGFONTW& font);
 

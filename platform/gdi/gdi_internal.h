@@ -58,9 +58,9 @@ struct BitmapObject : GdiObject {
   static constexpr ObjectKind kKind = ObjectKind::Bitmap;
   // Black.
   BitmapObject(int w, int h) : GdiObject(kKind), m_width(w), m_height(h) {}
-  // Black, then filled by fill on first use.
-  BitmapObject(int w, int h, std::function<void(Surface&)> fill)
-      : GdiObject(kKind), m_width(w), m_height(h), m_fill(std::move(fill)) {}
+  // Made by make on first use (an image of w by h).
+  BitmapObject(int w, int h, std::function<Surface()> make)
+      : GdiObject(kKind), m_width(w), m_height(h), m_make(std::move(make)) {}
   int Width() const { return m_width; }
   int Height() const { return m_height; }
   Surface& Pixels();
@@ -68,7 +68,7 @@ struct BitmapObject : GdiObject {
  private:
   const int m_width;
   const int m_height;
-  std::function<void(Surface&)> m_fill;
+  std::function<Surface()> m_make;
   std::once_flag m_made;
   std::unique_ptr<Surface> m_surface;
 };
@@ -87,21 +87,27 @@ struct FontObject : GdiObject {
   LOGFONTW logFont;
   const std::uint64_t serial;  // never the same for two fonts (keys of cached layouts)
   std::string family;  // the installed family the face name maps to
-  int emPixels = 0;    // character height in pixels
-  _PangoFontDescription* description = nullptr;
 
-  // Measured on first use (fonts.cpp).
+  // Made on first use (fonts.cpp): a font that is never drawn with or
+  // measured costs no font lookup.
+  int EmPixels() const;  // character height in pixels
+  _PangoFontDescription* Description() const;
   const FontMetrics& Metrics() const;
 
  private:
+  void Resolve() const;
+
+  mutable std::once_flag m_resolved;
+  mutable int m_emPixels = 0;
+  mutable _PangoFontDescription* m_description = nullptr;
   mutable std::once_flag m_measured;
   mutable FontMetrics m_metrics{};
 };
 
 // The handle table.
 HGDIOBJ RegisterObject(std::shared_ptr<GdiObject> object);
-// A bitmap whose pixels fill draws on first use.
-HBITMAP CreateBitmapFilledOnFirstUse(int width, int height, std::function<void(Surface&)> fill);
+// A bitmap whose image make gives on first use (of width by height).
+HBITMAP CreateBitmapMadeOnFirstUse(int width, int height, std::function<Surface()> make);
 std::shared_ptr<GdiObject> LookupObject(HGDIOBJ handle);
 bool IsLiveObject(HGDIOBJ handle);
 

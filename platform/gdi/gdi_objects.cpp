@@ -164,18 +164,22 @@ std::shared_ptr<BitmapObject> DefaultBitmap() { return Stock().defaultBitmap; }
 
 Surface& BitmapObject::Pixels() {
   std::call_once(m_made, [this] {
-    m_surface = std::make_unique<Surface>(m_width, m_height);
-    if (m_fill) {
-      m_fill(*m_surface);
-      m_fill = nullptr;
+    if (m_make) {
+      Surface made = m_make();
+      m_make = nullptr;
+      if (made.Width() == m_width && made.Height() == m_height) {
+        m_surface = std::make_unique<Surface>(std::move(made));
+        return;
+      }
     }
+    m_surface = std::make_unique<Surface>(m_width, m_height);
   });
   return *m_surface;
 }
 
-HBITMAP CreateBitmapFilledOnFirstUse(int width, int height, std::function<void(Surface&)> fill) {
+HBITMAP CreateBitmapMadeOnFirstUse(int width, int height, std::function<Surface()> make) {
   if (width < 0 || height < 0) return nullptr;
-  return ToBitmap(RegisterObject(std::make_shared<BitmapObject>(width, height, std::move(fill))));
+  return ToBitmap(RegisterObject(std::make_shared<BitmapObject>(width, height, std::move(make))));
 }
 
 }  // namespace platform::gdi

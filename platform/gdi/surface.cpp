@@ -27,6 +27,22 @@ COLORREF ToColorRef(std::uint32_t p) { return RGB((p >> 16) & 0xFF, (p >> 8) & 0
 Surface::Surface(int width, int height)
     : m_surface(CreateImage(width, height)), m_width(std::max(width, 0)), m_height(std::max(height, 0)) {}
 
+Surface Surface::OverFixedPixels(const std::uint32_t* pixels, int width, int height) {
+  Surface surface(0, 0);
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
+  if (pixels == nullptr || stride != width * 4) return Surface(width, height);
+  cairo_surface_destroy(Native(surface.m_surface));
+  // cairo takes a writable pointer; m_fixed keeps every write away from it.
+  surface.m_surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels)), CAIRO_FORMAT_RGB24, width, height, stride);
+  surface.m_width = width;
+  surface.m_height = height;
+  surface.m_fixed = true;
+  return surface;
+}
+
 Surface::~Surface() {
   if (m_surface) cairo_surface_destroy(Native(m_surface));
 }
@@ -34,7 +50,8 @@ Surface::~Surface() {
 Surface::Surface(Surface&& other) noexcept
     : m_surface(std::exchange(other.m_surface, nullptr)),
       m_width(std::exchange(other.m_width, 0)),
-      m_height(std::exchange(other.m_height, 0)) {}
+      m_height(std::exchange(other.m_height, 0)),
+      m_fixed(std::exchange(other.m_fixed, false)) {}
 
 Surface& Surface::operator=(Surface&& other) noexcept {
   if (this != &other) {
@@ -42,6 +59,7 @@ Surface& Surface::operator=(Surface&& other) noexcept {
     m_surface = std::exchange(other.m_surface, nullptr);
     m_width = std::exchange(other.m_width, 0);
     m_height = std::exchange(other.m_height, 0);
+    m_fixed = std::exchange(other.m_fixed, false);
   }
   return *this;
 }
@@ -54,6 +72,7 @@ void Surface::Resize(int width, int height) {
   m_surface = CreateImage(width, height);
   m_width = width;
   m_height = height;
+  m_fixed = false;
 }
 
 COLORREF Surface::GetPixel(int x, int y) const {
@@ -108,8 +127,31 @@ const std::uint8_t* Surface::Data() const {
 }
 
 std::uint8_t* Surface::MutableData() {
+  OwnPixels();
   cairo_surface_flush(Native(m_surface));
   return cairo_image_surface_get_data(Native(m_surface));
+}
+
+void* Surface::NativeHandle() {
+  OwnPixels();
+  return m_surface;
+}
+
+void Surface::OwnPixels() {
+  if (!m_fixed) return;
+  cairo_surface_t* own = CreateImage(m_width, m_height);
+  const int stride = cairo_image_surface_get_stride(own);
+  cairo_surface_flush(own);
+  std::uint8_t* to = cairo_image_surface_get_data(own);
+  const std::uint8_t* from = cairo_image_surface_get_data(Native(m_surface));
+  for (int y = 0; y < m_height; ++y) {
+    std::memcpy(to + static_cast<std::ptrdiff_t>(y) * stride, from + static_cast<std::ptrdiff_t>(y) * m_width * 4,
+                static_cast<std::size_t>(m_width) * 4);
+  }
+  cairo_surface_mark_dirty(own);
+  cairo_surface_destroy(Native(m_surface));
+  m_surface = own;
+  m_fixed = false;
 }
 
 int Surface::Stride() const { return cairo_image_surface_get_stride(Native(m_surface)); }

@@ -14,6 +14,10 @@ class Surface {
  public:
   Surface() : Surface(0, 0) {}
   Surface(int width, int height);  // black
+  // An image over pixels that stay as they are for the whole run (a
+  // picture compiled into the program), rows width words apart: drawn from
+  // without a copy; the first write copies them into an image of its own.
+  static Surface OverFixedPixels(const std::uint32_t* pixels, int width, int height);
   ~Surface();
   Surface(Surface&& other) noexcept;
   Surface& operator=(Surface&& other) noexcept;
@@ -33,8 +37,10 @@ class Surface {
   Surface Clone() const;
   bool WritePng(const std::string& path) const;
 
-  // The cairo_surface_t* inside, for code that draws with cairo directly.
-  void* NativeHandle() const { return m_surface; }
+  // The cairo_surface_t* inside, for code that draws with cairo directly;
+  // the ForReading form for code that only reads it.
+  void* NativeHandle();
+  void* NativeHandleForReading() const { return m_surface; }
   // Raw pixels for display code. Call MarkDirty after writing through
   // MutableData so that cached copies are refreshed.
   const std::uint8_t* Data() const;
@@ -43,9 +49,13 @@ class Surface {
   void MarkDirty();
 
  private:
+  // Fixed pixels become an image of the surface's own before a write.
+  void OwnPixels();
+
   void* m_surface = nullptr;  // cairo_surface_t*
   int m_width = 0;
   int m_height = 0;
+  bool m_fixed = false;  // over pixels it must not write
 };
 
 }  // namespace platform

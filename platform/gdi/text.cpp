@@ -70,7 +70,7 @@ void AddAttribute(PangoAttrList* list, PangoAttribute* attribute, std::size_t st
 LayoutPtr MakeLayout(const FontObject& font, const PreparedText& text, UINT format) {
   LayoutPtr layout(pango_layout_new(ThreadPangoContext()));
   PangoLayout* l = layout.get();
-  pango_layout_set_font_description(l, font.description);
+  pango_layout_set_font_description(l, font.Description());
   pango_layout_set_text(l, text.utf8.data(), static_cast<int>(text.utf8.size()));
   if (format & DT_SINGLELINE) pango_layout_set_single_paragraph_mode(l, TRUE);
   if (!text.underlined.empty() || font.logFont.lfUnderline || font.logFont.lfStrikeOut) {

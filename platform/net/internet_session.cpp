@@ -14,11 +14,26 @@
 
 #include "platform/diagnostics.h"
 #include "platform/last_error.h"
+#include "platform/lazy_library.h"
 #include "platform/thread.h"
 #include "platform/ui/app.h"
 #include "platform/ui/display.h"
 
 namespace {
+
+// libcurl, loaded by the first session: it and its TLS chain are most of
+// the libraries the program would otherwise load before its first window.
+#define VARLO_CURL_FUNCTIONS(X)                                                                         \
+  X(curl_, global_init) X(curl_, easy_init) X(curl_, easy_cleanup) X(curl_, easy_setopt)                \
+  X(curl_, easy_getinfo) X(curl_, easy_strerror) X(curl_, easy_pause) X(curl_, multi_init)              \
+  X(curl_, multi_cleanup) X(curl_, multi_add_handle) X(curl_, multi_remove_handle) X(curl_, multi_perform) \
+  X(curl_, multi_info_read) X(curl_, multi_timeout) X(curl_, multi_poll) X(curl_, slist_append)         \
+  X(curl_, slist_free_all) X(curl_, url) X(curl_, url_set) X(curl_, url_get) X(curl_, url_cleanup)      \
+  X(curl_, free)
+VARLO_LAZY_LIBRARY_API(CurlApi, LoadedCurl, "libcurl.so.4", VARLO_CURL_FUNCTIONS)
+
+// Only where a session has found libcurl loaded.
+const CurlApi& Curl() { return *LoadedCurl(); }
 
 // How much of the body is held beneath Read before the transfer is paused.
 constexpr std::size_t kBufferLimit = 1 << 20;
@@ -94,9 +109,13 @@ const char* TextOfError(DWORD error) {
 
 // ---- process-wide set-up and test hooks ---------------------------------------
 
-void EnsureCurlInitialised() {
+// False when libcurl cannot be loaded.
+bool EnsureCurlInitialised() {
   static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  std::call_once(once, [] {
+    if (LoadedCurl() != nullptr) Curl().global_init(CURL_GLOBAL_DEFAULT);
+  });
+  return LoadedCurl() != nullptr;
 }
 
 struct Hooks {
@@ -145,15 +164,15 @@ std::string Lower(std::string text) {
 
 std::string HostOf(const std::string& url) {
   std::string host;
-  CURLU* parsed = curl_url();
+  CURLU* parsed = Curl().url();
   if (!parsed) return host;
   char* part = nullptr;
-  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-      curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
+  if (Curl().url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      Curl().url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
     host = part;
-    curl_free(part);
+    Curl().free(part);
   }
-  curl_url_cleanup(parsed);
+  Curl().url_cleanup(parsed);
   return Lower(host);
 }
 
@@ -188,11 +207,11 @@ struct CHttpFile::Transfer {
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
   ~Transfer() {
-    if (added) curl_multi_remove_handle(multi, easy);
-    if (easy) curl_easy_cleanup(easy);
-    if (multi) curl_multi_cleanup(multi);
-    curl_slist_free_all(headers);
-    curl_slist_free_all(connectTo);
+    if (added) Curl().multi_remove_handle(multi, easy);
+    if (easy) Curl().easy_cleanup(easy);
+    if (multi) Curl().multi_cleanup(multi);
+    Curl().slist_free_all(headers);
+    Curl().slist_free_all(connectTo);
   }
 
   std::size_t Buffered() const { return buffer.size() - head; }
@@ -226,7 +245,7 @@ struct CHttpFile::Transfer {
     t->lastArrival = std::chrono::steady_clock::now();
     if (bytes <= 2 && bytes > 0 && (data[0] == '\r' || data[0] == '\n')) {
       long code = 0;
-      curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code);
+      Curl().easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code);
       t->status = code;
       if (code >= 200 && (code < 300 || code >= 400)) t->headersDone = true;
     }
@@ -237,15 +256,17 @@ struct CHttpFile::Transfer {
     done = true;
     result = code;
     long lastStatus = 0;
-    if (curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &lastStatus) == CURLE_OK && lastStatus != 0) status = lastStatus;
+    if (Curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &lastStatus) == CURLE_OK && lastStatus != 0) {
+      status = lastStatus;
+    }
     if (platform::TraceEnabled()) {
-      platform::Trace("http", "transfer ended: " + std::string(curl_easy_strerror(code)) + ", status " +
+      platform::Trace("http", "transfer ended: " + std::string(Curl().easy_strerror(code)) + ", status " +
                                   std::to_string(status));
     }
   }
 
   [[noreturn]] void ThrowFailure(DWORD_PTR context) const {
-    std::string detail = errorText[0] ? errorText : curl_easy_strerror(result);
+    std::string detail = errorText[0] ? errorText : Curl().easy_strerror(result);
     throw CInternetException(ErrorOfCurl(result), context, std::move(detail));
   }
 
@@ -257,13 +278,13 @@ struct CHttpFile::Transfer {
     const auto waitStart = std::chrono::steady_clock::now();  // time the caller spent elsewhere does not count
     while (!done) {
       int running = 0;
-      if (curl_multi_perform(multi, &running) != CURLM_OK) {
+      if (Curl().multi_perform(multi, &running) != CURLM_OK) {
         std::snprintf(errorText, sizeof errorText, "%s", "the transfer could not go on");
         Finish(CURLE_RECV_ERROR);
         return;
       }
       int left = 0;
-      while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+      while (CURLMsg* msg = Curl().multi_info_read(multi, &left)) {
         if (msg->msg == CURLMSG_DONE) Finish(msg->data.result);
       }
       if (done || ready()) return;
@@ -285,9 +306,9 @@ struct CHttpFile::Transfer {
       // A transfer on the UI thread keeps its windows painted.
       platform::ui::PaintWaitingWindows();
       long waitMs = kPollSliceMs;
-      curl_multi_timeout(multi, &waitMs);
+      Curl().multi_timeout(multi, &waitMs);
       if (waitMs < 0 || waitMs > kPollSliceMs) waitMs = kPollSliceMs;
-      curl_multi_poll(multi, nullptr, 0, static_cast<int>(waitMs), nullptr);
+      Curl().multi_poll(multi, nullptr, 0, static_cast<int>(waitMs), nullptr);
     }
   }
 };
@@ -324,7 +345,7 @@ UINT CHttpFile::Read(void* buffer, UINT count) {
   if (t.Buffered() == 0 && !t.done) {
     if (t.paused) {
       t.paused = false;
-      curl_easy_pause(t.easy, CURLPAUSE_CONT);  // may hand over the held-back data at once
+      Curl().easy_pause(t.easy, CURLPAUSE_CONT);  // may hand over the held-back data at once
     }
     t.Pump([&t] { return t.Buffered() > 0; });
   }
@@ -351,7 +372,7 @@ BOOL CHttpFile::QueryInfoStatusCode(DWORD& statusCode) const {
 BOOL CHttpFile::QueryInfoContentLength(ULONGLONG& length) const {
   if (!m_transfer || !m_transfer->easy) return FALSE;
   curl_off_t announced = -1;
-  if (curl_easy_getinfo(m_transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) != CURLE_OK ||
+  if (Curl().easy_getinfo(m_transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) != CURLE_OK ||
       announced < 0) {
     return FALSE;
   }
@@ -381,39 +402,42 @@ void CInternetSession::Close() { m_closed = true; }
 std::unique_ptr<CHttpFile> CInternetSession::OpenURL(const wchar_t* url, DWORD_PTR context, DWORD flags,
                                                      const wchar_t* headers, DWORD) {
   if (m_closed) throw CInternetException(ERROR_INVALID_HANDLE, context);
+  if (!EnsureCurlInitialised()) {
+    throw CInternetException(ERROR_INTERNET_INTERNAL_ERROR, context, "libcurl: " + CurlApiLibrary().LoadError());
+  }
   const Hooks hooks = CopyHooks();
 
   auto t = std::make_unique<CHttpFile::Transfer>();
   t->url = RequestUrl(url);
   t->stallLimit = std::chrono::seconds(hooks.timeouts.stallSeconds);
   t->deadline = std::chrono::steady_clock::now() + std::chrono::seconds(hooks.timeouts.totalSeconds);
-  t->easy = curl_easy_init();
-  t->multi = curl_multi_init();
+  t->easy = Curl().easy_init();
+  t->multi = Curl().multi_init();
   if (!t->easy || !t->multi) throw CInternetException(ERROR_NOT_ENOUGH_MEMORY, context);
   CURL* e = t->easy;
   CHttpFile::Transfer* self = t.get();
 
-  curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-  curl_easy_setopt(e, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, hooks.timeouts.connectMs);
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-  if (!m_agent.empty()) curl_easy_setopt(e, CURLOPT_USERAGENT, m_agent.c_str());
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &CHttpFile::Transfer::OnBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, self);
-  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &CHttpFile::Transfer::OnHeader);
-  curl_easy_setopt(e, CURLOPT_HEADERDATA, self);
+  Curl().easy_setopt(e, CURLOPT_URL, t->url.c_str());
+  Curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "https");
+  Curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  Curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  Curl().easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+  Curl().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  Curl().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  Curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  Curl().easy_setopt(e, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  Curl().easy_setopt(e, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
+  Curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, hooks.timeouts.connectMs);
+  Curl().easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+  if (!m_agent.empty()) Curl().easy_setopt(e, CURLOPT_USERAGENT, m_agent.c_str());
+  Curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, &CHttpFile::Transfer::OnBody);
+  Curl().easy_setopt(e, CURLOPT_WRITEDATA, self);
+  Curl().easy_setopt(e, CURLOPT_HEADERFUNCTION, &CHttpFile::Transfer::OnHeader);
+  Curl().easy_setopt(e, CURLOPT_HEADERDATA, self);
 
   if (flags & INTERNET_FLAG_RELOAD) {
-    t->headers = curl_slist_append(t->headers, "Cache-Control: no-cache");
-    t->headers = curl_slist_append(t->headers, "Pragma: no-cache");
+    t->headers = Curl().slist_append(t->headers, "Cache-Control: no-cache");
+    t->headers = Curl().slist_append(t->headers, "Pragma: no-cache");
   }
   if (headers) {
     const std::string text = CString(headers).ToUtf8();
@@ -421,27 +445,29 @@ std::unique_ptr<CHttpFile> CInternetSession::OpenURL(const wchar_t* url, DWORD_P
     while (start < text.size()) {
       std::size_t end = text.find_first_of("\r\n", start);
       if (end == std::string::npos) end = text.size();
-      if (end > start) t->headers = curl_slist_append(t->headers, text.substr(start, end - start).c_str());
+      if (end > start) t->headers = Curl().slist_append(t->headers, text.substr(start, end - start).c_str());
       start = end + 1;
     }
   }
-  if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+  if (t->headers) Curl().easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
 
   const std::string host = HostOf(t->url);
   if (const auto route = hooks.routes.find(host); route != hooks.routes.end()) {
     const std::string entry = host + "::127.0.0.1:" + std::to_string(route->second);
-    t->connectTo = curl_slist_append(nullptr, entry.c_str());
-    curl_easy_setopt(e, CURLOPT_CONNECT_TO, t->connectTo);
-    curl_easy_setopt(e, CURLOPT_PROXY, "");
+    t->connectTo = Curl().slist_append(nullptr, entry.c_str());
+    Curl().easy_setopt(e, CURLOPT_CONNECT_TO, t->connectTo);
+    Curl().easy_setopt(e, CURLOPT_PROXY, "");
   }
   if (!hooks.caFile.empty()) {
     // Only the local server's CA: the system's store is not loaded at all.
     t->caFile = hooks.caFile;
-    curl_easy_setopt(e, CURLOPT_CAINFO, t->caFile.c_str());
-    curl_easy_setopt(e, CURLOPT_CAPATH, nullptr);
+    Curl().easy_setopt(e, CURLOPT_CAINFO, t->caFile.c_str());
+    Curl().easy_setopt(e, CURLOPT_CAPATH, nullptr);
   }
 
-  if (curl_multi_add_handle(t->multi, e) != CURLM_OK) throw CInternetException(ERROR_INTERNET_INTERNAL_ERROR, context);
+  if (Curl().multi_add_handle(t->multi, e) != CURLM_OK) {
+    throw CInternetException(ERROR_INTERNET_INTERNAL_ERROR, context);
+  }
   t->added = true;
   if (platform::TraceEnabled()) platform::Trace("http", "GET " + CString(url ? url : L"").ToUtf8());
   t->Pump([self] { return self->headersDone || self->bodyStarted; });

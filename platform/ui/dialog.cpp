@@ -204,6 +204,7 @@ HWND CreateDialogFromTemplate(const DialogTemplate& t, HWND parent, CWnd* object
   for (const DialogItemTemplate& item : t.items) {
     if (!VARLO_DEBUG_CHECK(FindClass(item.className) != nullptr, UnknownItemClassReport(t, item))) continue;
     const RECT r = DialogUnitsToPixels(RECT{item.x, item.y, item.x + item.cx, item.y + item.cy}, base);
+    SetCreationFont(font);
     HWND control = CreateWindowExW(item.exStyle, item.className, item.text, item.style | WS_CHILD, r.left, r.top,
                                    r.right - r.left, r.bottom - r.top, hwnd,
                                    reinterpret_cast<HMENU>(static_cast<std::intptr_t>(item.id)), nullptr, nullptr);

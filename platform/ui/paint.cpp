@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
@@ -29,6 +30,42 @@ bool Intersect(const RECT& a, const RECT& b, RECT* out) {
 }
 
 RECT Offset(RECT r, POINT by) { return RECT{r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y}; }
+
+// The areas a top-level window keeps apart before it merges them.
+constexpr std::size_t kDirtyAreas = 4;
+
+RECT Union(const RECT& a, const RECT& b) {
+  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+              std::max(a.bottom, b.bottom)};
+}
+bool Contains(const RECT& outer, const RECT& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+         outer.bottom >= inner.bottom;
+}
+long long AreaOf(const RECT& r) { return static_cast<long long>(r.right - r.left) * (r.bottom - r.top); }
+
+// One more area to repaint: dropped when an area already covers it; past the
+// limit, merged into the area it grows least.
+void AddDirtyArea(std::vector<RECT>& areas, const RECT& area) {
+  for (const RECT& kept : areas) {
+    if (Contains(kept, area)) return;
+  }
+  std::erase_if(areas, [&area](const RECT& kept) { return Contains(area, kept); });
+  if (areas.size() < kDirtyAreas) {
+    areas.push_back(area);
+    return;
+  }
+  RECT* best = &areas.front();
+  long long bestGrowth = -1;
+  for (RECT& kept : areas) {
+    const long long growth = AreaOf(Union(kept, area)) - AreaOf(kept);
+    if (bestGrowth < 0 || growth < bestGrowth) {
+      best = &kept;
+      bestGrowth = growth;
+    }
+  }
+  *best = Union(*best, area);
+}
 
 // The paint in progress on this thread, for BeginPaint and CPaintDC.
 struct PaintContext {
@@ -150,9 +187,9 @@ HWND NextTopLevelToPaint(ThreadQueue& q) {
     auto t = Find(top);
     if (!t || t->queue.get() != &q) continue;
     std::lock_guard lock(q.mutex);
-    if (!t->hasDirty) continue;
+    if (t->dirty.empty()) continue;
     if (t->style & WS_VISIBLE) return top;
-    t->hasDirty = false;
+    t->dirty.clear();
   }
   return nullptr;
 }
@@ -160,21 +197,22 @@ HWND NextTopLevelToPaint(ThreadQueue& q) {
 void PaintTopLevel(HWND top) {
   auto t = Find(top);
   if (!t || !t->surface) return;
-  RECT dirty;
+  std::vector<RECT> dirty;
   {
     std::lock_guard lock(t->queue->mutex);
-    if (!t->hasDirty) return;
-    dirty = t->dirty;
-    t->hasDirty = false;
+    if (t->dirty.empty()) return;
+    dirty.swap(t->dirty);
   }
   const int width = t->rect.right - t->rect.left;
   const int height = t->rect.bottom - t->rect.top;
   if (t->surface->Width() != width || t->surface->Height() != height) {
     t->surface->Resize(std::max(1, width), std::max(1, height));
-    dirty = RECT{0, 0, width, height};
+    dirty.assign(1, RECT{0, 0, width, height});
   }
-  PaintTree(top, *t->surface, POINT{0, 0}, dirty);
-  CurrentDisplay().SurfaceUpdated(top, dirty);
+  for (const RECT& area : dirty) {
+    PaintTree(top, *t->surface, POINT{0, 0}, area);
+    CurrentDisplay().SurfaceUpdated(top, area);
+  }
 }
 
 void PaintWaitingWindows() {
@@ -255,13 +293,7 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL) {
   }
   {
     std::lock_guard lock(t->queue->mutex);
-    if (t->hasDirty) {
-      t->dirty = RECT{std::min(t->dirty.left, area.left), std::min(t->dirty.top, area.top),
-                      std::max(t->dirty.right, area.right), std::max(t->dirty.bottom, area.bottom)};
-    } else {
-      t->dirty = area;
-      t->hasDirty = true;
-    }
+    AddDirtyArea(t->dirty, area);
   }
   RequestPaint(*t->queue);
   return TRUE;

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/cstring.h"
 #include "platform/diagnostics.h"
@@ -47,6 +48,7 @@ std::map<std::wstring, std::unique_ptr<WindowClass>, NoCaseLess>& Classes() {
 }
 
 thread_local CWnd* t_creatingObject = nullptr;
+thread_local HFONT t_creationFont = nullptr;
 
 void RemoveFromList(std::vector<HWND>& list, HWND hwnd) { std::erase(list, hwnd); }
 
@@ -107,6 +109,7 @@ const WindowClass* FindClass(const wchar_t* name) {
 }
 
 void SetCreatingObject(CWnd* obj) { t_creatingObject = obj; }
+void SetCreationFont(HFONT font) { t_creationFont = font; }
 
 bool IsTopLevel(const WindowData& w) { return !(w.style & WS_CHILD); }
 
@@ -195,6 +198,7 @@ HWND CreateWindowExW(DWORD exStyle, const wchar_t* className, const wchar_t* tex
                      int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* param) {
   CWnd* object = t_creatingObject;
   t_creatingObject = nullptr;
+  const HFONT font = std::exchange(t_creationFont, nullptr);
   const WindowClass* wc = FindClass(className);
   if (!VARLO_DEBUG_CHECK(wc != nullptr, "unknown window class " + platform::EncodeUtf8(className ? className : L""))) {
     return nullptr;
@@ -215,6 +219,7 @@ HWND CreateWindowExW(DWORD exStyle, const wchar_t* className, const wchar_t* tex
   w->style = style;
   w->exStyle = exStyle;
   w->text = text ? text : L"";
+  w->font = font;
   w->rect = RECT{x, y, x + width, y + height};
   w->queue = ThreadQueue::Current();
   if (style & WS_CHILD) {
@@ -347,15 +352,9 @@ BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam) {
   return TRUE;
 }
 
-HWND GetWindow(HWND hwnd, UINT relation) {
-  auto w = Find(hwnd);
-  if (!w) return nullptr;
-  if (relation == GW_CHILD) {
-    const std::vector<HWND> children = ChildrenOf(hwnd);
-    return children.empty() ? nullptr : children.front();
-  }
-  if (relation == GW_OWNER) return w->owner;
-  const std::vector<HWND> siblings = (w->style & WS_CHILD) ? ChildrenOf(w->parent) : TopLevelWindows();
+namespace {
+
+HWND Sibling(const std::vector<HWND>& siblings, HWND hwnd, UINT relation) {
   auto it = std::find(siblings.begin(), siblings.end(), hwnd);
   if (it == siblings.end()) return nullptr;
   switch (relation) {
@@ -365,6 +364,25 @@ HWND GetWindow(HWND hwnd, UINT relation) {
     case GW_HWNDPREV: return it > siblings.begin() ? *(it - 1) : nullptr;
     default: return nullptr;
   }
+}
+
+}  // namespace
+
+// A child's siblings are read in place under the table's lock: walking a
+// dialog's controls with GW_HWNDNEXT copies nothing.
+HWND GetWindow(HWND hwnd, UINT relation) {
+  auto w = Find(hwnd);
+  if (!w) return nullptr;
+  if (relation == GW_CHILD) {
+    std::lock_guard lock(g_tableMutex);
+    return w->children.empty() ? nullptr : w->children.front();
+  }
+  if (relation == GW_OWNER) return w->owner;
+  if (!(w->style & WS_CHILD)) return Sibling(TopLevelWindows(), hwnd, relation);
+  std::lock_guard lock(g_tableMutex);
+  const auto parent = Table().find(reinterpret_cast<std::uintptr_t>(HWND{w->parent}));
+  if (parent == Table().end() || parent->second->destroyed) return nullptr;
+  return Sibling(parent->second->children, hwnd, relation);
 }
 
 HWND GetTopWindow(HWND hwnd) { return GetWindow(hwnd, GW_CHILD); }
@@ -377,10 +395,16 @@ BOOL IsChild(HWND parent, HWND hwnd) {
   return FALSE;
 }
 
+// One pass over the children under the table's lock: pages look their
+// controls up by id on every refresh.
 HWND GetDlgItem(HWND dialog, int id) {
-  for (HWND child : ChildrenOf(dialog)) {
-    auto c = Find(child);
-    if (c && static_cast<int>(c->id) == id) return child;
+  std::lock_guard lock(g_tableMutex);
+  const auto& table = Table();
+  const auto parent = table.find(reinterpret_cast<std::uintptr_t>(dialog));
+  if (parent == table.end() || parent->second->destroyed) return nullptr;
+  for (HWND child : parent->second->children) {
+    const auto c = table.find(reinterpret_cast<std::uintptr_t>(child));
+    if (c != table.end() && !c->second->destroyed && static_cast<int>(c->second->id) == id) return child;
   }
   return nullptr;
 }

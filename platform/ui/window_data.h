@@ -67,8 +67,9 @@ struct WindowData {
 
   // Top-level windows only.
   std::unique_ptr<Surface> surface;
-  RECT dirty;  // area to repaint, window coordinates
-  bool hasDirty = false;
+  // Areas to repaint, window coordinates: a few apart (a changed cell and a
+  // changed button far from it are repainted alone), more merged.
+  std::vector<RECT> dirty;
   HWND lastFocus = nullptr;  // restored when the window is activated again
 };
 
@@ -111,6 +112,10 @@ LRESULT CallWindow(WindowData& w, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Binds the next window created on this thread to obj (set by CWnd::CreateEx).
 void SetCreatingObject(CWnd* obj);
+// The font the next window created on this thread has from its first
+// message on (a dialog's controls, which get it again with WM_SETFONT): a
+// control that measures its font when created measures the one it shows.
+void SetCreationFont(HFONT font);
 
 bool IsTopLevel(const WindowData& w);
 HWND TopLevelOf(HWND hwnd);

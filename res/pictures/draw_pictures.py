@@ -2,7 +2,9 @@
 """Draws the program's pictures and embeds them.
 
 The build runs it:  python3 res/pictures/draw_pictures.py --cpp OUT.cpp
-and compiles OUT.cpp (the PNG bytes as arrays, behind picture_data.h).
+and compiles OUT.cpp: each picture's pixels as an array of 0x00RRGGBB words,
+the format the program's surfaces draw with, behind picture_data.h, so the
+program draws them as they are, with nothing to decode or copy.
 With --png-dir DIR it also writes DIR/<id>_<name>.png, to look at them.
 Only the standard library is used: shapes are
 signed-distance functions sampled once per pixel (edges anti-aliased in
@@ -703,9 +705,16 @@ def all_pictures():
     return sorted(pictures, key=lambda p: p[0])
 
 
-def write_cpp(encoded, path):
+def pixel_words(canvas):
+    """The canvas as 0x00RRGGBB words, row by row."""
+    return [(r << 16) | (g << 8) | b for row in canvas.rows() for (r, g, b) in row]
+
+
+def write_cpp(pictures, path):
     lines = [
         "// Generated at build time by res/pictures/draw_pictures.py; do not edit.",
+        "#include <cstdint>",
+        "",
         '#include "res/pictures/picture_data.h"',
         "",
         "namespace res::pictures {",
@@ -713,16 +722,17 @@ def write_cpp(encoded, path):
         "namespace {",
         "",
     ]
-    for pid, name, data in encoded:
-        lines.append(f"// {pid}_{name}.png")
-        lines.append(f"const unsigned char kPng{pid}[] = {{")
-        for i in range(0, len(data), 16):
-            lines.append("    " + ", ".join(f"0x{b:02x}" for b in data[i:i + 16]) + ",")
+    for pid, name, canvas in pictures:
+        words = pixel_words(canvas)
+        lines.append(f"// {pid}_{name}: {canvas.w} x {canvas.h}")
+        lines.append(f"alignas(16) const std::uint32_t kPixels{pid}[] = {{")
+        for i in range(0, len(words), 16):
+            lines.append(",".join(f"{w:#x}" for w in words[i:i + 16]) + ",")
         lines.append("};")
         lines.append("")
     lines.append("const PictureData kPictures[] = {")
-    for pid, _, _ in encoded:
-        lines.append(f"    {{{pid}, kPng{pid}, sizeof kPng{pid}}},")
+    for pid, _, canvas in pictures:
+        lines.append(f"    {{{pid}, {canvas.w}, {canvas.h}, kPixels{pid}}},")
     lines += [
         "};",
         "",
@@ -742,11 +752,11 @@ def write_cpp(encoded, path):
     os.replace(temporary, path)
 
 
-def write_pngs(encoded, folder):
+def write_pngs(pictures, folder):
     os.makedirs(folder, exist_ok=True)
-    for pid, name, data in encoded:
+    for pid, name, canvas in pictures:
         with open(os.path.join(folder, f"{pid}_{name}.png"), "wb") as f:
-            f.write(data)
+            f.write(png_bytes(canvas))
 
 
 def main():
@@ -754,10 +764,10 @@ def main():
     parser.add_argument("--cpp", required=True, help="the C++ source to write")
     parser.add_argument("--png-dir", help="also write each picture as a PNG file here")
     args = parser.parse_args()
-    encoded = [(pid, name, png_bytes(canvas)) for pid, name, canvas in all_pictures()]
-    write_cpp(encoded, args.cpp)
+    pictures = all_pictures()
+    write_cpp(pictures, args.cpp)
     if args.png_dir:
-        write_pngs(encoded, args.png_dir)
+        write_pngs(pictures, args.png_dir)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 // checked pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -558,6 +559,40 @@ TEST_F(GdiDraw, RegisteredBitmapsLoadByResourceId) {
   platform::UnregisterBitmap(9001);
   platform::testing::CaptureDebugChecks unregistered;
   EXPECT_FALSE(bitmap.LoadBitmap(9001));
+}
+
+// A compiled-in picture is drawn from its own pixels; drawing into its
+// bitmap works on a copy, so the picture (read-only memory) stays as it was.
+TEST_F(GdiDraw, FixedPixelsAreDrawnAsTheyAreAndCopiedBeforeAWrite) {
+  static const std::uint32_t kPixels[] = {0xFF0000, 0x00C800, 0x0000FF, 0x010203, 0x040506, 0x070809};
+  platform::RegisterBitmapPixels(9020, 3, 2, kPixels);
+  const auto image = platform::FindBitmap(9020);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->w, 3);
+  EXPECT_EQ(image->argb[5] & 0xFFFFFF, 0x070809u);
+
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.LoadBitmap(9020));
+  CDC memory;
+  memory.CreateCompatibleDC(&dc);
+  memory.SelectObject(&bitmap);
+  EXPECT_EQ(memory.GetSurface()->Data(), reinterpret_cast<const std::uint8_t*>(kPixels)) << "no copy to draw from";
+  dc.BitBlt(10, 10, 3, 2, &memory, 0, 0, SRCCOPY);
+  ExpectPixels(surface, {{10, 10, kRed}, {11, 10, kGreen}, {12, 11, RGB(7, 8, 9)}});
+
+  memory.FillSolidRect(0, 0, 1, 1, kBlue);
+  memory.SetPixel(2, 1, kRed);
+  ExpectPixels(*memory.GetSurface(), {{0, 0, kBlue}, {1, 0, kGreen}, {2, 1, kRed}});
+  EXPECT_EQ(kPixels[0], 0xFF0000u);
+  EXPECT_EQ(kPixels[5], 0x070809u);
+
+  CBitmap again;
+  ASSERT_TRUE(again.LoadBitmap(9020));
+  CDC other;
+  other.CreateCompatibleDC(&dc);
+  other.SelectObject(&again);
+  ExpectPixels(*other.GetSurface(), {{0, 0, kRed}, {2, 1, RGB(7, 8, 9)}});
+  platform::UnregisterBitmap(9020);
 }
 
 TEST(GdiBitmaps, PngDataRoundTrips) {

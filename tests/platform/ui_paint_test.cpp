@@ -1,5 +1,6 @@
 // What the headless display shows: colours chosen by the program land on the
 // surface where the windows are, and snapshots are written as PNG.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -66,6 +67,32 @@ TEST_F(UiTest, SnapshotsAreWrittenAsPng) {
   dlg.GetWindowRect(&window);
   EXPECT_EQ(window.Width(), driver.Snapshot(dlg.m_hWnd).Width());
   std::remove(path.c_str());
+}
+
+// Two changes far apart repaint themselves, not what lies between them; past
+// the areas kept apart they are merged, and nothing changed is left unpainted.
+TEST_F(UiTest, ChangesFarApartRepaintOnlyTheirOwnAreas) {
+  RecordingDialog dlg;
+  ASSERT_TRUE(dlg.Create(fixture::kSampleTemplate));
+  dlg.ShowWindow(SW_SHOW);
+  driver.RunUntilIdle();
+  const auto ownerDraws = [&dlg] { return std::count(dlg.log.begin(), dlg.log.end(), "draw 1001"); };
+  const auto before = ownerDraws();
+  // The owner-drawn button lies within the rectangle around these two.
+  dlg.GetDlgItem(fixture::kPushButton)->Invalidate();
+  dlg.GetDlgItem(fixture::kRadio2)->Invalidate();
+  driver.RunUntilIdle();
+  EXPECT_EQ(ownerDraws(), before);
+
+  dlg.ownerColor = RGB(10, 200, 10);
+  for (const int id : {fixture::kPushButton, fixture::kRadio1, fixture::kRadio2, fixture::kEdit, IDOK, IDCANCEL,
+                       fixture::kOwnerDrawButton}) {
+    dlg.GetDlgItem(id)->Invalidate();
+  }
+  driver.RunUntilIdle();
+  CRect button;
+  dlg.GetDlgItem(fixture::kOwnerDrawButton)->GetClientRect(&button);
+  EXPECT_EQ(RGB(10, 200, 10), driver.PixelAt(dlg.GetDlgItem(fixture::kOwnerDrawButton)->m_hWnd, button.CenterPoint()));
 }
 
 TEST_F(UiTest, RedrawOffKeepsTheOldPixelsUntilItIsTurnedBackOn) {

@@ -33,8 +33,10 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace test_tools {
 
-// Above this a pass grows faster than its input.
-constexpr double kLinearGrowthBound = 6.0;
+// Above this a pass grows faster than its input: a linear pass measures
+// about 4 on a quiet machine and up to 7 on a busy one (the caches it shares
+// with other programs favour the smaller input); a quadratic one 16.
+constexpr double kLinearGrowthBound = 10.0;
 
 // text repeated up to at least chars characters.
 inline std::wstring Repeated(const std::wstring& text, std::size_t chars) {
@@ -75,7 +77,7 @@ struct PassGrowth {
 // passes of each counts; a thread of its own looks at the heap every half
 // millisecond while they run.
 template <class Make, class Pass>
-PassGrowth MeasurePassGrowth(Make make, Pass pass, int runs = 3) {
+PassGrowth MeasurePassGrowth(Make make, Pass pass, int runs = 5) {
   const auto small = make(1);
   const auto large = make(4);
   const std::size_t before = HeapBytesInUse();

@@ -312,8 +312,10 @@ bool SetColumnWidth(HWND hwnd, int index, int width) {
   if (width == LVSCW_AUTOSIZE || width == LVSCW_AUTOSIZE_USEHEADER) {
     width = AutoWidth(hwnd, *w, index, width == LVSCW_AUTOSIZE_USEHEADER);
   }
-  s.columns[static_cast<std::size_t>(index)].width = std::max(0, width);
-  InvalidateRect(hwnd, nullptr, TRUE);
+  int& stored = s.columns[static_cast<std::size_t>(index)].width;
+  const int before = stored;
+  stored = std::max(0, width);
+  if (stored != before) InvalidateRect(hwnd, nullptr, TRUE);
   MirrorColumn(hwnd, index);
   return true;
 }
