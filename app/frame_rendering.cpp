@@ -5,11 +5,11 @@
 #include <initializer_list>
 #include <utility>
 
-#include "pages/bold_font.h"
 #include "app/updater_dlg.h"
 #include "app/version_text.h"
 #include "model/product_catalogue.h"
 #include "model/settings_entry.h"
+#include "pages/bold_font.h"
 #include "pages/pending_control_states.h"
 #include "platform/gdi/bitmaps.h"
 #include "res/picture_ids.h"

@@ -9,6 +9,9 @@
 #include "app/device_selection_page.h"
 #include "pages/recognition/recognition_page.h"
 #include "pages/restore/restore_panel.h"
+#include "pages/settings/device_setting_page.h"
+#include "pages/settings/device_setting_second_page.h"
+#include "pages/settings/speed_dial_page.h"
 #include "pages/update/update_page.h"
 #include "pages/wizard.h"
 #include "platform/device/dfu_engine.h"
@@ -17,9 +20,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/list_controls.h"
-#include "pages/settings/device_setting_page.h"
-#include "pages/settings/device_setting_second_page.h"
-#include "pages/settings/speed_dial_page.h"
 
 class CDialogLanguageManager;
 class CSettingsPageBase;

@@ -1,11 +1,11 @@
 #include "pages/message_box.h"
 
+#include "model/backup_failure_products.h"
 #include "pages/bold_font.h"
 #include "pages/update/update_page.h"
 #include "pages/wizard.h"
-#include "model/backup_failure_products.h"
-#include "platform/diagnostics.h"
 #include "platform/clock.h"
+#include "platform/diagnostics.h"
 #include "platform/gdi/bitmaps.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/cursor.h"

@@ -1,9 +1,9 @@
 #include "pages/recognition/recognition_page.h"
 
-#include "pages/bold_font.h"
-#include "pages/wizard.h"
 #include "device/device_scans.h"
 #include "model/device_scan_rules.h"
+#include "pages/bold_font.h"
+#include "pages/wizard.h"
 #include "platform/gdi/dc.h"
 #include "res/resource_ids.h"
 #include "text/recognition_texts.h"

@@ -3,7 +3,6 @@
 #include <ctime>
 #include <vector>
 
-#include "pages/wizard.h"
 #include "firmware/settings_archive.h"
 #include "firmware/settings_archive_reader.h"
 #include "model/archive_rules.h"
@@ -15,10 +14,11 @@
 #include "model/settings/backup_rows.h"
 #include "pages/bold_font.h"
 #include "pages/restore/archived_setting_texts.h"
+#include "pages/wizard.h"
 #include "platform/ctime.h"
 #include "platform/gdi/dc.h"
-#include "platform/ui/paint_dc.h"
 #include "platform/ui/message_map.h"
+#include "platform/ui/paint_dc.h"
 #include "res/resource_ids.h"
 #include "text/audio_setting_texts.h"
 #include "text/common_words.h"

@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "pages/wizard.h"
-#include "pages/restore/restore_panel.h"
 #include "firmware/revisions_catalogue.h"
-#include "pages/update/update_page.h"
 #include "model/product_catalogue.h"
 #include "model/product_ids.h"
 #include "net/http_download.h"
 #include "net/server_address.h"
+#include "pages/restore/restore_panel.h"
+#include "pages/update/update_page.h"
+#include "pages/wizard.h"
 #include "platform/diagnostics.h"
 #include "platform/paths.h"
 #include "text/language_names.h"

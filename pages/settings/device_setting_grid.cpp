@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "pages/wizard.h"
 #include "grid/cell_buttons.h"
 #include "grid/cell_drop_down.h"
 #include "model/product_catalogue.h"
@@ -14,8 +13,9 @@
 #include "model/settings/grid_rows.h"
 #include "model/settings/help_catalogue.h"
 #include "pages/message_box.h"
-#include "res/picture_ids.h"
 #include "pages/settings/device_setting_page.h"
+#include "pages/wizard.h"
+#include "res/picture_ids.h"
 #include "text/common_words.h"
 #include "text/text_lookup.h"
 

@@ -2,13 +2,13 @@
 
 #include <iterator>
 
-#include "pages/wizard.h"
 #include "model/default_snapshot_rules.h"
+#include "pages/settings/legacy_row_controls.h"
+#include "pages/wizard.h"
 #include "platform/gdi/gdi_defs.h"
 #include "platform/ui/message_map.h"
 #include "res/picture_ids.h"
 #include "res/resource_ids.h"
-#include "pages/settings/legacy_row_controls.h"
 #include "text/common_words.h"
 
 namespace {

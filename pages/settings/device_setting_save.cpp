@@ -1,10 +1,10 @@
 // SAVE on the DEVICE SETTING page: the working copy written to the device
 // over its route (device/settings_save.h), in the settings pages' save frame.
-#include "pages/wizard.h"
 #include "device/settings_save.h"
 #include "model/product_ids.h"
 #include "model/settings_save_rules.h"
 #include "pages/settings/device_setting_page.h"
+#include "pages/wizard.h"
 
 namespace {
 

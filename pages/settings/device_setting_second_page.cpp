@@ -2,9 +2,9 @@
 
 #include <iterator>
 
-#include "pages/wizard.h"
 #include "model/fm_presets.h"
 #include "pages/bold_font.h"
+#include "pages/wizard.h"
 #include "platform/ui/message_map.h"
 #include "res/picture_ids.h"
 #include "res/resource_ids.h"

@@ -1,10 +1,10 @@
 // The FM radio presets page's handlers: the preset rows (check box, spin,
 // typed frequency), the region, RDS AF, DEFAULT and CANCEL.
-#include "pages/wizard.h"
 #include "model/fm_presets.h"
 #include "pages/message_box.h"
-#include "res/resource_ids.h"
 #include "pages/settings/device_setting_second_page.h"
+#include "pages/wizard.h"
+#include "res/resource_ids.h"
 #include "text/common_words.h"
 #include "text/radio_page_texts.h"
 

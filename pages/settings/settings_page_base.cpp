@@ -1,8 +1,8 @@
 #include "pages/settings/settings_page_base.h"
 
-#include "pages/wizard.h"
 #include "model/legacy_layouts.h"
 #include "pages/message_box.h"
+#include "pages/wizard.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_defs.h"
 #include "platform/gdi/gdi_objects.h"

@@ -1,9 +1,9 @@
 #include "pages/settings/speed_dial_page.h"
 
-#include "pages/wizard.h"
 #include "device/speed_dial_write.h"
 #include "model/speed_dial_routes.h"
 #include "pages/bold_font.h"
+#include "pages/wizard.h"
 #include "platform/ui/message_map.h"
 #include "res/resource_ids.h"
 #include "text/common_words.h"

@@ -4,15 +4,15 @@
 // and its card file first.
 #include <vector>
 
-#include "pages/wizard.h"
 #include "device/device_scans.h"
 #include "firmware/camera_files.h"
 #include "firmware/container.h"
 #include "firmware/dfu_detection.h"
 #include "firmware/file_checks.h"
-#include "pages/update/update_page.h"
 #include "model/dfu_rules.h"
 #include "model/product_ids.h"
+#include "pages/update/update_page.h"
+#include "pages/wizard.h"
 #include "platform/device/dfu_engine.h"
 #include "platform/diagnostics.h"
 #include "text/status_texts.h"

@@ -2,12 +2,12 @@
 // queued from the engine's thread and handled one per message on the UI
 // thread, and the activities started one after the other: reconfigure,
 // download, manifest.
-#include "pages/message_box.h"
-#include "pages/wizard.h"
 #include "device/hid_channel.h"
 #include "device/ps_store.h"
-#include "pages/update/update_page.h"
 #include "model/dfu_rules.h"
+#include "pages/message_box.h"
+#include "pages/update/update_page.h"
+#include "pages/wizard.h"
 #include "platform/clock.h"
 #include "platform/diagnostics.h"
 #include "res/resource_ids.h"

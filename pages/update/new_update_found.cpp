@@ -2,11 +2,11 @@
 
 #include <initializer_list>
 
+#include "model/firmware_version.h"
+#include "model/product_ids.h"
 #include "pages/bold_font.h"
 #include "pages/update/update_page.h"
 #include "pages/wizard.h"
-#include "model/firmware_version.h"
-#include "model/product_ids.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/message_map.h"
 #include "res/picture_ids.h"

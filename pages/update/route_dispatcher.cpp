@@ -4,15 +4,15 @@
 // need first.
 #include <cstdlib>
 
-#include "pages/wizard.h"
 #include "device/device_scans.h"
 #include "device/hid_channel.h"
 #include "device/hid_requests.h"
 #include "firmware/route_workers.h"
-#include "pages/update/update_page.h"
 #include "model/dfu_rules.h"
 #include "model/firmware_version.h"
 #include "model/update_routes.h"
+#include "pages/update/update_page.h"
+#include "pages/wizard.h"
 #include "platform/clock.h"
 #include "platform/diagnostics.h"
 #include "platform/thread.h"

@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
-#include "pages/bold_font.h"
-#include "pages/wizard.h"
 #include "model/firmware_version.h"
 #include "model/product_ids.h"
+#include "pages/bold_font.h"
+#include "pages/wizard.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/message_map.h"
 #include "res/resource_ids.h"

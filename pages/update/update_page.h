@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "pages/wizard_page.h"
 #include "firmware/job_context.h"
+#include "pages/wizard_page.h"
 #include "platform/device/dfu_engine.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/thread.h"

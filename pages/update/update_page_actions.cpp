@@ -1,14 +1,14 @@
 // The FIRMWARE UPDATE page's actions: Browse, Download and UPDATE.
 #include <cstdlib>
 
-#include "pages/file_dialog_folder.h"
-#include "pages/restore/restore_panel.h"
-#include "pages/wizard.h"
 #include "firmware/settings_archive.h"
-#include "pages/update/update_page.h"
 #include "model/pre_update_images.h"
 #include "net/http_download.h"
 #include "net/server_address.h"
+#include "pages/file_dialog_folder.h"
+#include "pages/restore/restore_panel.h"
+#include "pages/update/update_page.h"
+#include "pages/wizard.h"
 #include "platform/diagnostics.h"
 #include "platform/ui/file_dialog.h"
 #include "text/status_texts.h"

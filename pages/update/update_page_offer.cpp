@@ -1,12 +1,12 @@
 // What the server offers the recognised device: the model the catalogue
 // lists it under, and whether the offer is newer than the device's firmware.
-#include "pages/wizard.h"
 #include "firmware/dfu_detection.h"
-#include "pages/update/update_page.h"
 #include "model/device_scan_rules.h"
 #include "model/offer_rules.h"
 #include "model/product_catalogue.h"
 #include "model/product_ids.h"
+#include "pages/update/update_page.h"
+#include "pages/wizard.h"
 
 namespace {
 

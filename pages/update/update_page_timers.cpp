@@ -3,14 +3,14 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "pages/wizard.h"
 #include "firmware/firmware_catalogue.h"
-#include "pages/update/new_update_found.h"
-#include "pages/update/update_page.h"
 #include "model/product_catalogue.h"
 #include "model/product_ids.h"
 #include "net/http_download.h"
 #include "net/server_address.h"
+#include "pages/update/new_update_found.h"
+#include "pages/update/update_page.h"
+#include "pages/wizard.h"
 #include "platform/diagnostics.h"
 #include "res/resource_ids.h"
 #include "text/language_names.h"
