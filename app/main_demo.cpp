@@ -2,6 +2,8 @@
 // a local firmware server in place of the maker's hardware and servers. The
 // server offers a newer version of the program, so the own update check shows.
 #include <array>
+#include <atomic>
+#include <signal.h>
 #include <cstdio>
 #include <fstream>
 #include <cstdlib>
@@ -123,7 +125,10 @@ struct DemoChoice {
   const DemoDevice* device = &kDemoDevices[0];
   bool restore = false;
   double timeScale = 1;  // --time-scale: the program's clock runs this many times faster
-  int slowCatalogueSeconds = 0;  // --slow-server: the firmware catalogue arrives over this many seconds
+  // --slow-server: the firmware catalogue arrives over this many seconds, or
+  // at once when the program gets SIGUSR1 (the window tests' signal that
+  // they have looked)
+  int slowCatalogueSeconds = 0;
 };
 
 constexpr double kLargestTimeScale = 100;
@@ -159,7 +164,8 @@ std::optional<DemoChoice> ParseCommandLine(int argc, char** argv) {
   std::fprintf(stderr,
                "usage: varlo-device-manager-demo [--device ID] [--restore] [--time-scale N] [--slow-server S]\n"
                "--time-scale N runs the program's clock N times faster (1 to 100), for the window tests.\n"
-               "--slow-server S makes the firmware catalogue take S seconds (1 to 60) to arrive.\n"
+               "--slow-server S makes the firmware catalogue take S seconds (1 to 60) to arrive;\n"
+               "  SIGUSR1 makes the rest of it arrive at once.\n"
                "ID is one of:\n");
   for (const DemoDevice& device : kDemoDevices) {
     std::fprintf(stderr, "  0x%04X  %s%s\n", device.productId, device.what,
@@ -180,6 +186,14 @@ std::string DemoInstaller() {
   const std::string note = "VARLO Helmets Device Manager v1.1.3 (demonstration installer; it installs nothing)\n";
   body.replace(kNoteAt, note.size(), note);
   return body;
+}
+
+// The server whose slow answers SIGUSR1 lets go.
+std::atomic<sim::FirmwareServer*> g_slowServer{nullptr};
+static_assert(std::atomic<sim::FirmwareServer*>::is_always_lock_free);
+
+void ReleaseSlowServer(int) {
+  if (sim::FirmwareServer* server = g_slowServer.load()) server->ReleaseSlowAnswers();
 }
 
 // The server's catalogue and images, and the block channel's image in IMG
@@ -248,10 +262,20 @@ int main(int argc, char** argv) {
     return 1;
   }
   server.RouteClientsHere();
+  if (choice->slowCatalogueSeconds > 0) {
+    g_slowServer = &server;
+    struct sigaction release {};
+    release.sa_handler = ReleaseSlowServer;
+    sigemptyset(&release.sa_mask);
+    release.sa_flags = SA_RESTART;
+    sigaction(SIGUSR1, &release, nullptr);
+  }
   if (choice->restore) {
     WriteDemoSettingsArchive(device.productId, device.archivedMajor, device.archivedMinor);
     OpenRestorePageWhenReady();
   }
 
-  return platform::RunApplication(theApp);
+  const int result = platform::RunApplication(theApp);
+  g_slowServer = nullptr;
+  return result;
 }

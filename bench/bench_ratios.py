@@ -9,6 +9,10 @@
       the medians of the pairwise ratios. A COMMAND is split as a shell
       splits words; --env applies to the yardstick only.
 
+  bench_ratios.py goal --runs N [--cpu C] LABEL COMMAND SECONDS
+      Runs the whole process N times, each pinned to processor C when given,
+      and prints its median wall time against a goal of SECONDS.
+
   bench_ratios.py benchmarks JSON
       Reads Google Benchmark's JSON output and prints the in-process figures
       of the README's table, each against its yardstick.
@@ -68,6 +72,13 @@ def processes(args):
     print(f"  ratio (median of {args.runs} pairs in turns): time {wall_ratio:.2f}, peak memory {peak_ratio:.2f}")
 
 
+def goal(args):
+    command = shlex.split(args.command)
+    wall = statistics.median(run_once(command, args.cpu, None)[0] for _ in range(args.runs))
+    print(f"{args.label}: {wall:.2f} s (median of {args.runs} runs)")
+    print(f"  against the goal, {args.seconds:g} s: ratio {wall / args.seconds:.2f}")
+
+
 # The in-process rows: the figure, its yardstick (a benchmark or a fixed
 # number of milliseconds) and what the row says.
 BENCHMARK_ROWS = [
@@ -120,13 +131,16 @@ def main():
     p.add_argument("command")
     p.add_argument("yardstick_label")
     p.add_argument("yardstick_command")
+    g = sub.add_parser("goal")
+    g.add_argument("--runs", type=int, default=5)
+    g.add_argument("--cpu", type=int)
+    g.add_argument("label")
+    g.add_argument("command")
+    g.add_argument("seconds", type=float)
     b = sub.add_parser("benchmarks")
     b.add_argument("json")
     args = parser.parse_args()
-    if args.what == "processes":
-        processes(args)
-    else:
-        benchmarks(args)
+    {"processes": processes, "goal": goal, "benchmarks": benchmarks}[args.what](args)
 
 
 if __name__ == "__main__":

@@ -7,7 +7,10 @@
 # files, and the program from its start to its first painted window (time and
 # peak memory) against a minimal GTK 3 window without GTK's OpenGL set-up, as
 # the program opens its display, and with it, and against itself after
-# scripts/run.sh's checks (under a virtual screen when there is no display).
+# scripts/run.sh's checks (under a virtual screen when there is no display);
+# the settings rules through scripts/rules.sh, for one product in one context
+# against the view started directly, and for every product in every context
+# against its goal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -44,3 +47,11 @@ done
 "${processes[@]}" "scripts/run.sh's checks (built already), then the same start" \
   "bash -c 'scripts/prepare.sh varlo-device-manager && $bench/first-paint'" \
   "the program started directly" "$bench/first-paint"
+
+rules=build-bench/varlo-rules-view
+context=(4210 --firmware 2.2 --variant 0 --state 4 --state2 6)
+"${processes[@]}" "scripts/rules.sh's checks (built already), then one product in one context" \
+  "bash -c 'BUILD_DIR=build-bench scripts/rules.sh ${context[*]}'" \
+  "the view started directly" "$rules ${context[*]}"
+"${ratios[@]}" goal --runs 5 --cpu "$cpu" "scripts/rules.sh, every product in every context (built already)" \
+  "bash -c 'BUILD_DIR=build-bench scripts/rules.sh --all-products --all-contexts'" 20

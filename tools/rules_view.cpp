@@ -3,14 +3,18 @@
 // shows), the click rules, the combo rules and the archived settings list.
 // A support and review tool.
 //
-//   varlo-rules-view PRODUCT [--firmware X.Y[.T.N]] [--variant N] [--state N]
+//   varlo-rules-view PRODUCT... [--firmware X.Y[.T.N]] [--variant N] [--state N]
 //                    [--state2 N] [--accessory N]
-//   varlo-rules-view PRODUCT --all-contexts
+//   varlo-rules-view PRODUCT... --all-contexts
+//   varlo-rules-view --all-products [--all-contexts]
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "model/settings/backup_rows.h"
@@ -174,17 +178,64 @@ std::string BackupLines(const SettingsContext& context, const CDeviceSettings& a
   return out;
 }
 
-// Every side's lines for the context, each ending with where.
-std::string Lines(const SettingsContext& context, const std::string& where) {
+// The product's factory record at the context's firmware: what every side
+// reads its values from.
+CDeviceSettings FactoryRecord(const SettingsContext& context) {
   CDeviceSettings working;
   const FirmwareVersion& f = context.device->m_firmware;
   working.SetDefaults(context.productId, f.major, f.minor);
   working.m_firmware = context.device->m_firmware;
+  return working;
+}
+
+// Every side's lines for the context, each ending with where.
+std::string Lines(const SettingsContext& context, const std::string& where) {
+  const CDeviceSettings working = FactoryRecord(context);
   return GridLines(context, working, where) + ClickLines(context, where) + ComboLines(context, where) +
          BackupLines(context, working, where);
 }
 
 void Print(const SettingsContext& context) { std::fputs(Lines(context, ContextJson(context)).c_str(), stdout); }
+
+// What a context's lines are made of, as bytes: the tables and cases chosen
+// and the rows' models, before any text is looked up or formatted. Contexts
+// with the same key print the same lines.
+class ModelKey {
+ public:
+  explicit ModelKey(const SettingsContext& context) {
+    const CDeviceSettings working = FactoryRecord(context);
+    Put(FindGridTable(context));
+    for (const GridRowModel& row : BuildGridRows(context, working)) {
+      Put(row.label);
+      Put(row.choice, row.switchOn, row.enabled, row.help, row.selection, row.options.data(), row.options.size());
+    }
+    Put(FindClickCase(context), FindComboCase(context));
+    for (const BackupRowModel& row : BuildBackupRows(context, working, nullptr, true)) {
+      Put(row.label);
+      Put(row.value.kind, row.value.number, row.pos.kind, row.pos.name, row.pos.word, row.pos.low, row.pos.width);
+      Put(row.value.text);
+    }
+  }
+  const std::string& Bytes() const { return m_bytes; }
+
+ private:
+  void Put(const TextRef& text) { Put(text.name, text.index, text.number, text.literal); }
+  template <class... Values>
+  void Put(const Values&... values) {
+    (PutOne(static_cast<std::uintptr_t>(AsInteger(values))), ...);
+  }
+  template <class T>
+  static std::uintptr_t AsInteger(const T& value) {
+    if constexpr (std::is_pointer_v<T>) {
+      return reinterpret_cast<std::uintptr_t>(value);
+    } else {
+      return static_cast<std::uintptr_t>(value);
+    }
+  }
+  void PutOne(std::uintptr_t value) { m_bytes.append(reinterpret_cast<const char*>(&value), sizeof value); }
+
+  std::string m_bytes;
+};
 
 bool ParseFirmware(const char* text, FirmwareVersion* firmware) {
   int parts[4] = {0, 0, 0, 0};
@@ -195,14 +246,16 @@ bool ParseFirmware(const char* text, FirmwareVersion* firmware) {
 }
 
 // The contexts the sides' conditions can tell apart: a context whose rows
-// read as an earlier one's is left out.
+// read as an earlier one's is left out. Equal models are found before any
+// line is formatted; lines that still read alike are left out too.
 void PrintAllContexts(int productId) {
   const FirmwareVersion firmwares[] = {
       {0, 9, 0, 0, 0}, {1, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {1, 2, 0, 0, 0}, {1, 3, 0, 0, 0}, {1, 4, 0, 0, 0},
       {1, 5, 0, 0, 0}, {2, 0, 1, 9, 0}, {2, 0, 2, 2, 0}, {2, 0, 2, 3, 0}, {2, 1, 0, 0, 0}, {2, 2, 0, 0, 0},
       {2, 3, 0, 0, 0}, {2, 4, 0, 0, 0}, {2, 5, 0, 0, 0}, {2, 6, 0, 0, 0}, {3, 0, 0, 0, 0}, {3, 1, 0, 0, 0},
       {3, 3, 0, 0, 0}, {3, 4, 0, 0, 0}, {4, 0, 0, 0, 0}, {5, 0, 0, 0, 0}};
-  std::set<std::string> seen;
+  std::unordered_set<std::string> seenModels;
+  std::set<std::string> seenLines;
   for (const FirmwareVersion& firmware : firmwares) {
     for (const int variant : {0, 1, 2, 6, 7}) {
       for (const int state : {3, 4}) {
@@ -212,8 +265,9 @@ void PrintAllContexts(int productId) {
             device.m_recognizedId = productId;
             device.m_firmware = firmware;
             SettingsContext context{productId, variant, state, state2, accessory, &device, 0};
+            if (!seenModels.insert(ModelKey(context).Bytes()).second) continue;
             const std::string rows = Lines(context, "{}");
-            if (rows.empty() || !seen.insert(rows).second) continue;
+            if (rows.empty() || !seenLines.insert(rows).second) continue;
             Print(context);
           }
         }
@@ -222,33 +276,52 @@ void PrintAllContexts(int productId) {
   }
 }
 
+// Every product some side of the rules names, in ascending order.
+std::vector<int> AllRuleProducts() {
+  std::set<int> ids;
+  for (const GridGroupRow& group : GridGroupChain()) ids.insert(group.products.begin(), group.products.end());
+  for (const ClickGroup& group : ClickGroupChain()) ids.insert(group.products.begin(), group.products.end());
+  for (const ComboGroup& group : ComboGroupChain()) ids.insert(group.products.begin(), group.products.end());
+  for (const BackupGroup& group : BackupGroupChain()) ids.insert(group.products.begin(), group.products.end());
+  return {ids.begin(), ids.end()};
+}
+
 int Usage() {
   std::fprintf(stderr,
-               "usage: varlo-rules-view PRODUCT [--firmware X.Y[.T.N]] [--variant N] [--state N] [--state2 N] "
+               "usage: varlo-rules-view PRODUCT... [--firmware X.Y[.T.N]] [--variant N] [--state N] [--state2 N] "
                "[--accessory N]\n"
-               "       varlo-rules-view PRODUCT --all-contexts\n");
+               "       varlo-rules-view PRODUCT... --all-contexts\n"
+               "       varlo-rules-view --all-products [--all-contexts] [...]\n"
+               "PRODUCT is a hexadecimal product id; --all-products takes every product the rules name.\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return Usage();
-  const int productId = static_cast<int>(std::strtol(argv[1], nullptr, 16));
-  CDeviceSettings device;
-  device.m_recognizedId = productId;
-  device.m_firmware = FirmwareVersion{1, 0, 0, 0, 0};
-  SettingsContext context{productId, 0, 3, 5, 0, &device, 0};
-  for (int i = 2; i < argc; ++i) {
+  std::vector<int> products;
+  bool allProducts = false;
+  bool allContexts = false;
+  FirmwareVersion firmware{1, 0, 0, 0, 0};
+  SettingsContext context{0, 0, 3, 5, 0, nullptr, 0};
+  for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
+    if (!option.starts_with("--")) {
+      products.push_back(static_cast<int>(std::strtol(argv[i], nullptr, 16)));
+      continue;
+    }
     if (option == "--all-contexts") {
-      PrintAllContexts(productId);
-      return 0;
+      allContexts = true;
+      continue;
+    }
+    if (option == "--all-products") {
+      allProducts = true;
+      continue;
     }
     if (i + 1 >= argc) return Usage();
     const char* value = argv[++i];
     if (option == "--firmware") {
-      if (!ParseFirmware(value, &device.m_firmware)) return Usage();
+      if (!ParseFirmware(value, &firmware)) return Usage();
     } else if (option == "--variant") {
       context.variant = std::atoi(value);
     } else if (option == "--state") {
@@ -261,6 +334,22 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  Print(context);
+  if (allProducts) {
+    const std::vector<int> all = AllRuleProducts();
+    products.insert(products.end(), all.begin(), all.end());
+  }
+  if (products.empty()) return Usage();
+  for (const int productId : products) {
+    if (allContexts) {
+      PrintAllContexts(productId);
+      continue;
+    }
+    CDeviceSettings device;
+    device.m_recognizedId = productId;
+    device.m_firmware = firmware;
+    context.productId = productId;
+    context.device = &device;
+    Print(context);
+  }
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/product_tables.h"
+#include "model/settings/product_index.h"
 
 namespace {
 
@@ -15,6 +16,15 @@ bool Held(const Pos& pos, const ArchivePresence* presence) {
 }
 
 BackupText Text(const char* name, int index = 0) { return {BackupText::Kind::Text, TextRef{name, index}}; }
+
+// The first group of the chain (1, 2 or 3) that names the product, or null.
+const BackupGroup* FindBackupGroup(int chain, int productId) {
+  static const ProductIndex<BackupGroup> index(BackupGroupChain());
+  for (const BackupGroup* group : index.Groups(productId)) {
+    if (group->chain == chain) return group;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -66,10 +76,8 @@ std::vector<BackupRowModel> BuildBackupRows(const SettingsContext& context, cons
   std::vector<BackupRowModel> rows;
   if (!basicPage) return rows;
   for (int chain = 1; chain <= 3; ++chain) {
-    const auto group = std::find_if(BackupGroupChain().begin(), BackupGroupChain().end(), [&](const BackupGroup& g) {
-      return g.chain == chain && g.products.Contains(context.productId);
-    });
-    if (group == BackupGroupChain().end()) continue;
+    const BackupGroup* group = FindBackupGroup(chain, context.productId);
+    if (group == nullptr) continue;
     const auto branch = std::find_if(group->cases.begin(), group->cases.end(), [&](const BackupCase& c) {
       return c.cond.Holds(c.onDeviceFirmware ? onDevice : context);
     });
@@ -86,10 +94,8 @@ std::vector<BackupRowModel> BuildBackupRows(const SettingsContext& context, cons
 
 bool BackupShowsSpeedDials(int productId) {
   for (int chain = 1; chain <= 3; ++chain) {
-    const auto group = std::find_if(BackupGroupChain().begin(), BackupGroupChain().end(), [&](const BackupGroup& g) {
-      return g.chain == chain && g.products.Contains(productId);
-    });
-    if (group != BackupGroupChain().end() && group->speedDials) return true;
+    const BackupGroup* group = FindBackupGroup(chain, productId);
+    if (group != nullptr && group->speedDials) return true;
   }
   return false;
 }

@@ -9,7 +9,7 @@
 #include "model/settings/rows_3110_family.h"
 #include "model/settings/shared_backup_rows.h"
 
-namespace {
+namespace backup_rows_3110 {
 
 using namespace shared_backup_rows;
 
@@ -74,6 +74,6 @@ const BackupGroup kGroups[] = {
     {1, {0x3112}, kCases3112},
 };
 
-}  // namespace
+}  // namespace backup_rows_3110
 
-std::span<const BackupGroup> BackupRows3110() { return kGroups; }
+std::span<const BackupGroup> BackupRows3110() { return backup_rows_3110::kGroups; }

@@ -9,7 +9,7 @@
 #include "model/settings/backup_rows.h"
 #include "model/settings/shared_backup_rows.h"
 
-namespace {
+namespace backup_rows_3114 {
 
 using namespace shared_backup_rows;
 
@@ -220,6 +220,6 @@ const BackupGroup kGroups[] = {
     {1, {0x6840, 0x6804}, kCases0068},
 };
 
-}  // namespace
+}  // namespace backup_rows_3114
 
-std::span<const BackupGroup> BackupRows3114() { return kGroups; }
+std::span<const BackupGroup> BackupRows3114() { return backup_rows_3114::kGroups; }

@@ -8,7 +8,7 @@
 #include "model/settings/backup_rows.h"
 #include "model/settings/shared_backup_rows.h"
 
-namespace {
+namespace backup_rows_5412 {
 
 using namespace shared_backup_rows;
 using shared_rows::kLowMediumHigh;
@@ -110,6 +110,6 @@ const BackupGroup kGroups[] = {
     {3, {0x6034}, kCases6034},         {3, {0x6018}, kCases6018}, {3, {0x6020, 0x6022, 0x6024}, kCases6020},
 };
 
-}  // namespace
+}  // namespace backup_rows_5412
 
-std::span<const BackupGroup> BackupRows5412() { return kGroups; }
+std::span<const BackupGroup> BackupRows5412() { return backup_rows_5412::kGroups; }

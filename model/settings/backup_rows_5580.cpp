@@ -6,7 +6,7 @@
 #include "model/settings/backup_rows.h"
 #include "model/settings/shared_backup_rows.h"
 
-namespace {
+namespace backup_rows_5580 {
 
 using namespace shared_backup_rows;
 
@@ -124,6 +124,6 @@ const BackupGroup kGroups[] = {
     {1, {0x3500}, kCases3500}, {1, {0x3540}, kCases3540},
 };
 
-}  // namespace
+}  // namespace backup_rows_5580
 
-std::span<const BackupGroup> BackupRows5580() { return kGroups; }
+std::span<const BackupGroup> BackupRows5580() { return backup_rows_5580::kGroups; }

@@ -6,7 +6,7 @@
 #include "model/settings/backup_rows.h"
 #include "model/settings/shared_backup_rows.h"
 
-namespace {
+namespace backup_rows_5623 {
 
 using namespace shared_backup_rows;
 
@@ -161,6 +161,6 @@ const BackupGroup kGroups[] = {
     {2, {0x5410}, kCases5410},
 };
 
-}  // namespace
+}  // namespace backup_rows_5623
 
-std::span<const BackupGroup> BackupRows5623() { return kGroups; }
+std::span<const BackupGroup> BackupRows5623() { return backup_rows_5623::kGroups; }

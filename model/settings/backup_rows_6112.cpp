@@ -7,7 +7,7 @@
 #include "model/settings/backup_rows.h"
 #include "model/settings/shared_backup_rows.h"
 
-namespace {
+namespace backup_rows_6112 {
 
 using namespace shared_backup_rows;
 
@@ -170,6 +170,6 @@ const BackupGroup kGroups[] = {
     {1, {0x5510}, kCases5510},
 };
 
-}  // namespace
+}  // namespace backup_rows_6112
 
-std::span<const BackupGroup> BackupRows6112() { return kGroups; }
+std::span<const BackupGroup> BackupRows6112() { return backup_rows_6112::kGroups; }

@@ -14,7 +14,7 @@
 #include "model/settings/rows_3110_family.h"
 #include "model/settings/shared_backup_rows.h"
 
-namespace {
+namespace backup_rows_6806 {
 
 using namespace shared_backup_rows;
 
@@ -313,6 +313,6 @@ const BackupGroup kGroups[] = {
     {2, {0x5710}, kCases5710},
 };
 
-}  // namespace
+}  // namespace backup_rows_6806
 
-std::span<const BackupGroup> BackupRows6806() { return kGroups; }
+std::span<const BackupGroup> BackupRows6806() { return backup_rows_6806::kGroups; }

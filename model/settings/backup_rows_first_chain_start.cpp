@@ -4,7 +4,7 @@
 #include "model/settings/backup_rows.h"
 #include "model/settings/shared_backup_rows.h"
 
-namespace {
+namespace backup_rows_first_chain_start {
 
 using namespace shared_backup_rows;
 
@@ -156,6 +156,6 @@ const BackupGroup kGroups[] = {
     {1, {0x5520}, kCases5520},
 };
 
-}  // namespace
+}  // namespace backup_rows_first_chain_start
 
-std::span<const BackupGroup> BackupRowsFirstChainStart() { return kGroups; }
+std::span<const BackupGroup> BackupRowsFirstChainStart() { return backup_rows_first_chain_start::kGroups; }

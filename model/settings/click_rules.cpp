@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "model/product_tables.h"
+#include "model/settings/product_index.h"
 
 namespace {
 
@@ -106,12 +107,12 @@ std::span<const ClickGroup> ClickGroupChain() {
 }
 
 const ClickCase* FindClickCase(const SettingsContext& context) {
-  for (const ClickGroup& group : ClickGroupChain()) {
-    if (!group.products.Contains(context.productId)) continue;
-    for (const ClickCase& clickCase : group.cases) {
-      if (clickCase.cond.Holds(context)) return &clickCase;
-    }
-    return nullptr;
+  // The first group that names the product decides.
+  static const ProductIndex<ClickGroup> index(ClickGroupChain());
+  const auto groups = index.Groups(context.productId);
+  if (groups.empty()) return nullptr;
+  for (const ClickCase& clickCase : groups.front()->cases) {
+    if (clickCase.cond.Holds(context)) return &clickCase;
   }
   return nullptr;
 }

@@ -8,7 +8,7 @@
 // device state (4 drops the FM Station Guide); the other two do not split.
 #include "model/settings/bit_clicks.h"
 
-namespace {
+namespace click_rules_3110 {
 
 using namespace shared_clicks;
 using namespace bit_clicks;
@@ -85,6 +85,6 @@ const ClickGroup kGroups[] = {
     {{0x3140}, kCases3140},
 };
 
-}  // namespace
+}  // namespace click_rules_3110
 
-std::span<const ClickGroup> ClickRules3110() { return kGroups; }
+std::span<const ClickGroup> ClickRules3110() { return click_rules_3110::kGroups; }

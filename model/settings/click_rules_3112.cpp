@@ -7,7 +7,7 @@
 // small units split by device state 4, which drops the FM Station Guide.
 #include "model/settings/bit_clicks.h"
 
-namespace {
+namespace click_rules_3112 {
 
 using namespace shared_clicks;
 using namespace bit_clicks;
@@ -93,6 +93,6 @@ const ClickGroup kGroups[] = {
     {{0x3152}, kCases3152}, {{0x3144}, kCasesLanguageFirst},
 };
 
-}  // namespace
+}  // namespace click_rules_3112
 
-std::span<const ClickGroup> ClickRules3112() { return kGroups; }
+std::span<const ClickGroup> ClickRules3112() { return click_rules_3112::kGroups; }

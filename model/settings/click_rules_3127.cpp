@@ -10,7 +10,7 @@
 #include "model/settings/bit_clicks.h"
 #include "model/settings/field_clicks.h"
 
-namespace {
+namespace click_rules_3127 {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -192,6 +192,6 @@ const ClickGroup kGroups[] = {
     {{0x5592, 0x5594}, kCases5592},
 };
 
-}  // namespace
+}  // namespace click_rules_3127
 
-std::span<const ClickGroup> ClickRules3127() { return kGroups; }
+std::span<const ClickGroup> ClickRules3127() { return click_rules_3127::kGroups; }

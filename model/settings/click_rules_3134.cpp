@@ -8,7 +8,7 @@
 // speakers after the language); a code outside 0 to 15 has no entries.
 #include "model/settings/bit_clicks.h"
 
-namespace {
+namespace click_rules_3134 {
 
 using namespace shared_clicks;
 using namespace bit_clicks;
@@ -170,6 +170,6 @@ const ClickGroup kGroups[] = {
     {{0x3217}, kCases3217},
 };
 
-}  // namespace
+}  // namespace click_rules_3134
 
-std::span<const ClickGroup> ClickRules3134() { return kGroups; }
+std::span<const ClickGroup> ClickRules3134() { return click_rules_3134::kGroups; }

@@ -10,7 +10,7 @@
 // Station Guide).
 #include "model/settings/bit_clicks.h"
 
-namespace {
+namespace click_rules_3211 {
 
 using namespace shared_clicks;
 using namespace bit_clicks;
@@ -192,6 +192,6 @@ const ClickGroup kGroups[] = {
     {{0x3221}, kCases3221},
 };
 
-}  // namespace
+}  // namespace click_rules_3211
 
-std::span<const ClickGroup> ClickRules3211() { return kGroups; }
+std::span<const ClickGroup> ClickRules3211() { return click_rules_3211::kGroups; }

@@ -7,7 +7,7 @@
 // 0x3116 splits (by firmware); 0x3130 shows no rows.
 #include "model/settings/bit_clicks.h"
 
-namespace {
+namespace click_rules_3232 {
 
 using namespace shared_clicks;
 using namespace bit_clicks;
@@ -104,6 +104,6 @@ const ClickGroup kGroups[] = {
     {{0x3118}, kCases3118},
 };
 
-}  // namespace
+}  // namespace click_rules_3232
 
-std::span<const ClickGroup> ClickRules3232() { return kGroups; }
+std::span<const ClickGroup> ClickRules3232() { return click_rules_3232::kGroups; }

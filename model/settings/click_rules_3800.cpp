@@ -7,7 +7,7 @@
 #include "model/settings/bit_clicks.h"
 #include "model/settings/field_clicks.h"
 
-namespace {
+namespace click_rules_3800 {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -197,6 +197,6 @@ const ClickGroup kGroups[] = {
     {{0x4050}, kCasesLanguageOnly},
 };
 
-}  // namespace
+}  // namespace click_rules_3800
 
-std::span<const ClickGroup> ClickRules3800() { return kGroups; }
+std::span<const ClickGroup> ClickRules3800() { return click_rules_3800::kGroups; }

@@ -14,7 +14,7 @@
 #include "model/settings/bit_clicks.h"
 #include "model/settings/field_clicks.h"
 
-namespace {
+namespace click_rules_4023 {
 
 using namespace shared_clicks;
 using namespace bit_clicks;
@@ -215,6 +215,6 @@ const ClickGroup kGroups[] = {
     {{0x3264}, kCases3264},
 };
 
-}  // namespace
+}  // namespace click_rules_4023
 
-std::span<const ClickGroup> ClickRules4023() { return kGroups; }
+std::span<const ClickGroup> ClickRules4023() { return click_rules_4023::kGroups; }

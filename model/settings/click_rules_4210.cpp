@@ -2,7 +2,7 @@
 // grid rows (the rows' table J is condition I here).
 #include "model/settings/word2_clicks.h"
 
-namespace {
+namespace click_rules_4210 {
 
 using namespace shared_clicks;
 using namespace word2_clicks;
@@ -150,6 +150,6 @@ const ClickCase kCases[] = {
 
 const ClickGroup kGroups[] = {{{0x4210}, kCases}};
 
-}  // namespace
+}  // namespace click_rules_4210
 
-std::span<const ClickGroup> ClickRules4210() { return kGroups; }
+std::span<const ClickGroup> ClickRules4210() { return click_rules_4210::kGroups; }

@@ -5,7 +5,7 @@
 #include "model/settings/bit_clicks.h"
 #include "model/settings/word2_clicks.h"
 
-namespace {
+namespace click_rules_4310 {
 
 using namespace shared_clicks;
 using namespace word2_clicks;
@@ -67,6 +67,6 @@ const ClickGroup kGroups[] = {
     {{0x4410, 0x4430}, kCases4410},
 };
 
-}  // namespace
+}  // namespace click_rules_4310
 
-std::span<const ClickGroup> ClickRules4310() { return kGroups; }
+std::span<const ClickGroup> ClickRules4310() { return click_rules_4310::kGroups; }

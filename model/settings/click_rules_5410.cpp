@@ -7,7 +7,7 @@
 // 1.2) and 0x5418. A press on a row no rule lists does nothing.
 #include "model/settings/field_clicks.h"
 
-namespace {
+namespace click_rules_5410 {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -114,6 +114,6 @@ const ClickGroup kGroups[] = {
     {{0x5420}, kCases5420}, {{0x5418}, kCases5418}, {{0x5416}, kCases5416},
 };
 
-}  // namespace
+}  // namespace click_rules_5410
 
-std::span<const ClickGroup> ClickRules5410() { return kGroups; }
+std::span<const ClickGroup> ClickRules5410() { return click_rules_5410::kGroups; }

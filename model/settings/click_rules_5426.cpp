@@ -8,7 +8,7 @@
 // past its last row do nothing, the others' refresh only.
 #include "model/settings/field_clicks.h"
 
-namespace {
+namespace click_rules_5426 {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -97,6 +97,6 @@ const ClickGroup kGroups[] = {
     {{0x5610, 0x5611, 0x5612, 0x5620, 0x5621}, kCases5610},
 };
 
-}  // namespace
+}  // namespace click_rules_5426
 
-std::span<const ClickGroup> ClickRules5426() { return kGroups; }
+std::span<const ClickGroup> ClickRules5426() { return click_rules_5426::kGroups; }

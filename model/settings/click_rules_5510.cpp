@@ -8,7 +8,7 @@
 // past the last) refreshes the page.
 #include "model/settings/field_clicks.h"
 
-namespace {
+namespace click_rules_5510 {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -171,6 +171,6 @@ const ClickCase kCases[] = {
 
 const ClickGroup kGroups[] = {{{0x5510}, kCases}};
 
-}  // namespace
+}  // namespace click_rules_5510
 
-std::span<const ClickGroup> ClickRules5510() { return kGroups; }
+std::span<const ClickGroup> ClickRules5510() { return click_rules_5510::kGroups; }

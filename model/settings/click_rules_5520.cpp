@@ -6,7 +6,7 @@
 // group by device state (4 drops the FM Station Guide).
 #include "model/settings/field_clicks.h"
 
-namespace {
+namespace click_rules_5520 {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -62,6 +62,6 @@ const ClickGroup kGroups[] = {
     {{0x5428, 0x5424, 0x5434, 0x5430, 0x5432}, kCases5424},
 };
 
-}  // namespace
+}  // namespace click_rules_5520
 
-std::span<const ClickGroup> ClickRules5520() { return kGroups; }
+std::span<const ClickGroup> ClickRules5520() { return click_rules_5520::kGroups; }

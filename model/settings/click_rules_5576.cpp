@@ -7,7 +7,7 @@
 // help, so a press there does nothing.
 #include "model/settings/field_clicks.h"
 
-namespace {
+namespace click_rules_5576 {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -86,6 +86,6 @@ const ClickGroup kGroups[] = {
     {{0x3560, 0x3570}, kCasesChannelUnits},
 };
 
-}  // namespace
+}  // namespace click_rules_5576
 
-std::span<const ClickGroup> ClickRules5576() { return kGroups; }
+std::span<const ClickGroup> ClickRules5576() { return click_rules_5576::kGroups; }

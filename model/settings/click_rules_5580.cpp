@@ -8,7 +8,7 @@
 // does nothing.
 #include "model/settings/field_clicks.h"
 
-namespace {
+namespace click_rules_5580 {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -81,6 +81,6 @@ const ClickGroup kGroups[] = {
     {{0x5570}, kCases5570},
 };
 
-}  // namespace
+}  // namespace click_rules_5580
 
-std::span<const ClickGroup> ClickRules5580() { return kGroups; }
+std::span<const ClickGroup> ClickRules5580() { return click_rules_5580::kGroups; }

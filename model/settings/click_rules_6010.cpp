@@ -7,7 +7,7 @@
 // row no rule lists does nothing.
 #include "model/settings/field_clicks.h"
 
-namespace {
+namespace click_rules_6010 {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -77,6 +77,6 @@ const ClickGroup kGroups[] = {
     {{0x6020, 0x6022, 0x6024}, kCases6020},
 };
 
-}  // namespace
+}  // namespace click_rules_6010
 
-std::span<const ClickGroup> ClickRules6010() { return kGroups; }
+std::span<const ClickGroup> ClickRules6010() { return click_rules_6010::kGroups; }

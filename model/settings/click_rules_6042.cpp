@@ -1,7 +1,7 @@
 // The click rules of the headset 0x6042 (and later the rest of its family).
 #include "model/settings/field_clicks.h"
 
-namespace {
+namespace click_rules_6042 {
 
 using namespace shared_clicks;
 using namespace field_clicks;
@@ -24,6 +24,6 @@ const ClickCase kCases6042[] = {{"0x6042", {}, kRules6042}};
 
 const ClickGroup kGroups[] = {{{0x6042}, kCases6042}};
 
-}  // namespace
+}  // namespace click_rules_6042
 
-std::span<const ClickGroup> ClickRules6042() { return kGroups; }
+std::span<const ClickGroup> ClickRules6042() { return click_rules_6042::kGroups; }

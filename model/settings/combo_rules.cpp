@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/product_tables.h"
+#include "model/settings/product_index.h"
 
 std::span<const ComboGroup> ComboGroupChain() {
   static const std::vector<ComboGroup> chain = [] {
@@ -18,12 +19,12 @@ std::span<const ComboGroup> ComboGroupChain() {
 }
 
 const ComboCase* FindComboCase(const SettingsContext& context) {
-  for (const ComboGroup& group : ComboGroupChain()) {
-    if (!group.products.Contains(context.productId)) continue;
-    for (const ComboCase& comboCase : group.cases) {
-      if (comboCase.cond.Holds(context)) return &comboCase;
-    }
-    return nullptr;
+  // The first group that names the product decides.
+  static const ProductIndex<ComboGroup> index(ComboGroupChain());
+  const auto groups = index.Groups(context.productId);
+  if (groups.empty()) return nullptr;
+  for (const ComboCase& comboCase : groups.front()->cases) {
+    if (comboCase.cond.Holds(context)) return &comboCase;
   }
   return nullptr;
 }

@@ -4,7 +4,7 @@
 // the 0x33xx and 0x34xx units, and the 0x35xx units' channel rows.
 #include "model/settings/shared_combos.h"
 
-namespace {
+namespace combo_rules_3200 {
 
 using shared_combos::Equalizer4Bits;
 using shared_combos::EqualizerW1;
@@ -165,6 +165,6 @@ const ComboGroup kGroups[] = {
     {{0x4023}, kCases4023},
 };
 
-}  // namespace
+}  // namespace combo_rules_3200
 
-std::span<const ComboGroup> ComboRules3200() { return kGroups; }
+std::span<const ComboGroup> ComboRules3200() { return combo_rules_3200::kGroups; }

@@ -2,7 +2,7 @@
 // version and, from 2.2, the device states.
 #include "model/settings/combo_rules.h"
 
-namespace {
+namespace combo_rules_4210 {
 
 constexpr ComboRule Sensitivity(int row) {
   return {row, "Intercom-audio Veilmix Sensitivity", SETTING(Word0), kTenMinusIndex};
@@ -57,6 +57,6 @@ const ComboCase kCases[] = {
 
 const ComboGroup kGroups[] = {{{0x4210}, kCases}};
 
-}  // namespace
+}  // namespace combo_rules_4210
 
-std::span<const ComboGroup> ComboRules4210() { return kGroups; }
+std::span<const ComboGroup> ComboRules4210() { return combo_rules_4210::kGroups; }

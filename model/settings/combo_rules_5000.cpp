@@ -5,7 +5,7 @@
 #include "model/settings/shared_combos.h"
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace combo_rules_5000 {
 
 using shared_combos::EqualizerW1;
 using shared_combos::HeadsetLanguageW1;
@@ -293,6 +293,6 @@ const ComboGroup kGroups[] = {
     {{0x6018}, kCases6018},
 };
 
-}  // namespace
+}  // namespace combo_rules_5000
 
-std::span<const ComboGroup> ComboRules5000() { return kGroups; }
+std::span<const ComboGroup> ComboRules5000() { return combo_rules_5000::kGroups; }

@@ -1,7 +1,7 @@
 // The combo rules of the headset 0x6042 (and later the rest of its family).
 #include "model/settings/combo_rules.h"
 
-namespace {
+namespace combo_rules_6042 {
 
 constexpr ComboRule kRules6042[] = {
     {0, "Audio Equalizer", SETTING(AudioEqualizerW1At5To8), kIndex},
@@ -14,6 +14,6 @@ const ComboCase kCases[] = {{"always", {}, kRules6042}};
 
 const ComboGroup kGroups[] = {{{0x6042}, kCases}};
 
-}  // namespace
+}  // namespace combo_rules_6042
 
-std::span<const ComboGroup> ComboRules6042() { return kGroups; }
+std::span<const ComboGroup> ComboRules6042() { return combo_rules_6042::kGroups; }

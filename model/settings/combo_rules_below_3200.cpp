@@ -3,7 +3,7 @@
 // device state or the speaker accessory code.
 #include "model/settings/shared_combos.h"
 
-namespace {
+namespace combo_rules_below_3200 {
 
 using shared_combos::Equalizer3Bits;
 using shared_combos::Equalizer4Bits;
@@ -167,6 +167,6 @@ const ComboGroup kGroups[] = {
     {{0x3132, 0x3134}, kCases3132},
 };
 
-}  // namespace
+}  // namespace combo_rules_below_3200
 
-std::span<const ComboGroup> ComboRulesBelow3200() { return kGroups; }
+std::span<const ComboGroup> ComboRulesBelow3200() { return combo_rules_below_3200::kGroups; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/product_tables.h"
+#include "model/settings/product_index.h"
 
 std::span<const GridGroupRow> GridGroupChain() {
   static const std::vector<GridGroupRow> chain = [] {
@@ -20,8 +21,9 @@ std::span<const GridGroupRow> GridGroupChain() {
 }
 
 const GridTable* FindGridTable(const SettingsContext& context) {
-  for (const GridGroupRow& row : GridGroupChain()) {
-    if (row.products.Contains(context.productId) && row.cond.Holds(context)) return row.table;
+  static const ProductIndex<GridGroupRow> index(GridGroupChain());
+  for (const GridGroupRow* row : index.Groups(context.productId)) {
+    if (row->cond.Holds(context)) return row->table;
   }
   return nullptr;
 }

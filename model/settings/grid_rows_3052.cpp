@@ -4,7 +4,7 @@
 // row still lock on w24, except on 0x321B.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_3052 {
 
 using namespace shared_rows;
 
@@ -49,6 +49,6 @@ const GridGroupRow kGroups[] = {
     {{0x3085}, {}, &kTable3085},
 };
 
-}  // namespace
+}  // namespace grid_rows_3052
 
-std::span<const GridGroupRow> GridRows3052() { return kGroups; }
+std::span<const GridGroupRow> GridRows3052() { return grid_rows_3052::kGroups; }

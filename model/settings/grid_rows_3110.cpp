@@ -8,7 +8,7 @@
 // of them brings its own equaliser presets.
 #include "model/settings/rows_3110_family.h"
 
-namespace {
+namespace grid_rows_3110 {
 
 using namespace rows_3110_family;
 
@@ -98,6 +98,6 @@ const GridGroupRow kGroups[] = {
     {{0x3127}, {}, &kTableFrom11},
 };
 
-}  // namespace
+}  // namespace grid_rows_3110
 
-std::span<const GridGroupRow> GridRows3110() { return kGroups; }
+std::span<const GridGroupRow> GridRows3110() { return grid_rows_3110::kGroups; }

@@ -7,7 +7,7 @@
 // shows no rows.
 #include "model/settings/rows_3110_family.h"
 
-namespace {
+namespace grid_rows_3116 {
 
 using namespace rows_3110_family;
 
@@ -67,6 +67,6 @@ const GridGroupRow kGroups[] = {
     {{0x3142}, {}, &kTable3142Below105},
 };
 
-}  // namespace
+}  // namespace grid_rows_3116
 
-std::span<const GridGroupRow> GridRows3116() { return kGroups; }
+std::span<const GridGroupRow> GridRows3116() { return grid_rows_3116::kGroups; }

@@ -4,7 +4,7 @@
 // 0x3152, which has none.
 #include "model/settings/rows_3110_family.h"
 
-namespace {
+namespace grid_rows_3128 {
 
 using namespace rows_3110_family;
 
@@ -47,6 +47,6 @@ const GridGroupRow kGroups[] = {
     {{0x3150}, {}, &kTable3150},
 };
 
-}  // namespace
+}  // namespace grid_rows_3128
 
-std::span<const GridGroupRow> GridRows3128() { return kGroups; }
+std::span<const GridGroupRow> GridRows3128() { return grid_rows_3128::kGroups; }

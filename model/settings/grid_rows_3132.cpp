@@ -8,7 +8,7 @@
 // 8 locks Audio Boost, except on 0x3132 and 0x3134 from 1.4.
 #include "model/settings/rows_3212_family.h"
 
-namespace {
+namespace grid_rows_3132 {
 
 using namespace rows_3212_family;
 
@@ -56,6 +56,6 @@ const GridGroupRow kGroups[] = {
     {{0x3210, 0x3218}, {.firmware = kFrom22, .accessories = kPartnerCodes}, &kTablePartnerWithReach},
 };
 
-}  // namespace
+}  // namespace grid_rows_3132
 
-std::span<const GridGroupRow> GridRows3132() { return kGroups; }
+std::span<const GridGroupRow> GridRows3132() { return grid_rows_3132::kGroups; }

@@ -5,7 +5,7 @@
 // music presets and the voice assistant.
 #include "model/settings/rows_3110_family.h"
 
-namespace {
+namespace grid_rows_3170 {
 
 using namespace rows_3110_family;
 
@@ -36,6 +36,6 @@ const GridGroupRow kGroups[] = {
     {{0x3264}, {}, &kTable3264},
 };
 
-}  // namespace
+}  // namespace grid_rows_3170
 
-std::span<const GridGroupRow> GridRows3170() { return kGroups; }
+std::span<const GridGroupRow> GridRows3170() { return grid_rows_3170::kGroups; }

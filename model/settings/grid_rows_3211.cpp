@@ -7,7 +7,7 @@
 // the standard rows) or 9 (in the partner rows).
 #include "model/settings/rows_3110_family.h"
 
-namespace {
+namespace grid_rows_3211 {
 
 using namespace rows_3110_family;
 
@@ -77,6 +77,6 @@ const GridGroupRow kGroups[] = {
     {{0x3211}, {.firmware = kFrom43, .states = kState4, .accessories = kPartnerCodes}, &kTablePartnerState4From43},
 };
 
-}  // namespace
+}  // namespace grid_rows_3211
 
-std::span<const GridGroupRow> GridRows3211() { return kGroups; }
+std::span<const GridGroupRow> GridRows3211() { return grid_rows_3211::kGroups; }

@@ -17,7 +17,7 @@
 // w18 is neither read from nor written to these units.
 #include "model/settings/rows_3212_family.h"
 
-namespace {
+namespace grid_rows_3212 {
 
 using namespace rows_3212_family;
 
@@ -93,6 +93,6 @@ const GridGroupRow kGroups[] = {
     {{0x3221}, {}, &kTable3221},
 };
 
-}  // namespace
+}  // namespace grid_rows_3212
 
-std::span<const GridGroupRow> GridRows3212() { return kGroups; }
+std::span<const GridGroupRow> GridRows3212() { return grid_rows_3212::kGroups; }

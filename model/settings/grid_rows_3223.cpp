@@ -8,7 +8,7 @@
 // rows).
 #include "model/settings/rows_3223_family.h"
 
-namespace {
+namespace grid_rows_3223 {
 
 using namespace rows_3223_family;
 
@@ -64,6 +64,6 @@ const GridGroupRow kGroups[] = {
     {{0x3214}, {.firmware = FromFirmware(2, 5), .accessories = kPartnerCodes}, &kTable3214PartnerFrom25},
 };
 
-}  // namespace
+}  // namespace grid_rows_3223
 
-std::span<const GridGroupRow> GridRows3223() { return kGroups; }
+std::span<const GridGroupRow> GridRows3223() { return grid_rows_3223::kGroups; }

@@ -6,7 +6,7 @@
 // equaliser's presets are fixed per group.
 #include "model/settings/rows_3223_family.h"
 
-namespace {
+namespace grid_rows_3232 {
 
 using namespace rows_3223_family;
 
@@ -40,6 +40,6 @@ const GridGroupRow kGroups[] = {
     {{0x3148, 0x3154}, {}, &kTable3148},
 };
 
-}  // namespace
+}  // namespace grid_rows_3232
 
-std::span<const GridGroupRow> GridRows3232() { return kGroups; }
+std::span<const GridGroupRow> GridRows3232() { return grid_rows_3232::kGroups; }

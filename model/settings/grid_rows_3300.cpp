@@ -5,7 +5,7 @@
 // bit 13) the equaliser while it is off.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_3300 {
 
 using namespace shared_rows;
 
@@ -78,6 +78,6 @@ const GridGroupRow kGroups[] = {
     {{0x3400}, {}, &kTable3400},
 };
 
-}  // namespace
+}  // namespace grid_rows_3300
 
-std::span<const GridGroupRow> GridRows3300() { return kGroups; }
+std::span<const GridGroupRow> GridRows3300() { return grid_rows_3300::kGroups; }

@@ -4,7 +4,7 @@
 // which unlocks the equaliser.
 #include "model/settings/rows_3110_family.h"
 
-namespace {
+namespace grid_rows_3320 {
 
 using namespace rows_3110_family;
 
@@ -65,6 +65,6 @@ const GridGroupRow kGroups[] = {
     {{0x3330}, kSet0, &kTable3310Set0}, {{0x3330}, kSet1, &kTable3310Set1}, {{0x3330}, {}, &kTable3310Other},
 };
 
-}  // namespace
+}  // namespace grid_rows_3320
 
-std::span<const GridGroupRow> GridRows3320() { return kGroups; }
+std::span<const GridGroupRow> GridRows3320() { return grid_rows_3320::kGroups; }

@@ -4,7 +4,7 @@
 // sensitivity and offer fourteen headset languages.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_3350 {
 
 using namespace shared_rows;
 
@@ -57,6 +57,6 @@ const GridGroupRow kGroups[] = {
     {{0x3701}, {}, &kTable3701},
 };
 
-}  // namespace
+}  // namespace grid_rows_3350
 
-std::span<const GridGroupRow> GridRows3350() { return kGroups; }
+std::span<const GridGroupRow> GridRows3350() { return grid_rows_3350::kGroups; }

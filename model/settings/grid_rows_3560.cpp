@@ -4,7 +4,7 @@
 // sensitivity from firmware 1.4 number 3.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_3560 {
 
 using namespace shared_rows;
 
@@ -34,6 +34,6 @@ const GridGroupRow kGroups[] = {
     {{0x3570}, {}, &kTableChannel},       {{0x3540, 0x3500}, {}, &kTableChannel},
 };
 
-}  // namespace
+}  // namespace grid_rows_3560
 
-std::span<const GridGroupRow> GridRows3560() { return kGroups; }
+std::span<const GridGroupRow> GridRows3560() { return grid_rows_3560::kGroups; }

@@ -2,7 +2,7 @@
 // variant and (from 2.2, for the variants other than 1) the device states.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_4210 {
 
 using namespace shared_rows;
 
@@ -95,6 +95,6 @@ const GridGroupRow kGroups[] = {
     {{0x4210}, kFrom22, &kTableF},
 };
 
-}  // namespace
+}  // namespace grid_rows_4210
 
-std::span<const GridGroupRow> GridRows4210() { return kGroups; }
+std::span<const GridGroupRow> GridRows4210() { return grid_rows_4210::kGroups; }

@@ -3,7 +3,7 @@
 // VOX Phone. Neither the variant, the device states nor the firmware choose.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_4310 {
 
 using namespace shared_rows;
 
@@ -35,6 +35,6 @@ const GridGroupRow kGroups[] = {
     {{0x4410, 0x4430}, {}, &kTable4410},
 };
 
-}  // namespace
+}  // namespace grid_rows_4310
 
-std::span<const GridGroupRow> GridRows4310() { return kGroups; }
+std::span<const GridGroupRow> GridRows4310() { return grid_rows_4310::kGroups; }

@@ -6,7 +6,7 @@
 // switch, so nothing locks its rows.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_5410 {
 
 using namespace shared_rows;
 
@@ -58,6 +58,6 @@ const GridGroupRow kGroups[] = {
     {{0x5416}, {.firmware = FromFirmware(1, 2)}, &kTable5},
 };
 
-}  // namespace
+}  // namespace grid_rows_5410
 
-std::span<const GridGroupRow> GridRows5410() { return kGroups; }
+std::span<const GridGroupRow> GridRows5410() { return grid_rows_5410::kGroups; }

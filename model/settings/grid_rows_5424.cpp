@@ -4,7 +4,7 @@
 // it while it is on.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_5424 {
 
 using namespace shared_rows;
 
@@ -38,6 +38,6 @@ const GridGroupRow kGroups[] = {
     {{0x5426}, kOtherStates, &kTable5426},
 };
 
-}  // namespace
+}  // namespace grid_rows_5424
 
-std::span<const GridGroupRow> GridRows5424() { return kGroups; }
+std::span<const GridGroupRow> GridRows5424() { return grid_rows_5424::kGroups; }

@@ -4,7 +4,7 @@
 // follow the Speaker Sound Recording switch.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_5510 {
 
 using namespace shared_rows;
 
@@ -66,6 +66,6 @@ const GridGroupRow kGroups[] = {
     {{0x5510}, {.firmware = FromFirmware(3, 0)}, &kTableFrom30},
 };
 
-}  // namespace
+}  // namespace grid_rows_5510
 
-std::span<const GridGroupRow> GridRows5510() { return kGroups; }
+std::span<const GridGroupRow> GridRows5510() { return grid_rows_5510::kGroups; }

@@ -4,7 +4,7 @@
 // Guide in device state 4); 0x6112 shows 0x5520's 2.0 rows, 0x6114 eight.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_5520 {
 
 using namespace shared_rows;
 
@@ -41,6 +41,6 @@ const GridGroupRow kGroups[] = {
     {{0x6114}, {}, &kTable6114},
 };
 
-}  // namespace
+}  // namespace grid_rows_5520
 
-std::span<const GridGroupRow> GridRows5520() { return kGroups; }
+std::span<const GridGroupRow> GridRows5520() { return grid_rows_5520::kGroups; }

@@ -6,7 +6,7 @@
 // device state 4, and 0x3050 drops noise reduction from firmware 1.4.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_5522 {
 
 using namespace shared_rows;
 
@@ -51,6 +51,6 @@ const GridGroupRow kGroups[] = {
     {{0x3040}, {}, &kTableThree},
 };
 
-}  // namespace
+}  // namespace grid_rows_5522
 
-std::span<const GridGroupRow> GridRows5522() { return kGroups; }
+std::span<const GridGroupRow> GridRows5522() { return grid_rows_5522::kGroups; }

@@ -4,7 +4,7 @@
 // below 2.0, and only 0x5526 and 0x5720 show the VOX sensitivity.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_5526 {
 
 using namespace shared_rows;
 
@@ -39,6 +39,6 @@ const GridGroupRow kGroups[] = {
     {{0x5610, 0x5611, 0x5612, 0x5620, 0x5621}, kFrom20, &kTable5610From20},
 };
 
-}  // namespace
+}  // namespace grid_rows_5526
 
-std::span<const GridGroupRow> GridRows5526() { return kGroups; }
+std::span<const GridGroupRow> GridRows5526() { return grid_rows_5526::kGroups; }

@@ -3,7 +3,7 @@
 // A2DP; from 2.1 0x5530 drops the FM Station Guide in device state 4.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_5530 {
 
 using namespace shared_rows;
 
@@ -44,6 +44,6 @@ const GridGroupRow kGroups[] = {
     {{0x5550}, {.firmware = FromFirmware(2, 0)}, &kTable5550From20},
 };
 
-}  // namespace
+}  // namespace grid_rows_5530
 
-std::span<const GridGroupRow> GridRows5530() { return kGroups; }
+std::span<const GridGroupRow> GridRows5530() { return grid_rows_5530::kGroups; }

@@ -7,7 +7,7 @@
 #include "model/settings/rows_3110_family.h"
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_5534 {
 
 using namespace shared_rows;
 
@@ -58,6 +58,6 @@ const GridGroupRow kGroups[] = {
     {{0x6900, 0x6910, 0x5442, 0x5444, 0x5445}, {}, &kTable5590},
 };
 
-}  // namespace
+}  // namespace grid_rows_5534
 
-std::span<const GridGroupRow> GridRows5534() { return kGroups; }
+std::span<const GridGroupRow> GridRows5534() { return grid_rows_5534::kGroups; }

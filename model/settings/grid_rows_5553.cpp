@@ -3,7 +3,7 @@
 // clear), the choices through accessors; no condition beyond the product.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_5553 {
 
 using namespace shared_rows;
 
@@ -48,6 +48,6 @@ const GridGroupRow kGroups[] = {
     {{0x6510, 0x6500}, {}, &kTable6500},
 };
 
-}  // namespace
+}  // namespace grid_rows_5553
 
-std::span<const GridGroupRow> GridRows5553() { return kGroups; }
+std::span<const GridGroupRow> GridRows5553() { return grid_rows_5553::kGroups; }

@@ -5,7 +5,7 @@
 // 0x5576 starts with the automatic recording start.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_5570 {
 
 using namespace shared_rows;
 
@@ -80,6 +80,6 @@ const GridGroupRow kGroups[] = {
     {{0x5576}, {}, &kTable5576},
 };
 
-}  // namespace
+}  // namespace grid_rows_5570
 
-std::span<const GridGroupRow> GridRows5570() { return kGroups; }
+std::span<const GridGroupRow> GridRows5570() { return grid_rows_5570::kGroups; }

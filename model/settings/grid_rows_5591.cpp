@@ -4,7 +4,7 @@
 // FM Station Guide as the last row.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_5591 {
 
 using namespace shared_rows;
 
@@ -38,6 +38,6 @@ const GridGroupRow kGroups[] = {
     {{0x5592, 0x5594}, {}, &kTable5592},
 };
 
-}  // namespace
+}  // namespace grid_rows_5591
 
-std::span<const GridGroupRow> GridRows5591() { return kGroups; }
+std::span<const GridGroupRow> GridRows5591() { return grid_rows_5591::kGroups; }

@@ -7,7 +7,7 @@
 // locks its three rows.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_5710 {
 
 using namespace shared_rows;
 
@@ -59,6 +59,6 @@ const GridGroupRow kGroups[] = {
     {{0x5624}, {.firmware = FromFirmware(2, 0)}, &kTable5624From20},
 };
 
-}  // namespace
+}  // namespace grid_rows_5710
 
-std::span<const GridGroupRow> GridRows5710() { return kGroups; }
+std::span<const GridGroupRow> GridRows5710() { return grid_rows_5710::kGroups; }

@@ -6,7 +6,7 @@
 // while it is on.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_6010 {
 
 using namespace shared_rows;
 
@@ -60,6 +60,6 @@ const GridGroupRow kGroups[] = {
     {{0x6020, 0x6022, 0x6024}, {}, &kTable6020},
 };
 
-}  // namespace
+}  // namespace grid_rows_6010
 
-std::span<const GridGroupRow> GridRows6010() { return kGroups; }
+std::span<const GridGroupRow> GridRows6010() { return grid_rows_6010::kGroups; }

@@ -1,7 +1,7 @@
 // The grid rows of the headset 0x6042; the rest of its family is in grid_rows_3052.cpp.
 #include "model/settings/grid_rows.h"
 
-namespace {
+namespace grid_rows_6042 {
 
 constexpr Test kOn = Test::NonZero;
 constexpr Test kOff = Test::Zero;
@@ -34,6 +34,6 @@ const GridGroupRow kGroups[] = {
     {{0x6042}, {}, &kTable6042},
 };
 
-}  // namespace
+}  // namespace grid_rows_6042
 
-std::span<const GridGroupRow> GridRows6042() { return kGroups; }
+std::span<const GridGroupRow> GridRows6042() { return grid_rows_6042::kGroups; }

@@ -6,7 +6,7 @@
 // VOX sensitivity. 0x5910 and 0x5920 add the FM Station Guide from 1.1.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_6210 {
 
 using namespace shared_rows;
 
@@ -46,6 +46,6 @@ const GridGroupRow kGroups[] = {
     {{0x4050}, {}, &kTableLanguageOnly},
 };
 
-}  // namespace
+}  // namespace grid_rows_6210
 
-std::span<const GridGroupRow> GridRows6210() { return kGroups; }
+std::span<const GridGroupRow> GridRows6210() { return grid_rows_6210::kGroups; }

@@ -3,7 +3,7 @@
 // drops its FM Station Guide in device state 4.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_6461 {
 
 using namespace shared_rows;
 
@@ -33,6 +33,6 @@ const GridGroupRow kGroups[] = {
     {{0x6330}, {}, &kTable6320},
 };
 
-}  // namespace
+}  // namespace grid_rows_6461
 
-std::span<const GridGroupRow> GridRows6461() { return kGroups; }
+std::span<const GridGroupRow> GridRows6461() { return grid_rows_6461::kGroups; }

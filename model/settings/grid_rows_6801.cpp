@@ -4,7 +4,7 @@
 // Zedo Reach-Out.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_6801 {
 
 using namespace shared_rows;
 
@@ -33,6 +33,6 @@ const GridGroupRow kGroups[] = {
     {{0x6804}, {}, &kTable6804},
 };
 
-}  // namespace
+}  // namespace grid_rows_6801
 
-std::span<const GridGroupRow> GridRows6801() { return kGroups; }
+std::span<const GridGroupRow> GridRows6801() { return grid_rows_6801::kGroups; }

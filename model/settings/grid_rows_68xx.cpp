@@ -6,7 +6,7 @@
 // 0x6A01 to 0x6A04 show an empty grid.
 #include "model/settings/shared_rows.h"
 
-namespace {
+namespace grid_rows_68xx {
 
 using namespace shared_rows;
 
@@ -117,6 +117,6 @@ const GridGroupRow kGroups[] = {
     {{0x6812}, {}, &kTable6812BeforeReachOut},
 };
 
-}  // namespace
+}  // namespace grid_rows_68xx
 
-std::span<const GridGroupRow> GridRows68xx() { return kGroups; }
+std::span<const GridGroupRow> GridRows68xx() { return grid_rows_68xx::kGroups; }

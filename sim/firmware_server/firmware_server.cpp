@@ -22,6 +22,9 @@ namespace {
 
 constexpr std::size_t kSendPiece = 256 * 1024;
 constexpr auto kStartWait = std::chrono::seconds(10);
+// How often a slow body's pause looks whether it was let go (the release
+// only sets a flag, so that a signal handler may call it).
+constexpr auto kReleasePoll = std::chrono::milliseconds(10);
 
 bool WriteFile(const std::filesystem::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -61,11 +64,18 @@ struct FirmwareServer::Impl {
   std::vector<Request> requests;
   bool stopping = false;
   std::condition_variable stopped;
+  std::atomic<bool> released{false};
+  static_assert(std::atomic<bool>::is_always_lock_free);
 
-  // Waits for delay unless the server stops first; false when it stopped.
+  // Waits for delay unless the server stops or lets slow bodies go first;
+  // false when it stopped.
   bool Pause(std::chrono::milliseconds delay) {
+    const auto deadline = std::chrono::steady_clock::now() + delay;
     std::unique_lock lock(mutex);
-    return !stopped.wait_for(lock, delay, [this] { return stopping; });
+    while (!stopping && !released.load() && std::chrono::steady_clock::now() < deadline) {
+      stopped.wait_until(lock, std::min(deadline, std::chrono::steady_clock::now() + kReleasePoll));
+    }
+    return !stopping;
   }
 
   std::optional<Answer> AnswerFor(const std::string& relative) {
@@ -114,7 +124,7 @@ struct FirmwareServer::Impl {
           const std::string& body = *answer.body;
           const std::size_t limit = std::min(body.size(), answer.cutOffAfter);
           if (offset >= limit) return false;  // drops the connection before the end
-          const bool slow = answer.slowStepBytes > 0 && answer.slowDelay.count() > 0;
+          const bool slow = answer.slowStepBytes > 0 && answer.slowDelay.count() > 0 && !released.load();
           if (slow && offset > 0 && !Pause(answer.slowDelay)) return false;
           const std::size_t piece = slow ? answer.slowStepBytes : kSendPiece;
           const std::size_t n = std::min({length, limit - offset, piece});
@@ -213,6 +223,8 @@ void FirmwareServer::ServeDirectory(const std::string& folder) {
   std::lock_guard lock(m_impl->mutex);
   m_impl->folder = folder;
 }
+
+void FirmwareServer::ReleaseSlowAnswers() { m_impl->released.store(true); }
 
 std::vector<FirmwareServer::Request> FirmwareServer::Requests() const {
   std::lock_guard lock(m_impl->mutex);

@@ -8,8 +8,8 @@
 //   server.RouteClientsHere();   // https://firmware.example/... now reaches it
 //
 // Each path can also answer with an error status, an empty body, a slow body
-// or a body cut off in the middle; Stop() makes the server unreachable
-// (connections to its port are refused).
+// (which the server can let go at once) or a body cut off in the middle;
+// Stop() makes the server unreachable (connections to its port are refused).
 #pragma once
 
 #include <chrono>
@@ -73,6 +73,11 @@ class FirmwareServer {
   void Remove(const std::string& relativePath);
   // Paths without an answer of their own are read from this folder; "" stops that.
   void ServeDirectory(const std::string& folder);
+
+  // Slow bodies send what is left of them without pausing, now and from now
+  // on. Safe to call from a signal handler: it only sets a flag their pauses
+  // look at.
+  void ReleaseSlowAnswers();
 
   std::vector<Request> Requests() const;
   int RequestCount(const std::string& relativePath) const;

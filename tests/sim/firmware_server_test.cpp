@@ -156,6 +156,34 @@ TEST_F(FirmwareServerTest, SlowBodyCompletesButAStalledOneTimesOut) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
 }
 
+// A slow body the server lets go sends the rest at once, whole; so does one
+// asked for later.
+TEST_F(FirmwareServerTest, ASlowBodyLetGoArrivesWholeAtOnce) {
+  using std::chrono::milliseconds;
+  sim::FirmwareServer::Answer slow;
+  slow.body = std::make_shared<const std::string>(Pattern(8192));
+  slow.slowStepBytes = 1024;
+  slow.slowDelay = milliseconds(60000);
+  server.SetAnswer("Slow", slow);
+
+  std::atomic<bool> done{false};
+  Result result;
+  std::thread reader([&] {
+    result = Fetch(WideUrl("Slow"));
+    done = true;
+  });
+  for (int i = 0; i < 1000 && server.RequestCount("Slow") == 0; ++i) std::this_thread::sleep_for(milliseconds(10));
+  std::this_thread::sleep_for(milliseconds(300));
+  EXPECT_FALSE(done.load()) << "the slow body arrived before it was let go";
+  const auto start = std::chrono::steady_clock::now();
+  server.ReleaseSlowAnswers();
+  reader.join();
+  EXPECT_EQ(result.error, 0u);
+  EXPECT_TRUE(result.body == *slow.body);
+  EXPECT_TRUE(Fetch(WideUrl("Slow")).body == *slow.body);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+}
+
 TEST_F(FirmwareServerTest, CertificateMustBeTrustedAndNameTheHost) {
   server.AddFile("Firmware", "catalogue");
   // Another throwaway CA signed this server's certificate.

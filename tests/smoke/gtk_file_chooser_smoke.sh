@@ -9,26 +9,26 @@ screen_width=1024
 screen_height=768
 . "$(dirname "$0")/screen_checks.sh"
 
+# The viewable window titled "Save As", if any.
+chooser_window() { xdotool search --onlyvisible --name "^Save As$" 2>/dev/null | head -n 1; }
+has_chooser() { [ -n "$(chooser_window)" ]; }
+
 check() {
-  local pid=$1 main="" chooser="" WIDTH HEIGHT
+  local pid=$1 main prompt menu chooser WIDTH HEIGHT
   main=$(await_main_window) || return 1
   # The demonstration's update prompt comes first; Escape declines it.
-  for _ in $(seq 1 150); do
-    [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt 1 ] && break
-    sleep 0.1
-  done
+  prompt=$(await_secondary "$pid" "$main") || { echo "the update prompt did not appear"; return 1; }
   xdotool key Escape
-  sleep 0.5
+  await_gone "$prompt" || { echo "the update prompt did not close on Escape"; return 1; }
 
   xdotool mousemove --window "$main" 367 178 click 3
-  sleep 0.5
+  menu=$(await_secondary "$pid" "$main") || { echo "no context menu appeared on a right click"; return 1; }
   xdotool key Down Down Down Return
-  for _ in $(seq 1 50); do
-    chooser=$(xdotool search --onlyvisible --name "^Save As$" 2>/dev/null | head -n 1)
-    [ -n "$chooser" ] && break
-    sleep 0.1
-  done
-  [ -n "$chooser" ] || { echo "no window titled 'Save As' appeared"; return 1; }
+  if ! eventually has_chooser; then
+    echo "no window titled 'Save As' appeared"
+    return 1
+  fi
+  chooser=$(chooser_window)
   eval "$(xdotool getwindowgeometry --shell "$chooser" | grep -E '^(WIDTH|HEIGHT)=')"
   if [ "$WIDTH" -gt "$screen_width" ] || [ "$HEIGHT" -gt "$screen_height" ]; then
     echo "the Save As dialog (${WIDTH}x${HEIGHT}) does not fit the ${screen_width}x${screen_height} screen"
@@ -36,11 +36,7 @@ check() {
   fi
 
   xdotool key Escape
-  for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --name "^Save As$" >/dev/null 2>&1 || break
-    sleep 0.1
-  done
-  if xdotool search --onlyvisible --name "^Save As$" >/dev/null 2>&1; then
+  if ! await_gone "$chooser"; then
     echo "the Save As dialog did not close on Escape"
     return 1
   fi
@@ -64,7 +60,7 @@ run() {
 }
 
 if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
-  SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 ${screen_width}x${screen_height}x24" "$0" "$@"
+  SMOKE_INSIDE_XVFB=1 exec "$(dirname "$0")/virtual_screen.sh" "${screen_width}x${screen_height}x24" "$0" "$@"
 fi
 . "$(dirname "$0")/scratch_program.sh"
 run

@@ -10,71 +10,42 @@ shots=$2
 . "$(dirname "$0")/screen_checks.sh"
 title="Grid window test"
 
-capture() { xwd -silent -id "$1" -out "$shots/$2.xwd"; }
-
 check() {
   local pid=$1 wid
   wid=$(await_main_window) || return 1
-  sleep 0.5
-  capture "$wid" before || return 1
   # The cells are drawn: the check boxes' images and labels.
-  local drawn
-  drawn=$(measure dark "$shots/before.xwd" 180 0 200 81)
-  [ "$drawn" -gt 0 ] || { echo "the check boxes are not drawn"; return 1; }
+  expect_dark "$wid" before 180 0 200 81 1 "the check boxes are not drawn" || return 1
 
   # Row 0, column 2 (x 180 to 380): "On" is chosen, "Off" (the left half) is free.
   xdotool mousemove --window "$wid" 230 13 click 1
-  sleep 0.5
-  capture "$wid" clicked || return 1
-  local same
-  same=$(alike "$shots/before.xwd" "$shots/clicked.xwd" 180 0 200 27)
-  [ "$same" -lt 100 ] || { echo "the click on the free option changed nothing"; return 1; }
+  expect_compare "$wid" before clicked 180 0 200 27 differ "the click on the free option changed nothing" || return 1
 
-  # Row 2 is disabled: a click there changes nothing in it (inside the
-  # focus mark the row then gets, 2 pixels in from its edges).
-  xdotool mousemove --window "$wid" 230 67 click 1
-  sleep 0.5
-  capture "$wid" disabled || return 1
-  same=$(alike "$shots/clicked.xwd" "$shots/disabled.xwd" 184 58 192 19)
-  [ "$same" -eq 100 ] || { echo "a click changed the disabled check box ($same% alike)"; return 1; }
-
-  # Row 3 holds the combo box (y 81 to 108); its list opens below it.
+  # Row 2 is disabled: a click there changes nothing in it (inside the focus
+  # mark the row may get, 2 pixels in from its edges). Row 3 holds the combo
+  # box (y 81 to 108), whose list a click opens below it; once the list
+  # shows, the click before it has been handled too.
   local list="180 110 200 40" cell="180 81 200 27"
-  xwd -silent -root -out "$shots/closed.xwd" || return 1
+  xdotool mousemove --window "$wid" 230 67 click 1
   xdotool mousemove --window "$wid" 280 94 click 1
-  sleep 0.5
-  xwd -silent -root -out "$shots/open.xwd" || return 1
-  same=$(alike "$shots/closed.xwd" "$shots/open.xwd" $list)
-  [ "$same" -lt 100 ] || { echo "no list opened below the combo box"; return 1; }
-  drawn=$(measure dark "$shots/open.xwd" $list)
-  [ "$drawn" -gt 0 ] || { echo "the list shows no options"; return 1; }
+  expect_compare "$wid" clicked open $list differ "no list opened below the combo box" || return 1
+  expect_dark "$wid" open $list 1 "the list shows no options" || return 1
+  patience=0 expect_compare "$wid" clicked open 184 58 192 19 same "a click changed the disabled check box" || return 1
 
   # Its third row (High) is chosen with the mouse: the list goes, the cell changes.
-  xdotool mousemove --window "$wid" 280 142 sleep 0.2 click 1
-  sleep 0.5
-  xwd -silent -root -out "$shots/picked.xwd" || return 1
-  same=$(alike "$shots/closed.xwd" "$shots/picked.xwd" $list)
-  [ "$same" -eq 100 ] || { echo "the list stayed after a choice ($same% alike)"; return 1; }
-  same=$(alike "$shots/closed.xwd" "$shots/picked.xwd" $cell)
-  [ "$same" -lt 100 ] || { echo "the choice did not reach the cell"; return 1; }
+  xdotool mousemove --window "$wid" 280 142 click 1
+  expect_compare "$wid" clicked picked $list same "the list stayed after a choice" || return 1
+  expect_compare "$wid" clicked picked $cell differ "the choice did not reach the cell" || return 1
 
   # F4 opens it again from the keyboard; Escape closes it without a choice.
   xdotool key F4
-  sleep 0.5
-  xwd -silent -root -out "$shots/reopened.xwd" || return 1
-  same=$(alike "$shots/picked.xwd" "$shots/reopened.xwd" $list)
-  [ "$same" -lt 100 ] || { echo "F4 did not open the list"; return 1; }
+  expect_compare "$wid" picked reopened $list differ "F4 did not open the list" || return 1
   xdotool key Up Escape
-  sleep 0.5
-  xwd -silent -root -out "$shots/cancelled.xwd" || return 1
-  same=$(alike "$shots/picked.xwd" "$shots/cancelled.xwd" $list)
-  [ "$same" -eq 100 ] || { echo "Escape left the list open ($same% alike)"; return 1; }
-  same=$(alike "$shots/picked.xwd" "$shots/cancelled.xwd" $cell)
-  [ "$same" -eq 100 ] || { echo "Escape changed the cell ($same% alike)"; return 1; }
+  expect_compare "$wid" picked cancelled $list same "Escape left the list open" || return 1
+  patience=0 expect_compare "$wid" picked cancelled $cell same "Escape changed the cell" || return 1
 }
 
 if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
-  SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  SMOKE_INSIDE_XVFB=1 exec "$(dirname "$0")/virtual_screen.sh" 1280x1024x24 "$0" "$@"
 fi
 mkdir -p "$shots"
 "$program" 2> >(grep -v "XGetInputFocus" >&2) &

@@ -13,29 +13,35 @@ check() {
   local pid=$1 main=""
   main=$(await_main_window) || return 1
   decline_update_and_recognise "$pid" "$main" || return 1
-  expect_trace "restore offer: firmware/Kelvo-12-v1.6-en.img" 20 \
+  expect_trace "restore offer: firmware/Kelvo-12-v1.6-en.img" \
     "FIRMWARE RESTORE did not offer the archived version" || return 1
 
   # The title, version, voice-prompt and date lines show in the panel.
-  sleep 1
   expect_dark "$main" restore 196 96 620 100 300 "the restore panel shows no archive details" || return 1
   # The side bar marks FIRMWARE RESTORE, in the place below DEVICE SETTING.
-  local X Y marked
-  eval "$(xdotool getwindowgeometry --shell "$main" | grep -E '^(X|Y)=')"
-  marked=$(measure selected "$shots/restore.xwd" $((X + 20)) $((Y + 395)) 160 45)
-  [ "$marked" -ge 50 ] || { echo "the side bar marks no page on FIRMWARE RESTORE ($marked% marked)"; return 1; }
+  local marked=0 X Y
+  window_geometry "$main"
+  side_bar_marked() {
+    capture marked || return 1
+    marked=$(measure selected "$shots/marked.xwd" $((X + 20)) $((Y + 395)) 160 45)
+    [ "$marked" -ge 50 ]
+  }
+  eventually side_bar_marked || {
+    echo "the side bar marks no page on FIRMWARE RESTORE ($marked% marked)"
+    return 1
+  }
   # The Speed Dial sub-page shows the archived numbers' rows, not an empty frame.
   xdotool mousemove --window "$main" 754 84 click 1
-  sleep 1
+  expect_compare "$main" restore speed-dial 330 190 300 60 differ "the Speed Dial sub-page did not open" || return 1
   expect_dark "$main" speed-dial 330 190 300 60 150 "the Speed Dial sub-page shows nothing" || return 1
 
   xdotool mousemove --window "$main" 506 368 click 1
-  expect_trace "firmware job ends: progress 100" 90 \
+  patience=$((patience * 2)) expect_trace "firmware job ends: progress 100" \
     "the restore of the simulated headset did not end as a success" || return 1
 }
 
 if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
-  SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  SMOKE_INSIDE_XVFB=1 exec "$(dirname "$0")/virtual_screen.sh" 1280x1024x24 "$0" "$@"
 fi
 . "$(dirname "$0")/scratch_program.sh"
 # The program's clock runs four times faster: the restore's deliberate waits

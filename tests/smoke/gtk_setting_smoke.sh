@@ -15,32 +15,23 @@ check() {
   recognise_declining_offer "$pid" "$main" helmet || return 1
   open_device_setting "$main" || return 1
   # Five rows of labels and Enable/Disable pairs (firmware 4.2).
-  expect_dark "$main" rows 230 135 560 145 1500 "the helmet's rows are not drawn" || return 1
+  expect_dark "$main" before 230 135 560 145 1500 "the helmet's rows are not drawn" || return 1
 
-  local X Y same
-  eval "$(xdotool getwindowgeometry --shell "$main" | grep -E '^(X|Y)=')"
-  xwd -silent -root -out "$shots/before.xwd" || return 1
   # VOX Phone: Enable is chosen; Disable is free.
   xdotool mousemove --window "$main" 700 145 click 1
-  sleep 1
-  xwd -silent -root -out "$shots/changed.xwd" || return 1
-  [ "$(save_alike "$main" "$shots/before.xwd" "$shots/changed.xwd")" -lt 100 ] || {
-    echo "SAVE did not become usable after a change"
-    return 1
-  }
+  expect_compare "$main" before changed $save_button differ "SAVE did not become usable after a change" || return 1
 
-  # SAVE: the device is recognised again and DEVICE SETTING shows the change.
+  # SAVE: the device is recognised again and DEVICE SETTING shows the change:
+  # the two radio circles of VOX Phone (the focus frame around a caption aside).
   save_and_recognise_again "$main" 5 || return 1
-  # The two radio circles of VOX Phone (the focus frame around a caption aside).
   local circle
   for circle in 543 673; do
-    same=$(alike "$shots/changed.xwd" "$shots/saved.xwd" $((X + circle)) $((Y + 138)) 16 14)
-    [ "$same" -eq 100 ] || { echo "the saved VOX Phone setting did not come back ($same% alike)"; return 1; }
+    expect_compare "$main" changed saved "$circle" 138 16 14 same "the saved VOX Phone setting did not come back" || return 1
   done
 }
 
 if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
-  SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  SMOKE_INSIDE_XVFB=1 exec "$(dirname "$0")/virtual_screen.sh" 1280x1024x24 "$0" "$@"
 fi
 . "$(dirname "$0")/scratch_program.sh"
 run_traced --device 4D10 --time-scale 4 2> >(grep -v "XGetInputFocus" >&2)

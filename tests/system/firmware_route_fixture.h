@@ -159,7 +159,7 @@ class FirmwareRouteTest : public StartedWizardTest {
   }
 
   // The job without faults, to count its requests; then, for every fault
-  // kind and every request n it made (SweptRequests), the job with the fault
+  // kind and every request n it made (SweptCases), the job with the fault
   // from request n on must end failed, leave the wizard idle and no thread
   // running, and nothing may reach a device once it has ended. A device that
   // is gone may also end the job by sending the user back to the choice of
@@ -171,24 +171,23 @@ class FirmwareRouteTest : public StartedWizardTest {
     ASSERT_TRUE(clean.succeeded) << clean.status.ToUtf8();
     ASSERT_GT(clean.requests, 0);
     const CString failed = StatusTextFailed(PAGE_FIRMWARE_UPDATE, c.productId, kLanguageEnglish);
-    for (const auto& [fault, faultName] : kSweptFaults) {
-      for (const int n : SweptRequests(clean.requests)) {
-        SCOPED_TRACE(testing::Message() << faultName << " from request " << n << " of " << clean.requests);
-        const SweepOutcome o = RunUnderFault(c, {fault, n});
-        const bool optional = std::ranges::find(c.optionalRequests, n) != c.optionalRequests.end();
-        EXPECT_TRUE(o.ended);
-        if (!optional) {
-          EXPECT_FALSE(o.succeeded);
-        }
-        // Failed with its reason, or (the device gone) back to the choice of device.
-        if (o.page != PAGE_WELCOME && !(optional && o.succeeded)) {
-          EXPECT_EQ(o.status.Find(failed), 0) << o.status.ToUtf8();
-        }
-        EXPECT_EQ(o.lateRequests, 0);
-        EXPECT_EQ(o.threadsLeft, 0);
-        EXPECT_FALSE(wizard->m_busy);
-        ++sweptJobs;
+    for (const SweptCase& swept : SweptCases(clean.requests)) {
+      const int n = swept.request;
+      SCOPED_TRACE(testing::Message() << swept.faultName << " from request " << n << " of " << clean.requests);
+      const SweepOutcome o = RunUnderFault(c, {swept.fault, n});
+      const bool optional = std::ranges::find(c.optionalRequests, n) != c.optionalRequests.end();
+      EXPECT_TRUE(o.ended);
+      if (!optional) {
+        EXPECT_FALSE(o.succeeded);
       }
+      // Failed with its reason, or (the device gone) back to the choice of device.
+      if (o.page != PAGE_WELCOME && !(optional && o.succeeded)) {
+        EXPECT_EQ(o.status.Find(failed), 0) << o.status.ToUtf8();
+      }
+      EXPECT_EQ(o.lateRequests, 0);
+      EXPECT_EQ(o.threadsLeft, 0);
+      EXPECT_FALSE(wizard->m_busy);
+      ++sweptJobs;
     }
   }
 

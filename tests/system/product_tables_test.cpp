@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "model/product_catalogue.h"
 #include "model/product_set.h"
 #include "model/product_tables.h"
+#include "model/settings/product_index.h"
 #include "model/settings_entry.h"
 
 namespace {
@@ -44,6 +46,28 @@ TEST(ProductSetTest, FindsEveryListedIdAndNothingThatOnlyLooksLikeOne) {
 
   constexpr ProductSet<2> empty{};
   EXPECT_FALSE(empty.Contains(0));
+}
+
+// A chain's index by product gives the groups a walk of the chain would
+// find, in the chain's order, and nothing for an id a set would not hold.
+TEST(ProductSetTest, AChainIndexedByProductKeepsTheChainsOrder) {
+  struct Group {
+    ProductSet<3> products;
+    int tag;
+  };
+  const Group chain[] = {{{0x4D10, 0x0068}, 1}, {{0x3020}, 2}, {{0x4D10, 0xFFFF}, 3}, {{0x4D10}, 4}};
+  const ProductIndex<Group> index{std::span<const Group>(chain)};
+  const auto tags = [&index](int id) {
+    std::vector<int> found;
+    for (const Group* group : index.Groups(id)) found.push_back(group->tag);
+    return found;
+  };
+  EXPECT_EQ(tags(0x4D10), (std::vector<int>{1, 3, 4}));
+  EXPECT_EQ(tags(0xFFFF), (std::vector<int>{3}));
+  EXPECT_EQ(tags(0x0068), (std::vector<int>{1}));
+  for (const int outside : {0x4D11, 0, -1, 0x10000 | 0x4D10, -0x10000 + 0x3020}) {
+    EXPECT_TRUE(tags(outside).empty()) << std::hex << outside;
+  }
 }
 
 // --- firmware ranges ------------------------------------------------------------

@@ -5,9 +5,16 @@
 // its time, leave the wizard idle and no thread running, and send nothing
 // once it has ended. (A read that fails leaves its field's default, so the
 // outcome itself may be either.)
+#include <stdlib.h>
+
+#include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "sim/backends.h"
 #include "sim/block_family_device.h"
@@ -66,16 +73,15 @@ class RecognitionSweepTest : public StartedWizardTest {
     const Outcome clean = Run(c, {});
     ASSERT_EQ(clean.result, RECOGNITION_OK);
     ASSERT_GT(clean.requests, 0);
-    for (const auto& [fault, faultName] : kSweptFaults) {
-      for (const int n : SweptRequests(clean.requests)) {
-        SCOPED_TRACE(testing::Message() << faultName << " from request " << n << " of " << clean.requests);
-        const Outcome o = Run(c, {fault, n});
-        EXPECT_TRUE(o.ended);
-        EXPECT_FALSE(wizard->m_busy);
-        EXPECT_EQ(o.lateRequests, 0);
-        EXPECT_EQ(o.threadsLeft, 0);
-        ++swept;
-      }
+    for (const SweptCase& sweptCase : SweptCases(clean.requests)) {
+      SCOPED_TRACE(testing::Message() << sweptCase.faultName << " from request " << sweptCase.request << " of "
+                                      << clean.requests);
+      const Outcome o = Run(c, {sweptCase.fault, sweptCase.request});
+      EXPECT_TRUE(o.ended);
+      EXPECT_FALSE(wizard->m_busy);
+      EXPECT_EQ(o.lateRequests, 0);
+      EXPECT_EQ(o.threadsLeft, 0);
+      ++swept;
     }
   }
 
@@ -99,6 +105,38 @@ TEST_F(RecognitionSweepTest, RecognitionEndsCleanlyWhereverTheDeviceFails) {
   };
   for (const Case& c : cases) Sweep(c);
   RecordProperty("swept_recognitions", swept);
+}
+
+// The processes a sweep is shared out to take every case once between them,
+// in like shares; a share that names no process of the sweep takes them all.
+TEST(SweptCasesTest, TheSharesOfASweepTakeEveryCaseOnce) {
+  const char* const before = std::getenv("VARLO_SWEEP_SHARD");
+  const std::string kept = before != nullptr ? before : "";
+  unsetenv("VARLO_SWEEP_SHARD");
+  const auto key = [](const SweptCase& c) { return std::pair(static_cast<int>(c.fault), c.request); };
+  std::set<std::pair<int, int>> all;
+  for (const SweptCase& c : SweptCases(7)) all.insert(key(c));
+  ASSERT_EQ(all.size(), std::size(kSweptFaults) * SweptRequests(7).size());
+
+  std::multiset<std::pair<int, int>> shared;
+  for (int shard = 0; shard < 4; ++shard) {
+    setenv("VARLO_SWEEP_SHARD", (std::to_string(shard) + "/4").c_str(), 1);
+    const std::vector<SweptCase> share = SweptCases(7);
+    EXPECT_LE(share.size(), all.size() / 4 + 1);
+    EXPECT_GE(share.size(), all.size() / 4);
+    for (const SweptCase& c : share) shared.insert(key(c));
+  }
+  EXPECT_EQ(std::set(shared.begin(), shared.end()), all);
+  EXPECT_EQ(shared.size(), all.size());
+  for (const char* outside : {"4/4", "-1/4", "1", "x"}) {
+    setenv("VARLO_SWEEP_SHARD", outside, 1);
+    EXPECT_EQ(SweptCases(7).size(), all.size()) << outside;
+  }
+  if (before != nullptr) {
+    setenv("VARLO_SWEEP_SHARD", kept.c_str(), 1);
+  } else {
+    unsetenv("VARLO_SWEEP_SHARD");
+  }
 }
 
 }  // namespace
