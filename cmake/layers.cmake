@@ -40,4 +40,7 @@ function(varlo_layer layer folder)
   varlo_record_layer(${layer} ${folder})
   add_executable(link-check-${folder} ${VARLO_LINK_CHECK_MAIN})
   target_link_libraries(link-check-${folder} PRIVATE $<LINK_LIBRARY:WHOLE_ARCHIVE,${folder}>)
+  # Only its undefined symbols matter: without debug information it links in
+  # half the time.
+  target_link_options(link-check-${folder} PRIVATE LINKER:--strip-debug)
 endfunction()

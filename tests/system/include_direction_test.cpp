@@ -78,8 +78,8 @@ bool Allows(const Layer& from, const std::string& to) {
 }
 
 struct Includes {
-  std::vector<std::string> wrong;                         // "file: line" of each include pointing the wrong way
-  std::map<std::string, std::set<std::string>> used;      // layer -> the other layers its files include
+  std::vector<std::string> wrong;                     // "file: line" of each include pointing the wrong way
+  std::map<std::string, std::set<std::string>> used;  // layer -> the other layers its files include
 };
 
 Includes ScanIncludes(const fs::path& root) {
