@@ -16,6 +16,9 @@ namespace {
 // held up by the network after this touches nothing of the page.
 constexpr DWORD kDownloadThreadEndWaitMs = 5000;
 
+// The wizard that holds the page, with its frame's buttons.
+CUpdaterDlg* Wizard(CWnd* page) { return dynamic_cast<CUpdaterDlg*>(GetMainDialog(page)); }
+
 }  // namespace
 
 CDialogDeviceSelection::CDialogDeviceSelection(CWnd* parent) : CWizardPage(IDD_WELCOME_PAGE, parent) {}
@@ -38,7 +41,7 @@ BOOL CDialogDeviceSelection::OnInitDialog() {
 }
 
 void CDialogDeviceSelection::EnterPage() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CUpdaterDlg* wizard = Wizard(this);
   wizard->m_progress = -1;
   Relayout();
   wizard->m_nextButton.SetFocus();
@@ -54,7 +57,7 @@ void CDialogDeviceSelection::EnterPage() {
 
 // The start button gives way to the progress display while the installer downloads.
 void CDialogDeviceSelection::Relayout() {
-  const CUpdaterDlg* wizard = GetMainDialog(this);
+  const CUpdaterDlg* wizard = Wizard(this);
   SetRedraw(FALSE);
   m_startButton.ShowWindow(wizard->m_busy && wizard->m_progress >= 0 ? SW_HIDE : SW_SHOW);
   SetRedraw(TRUE);
@@ -62,7 +65,7 @@ void CDialogDeviceSelection::Relayout() {
 }
 
 void CDialogDeviceSelection::OnStartButton() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CUpdaterDlg* wizard = Wizard(this);
   wizard->m_productId = kDefaultTargetProduct;
   wizard->EnterDeviceRecognitionPage(1, nullptr, 0);
   wizard->m_nextButton.SetFocus();
@@ -78,7 +81,7 @@ void CDialogDeviceSelection::OnTimer(UINT_PTR id) {
 }
 
 HBRUSH CDialogDeviceSelection::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CUpdaterDlg* wizard = Wizard(this);
   if (ctlColor == CTLCOLOR_DLG && wizard != nullptr) {
     dc->SetBkMode(TRANSPARENT);
     return wizard->m_whiteBrush;

@@ -5,11 +5,11 @@
 #include <initializer_list>
 #include <utility>
 
-#include "pages/bold_font.h"
 #include "app/updater_dlg.h"
 #include "app/version_text.h"
 #include "model/product_catalogue.h"
 #include "model/settings_entry.h"
+#include "pages/bold_font.h"
 #include "pages/pending_control_states.h"
 #include "platform/gdi/bitmaps.h"
 #include "res/picture_ids.h"
@@ -94,14 +94,7 @@ struct HeaderWords {
 constexpr HeaderWords kNoDeviceHeader{&g_textTitleNoDevice, &g_textTitleRecognized};
 constexpr HeaderWords kUpdateModeHeader{&g_textTitleFirmware, &g_textTitleManagement};
 
-// A list of settings sub-pages: the wizard's or the restore panel's.
-struct SubPageList {
-  int count;
-  const int* kinds;
-  int selected;
-};
-
-int KindAt(const SubPageList& list, int index) {
+int KindAt(const SubPageSet& list, int index) {
   return index >= 0 && index < std::min(list.count, kMaxSubPages) ? list.kinds[index] : SUBPAGE_NONE;
 }
 
@@ -144,10 +137,9 @@ void CUpdaterDlg::RefreshControls() {
   SetText(m_toRestoreButton, TextToFirmwareRestoreButton());
 
   // The sub-page list of this page: the restore panel's on page 4.
-  const SubPageList subPages =
-      m_currentPage == PAGE_FIRMWARE_RESTORE
-          ? SubPageList{m_restorePage.m_subPageCount, m_restorePage.m_subPageKinds, m_restorePage.m_subPageIndex}
-          : SubPageList{m_subPageCount, m_subPageKinds, m_subPageIndex};
+  const SubPageSet subPages =
+      m_currentPage == PAGE_FIRMWARE_RESTORE ? m_restorePage.SubPages()
+                                             : SubPageSet{m_subPageCount, m_subPageKinds, m_subPageIndex};
   const bool subPagePage = m_currentPage >= PAGE_FIRMWARE_RESTORE && m_currentPage <= PAGE_SETTING_SPEED_DIAL;
   if (subPagePage && subPages.count == 2) {
     SetText(m_subPageButton1, SubPageName(KindAt(subPages, 0), m_language));
@@ -222,9 +214,9 @@ void CUpdaterDlg::RefreshControls() {
           Enable(states, m_pageButtons[IDC_PAGE_SETTING - IDC_PAGE_WELCOME], false);
         }
         if (m_currentPage == PAGE_FIRMWARE_UPDATE) {
-          Enable(states, m_actionButton, m_updatePage.m_editImageFile.GetWindowTextLength() > 0);
+          Enable(states, m_actionButton, m_updatePage.HasImageFile());
         } else {
-          showSubPages = m_restorePage.m_job.m_restoreReady != 0;
+          showSubPages = m_restorePage.IsRestoreReady();
           Enable(states, m_actionButton, showSubPages);
         }
         break;
@@ -258,7 +250,7 @@ void CUpdaterDlg::RefreshControls() {
     m_progressBar.SetPos(m_progress);
     Show(states, m_percentSign, true);
     Show(states, m_percentValue, true);
-    Show(states, m_updatePage.m_labelHint, false);
+    m_updatePage.ShowHint();
   }
   states.Apply();
 }

@@ -16,11 +16,11 @@
 #include "app/device_selection_page.h"
 #include "app/installer_format.h"
 #include "app/settings_lines.h"
-#include "pages/file_dialog_folder.h"
-#include "pages/message_box.h"
 #include "app/updater_dlg.h"
 #include "model/firmware_version.h"
 #include "net/server_address.h"
+#include "pages/file_dialog_folder.h"
+#include "pages/message_box.h"
 #include "platform/diagnostics.h"
 #include "platform/file_api.h"
 #include "platform/paths.h"
@@ -56,7 +56,7 @@ bool IsUnreservedUrlByte(unsigned char c) {
 }
 
 // Stores one status in all thirteen languages and shows it.
-void ShowStatusInAllLanguages(CUpdaterDlg* wizard, CString (*text)(int language), BOOL warning) {
+void ShowStatusInAllLanguages(CWizard* wizard, CString (*text)(int language), BOOL warning) {
   wizard->ShowStatus(SetStatusTexts(*wizard, text), warning);
 }
 
@@ -201,7 +201,7 @@ int DownloadPercent(std::int32_t total, std::int32_t done) {
 
 void CDialogDeviceSelection::CheckForManagerUpdate() {
   KillTimer(kUpdateCheckTimer);
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   bool downloadStarted = false;
 
   char* buffer = nullptr;
@@ -227,7 +227,7 @@ void CDialogDeviceSelection::CheckForManagerUpdate() {
 }
 
 bool CDialogDeviceSelection::OfferManagerUpdate(const ManagerUpdateOffer& offer) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const CString no = TextNo(wizard->m_language);
   const CString yes = TextYes(wizard->m_language);
   CDialogMessageBox prompt(wizard);
@@ -242,7 +242,7 @@ bool CDialogDeviceSelection::OfferManagerUpdate(const ManagerUpdateOffer& offer)
 }
 
 bool CDialogDeviceSelection::AskForInstallerPath(CString* path) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const CString initialFolder = FileDialogStartFolder(wizard->m_currentPath);
   const CString filter = TextUpdateFileFilter();
   CFileDialog dialog(FALSE, nullptr, m_installerName, kSaveAsFlags, filter, wizard);
@@ -253,7 +253,7 @@ bool CDialogDeviceSelection::AskForInstallerPath(CString* path) {
 }
 
 void CDialogDeviceSelection::StartInstallerDownload(const CString& path) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   m_installerPath = path;
   wizard->m_currentPath = FolderOfPath(path);
 
@@ -284,7 +284,7 @@ void CDialogDeviceSelection::OnDownloadTimer() {
   if (!download->finished.load(std::memory_order_acquire)) {
     const int percent = DownloadPercent(download->progress.m_total, download->progress.m_done);
     if (percent >= 0) {
-      CUpdaterDlg* wizard = GetMainDialog(this);
+      CWizard* wizard = GetMainDialog(this);
       wizard->m_progress = percent;
       wizard->RefreshControls();
       Relayout();
@@ -299,7 +299,7 @@ void CDialogDeviceSelection::OnDownloadTimer() {
 }
 
 void CDialogDeviceSelection::FinishInstallerDownload(const InstallerDownload& download) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const int result = download.result.load();
   platform::Trace("job", "installer download ends with " + std::to_string(result));
   if (result < 0) {

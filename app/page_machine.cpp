@@ -4,14 +4,14 @@
 #include <mutex>
 #include <string>
 
-#include "pages/message_box.h"
 #include "app/updater_dlg.h"
 #include "model/product_catalogue.h"
 #include "model/settings_entry.h"
+#include "pages/message_box.h"
+#include "pages/settings/settings_page_base.h"
 #include "platform/diagnostics.h"
 #include "platform/handles.h"
 #include "res/resource_ids.h"
-#include "settings/settings_page_base.h"
 #include "text/common_captions.h"
 #include "text/common_words.h"
 

@@ -103,12 +103,6 @@ std::wstring_view TrimmedBlanks(std::wstring_view text) {
 
 }  // namespace
 
-std::vector<CString> CUpdaterDlg::SplitSettingsLines(const CString& text) {
-  std::vector<CString> lines;
-  ForEachSettingsLine(text.str(), [&](std::wstring_view line) { lines.emplace_back(line); });
-  return lines;
-}
-
 CUpdaterDlg::StoredSettings CUpdaterDlg::ParseSettingsText(const CString& text, StoredSettings start) {
   StoredSettings settings = std::move(start);
   ForEachSettingsLine(text.str(), [&](std::wstring_view line) {

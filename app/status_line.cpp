@@ -14,18 +14,6 @@ CString ComposeStatus(CUpdaterDlg& wizard, StatusComposer compose) {
 
 }  // namespace
 
-CString SetStatusTexts(CUpdaterDlg& wizard, const std::function<CString(int language)>& compose) {
-  for (int language = 0; language < kUiLanguageCount; ++language) wizard.SetStatusText(compose(language), language);
-  return wizard.GetStatusText();
-}
-
-CString CUpdaterDlg::GetStatusText() const { return m_statusText[m_language]; }
-
-void CUpdaterDlg::SetStatusText(CString text, int language) {
-  if (language < 0 || language >= kUiLanguageCount) return;
-  m_statusText[language] = text;
-}
-
 CString CUpdaterDlg::MakeReadyStatus() { return ComposeStatus(*this, StatusTextReady); }
 CString CUpdaterDlg::MakeBusyStatus() { return ComposeStatus(*this, StatusTextInProgress); }
 

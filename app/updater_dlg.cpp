@@ -22,12 +22,7 @@ constexpr COLORREF kOrange = RGB(255, 142, 0);
 
 }  // namespace
 
-CUpdaterDlg* GetMainDialog(CWnd* page) {
-  CWnd* frame = page->GetParent();
-  return dynamic_cast<CUpdaterDlg*>(frame != nullptr ? frame->GetParent() : nullptr);
-}
-
-CUpdaterDlg::CUpdaterDlg(CWnd* parent) : CDialog(IDD_UPDATER_DIALOG, parent) {
+CUpdaterDlg::CUpdaterDlg(CWnd* parent) : CWizard(IDD_UPDATER_DIALOG, parent) {
   m_hIcon = LoadImageW(nullptr, MAKEINTRESOURCEW(IDI_APP_ICON), IMAGE_ICON, 0, 0, 0);
   m_hidHandle = nullptr;
   m_hidHandle2 = nullptr;

@@ -1,46 +1,28 @@
-// The wizard window: the frame around the seven pages, the state record all
-// pages share, the page machine, the status line and the frame's drawing.
+// The wizard window: the frame around the seven pages, the page machine, the
+// status line and the frame's drawing; it holds the state record all pages
+// share and does what they ask of it (pages/wizard.h).
 #pragma once
 
-#include <atomic>
 #include <deque>
-#include <functional>
 #include <initializer_list>
 
 #include "app/device_selection_page.h"
 #include "pages/recognition/recognition_page.h"
 #include "pages/restore/restore_panel.h"
+#include "pages/settings/device_setting_page.h"
+#include "pages/settings/device_setting_second_page.h"
+#include "pages/settings/speed_dial_page.h"
 #include "pages/update/update_page.h"
-#include "model/device_settings.h"
+#include "pages/wizard.h"
 #include "platform/device/dfu_engine.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/ui/common_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/list_controls.h"
-#include "settings/device_setting_page.h"
-#include "settings/device_setting_second_page.h"
-#include "settings/speed_dial_page.h"
-#include "text/text_scheme.h"
 
 class CDialogLanguageManager;
 class CSettingsPageBase;
-
-// The values of m_currentPage.
-enum WizardPage : int {
-  PAGE_NONE = 0,
-  PAGE_WELCOME = 1,
-  PAGE_RECOGNITION = 2,
-  PAGE_FIRMWARE_UPDATE = 3,
-  PAGE_FIRMWARE_RESTORE = 4,
-  PAGE_SETTING_BASIC = 5,
-  PAGE_SETTING_SECOND = 6,
-  PAGE_SETTING_SPEED_DIAL = 7,
-};
-
-// A device answering with this USB id or above is in its update (boot) mode.
-constexpr int kUsbStatusUpdateMode = 0x8000;
-// The target product that WELCOME and NEXT on page 1 choose.
 
 // The picture static of the device header: draws what lies under it, then the
 // picture with its top-left pixel's colour transparent.
@@ -53,40 +35,10 @@ class CMyStatic : public CStatic {
   CBitmap m_backgroundCopy;
 };
 
-class CUpdaterDlg : public CDialog, public DFUEngine::Callback {
+class CUpdaterDlg : public CWizard, public DFUEngine::Callback {
  public:
   explicit CUpdaterDlg(CWnd* parent = nullptr);
   ~CUpdaterDlg() override;
-
-  // --- the state record -------------------------------------------------
-  int m_currentPage = PAGE_NONE;
-  BOOL m_recognized = 0;
-  HANDLE m_hidHandle = nullptr;
-  HANDLE m_hidHandle2 = nullptr;
-  int m_subPageCount = 0;
-  int m_subPageKinds[3] = {0, 0, 0};
-  int m_subPageIndex = 0;
-  BOOL m_subPageListOpen = 0;
-  int m_productId = 0;
-  int m_deviceState = 0;
-  int m_deviceState2 = 0;
-  int m_speakerAccessory = 0;
-  int m_deviceVariant = 0;
-  BOOL m_okDelayPending = 0;
-  // Set by a firmware route worker, cleared by the message box's OK.
-  std::atomic<BOOL> m_backupFailedPending{0};
-  CString m_managerVersion;
-  int m_language = kLanguageEnglish;
-  BOOL m_applyToFirmwareLanguage = 1;
-  CString m_firmwareLanguage;
-  CString m_statusText[kUiLanguageCount];
-  CString m_currentPath;
-  CString m_secondPath;
-  int m_usbStatus = 0;
-  BOOL m_busy = 0;
-  BOOL m_statusNormal = 1;
-  int m_progress = -1;
-  CDeviceSettings m_deviceSettings;
 
   // --- brushes and pictures ----------------------------------------------
   CBrush m_whiteBrush;
@@ -132,6 +84,14 @@ class CUpdaterDlg : public CDialog, public DFUEngine::Callback {
   CDialogDeviceSettingSecond m_fmPage;
   CDialogDeviceSettingSpeedDial m_speedDialPage;
 
+  CDialogDeviceRecognition& RecognitionPage() override { return m_recognitionPage; }
+  CDialogFirmwareUpdate& UpdatePage() override { return m_updatePage; }
+  CDialogFirmwareRestore& RestorePage() override { return m_restorePage; }
+  CWnd& ActionButton() override { return m_actionButton; }
+  CWnd& SubPageListBox() override { return m_subPageList; }
+  HBRUSH WhiteBrush() const override { return m_whiteBrush; }
+  HBRUSH WarningBrush() const override { return m_warningBrush; }
+
   CToolTipCtrl m_toolTip;
   HANDLE m_hIcon = nullptr;
 
@@ -164,9 +124,6 @@ class CUpdaterDlg : public CDialog, public DFUEngine::Callback {
   // The program's folder, then "IMG\" and the file name; empty when the
   // program's folder is unknown.
   static CString SettingsFilePath();
-  // The lines of a settings text: LF ends a line, empty lines are skipped,
-  // and a lone LF at the end ends the text (the update list splits alike).
-  static std::vector<CString> SplitSettingsLines(const CString& text);
   // The values of a settings file's text read over start; lines without a
   // key, or with an unknown one, are skipped and a later line wins.
   static StoredSettings ParseSettingsText(const CString& text, StoredSettings start);
@@ -174,23 +131,23 @@ class CUpdaterDlg : public CDialog, public DFUEngine::Callback {
   static CString ComposeSettingsText(const StoredSettings& settings);
 
   // --- page machine ----------------------------------------------------------------
-  void EnterDeviceSelectionPage();
-  void EnterDeviceRecognitionPage(BOOL updateStatus, CDeviceSettings* target, int returnPage);
-  void EnterFirmwareUpdatePage(BOOL updateStatus);
-  void EnterFirmwareRestorePage(BOOL updateStatus);
-  void EnterDeviceSettingPage(BOOL updateStatus);
-  void EnterDeviceSettingSecondPage(BOOL updateStatus);
-  void EnterDeviceSettingSpeedDialPage(BOOL updateStatus);
-  void GoToPage(int page);
+  void EnterDeviceSelectionPage() override;
+  void EnterDeviceRecognitionPage(BOOL updateStatus, CDeviceSettings* target, int returnPage) override;
+  void EnterFirmwareUpdatePage(BOOL updateStatus) override;
+  void EnterFirmwareRestorePage(BOOL updateStatus) override;
+  void EnterDeviceSettingPage(BOOL updateStatus) override;
+  void EnterDeviceSettingSecondPage(BOOL updateStatus) override;
+  void EnterDeviceSettingSpeedDialPage(BOOL updateStatus) override;
+  void GoToPage(int page) override;
   void ShowCurrentPage();
-  void CloseDeviceHandles();
+  void CloseDeviceHandles() override;
   // Sets the voice-prompt language in a HID device's block 4 (2- and 4-word
   // forms, or at least 5 words); TRUE when the block was written.
   BOOL SetDeviceLanguageOverHid(HANDLE* h, int languageCode);
   BOOL SetDeviceLanguageOverHidV5(HANDLE* h, int languageCode);
-  void ResetDeviceHandles();
+  void ResetDeviceHandles() override;
   void ResetSubPages();
-  int FindSubPageIndex(int page) const;
+  int FindSubPageIndex(int page) const override;
   void SnapshotCurrentPage();
 
   void OnWelcomeButton();
@@ -213,16 +170,14 @@ class CUpdaterDlg : public CDialog, public DFUEngine::Callback {
   bool NextLeadsToWelcome() const;
 
   // --- status line ------------------------------------------------------------------
-  CString GetStatusText() const;
-  void SetStatusText(CString text, int language);
   CString MakeReadyStatus();
-  CString MakeBusyStatus();
-  void ShowStatus(CString text, BOOL warning);
+  CString MakeBusyStatus() override;
+  void ShowStatus(CString text, BOOL warning) override;
   void UpdatePageStatus();
   void RedrawStatus();
 
   // --- frame rendering ------------------------------------------------------------------
-  void RefreshControls();
+  void RefreshControls() override;
   void UpdateDeviceHeader();
   void UpdatePageTitles();
   void UpdateToolTips();
@@ -297,11 +252,3 @@ class CUpdaterDlg : public CDialog, public DFUEngine::Callback {
   // what lies under the control, made on its first colour request.
   HBRUSH HeaderPatternBrush(CDC* dc, CWnd* control);
 };
-
-// The wizard of a page (the parent of the page's parent: the page frame, then
-// the wizard).
-CUpdaterDlg* GetMainDialog(CWnd* page);
-
-// Stores compose(L) as the status text of every language L; returns the text
-// of the current language.
-CString SetStatusTexts(CUpdaterDlg& wizard, const std::function<CString(int language)>& compose);

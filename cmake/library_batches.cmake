@@ -42,9 +42,9 @@ set(VARLO_ALONE_SOURCES
     platform/ui/controls/scrollbar_control.cpp
     platform/ui/controls/tooltip_control.cpp
     platform/ui/dialog.cpp
-    settings/device_setting_legacy.cpp
-    settings/device_setting_second_page.cpp
-    settings/fm_preset_rows.cpp
+    pages/settings/device_setting_legacy.cpp
+    pages/settings/device_setting_second_page.cpp
+    pages/settings/fm_preset_rows.cpp
     sim/block_family_device.cpp
     sim/hid_backend.cpp
     sim/loader_switch_device.cpp

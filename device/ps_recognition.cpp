@@ -10,7 +10,7 @@
 #include "device/ps_firmware_version.h"
 #include "device/ps_settings_transfer.h"
 #include "device/ps_store.h"
-#include "device/recognition_outcome.h"
+#include "device/recognition_result.h"
 #include "model/device_scan_rules.h"
 #include "model/product_catalogue.h"
 #include "model/product_ids.h"

@@ -1,10 +1,11 @@
 #include "pages/message_box.h"
 
-#include "pages/bold_font.h"
-#include "app/updater_dlg.h"
 #include "model/backup_failure_products.h"
-#include "platform/diagnostics.h"
+#include "pages/bold_font.h"
+#include "pages/update/update_page.h"
+#include "pages/wizard.h"
 #include "platform/clock.h"
+#include "platform/diagnostics.h"
 #include "platform/gdi/bitmaps.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/cursor.h"
@@ -141,7 +142,7 @@ void CDialogMessageBox::PlaceControls() {
 void CDialogMessageBox::OnOK() {
   if (!m_hasOk) return;
 
-  CUpdaterDlg* wizard = Wizard();
+  CWizard* wizard = Wizard();
   if (wizard != nullptr && wizard->m_productId == kOkDelayProduct && wizard->m_okDelayPending == 1) {
     wizard->m_okDelayPending = 0;
     m_okButton.EnableWindow(FALSE);
@@ -158,7 +159,7 @@ void CDialogMessageBox::OnOK() {
     BOOL pending = 1;
     if (wizard->m_backupFailedPending.compare_exchange_strong(pending, 0) &&
         !ContinuesAfterFailedBackup(wizard->m_productId)) {
-      wizard->m_updatePage.RestartUpdate();
+      wizard->UpdatePage().RestartUpdate();
     }
   }
   EndDialog(IDOK);
@@ -183,15 +184,14 @@ BOOL CDialogMessageBox::PreTranslateMessage(MSG* msg) {
 
 HBRUSH CDialogMessageBox::OnCtlColor(CDC* dc, CWnd*, UINT) {
   dc->SetBkMode(TRANSPARENT);
-  if (CUpdaterDlg* wizard = Wizard()) {
-    const CBrush& brush = m_type != 0 ? wizard->m_warningBrush : wizard->m_whiteBrush;
-    return brush;
+  if (CWizard* wizard = Wizard()) {
+    return m_type != 0 ? wizard->WarningBrush() : wizard->WhiteBrush();
   }
   return ToBrush(GetStockObject(WHITE_BRUSH));
 }
 
 BOOL CDialogMessageBox::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
-  if (CUpdaterDlg* wizard = Wizard(); wizard != nullptr && wizard->m_busy) {
+  if (CWizard* wizard = Wizard(); wizard != nullptr && wizard->m_busy) {
     ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
     return TRUE;
   }
@@ -213,6 +213,6 @@ void CDialogMessageBox::PumpMessages(DWORD ms) {
   }
 }
 
-CUpdaterDlg* CDialogMessageBox::Wizard() const {
-  return dynamic_cast<CUpdaterDlg*>(CWnd::FromHandle(m_wizardWindow));
+CWizard* CDialogMessageBox::Wizard() const {
+  return dynamic_cast<CWizard*>(CWnd::FromHandle(m_wizardWindow));
 }

@@ -10,7 +10,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 
-class CUpdaterDlg;
+class CWizard;
 
 class CDialogMessageBox : public CDialog {
  public:
@@ -55,7 +55,7 @@ class CDialogMessageBox : public CDialog {
 
  private:
   // The wizard that owns the box, or null when the box has none.
-  CUpdaterDlg* Wizard() const;
+  CWizard* Wizard() const;
   void PlaceControls();
 
   CString m_linkText;

@@ -1,19 +1,19 @@
 #include "pages/wizard_page.h"
 
-#include "app/updater_dlg.h"
+#include "pages/wizard.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/cursor.h"
 
 HBRUSH CWizardPage::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
   const HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   if (wizard == nullptr) return brush;
   dc->SetBkMode(TRANSPARENT);
-  return wizard->m_whiteBrush;
+  return wizard->WhiteBrush();
 }
 
 BOOL CWizardPage::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
-  const CUpdaterDlg* wizard = GetMainDialog(this);
+  const CWizard* wizard = GetMainDialog(this);
   if (wizard != nullptr && wizard->m_busy) {
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     return TRUE;

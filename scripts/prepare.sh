@@ -8,8 +8,11 @@ cd "$(dirname "$0")/.."
 program_name=$1
 scripts/deps.sh
 program="${BUILD_DIR:-build}/$program_name"
-sources=(app text model device firmware pages settings grid net res platform platform_gtk sim cmake CMakeLists.txt)
+sources=(app text model device firmware pages grid net res platform platform_gtk sim tools cmake CMakeLists.txt)
 if [ ! -x "$program" ] || [ -n "$(find "${sources[@]}" -newer "$program" -print -quit 2>/dev/null)" ]; then
   # Only the program; scripts/test.sh builds the tests.
   scripts/build.sh --target "$program_name"
+  # A source change that did not alter the program (a build file's comment,
+  # another layer's file) leaves it as old as it was: it is up to date now.
+  touch "$program"
 fi

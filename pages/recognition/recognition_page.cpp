@@ -1,9 +1,9 @@
 #include "pages/recognition/recognition_page.h"
 
-#include "pages/bold_font.h"
-#include "app/updater_dlg.h"
 #include "device/device_scans.h"
 #include "model/device_scan_rules.h"
+#include "pages/bold_font.h"
+#include "pages/wizard.h"
 #include "platform/gdi/dc.h"
 #include "res/resource_ids.h"
 #include "text/recognition_texts.h"
@@ -99,7 +99,7 @@ CString CDialogDeviceRecognition::MessageTextOtherDevice() {
 // --- scans and probes ------------------------------------------------------------
 
 BOOL CDialogDeviceRecognition::OpenHidFamilyDevice(BOOL toMainDialog, int* productIdOut, HANDLE* handles) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   HANDLE* first = toMainDialog ? &wizard->m_hidHandle : &handles[0];
   HANDLE* second = toMainDialog ? &wizard->m_hidHandle2 : &handles[1];
   int productId = 0;
@@ -113,7 +113,7 @@ BOOL CDialogDeviceRecognition::OpenHidFamilyDevice(BOOL toMainDialog, int* produ
 }
 
 BOOL CDialogDeviceRecognition::OpenHidChannels() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   return OpenTwoUnitInterfaces(&wizard->m_hidHandle, &wizard->m_hidHandle2, wizard->m_deviceSettings) ? TRUE
                                                                                                          : FALSE;
 }

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "pages/wizard_page.h"
-#include "device/recognition_outcome.h"
 #include "model/device_settings.h"
+#include "pages/recognition/recognition_outcome.h"
+#include "pages/wizard_page.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/inert_controls.h"

@@ -1,23 +1,23 @@
 // The recognition routine's frame: set-up, the first HID probes that choose
 // the path, the paths, and the outcome the user sees.
-#include "pages/message_box.h"
-#include "app/updater_dlg.h"
 #include "device/device_scans.h"
 #include "device/hid_channel.h"
 #include "device/hid_recognition.h"
 #include "device/hid_requests.h"
 #include "device/ps_recognition.h"
-#include "pages/recognition/recognition_page.h"
-#include "pages/support_email.h"
 #include "model/product_catalogue.h"
 #include "model/recognition_rules.h"
+#include "pages/message_box.h"
+#include "pages/recognition/recognition_page.h"
+#include "pages/support_email.h"
+#include "pages/wizard.h"
 #include "platform/diagnostics.h"
 #include "text/common_words.h"
 #include "text/status_texts.h"
 
 int CDialogDeviceRecognition::RecognizeDevice(CDeviceSettings* target, BOOL showMessages) {
   if (m_recognizeForTests) return m_recognizeForTests(target, showMessages);
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   platform::Trace("job", "recognition starts");
 
   wizard->ShowStatus(wizard->MakeBusyStatus(), FALSE);
@@ -45,7 +45,7 @@ int CDialogDeviceRecognition::RecognizeDevice(CDeviceSettings* target, BOOL show
 // points elsewhere, sends the recognition to the persistent store with the
 // device closed and no target product.
 bool CDialogDeviceRecognition::PassesStateQuery() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const StateQuery query = StateQueryFor(wizard->m_productId);
   if (query == StateQuery::None) return true;
   BYTE request[kBlockRequestSize] = {};
@@ -62,7 +62,7 @@ bool CDialogDeviceRecognition::PassesStateQuery() {
 
 // The persistent-store path through the DFU engine.
 int CDialogDeviceRecognition::RecognizeOverPersistentStore(CDeviceSettings* target) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   wizard->CloseDeviceHandles();
   PsRecognitionState state{wizard->m_productId,     wizard->m_usbStatus,    wizard->m_recognized,
                            wizard->m_deviceSettings, wizard->m_subPageCount, wizard->m_subPageKinds,
@@ -77,7 +77,7 @@ int CDialogDeviceRecognition::RecognizeOverPersistentStore(CDeviceSettings* targ
 // archived record after a restore, the address, the settings, then the
 // hand-over. No failed exchange stops it; each leaves its default.
 int CDialogDeviceRecognition::RecognizeOverHid(CDeviceSettings* target) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const int productId = wizard->m_productId;
   HANDLE* handle = &wizard->m_hidHandle;
   HidDeviceState state{wizard->m_deviceState, wizard->m_deviceState2, wizard->m_speakerAccessory,
@@ -91,14 +91,14 @@ int CDialogDeviceRecognition::RecognizeOverHid(CDeviceSettings* target) {
 }
 
 void CDialogDeviceRecognition::EndBusy() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   wizard->m_busy = 0;
   wizard->RefreshControls();
   ShowConnectInstructions();
 }
 
 void CDialogDeviceRecognition::HandOverHidDevice() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   wizard->m_recognized = 1;
   wizard->m_usbStatus = wizard->m_productId;
   const CDeviceSettings& record = wizard->m_deviceSettings;
@@ -130,7 +130,7 @@ int CDialogDeviceRecognition::ShowRecognitionOutcome(int result, BOOL showMessag
 
 void CDialogDeviceRecognition::SetOutcomeStatus(const RecognitionOutcome& outcome, int result) {
   if (outcome.status == OutcomeStatus::None) return;
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   for (int language = 0; language < kUiLanguageCount; ++language) {
     wizard->SetStatusText(OutcomeStatusText(result, wizard->m_currentPage, wizard->m_usbStatus, language), language);
   }
@@ -139,7 +139,7 @@ void CDialogDeviceRecognition::SetOutcomeStatus(const RecognitionOutcome& outcom
 
 void CDialogDeviceRecognition::ShowOutcomeBox(OutcomeBox box, int result) {
   if (box == OutcomeBox::None) return;
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   CString modelName;
   GetModelName(modelName, wizard->m_productId, FALSE);
   const OutcomeBoxContent content = OutcomeBoxOf(box, result, modelName, wizard->m_language);
@@ -151,7 +151,7 @@ void CDialogDeviceRecognition::ShowOutcomeBox(OutcomeBox box, int result) {
 }
 
 void CDialogDeviceRecognition::ShowSuccess(int result) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const bool bootForm = IsFirmwareManagementUsbStatus(wizard->m_usbStatus);
   if (m_returnPage > 100) {
     wizard->GoToPage(m_returnPage - 100);
@@ -164,11 +164,11 @@ void CDialogDeviceRecognition::ShowSuccess(int result) {
     return;
   }
   if (m_returnPage >= PAGE_FIRMWARE_UPDATE && m_returnPage <= PAGE_SETTING_SPEED_DIAL) {
-    using Entry = void (CUpdaterDlg::*)(BOOL);
+    using Entry = void (CWizard::*)(BOOL);
     const bool restoreFailed = m_restoreWriteFailed;
-    constexpr Entry kEntries[] = {&CUpdaterDlg::EnterFirmwareUpdatePage, &CUpdaterDlg::EnterFirmwareRestorePage,
-                                  &CUpdaterDlg::EnterDeviceSettingPage, &CUpdaterDlg::EnterDeviceSettingSecondPage,
-                                  &CUpdaterDlg::EnterDeviceSettingSpeedDialPage};
+    constexpr Entry kEntries[] = {&CWizard::EnterFirmwareUpdatePage, &CWizard::EnterFirmwareRestorePage,
+                                  &CWizard::EnterDeviceSettingPage, &CWizard::EnterDeviceSettingSecondPage,
+                                  &CWizard::EnterDeviceSettingSpeedDialPage};
     const int page = m_returnPage;
     (wizard->*kEntries[page - PAGE_FIRMWARE_UPDATE])(FALSE);
     // The archived settings did not all reach the device: the restore failed.

@@ -3,7 +3,6 @@
 #include <ctime>
 #include <vector>
 
-#include "app/updater_dlg.h"
 #include "firmware/settings_archive.h"
 #include "firmware/settings_archive_reader.h"
 #include "model/archive_rules.h"
@@ -15,10 +14,11 @@
 #include "model/settings/backup_rows.h"
 #include "pages/bold_font.h"
 #include "pages/restore/archived_setting_texts.h"
+#include "pages/wizard.h"
 #include "platform/ctime.h"
 #include "platform/gdi/dc.h"
-#include "platform/ui/paint_dc.h"
 #include "platform/ui/message_map.h"
+#include "platform/ui/paint_dc.h"
 #include "res/resource_ids.h"
 #include "text/audio_setting_texts.h"
 #include "text/common_words.h"
@@ -96,9 +96,9 @@ HBRUSH CDialogFirmwareRestore::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
   const HBRUSH brush = CWizardPage::OnCtlColor(dc, wnd, ctlColor);
   if (wnd != nullptr && wnd->GetDlgCtrlID() == IDC_RESTORE_TITLE) dc->SetTextColor(kTitleColour);
   // The open sub-page list keeps the focus while the panel draws.
-  CUpdaterDlg* wizard = GetMainDialog(this);
-  if (wizard != nullptr && wizard->m_subPageListOpen && CWnd::GetFocus() != &wizard->m_subPageList) {
-    wizard->m_subPageList.SetFocus();
+  CWizard* wizard = GetMainDialog(this);
+  if (wizard != nullptr && wizard->m_subPageListOpen && CWnd::GetFocus() != &wizard->SubPageListBox()) {
+    wizard->SubPageListBox().SetFocus();
   }
   return brush;
 }
@@ -117,7 +117,7 @@ void CDialogFirmwareRestore::OnTimer(UINT_PTR id) {
 }
 
 void CDialogFirmwareRestore::ResetPanel(int origin) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   m_archiveChecked = 0;
   m_updateStatus = origin;
   wizard->m_progress = -1;
@@ -138,7 +138,7 @@ void CDialogFirmwareRestore::RefreshPanel() {
     HidePanel();
     return;
   }
-  const CUpdaterDlg* wizard = GetMainDialog(this);
+  const CWizard* wizard = GetMainDialog(this);
   SetRedraw(FALSE);
   FillArchivedSettingTexts();
   m_languageCombo.EnableWindow(!wizard->m_busy && !wizard->m_subPageListOpen);
@@ -222,7 +222,7 @@ void CDialogFirmwareRestore::SetListColumnWidths() {
 }
 
 void CDialogFirmwareRestore::FillLanguageCombo(int selected) {
-  const CUpdaterDlg* wizard = GetMainDialog(this);
+  const CWizard* wizard = GetMainDialog(this);
   m_languageCombo.ResetContent();
   for (int i = 0; i < m_job.m_choiceCount; ++i) {
     m_languageCombo.AddString(
@@ -230,6 +230,12 @@ void CDialogFirmwareRestore::FillLanguageCombo(int selected) {
   }
   if (selected >= 0) m_languageCombo.SetCurSel(selected);
 }
+
+SubPageSet CDialogFirmwareRestore::SubPages() const {
+  return SubPageSet{m_subPageCount, m_subPageKinds, m_subPageIndex};
+}
+
+bool CDialogFirmwareRestore::IsRestoreReady() const { return m_job.m_restoreReady != 0; }
 
 CString CDialogFirmwareRestore::TextPanelTitle() { return TextIn(kPanelTitle, GetMainDialog(this)->m_language); }
 
@@ -253,7 +259,7 @@ void CDialogFirmwareRestore::FillArchivedSettingTexts() {
   CString date = CTime(static_cast<std::time_t>(m_archivedSettings.m_archiveTime)).Format(TextDateTimeFormat(language));
   m_dateValue.SetWindowText(date.Trim());
 
-  const CUpdaterDlg* wizard = GetMainDialog(this);
+  const CWizard* wizard = GetMainDialog(this);
   SettingsContext context;
   context.productId = wizard->m_productId;
   context.state = wizard->m_deviceState;
@@ -312,7 +318,7 @@ void CDialogFirmwareRestore::FillVersionTexts(int language) {
 // The archived settings of the product's rules, a name, ":" and a value per
 // row; a row whose value the archive does not hold shows "-".
 void CDialogFirmwareRestore::FillArchivedSettingList() {
-  const CUpdaterDlg* wizard = GetMainDialog(this);
+  const CWizard* wizard = GetMainDialog(this);
   if (m_settingList.GetItemCount() != 0) m_settingList.RemoveAllRows();
   SettingsContext context;
   context.productId = wizard->m_productId;

@@ -11,6 +11,7 @@
 #include "grid/config_list_ctrl.h"
 #include "model/device_settings.h"
 #include "model/settings_archive_keys.h"
+#include "pages/wizard.h"
 #include "pages/wizard_page.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/thread.h"
@@ -58,6 +59,9 @@ class CDialogFirmwareRestore : public CWizardPage {
   // The settings list's rows.
   void FillArchivedSettingList();
   void StartRestore();
+  // The archived product's sub-pages; whether RESTORE (and they) are offered.
+  SubPageSet SubPages() const;
+  bool IsRestoreReady() const;
   // Rows 1 to 3: the archived speed-dial numbers.
   void ShowArchivedSpeedDials();
   // The date row and rows 1 to 6: the archived radio region, presets and RDS AF.

@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/updater_dlg.h"
-#include "pages/restore/restore_panel.h"
 #include "firmware/revisions_catalogue.h"
-#include "pages/update/update_page.h"
 #include "model/product_catalogue.h"
 #include "model/product_ids.h"
 #include "net/http_download.h"
 #include "net/server_address.h"
+#include "pages/restore/restore_panel.h"
+#include "pages/update/update_page.h"
+#include "pages/wizard.h"
 #include "platform/diagnostics.h"
 #include "platform/paths.h"
 #include "text/language_names.h"
@@ -22,7 +22,7 @@ namespace {
 constexpr UINT kJobWatchMs = 1000;
 
 // "Failed to restore firmware. <reason>" in every language.
-void SetFailureTexts(CUpdaterDlg& wizard, CString (*reason)(int language)) {
+void SetFailureTexts(CWizard& wizard, CString (*reason)(int language)) {
   const int page = wizard.m_currentPage;
   const int usbStatus = wizard.m_usbStatus;
   SetStatusTexts(wizard, [&](int language) {
@@ -39,7 +39,7 @@ CString ModelFileName(int productId) {
 
 void CDialogFirmwareRestore::CheckCatalogue() {
   KillTimer(kCatalogueTimer);
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   m_job.m_state = JOB_IDLE;
   bool offered = false;
   m_job.m_restoreReady = ReadSettingsArchive();
@@ -91,7 +91,7 @@ void CDialogFirmwareRestore::CheckCatalogue() {
 }
 
 void CDialogFirmwareRestore::StartRestore() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   // One download at a time: the thread of an earlier RESTORE has ended.
   if (m_downloadThread) {
     platform::WaitForThread(m_downloadThread, INFINITE);
@@ -132,10 +132,10 @@ void CDialogFirmwareRestore::StartRestore() {
 }
 
 LRESULT CDialogFirmwareRestore::OnDownloadResult(WPARAM result, LPARAM) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   if (result == kDownloaded) {
-    wizard->m_updatePage.StartUpdateRoute();
-    wizard->m_updatePage.SetTimer(CDialogFirmwareUpdate::kJobWatchTimer, kJobWatchMs);
+    wizard->UpdatePage().StartUpdateRoute();
+    wizard->UpdatePage().SetTimer(CDialogFirmwareUpdate::kJobWatchTimer, kJobWatchMs);
     return 0;
   }
   SetStatusTexts(*wizard, [result](int language) {

@@ -4,15 +4,15 @@
 // and its card file first.
 #include <vector>
 
-#include "app/updater_dlg.h"
 #include "device/device_scans.h"
 #include "firmware/camera_files.h"
 #include "firmware/container.h"
 #include "firmware/dfu_detection.h"
 #include "firmware/file_checks.h"
-#include "pages/update/update_page.h"
 #include "model/dfu_rules.h"
 #include "model/product_ids.h"
+#include "pages/update/update_page.h"
+#include "pages/wizard.h"
 #include "platform/device/dfu_engine.h"
 #include "platform/diagnostics.h"
 #include "text/status_texts.h"
@@ -54,7 +54,7 @@ bool IsUnitOfTwoDeviceProduct(int id) { return id == kTwoChipDfuProduct || id ==
 }  // namespace
 
 void CDialogFirmwareUpdate::RunUsbDfuPath(CFirmwareJobContext& job, bool restart) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const int productId = wizard->m_productId;
   const int usbStatus = wizard->m_usbStatus;
   const auto tag = [restart](const wchar_t* stepTag) { return restart ? L"" : stepTag; };
@@ -119,7 +119,7 @@ void CDialogFirmwareUpdate::RunUsbDfuPath(CFirmwareJobContext& job, bool restart
 }
 
 BOOL CDialogFirmwareUpdate::IsDfuImageForDevice() {
-  const CUpdaterDlg* wizard = GetMainDialog(this);
+  const CWizard* wizard = GetMainDialog(this);
   return DfuImageNamesDevice(CurrentJob().m_dfuImagePath, wizard->m_deviceSettings, wizard->m_productId) ? TRUE
                                                                                                          : FALSE;
 }

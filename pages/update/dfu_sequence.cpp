@@ -2,12 +2,12 @@
 // queued from the engine's thread and handled one per message on the UI
 // thread, and the activities started one after the other: reconfigure,
 // download, manifest.
-#include "pages/message_box.h"
-#include "app/updater_dlg.h"
 #include "device/hid_channel.h"
 #include "device/ps_store.h"
-#include "pages/update/update_page.h"
 #include "model/dfu_rules.h"
+#include "pages/message_box.h"
+#include "pages/update/update_page.h"
+#include "pages/wizard.h"
 #include "platform/clock.h"
 #include "platform/diagnostics.h"
 #include "res/resource_ids.h"
@@ -55,7 +55,7 @@ int CDialogFirmwareUpdate::BindDfuEngines(int acceptedLoaderId) {
 }
 
 void CDialogFirmwareUpdate::RunDfuUpdate() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   CFirmwareJobContext& job = CurrentJob();
   const int productId = wizard->m_productId;
   const bool loaderProduct = IsLoaderSwitchProduct(productId);
@@ -123,7 +123,7 @@ LRESULT CDialogFirmwareUpdate::OnDfuCallbackMessage(WPARAM, LPARAM) {
     record = m_callbackQueue.front();
     m_callbackQueue.pop_front();
   }
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   CFirmwareJobContext& job = CurrentJob();
   const int productId = wizard->m_productId;
   const bool popups = !ShowsNoDfuPopup(productId);
@@ -186,7 +186,7 @@ LRESULT CDialogFirmwareUpdate::OnDfuCallbackMessage(WPARAM, LPARAM) {
 }
 
 void CDialogFirmwareUpdate::RetryOnSecondEngine(CFirmwareJobContext& job) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   WriteJobFailure(job, StatusTextCannotUpdateFirmware);
   job.m_failed = 1;
   if (wizard->m_productId == kTwoChipDfuProduct || m_engineInUse == 2) {

@@ -4,16 +4,18 @@
 // waits for the device to come back after it was written.
 #include <algorithm>
 
-#include "pages/message_box.h"
-#include "app/updater_dlg.h"
-#include "device/hid_recognition.h"
 #include "device/device_scans.h"
 #include "device/hid_channel.h"
+#include "device/hid_recognition.h"
 #include "device/ps_recognition.h"
 #include "firmware/camera_files.h"
-#include "pages/update/update_page.h"
 #include "model/job_progress.h"
 #include "model/update_routes.h"
+#include "pages/message_box.h"
+#include "pages/recognition/recognition_page.h"
+#include "pages/restore/restore_panel.h"
+#include "pages/update/update_page.h"
+#include "pages/wizard.h"
 #include "platform/clock.h"
 #include "platform/diagnostics.h"
 #include "platform/file_api.h"
@@ -58,7 +60,7 @@ bool IsNormalUsbId(int id) { return id >= 1 && id <= 0x7FFF; }
 // --- timer 203 ---------------------------------------------------------------------------
 
 void CDialogFirmwareUpdate::OnJobWatchTimer(UINT_PTR id) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   CFirmwareJobContext& job = CurrentJob();
   const bool ended = job.m_finished.load(std::memory_order_acquire) != 0;
   // A job that ends short of 100 % failed, whatever its failed flag says.
@@ -162,7 +164,7 @@ void CDialogFirmwareUpdate::EstimateWriting(CFirmwareJobContext& job, const Prog
 }
 
 void CDialogFirmwareUpdate::EstimateRestart(CFirmwareJobContext& job, const ProgressBudget& budget) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const int productId = job.m_productId;
   const auto settle = [&] {
     job.m_ticks = std::clamp(job.m_ticks + 1, budget.main, budget.main + budget.post);
@@ -212,7 +214,7 @@ void CDialogFirmwareUpdate::EstimateRestart(CFirmwareJobContext& job, const Prog
 // --- pop-ups and boxes -----------------------------------------------------------------
 
 void CDialogFirmwareUpdate::ShowJobPopup(CFirmwareJobContext& job, const CString& text, bool withOk, SIZE size) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const CString ok = TextOk(wizard->m_language);
   job.m_progressPopup = NewModelessMessageBox();
   job.m_progressPopup->SetMessage(text, kWarningSymbol, nullptr, withOk ? &ok : nullptr, &size);
@@ -228,14 +230,14 @@ void CDialogFirmwareUpdate::ShowJobPopup(CFirmwareJobContext& job, const CString
 }
 
 void CDialogFirmwareUpdate::ShowHoldPopup(CFirmwareJobContext& job, bool oneButton) {
-  const CUpdaterDlg* wizard = GetMainDialog(this);
+  const CWizard* wizard = GetMainDialog(this);
   const CString text = oneButton ? MessageTextHoldButton(job.m_productId, wizard->m_language)
                                  : MessageTextHoldTwoButtons(job.m_productId, wizard->m_language);
   ShowJobPopup(job, text, false, kHoldPopupSize);
 }
 
 void CDialogFirmwareUpdate::ShowResultBox(const CFirmwareJobContext& job, const CString& successText) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const SuccessBox kind = SuccessBoxFor(job.m_productId);
   const ResultBox* box = nullptr;
   for (const ResultBox& row : kResultBoxes) {
@@ -261,7 +263,7 @@ void CDialogFirmwareUpdate::ShowResultBox(const CFirmwareJobContext& job, const 
 // --- the end of a job ------------------------------------------------------------------
 
 void CDialogFirmwareUpdate::EndJob(UINT_PTR timer) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   CFirmwareJobContext& job = CurrentJob();
   m_autoUpdate = 0;
   KillTimer(timer);
@@ -280,7 +282,7 @@ void CDialogFirmwareUpdate::EndJob(UINT_PTR timer) {
   if (page == PAGE_FIRMWARE_UPDATE) {
     RefreshControls();
   } else {
-    wizard->m_restorePage.RefreshPanel();
+    wizard->RestorePage().RefreshPanel();
   }
   job.m_idleTicks = 0;
   job.m_ticks = 0;
@@ -293,7 +295,7 @@ void CDialogFirmwareUpdate::EndJob(UINT_PTR timer) {
     job.m_messages.SetAll([&](int language) { return StatusTextSucceeded(page, usbStatus, language); });
     wizard->m_progress = 100;
     ShowResultBox(job, job.m_messages.Get(wizard->m_language));
-    CDeviceSettings* record = page == PAGE_FIRMWARE_UPDATE ? nullptr : &wizard->m_restorePage.m_archivedSettings;
+    CDeviceSettings* record = page == PAGE_FIRMWARE_UPDATE ? nullptr : &wizard->RestorePage().m_archivedSettings;
     wizard->EnterDeviceRecognitionPage(FALSE, record, page);
   } else if (job.m_failed == 2) {
     const CString ok = TextOk(wizard->m_language);
@@ -306,7 +308,7 @@ void CDialogFirmwareUpdate::EndJob(UINT_PTR timer) {
 }
 
 void CDialogFirmwareUpdate::HandOverJobTexts(CFirmwareJobContext& job, bool failedEnd) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   for (int language = 0; language < kUiLanguageCount; ++language) {
     const CString text = job.m_messages.Take(language);
     if (!text.IsEmpty()) wizard->SetStatusText(text, language);
@@ -316,7 +318,7 @@ void CDialogFirmwareUpdate::HandOverJobTexts(CFirmwareJobContext& job, bool fail
 }
 
 void CDialogFirmwareUpdate::FailStalledUpdate() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   CFirmwareJobContext* job = g_routeJob != nullptr ? g_routeJob : &CurrentJob();
   const int page = wizard->m_currentPage;
   const int usbStatus = wizard->m_usbStatus;
@@ -334,13 +336,13 @@ void CDialogFirmwareUpdate::FailStalledUpdate() {
 // --- timer 205 -------------------------------------------------------------------------
 
 BOOL CDialogFirmwareUpdate::ReopenUpdatedDevice() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const CFirmwareJobContext& job = CurrentJob();
   const int productId = job.m_productId;
   switch (RouteFactsOf(job.m_route).deviceBack) {
     case DeviceBack::TwoUnitChannels: {
       wizard->CloseDeviceHandles();
-      const BOOL open = wizard->m_recognitionPage.OpenHidChannels();
+      const BOOL open = wizard->RecognitionPage().OpenHidChannels();
       if (!open) wizard->CloseDeviceHandles();
       return open;
     }
@@ -366,7 +368,7 @@ BOOL CDialogFirmwareUpdate::ReopenUpdatedDevice() {
 }
 
 void CDialogFirmwareUpdate::OnDeviceBackTimer() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   CFirmwareJobContext& job = CurrentJob();
   if (!ReopenUpdatedDevice()) {
     // Another unit of the product came back: the recognised one was not written.

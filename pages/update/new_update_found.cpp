@@ -2,10 +2,11 @@
 
 #include <initializer_list>
 
-#include "pages/bold_font.h"
-#include "app/updater_dlg.h"
 #include "model/firmware_version.h"
 #include "model/product_ids.h"
+#include "pages/bold_font.h"
+#include "pages/update/update_page.h"
+#include "pages/wizard.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/message_map.h"
 #include "res/picture_ids.h"
@@ -53,10 +54,10 @@ bool CDialogNewUpdateFound::DispatchMessageMap(UINT message, WPARAM wParam, LPAR
          CDialog::DispatchMessageMap(message, wParam, lParam, result);
 }
 
-CUpdaterDlg* CDialogNewUpdateFound::Wizard() const { return dynamic_cast<CUpdaterDlg*>(GetOwner()); }
+CWizard* CDialogNewUpdateFound::Wizard() const { return dynamic_cast<CWizard*>(GetOwner()); }
 
 int CDialogNewUpdateFound::Language() const {
-  const CUpdaterDlg* wizard = Wizard();
+  const CWizard* wizard = Wizard();
   return wizard != nullptr ? wizard->m_language : kLanguageEnglish;
 }
 
@@ -84,7 +85,7 @@ BOOL CDialogNewUpdateFound::OnInitDialog() {
 }
 
 CString CDialogNewUpdateFound::DeviceVersionText() const {
-  const CUpdaterDlg* wizard = Wizard();
+  const CWizard* wizard = Wizard();
   if (wizard == nullptr) return CString();
   const FirmwareVersion& version = wizard->m_deviceSettings.m_firmware;
   if (wizard->m_productId == kFourPartVersionProduct) {
@@ -102,9 +103,9 @@ CString CDialogNewUpdateFound::DeviceVersionText() const {
 }
 
 CString CDialogNewUpdateFound::OfferedVersionText() const {
-  const CUpdaterDlg* wizard = Wizard();
+  CWizard* wizard = Wizard();
   if (wizard == nullptr) return CString();
-  const CFirmwareJobContext& offer = wizard->m_updatePage.m_job;
+  const CFirmwareJobContext& offer = wizard->UpdatePage().m_job;
   if (wizard->m_productId == kFourPartVersionProduct) {
     return CString::Formatted(L"%d.%d.%d.%d", offer.m_offeredType, offer.m_offeredNumber, offer.m_offeredMajor,
                               offer.m_offeredMinor);
@@ -116,8 +117,8 @@ CString CDialogNewUpdateFound::OfferedVersionText() const {
 // The page's editions in the same order, with the same one selected.
 void CDialogNewUpdateFound::CopyEditionList() {
   m_voicePromptList.ResetContent();
-  CUpdaterDlg* wizard = Wizard();
-  CComboBox* pageList = wizard != nullptr ? &wizard->m_updatePage.m_comboVoicePrompt : nullptr;
+  CWizard* wizard = Wizard();
+  CComboBox* pageList = wizard != nullptr ? &wizard->UpdatePage().m_comboVoicePrompt : nullptr;
   if (pageList == nullptr || pageList->GetCount() < 2) {
     m_voicePromptList.ShowWindow(SW_HIDE);
     m_voicePromptList.EnableWindow(FALSE);
@@ -137,9 +138,9 @@ void CDialogNewUpdateFound::CopyEditionList() {
 }
 
 void CDialogNewUpdateFound::OnOK() {
-  CUpdaterDlg* wizard = Wizard();
+  CWizard* wizard = Wizard();
   if (wizard != nullptr && m_voicePromptList.GetCount() > 0) {
-    wizard->m_updatePage.m_comboVoicePrompt.SetCurSel(m_voicePromptList.GetCurSel());
+    wizard->UpdatePage().m_comboVoicePrompt.SetCurSel(m_voicePromptList.GetCurSel());
   }
   CDialog::OnOK();
 }
@@ -150,8 +151,8 @@ HBRUSH CDialogNewUpdateFound::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
   CDialog::OnCtlColor(dc, wnd, ctlColor);
   dc->SetBkMode(TRANSPARENT);
   dc->SetBkColor(kTextBackground);
-  const CUpdaterDlg* wizard = Wizard();
-  return wizard != nullptr ? static_cast<HBRUSH>(wizard->m_whiteBrush) : nullptr;
+  const CWizard* wizard = Wizard();
+  return wizard != nullptr ? wizard->WhiteBrush() : nullptr;
 }
 
 CString CDialogNewUpdateFound::MessageTextNewFirmware() { return ::MessageTextNewFirmware(Language()); }

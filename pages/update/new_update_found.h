@@ -9,7 +9,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/list_controls.h"
 
-class CUpdaterDlg;
+class CWizard;
 
 class CDialogNewUpdateFound : public CDialog {
  public:
@@ -40,7 +40,7 @@ class CDialogNewUpdateFound : public CDialog {
   CString TextNewVersion();
 
  private:
-  CUpdaterDlg* Wizard() const;
+  CWizard* Wizard() const;
   int Language() const;
   // The device's version and the offered one, as the product writes them.
   CString DeviceVersionText() const;

@@ -4,22 +4,22 @@
 // need first.
 #include <cstdlib>
 
-#include "app/updater_dlg.h"
 #include "device/device_scans.h"
 #include "device/hid_channel.h"
 #include "device/hid_requests.h"
 #include "firmware/route_workers.h"
-#include "pages/update/update_page.h"
 #include "model/dfu_rules.h"
 #include "model/firmware_version.h"
 #include "model/update_routes.h"
+#include "pages/update/update_page.h"
+#include "pages/wizard.h"
 #include "platform/clock.h"
 #include "platform/diagnostics.h"
 #include "platform/thread.h"
 #include "platform/ui/cursor.h"
 #include "text/status_texts.h"
 
-CUpdaterDlg* g_routeMainDialog = nullptr;
+CWizard* g_routeMainDialog = nullptr;
 CFirmwareJobContext* g_routeJob = nullptr;
 
 namespace {
@@ -36,7 +36,7 @@ constexpr DWORD kOldRouteWaitMs = 15000;
 
 void CDialogFirmwareUpdate::WriteJobFailure(CFirmwareJobContext& job, const std::function<CString(int language)>& reason,
                                             const wchar_t* tag, int number) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const int page = wizard->m_currentPage;
   const int usbStatus = wizard->m_usbStatus;
   const CString suffix = CString::Formatted(tag, number);
@@ -62,7 +62,7 @@ void CDialogFirmwareUpdate::EndJobFailing(CFirmwareJobContext& job, const std::f
 }
 
 void CDialogFirmwareUpdate::PrepareDispatch(CFirmwareJobContext& job) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const int page = wizard->m_currentPage;
   const int usbStatus = wizard->m_usbStatus;
   job.SetProduct(wizard->m_productId);
@@ -82,7 +82,7 @@ void CDialogFirmwareUpdate::PrepareDispatch(CFirmwareJobContext& job) {
 }
 
 void CDialogFirmwareUpdate::StartRouteWorker(CFirmwareJobContext& job, void (*worker)(RouteJob job)) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   // A route still running from an earlier job must not write into this one.
   if (m_routeThread && !platform::WaitForThread(m_routeThread, kOldRouteWaitMs)) {
     FailDispatch(job, StatusTextCannotUpdateFirmware);
@@ -147,7 +147,7 @@ void CDialogFirmwareUpdate::CancelRoute() {
 // The recognised product's vendor interfaces again, and its version against
 // the device record: false when it is missing or another version answers.
 bool CDialogFirmwareUpdate::IsRecognisedUnitPresent() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   wizard->CloseDeviceHandles();
   if (!OpenProductInterfaces(wizard->m_productId, &wizard->m_hidHandle, &wizard->m_hidHandle2)) return false;
   BYTE reply[kBlockReplySize] = {};
@@ -161,7 +161,7 @@ bool CDialogFirmwareUpdate::IsRecognisedUnitPresent() {
 }
 
 void CDialogFirmwareUpdate::SendLoaderCommand() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   // Recognition may have left the product's interfaces closed.
   if (wizard->m_hidHandle == nullptr) {
     wizard->CloseDeviceHandles();
@@ -174,7 +174,7 @@ void CDialogFirmwareUpdate::SendLoaderCommand() {
 // --- the dispatcher ----------------------------------------------------------------------
 
 void CDialogFirmwareUpdate::StartUpdateRoute() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   CFirmwareJobContext& job = CurrentJob();
   PrepareDispatch(job);
   const RouteFacts& facts = RouteFactsOf(job.m_route);
@@ -202,7 +202,7 @@ void CDialogFirmwareUpdate::RestartDfuUpdate() {
 }
 
 bool CDialogFirmwareUpdate::SwitchToLoader() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
   bool switched = true;
   if (wizard->m_usbStatus >= kUsbStatusUpdateMode) {

@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
-#include "pages/bold_font.h"
-#include "app/updater_dlg.h"
 #include "model/firmware_version.h"
 #include "model/product_ids.h"
+#include "pages/bold_font.h"
+#include "pages/wizard.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/message_map.h"
 #include "res/resource_ids.h"
@@ -79,7 +79,7 @@ bool CDialogFirmwareUpdate::DispatchMessageMap(UINT message, WPARAM wParam, LPAR
 }
 
 void CDialogFirmwareUpdate::ResetPage() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   wizard->m_progress = -1;
   m_engineInUse = 0;
   m_engine1Created = 0;
@@ -110,7 +110,7 @@ CString CDialogFirmwareUpdate::OfferedVersionLine() {
 }
 
 void CDialogFirmwareUpdate::RefreshControls() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   SetRedraw(FALSE);
 
   // Download sits beside the list, as tall as Browse.
@@ -175,13 +175,15 @@ bool CDialogFirmwareUpdate::NothingOffered() const {
 // The editions' steps say how UPDATE becomes usable, so they stay.
 void CDialogFirmwareUpdate::ShowHint() {
   if (m_labelHint.GetSafeHwnd() == nullptr) return;
-  const CUpdaterDlg* wizard = GetMainDialog(this);
+  const CWizard* wizard = GetMainDialog(this);
   bool shown = !NothingOffered() && wizard->m_progress < 0;
   if (shown && m_comboVoicePrompt.GetCount() < 2) {
     shown = wizard->m_busy == 0 && m_editImageFile.GetWindowTextLength() > 0;
   }
   m_labelHint.ShowWindow(shown ? SW_SHOW : SW_HIDE);
 }
+
+bool CDialogFirmwareUpdate::HasImageFile() { return m_editImageFile.GetWindowTextLength() > 0; }
 
 void CDialogFirmwareUpdate::ShowImageFile(const CString& path) {
   m_editImageFile.SetWindowText(path);

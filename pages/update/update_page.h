@@ -10,15 +10,15 @@
 #include <optional>
 #include <vector>
 
-#include "pages/wizard_page.h"
 #include "firmware/job_context.h"
+#include "pages/wizard_page.h"
 #include "platform/device/dfu_engine.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/thread.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_controls.h"
 
-class CUpdaterDlg;
+class CWizard;
 struct RouteJob;
 struct ProgressBudget;
 struct CatalogueOffer;
@@ -33,7 +33,7 @@ extern int g_offerNewFirmware;
 extern char* g_preUpdateImage;
 extern int g_preUpdateImageSize;
 // The wizard and the job record of the job dispatched last.
-extern CUpdaterDlg* g_routeMainDialog;
+extern CWizard* g_routeMainDialog;
 extern CFirmwareJobContext* g_routeJob;
 // Ticks the job watch withholds from the estimate of the products that lose them.
 extern int g_progressHoldTicks;
@@ -103,6 +103,8 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   // The instruction shown only while what it says holds: nothing without an
   // offer, and "Press [UPDATE]" only while UPDATE can be pressed.
   void ShowHint();
+  // An image file is named, so UPDATE can start.
+  bool HasImageFile();
   // UPDATE: takes the image file and starts the job.
   void StartUpdate();
   // OK on the settings-archive failure: the job again on the USB DFU path.
@@ -115,7 +117,7 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   void RestartDfuUpdate();
   // Saves the device record of wizard (null: this page's wizard) to the
   // settings archive; TRUE when the file was written.
-  BOOL ArchiveDeviceSettings(CUpdaterDlg* wizard);
+  BOOL ArchiveDeviceSettings(CWizard* wizard);
   // Asks a running route to stop and waits for it (bounded).
   void StopRouteWorker();
   // Asks the route worker to stop between two steps; it may still be running.

@@ -1,13 +1,14 @@
 // The FIRMWARE UPDATE page's actions: Browse, Download and UPDATE.
 #include <cstdlib>
 
-#include "pages/file_dialog_folder.h"
-#include "app/updater_dlg.h"
 #include "firmware/settings_archive.h"
-#include "pages/update/update_page.h"
 #include "model/pre_update_images.h"
 #include "net/http_download.h"
 #include "net/server_address.h"
+#include "pages/file_dialog_folder.h"
+#include "pages/restore/restore_panel.h"
+#include "pages/update/update_page.h"
+#include "pages/wizard.h"
 #include "platform/diagnostics.h"
 #include "platform/ui/file_dialog.h"
 #include "text/status_texts.h"
@@ -24,14 +25,14 @@ constexpr UINT kDownloadDelayMs = 500;
 }  // namespace
 
 CFirmwareJobContext& CDialogFirmwareUpdate::CurrentJob() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
-  return wizard->m_currentPage == PAGE_FIRMWARE_UPDATE ? m_job : wizard->m_restorePage.m_job;
+  CWizard* wizard = GetMainDialog(this);
+  return wizard->m_currentPage == PAGE_FIRMWARE_UPDATE ? m_job : wizard->RestorePage().m_job;
 }
 
 CString CDialogFirmwareUpdate::FileDialogFolder() { return FileDialogStartFolder(GetMainDialog(this)->m_currentPath); }
 
 void CDialogFirmwareUpdate::FetchPreUpdateImage() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const PreUpdateImage* image = FindPreUpdateImage(wizard->m_productId);
   if (image == nullptr) return;
   // A container of an earlier update is not needed any more.
@@ -53,7 +54,7 @@ void CDialogFirmwareUpdate::FetchPreUpdateImage() {
 }
 
 void CDialogFirmwareUpdate::PrepareJobStart() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   if (m_progressTimerId != 0) {
     KillTimer(m_progressTimerId);
     m_progressTimerId = 0;
@@ -86,7 +87,7 @@ void CDialogFirmwareUpdate::RestartUpdate() {
 }
 
 void CDialogFirmwareUpdate::OnBrowseButton() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   if (wizard->m_busy) return;
   const CString folder = FileDialogFolder();
   CFileDialog dialog(TRUE, nullptr, nullptr, kBrowseFlags, kImageFilter, this);
@@ -104,7 +105,7 @@ void CDialogFirmwareUpdate::OnBrowseButton() {
 }
 
 void CDialogFirmwareUpdate::OnDownloadButton() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   if (wizard->m_busy) return;
   const int edition = m_comboVoicePrompt.GetCurSel();
   if (m_comboVoicePrompt.GetCount() > 0 && edition >= 0 && edition < m_job.m_choiceCount) {
@@ -143,7 +144,7 @@ void CDialogFirmwareUpdate::OnDownloadButton() {
   SetTimer(kDownloadTimer, kDownloadDelayMs);
 }
 
-BOOL CDialogFirmwareUpdate::ArchiveDeviceSettings(CUpdaterDlg* wizard) {
+BOOL CDialogFirmwareUpdate::ArchiveDeviceSettings(CWizard* wizard) {
   if (wizard == nullptr) wizard = GetMainDialog(this);
   return WriteSettingsArchive(wizard->m_deviceSettings, wizard->m_productId);
 }

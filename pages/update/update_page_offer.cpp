@@ -1,12 +1,12 @@
 // What the server offers the recognised device: the model the catalogue
 // lists it under, and whether the offer is newer than the device's firmware.
-#include "app/updater_dlg.h"
 #include "firmware/dfu_detection.h"
-#include "pages/update/update_page.h"
 #include "model/device_scan_rules.h"
 #include "model/offer_rules.h"
 #include "model/product_catalogue.h"
 #include "model/product_ids.h"
+#include "pages/update/update_page.h"
+#include "pages/wizard.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ CString CDialogFirmwareUpdate::CatalogueModelName() {
 }
 
 BOOL CDialogFirmwareUpdate::IsOfferedFirmwareNewer() {
-  const CUpdaterDlg* wizard = GetMainDialog(this);
+  const CWizard* wizard = GetMainDialog(this);
   const int productId = wizard->m_productId;
   const OfferRule rule = OfferRuleFor(productId);
   if (rule == OfferRule::Batch5060 && IsBatchLap(ReadFirstDfuDeviceLap())) return TRUE;

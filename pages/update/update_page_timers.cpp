@@ -3,14 +3,14 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/updater_dlg.h"
 #include "firmware/firmware_catalogue.h"
-#include "pages/update/new_update_found.h"
-#include "pages/update/update_page.h"
 #include "model/product_catalogue.h"
 #include "model/product_ids.h"
 #include "net/http_download.h"
 #include "net/server_address.h"
+#include "pages/update/new_update_found.h"
+#include "pages/update/update_page.h"
+#include "pages/wizard.h"
 #include "platform/diagnostics.h"
 #include "res/resource_ids.h"
 #include "text/language_names.h"
@@ -31,7 +31,7 @@ void CDialogFirmwareUpdate::OnTimer(UINT_PTR id) {
 // and the prompt when it is newer than the device's.
 void CDialogFirmwareUpdate::OnServerCheckTimer() {
   KillTimer(kServerCheckTimer);
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   char* buffer = nullptr;
   const int size = HttpDownload(GetServerBaseUrl() + L"Firmware", &buffer, nullptr, nullptr);
   if (size < 1) {
@@ -73,7 +73,7 @@ void CDialogFirmwareUpdate::OnServerCheckTimer() {
 }
 
 void CDialogFirmwareUpdate::TakeCatalogueOffer(const CatalogueOffer& offer) {
-  const CUpdaterDlg* wizard = GetMainDialog(this);
+  const CWizard* wizard = GetMainDialog(this);
   m_job.m_offeredMajor = offer.major;
   m_job.m_offeredMinor = offer.minor;
   m_job.m_offeredType = offer.type;
@@ -88,7 +88,7 @@ void CDialogFirmwareUpdate::TakeCatalogueOffer(const CatalogueOffer& offer) {
 
 void CDialogFirmwareUpdate::OnDownloadTimer() {
   KillTimer(kDownloadTimer);
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const int size = HttpDownload(GetServerBaseUrl() + m_job.m_serverImagePath, nullptr, m_job.m_dfuImagePath, nullptr);
   platform::Trace("job", "firmware download ends with " + std::to_string(size));
   const bool failed = size <= 0;
@@ -113,6 +113,6 @@ void CDialogFirmwareUpdate::OnDownloadTimer() {
   if (failed) m_autoUpdate = 0;
   if (m_autoUpdate) {
     wizard->PostMessage(WM_COMMAND, MAKEWPARAM(IDC_ACTION, BN_CLICKED),
-                        reinterpret_cast<LPARAM>(wizard->m_actionButton.GetSafeHwnd()));
+                        reinterpret_cast<LPARAM>(wizard->ActionButton().GetSafeHwnd()));
   }
 }

@@ -20,7 +20,7 @@
 #include "grid/cell_popup.h"
 #include "model/legacy_layouts.h"
 #include "model/product_catalogue.h"
-#include "settings/legacy_row_controls.h"
+#include "pages/settings/legacy_row_controls.h"
 #include "sim/block_family_device.h"
 #include "sim/command_family_device.h"
 #include "sim/dfu_function.h"

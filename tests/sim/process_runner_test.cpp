@@ -361,17 +361,20 @@ TEST_F(SimProcessRunner, TheLimitEndsTheLoaderWithItsChildrenAndLeavesNoZombie) 
     Script(c.script);
     const auto start = std::chrono::steady_clock::now();
     const auto stopAt = start + std::chrono::milliseconds(1000);
+    // The stop comes once the loader runs (it writes its process id as it
+    // starts), however long a busy machine takes to start it.
+    const std::string pidFile = m_dir + "/STMFlashLoader.pid";
     const ProcessRun run = RunProcessCaptureOutput(Loader(), c.byStop ? 60000 : 1000, [&] {
-      return c.byStop && std::chrono::steady_clock::now() >= stopAt;
+      return c.byStop && std::chrono::steady_clock::now() >= stopAt && fs::exists(pidFile);
     });
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_TRUE(run.stopped);
     EXPECT_FALSE(run.exited);
     EXPECT_EQ(ZombieChildren(), 0);
-    const pid_t loader = test_tools::WaitForPidFile(m_dir + "/STMFlashLoader.pid", std::chrono::seconds(1));
+    const pid_t loader = test_tools::WaitForPidFile(pidFile, std::chrono::seconds(1));
     ASSERT_GT(loader, 0);
     EXPECT_TRUE(GroupEnds(loader));
-    fs::remove(m_dir + "/STMFlashLoader.pid");
+    fs::remove(pidFile);
   }
 }
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "settings/grid_columns.h"
+#include "pages/settings/grid_columns.h"
 
 namespace grid_columns_test {
 namespace {

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "pages/message_box.h"
-#include "device/recognition_outcome.h"
+#include "pages/recognition/recognition_outcome.h"
 #include "pages/recognition/recognition_page.h"
 #include "platform/system/shell.h"
+#include "tests/system/wizard_fixture.h"
 #include "text/common_words.h"
 #include "text/recognition_texts.h"
 #include "text/status_texts.h"
 #include "text/support_contact.h"
-#include "tests/system/wizard_fixture.h"
 
 namespace wizard_test {
 namespace {

@@ -4,7 +4,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/settings_lines.h"
 #include "tests/system/file_bytes.h"
 #include "tests/system/wizard_fixture.h"
 #include "text/language_names.h"
@@ -16,6 +19,12 @@ namespace fs = std::filesystem;
 using Settings = CUpdaterDlg::StoredSettings;
 
 void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::vector<CString> SettingsLines(const CString& text) {
+  std::vector<CString> lines;
+  ForEachSettingsLine(text.str(), [&](std::wstring_view line) { lines.emplace_back(line); });
+  return lines;
+}
 
 void ExpectSameSettings(const Settings& expected, const Settings& actual) {
   EXPECT_STREQ(expected.managerVersion, actual.managerVersion);
@@ -124,13 +133,13 @@ TEST(SettingsFileText, LanguageNamesStayWithinTheInterfaceLanguages) {
 // dropped as before. One pass is well under a second; the bound leaves room
 // for a sanitised build on a busy machine.
 TEST(SettingsFileText, LinesAreSplitInOnePass) {
-  EXPECT_EQ(CUpdaterDlg::SplitSettingsLines(L"\n\na\nb\n\nc"), (std::vector<CString>{L"a", L"b", L"c"}));
-  EXPECT_EQ(CUpdaterDlg::SplitSettingsLines(L"a\n\n"), (std::vector<CString>{L"a"}));
-  EXPECT_EQ(CUpdaterDlg::SplitSettingsLines(L"\n"), std::vector<CString>{});
+  EXPECT_EQ(SettingsLines(L"\n\na\nb\n\nc"), (std::vector<CString>{L"a", L"b", L"c"}));
+  EXPECT_EQ(SettingsLines(L"a\n\n"), (std::vector<CString>{L"a"}));
+  EXPECT_EQ(SettingsLines(L"\n"), std::vector<CString>{});
   std::wstring text;
   for (int i = 0; i < (1 << 20) / 4; ++i) text += L"k=v\n";
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(CUpdaterDlg::SplitSettingsLines(CString(text)).size(), std::size_t{1} << 18);
+  EXPECT_EQ(SettingsLines(CString(text)).size(), std::size_t{1} << 18);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
 }
 

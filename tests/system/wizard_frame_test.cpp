@@ -7,11 +7,11 @@
 
 #include "app/frame_colors.h"
 #include "app/version_text.h"
+#include "pages/settings/settings_page_base.h"
 #include "platform/gdi/bitmaps.h"
 #include "platform/gdi/surface.h"
 #include "platform/ui/cursor.h"
 #include "res/picture_ids.h"
-#include "settings/settings_page_base.h"
 #include "tests/system/wizard_fixture.h"
 #include "text/common_captions.h"
 #include "text/label_texts.h"

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "pages/message_box.h"
+#include "pages/settings/settings_page_base.h"
 #include "platform/gdi/dc.h"
 #include "platform/handles.h"
 #include "platform/thread.h"
-#include "settings/settings_page_base.h"
+#include "tests/system/wizard_fixture.h"
 #include "text/common_captions.h"
 #include "text/common_words.h"
 #include "text/settings_page_names.h"
 #include "text/status_texts.h"
-#include "tests/system/wizard_fixture.h"
 
 namespace wizard_test {
 namespace {

@@ -6,17 +6,23 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
 namespace test_tools {
 
-// Running: neither gone nor a zombie waiting to be collected.
+// Running: neither gone nor a zombie waiting to be collected. A process
+// that ends between the open and the read fails the read (ESRCH): gone too.
 inline bool ProcessRunning(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  const std::string stat{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+  std::FILE* file = std::fopen(path.c_str(), "r");
+  if (file == nullptr) return false;
+  char text[1024];
+  const std::size_t size = std::fread(text, 1, sizeof text, file);
+  std::fclose(file);
+  const std::string stat(text, size);
   const std::size_t close = stat.rfind(')');
   return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
 }

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/updater_dlg.h"
 #include "grid/cell_buttons.h"
 #include "grid/cell_drop_down.h"
 #include "model/product_catalogue.h"
@@ -14,8 +13,9 @@
 #include "model/settings/grid_rows.h"
 #include "model/settings/help_catalogue.h"
 #include "pages/message_box.h"
+#include "pages/settings/device_setting_page.h"
+#include "pages/wizard.h"
 #include "res/picture_ids.h"
-#include "settings/device_setting_page.h"
 #include "text/common_words.h"
 #include "text/text_lookup.h"
 
@@ -94,7 +94,7 @@ class PageGridCells : public GridCells {
 }  // namespace
 
 SettingsContext CDialogDeviceSetting::MakeSettingsContext() {
-  const CUpdaterDlg* wizard = GetMainDialog(this);
+  const CWizard* wizard = GetMainDialog(this);
   SettingsContext context;
   context.productId = wizard->m_productId;
   context.variant = wizard->m_deviceVariant;
@@ -162,7 +162,7 @@ GridColumnNeeds CDialogDeviceSetting::MeasureGridColumns() {
 // A pick in a combo cell (a cancel never comes here): the product's combo
 // rule stores it in the working copy.
 void CDialogDeviceSetting::OnGridChoice(int row, int col, CCellCtrl* cell) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   if (wizard->m_currentPage != PAGE_SETTING_BASIC) return;
   auto* combo = dynamic_cast<CCellComboBox*>(cell);
   if (col == kValueColumn && combo != nullptr) {
@@ -175,7 +175,7 @@ void CDialogDeviceSetting::OnGridChoice(int row, int col, CCellCtrl* cell) {
 }
 
 void CDialogDeviceSetting::OnGridCellClicked(int row, int col, CCellCtrl* cell) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   if (wizard->m_currentPage != PAGE_SETTING_BASIC) return;
   const SettingsContext context = MakeSettingsContext();
   if (col == kHelpColumn) {
@@ -198,7 +198,7 @@ void CDialogDeviceSetting::OnGridCellClicked(int row, int col, CCellCtrl* cell) 
 
 // The help text with its placeholders filled, in a box of the rule's height.
 void CDialogDeviceSetting::ShowGridHelp(const HelpPress& press) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const int language = wizard->m_language;
   CString fills[2];
   if (const HelpCatalogueEntry* entry = FindHelpCatalogueEntry(press.help)) {

@@ -1,4 +1,4 @@
-#include "settings/grid_columns.h"
+#include "pages/settings/grid_columns.h"
 
 #include <algorithm>
 

@@ -4,10 +4,10 @@
 // spin keeps its position in a hidden field under the frequency shown.
 #pragma once
 
+#include "pages/settings/settings_page_base.h"
 #include "platform/ui/common_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_controls.h"
-#include "settings/settings_page_base.h"
 
 class CDialogDeviceSettingSecond : public CSettingsPageBase {
  public:

@@ -1,4 +1,4 @@
-#include "settings/legacy_row_controls.h"
+#include "pages/settings/legacy_row_controls.h"
 
 #include <algorithm>
 #include <iterator>

@@ -2,12 +2,12 @@
 // the product's fixed rows, or the settings grid, or nothing.
 #include <iterator>
 
-#include "app/updater_dlg.h"
 #include "model/legacy_layouts.h"
 #include "pages/pending_control_states.h"
+#include "pages/settings/device_setting_page.h"
+#include "pages/settings/legacy_row_controls.h"
+#include "pages/wizard.h"
 #include "res/resource_ids.h"
-#include "settings/device_setting_page.h"
-#include "settings/legacy_row_controls.h"
 #include "text/audio_choice_texts.h"
 #include "text/common_words.h"
 #include "text/help_texts_1.h"
@@ -29,7 +29,7 @@ int GainChoice(int gain) { return RadioGainToIndex(gain); }
 // changes nothing on the page repaints nothing (a press in the grid refreshes
 // the page, and only its cells have changed).
 void CDialogDeviceSetting::RefreshControls() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const int language = wizard->m_language;
   ApplyBoldFont();
 

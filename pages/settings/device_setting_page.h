@@ -8,12 +8,12 @@
 
 #include "grid/config_list_ctrl.h"
 #include "model/settings/click_rules.h"
+#include "pages/settings/grid_columns.h"
+#include "pages/settings/settings_page_base.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/ui/common_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_controls.h"
-#include "settings/grid_columns.h"
-#include "settings/settings_page_base.h"
 
 class PendingControlStates;
 

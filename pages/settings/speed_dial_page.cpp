@@ -1,9 +1,9 @@
-#include "settings/speed_dial_page.h"
+#include "pages/settings/speed_dial_page.h"
 
-#include "app/updater_dlg.h"
 #include "device/speed_dial_write.h"
 #include "model/speed_dial_routes.h"
 #include "pages/bold_font.h"
+#include "pages/wizard.h"
 #include "platform/ui/message_map.h"
 #include "res/resource_ids.h"
 #include "text/common_words.h"
@@ -64,7 +64,7 @@ void CDialogDeviceSettingSpeedDial::RefreshValues() {
 }
 
 void CDialogDeviceSettingSpeedDial::RefreshControls() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const int language = wizard->m_language;
   SetRedraw(FALSE);
   SetCaption(IDC_SPEED_DIAL_DEFAULT, TextDefault(language));
@@ -134,7 +134,7 @@ void CDialogDeviceSettingSpeedDial::OnNumberChanged(int index) {
 }
 
 void CDialogDeviceSettingSpeedDial::OnDefaultButton() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   if (wizard->m_busy || wizard->m_subPageListOpen) return;
   m_settings.CopyFrom(m_snapshot, FALSE);
   wizard->RefreshControls();

@@ -2,9 +2,9 @@
 // working copy, each at most 20 characters of "0123456789#*+".
 #pragma once
 
+#include "pages/settings/settings_page_base.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/ui/controls.h"
-#include "settings/settings_page_base.h"
 
 class CDialogDeviceSettingSpeedDial : public CSettingsPageBase {
  public:

@@ -1,4 +1,4 @@
-#include "device/recognition_outcome.h"
+#include "pages/recognition/recognition_outcome.h"
 
 #include <algorithm>
 #include <iterator>
@@ -48,16 +48,6 @@ constexpr SIZE kOtherDeviceBoxSize{440, 130};
 
 bool IsRetriedRecognitionResult(int result) {
   return std::find(std::begin(kRetriedResults), std::end(kRetriedResults), result) != std::end(kRetriedResults);
-}
-
-const char* RecognitionResultName(int result) {
-  static constexpr const char* kNames[] = {
-      "ok", "boot form", "nothing found", "unsupported device", "store fixed and device activated",
-      "too few interfaces", "too many interfaces", "interface count mismatch", "interface count mismatch (2)",
-      "odd interfaces", "no camera marker",
-  };
-  static_assert(std::size(kNames) == RECOGNITION_NO_CAMERA_MARKER + 1);
-  return result >= 0 && result < static_cast<int>(std::size(kNames)) ? kNames[result] : "unknown";
 }
 
 const RecognitionOutcome& OutcomeOf(int result) {

@@ -3,15 +3,15 @@
 // seconds field change.
 #include <algorithm>
 
-#include "app/updater_dlg.h"
 #include "model/legacy_layouts.h"
 #include "model/legacy_switches.h"
 #include "model/product_catalogue.h"
 #include "pages/message_box.h"
+#include "pages/settings/device_setting_page.h"
+#include "pages/settings/legacy_row_controls.h"
 #include "pages/support_email.h"
+#include "pages/wizard.h"
 #include "res/resource_ids.h"
-#include "settings/device_setting_page.h"
-#include "settings/legacy_row_controls.h"
 #include "text/common_row_placement.h"
 #include "text/common_words.h"
 #include "text/help_texts_1.h"
@@ -36,7 +36,7 @@ void CDialogDeviceSetting::RefreshValues() {
 // Every pair the product's rows show, and the gain and time-out, from the
 // working copy; nothing moves yet.
 void CDialogDeviceSetting::SetLegacyChecks() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const LegacyLayout* layout = FindLegacyLayout(wizard->m_productId, wizard->m_deviceSettings);
   if (layout == nullptr) return;
   for (const LegacyPlacement& placement : layout->rows) {
@@ -62,7 +62,7 @@ void CDialogDeviceSetting::SetLegacyChecks() {
 // DEFAULT and CANCEL in row 0, the rows at theirs, the restart note at its
 // own; a grid product's page places only the two buttons.
 void CDialogDeviceSetting::PlaceLegacyRows() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   RECT band;
   GetWindowRect(&band);
   const auto place = [&](float rows, int margin, float row, int id) {
@@ -86,7 +86,7 @@ void CDialogDeviceSetting::PlaceLegacyRows() {
 // --- what the fixed rows' controls change ---------------------------------------------
 
 bool CDialogDeviceSetting::Blocked() {
-  const CUpdaterDlg* wizard = GetMainDialog(this);
+  const CWizard* wizard = GetMainDialog(this);
   return wizard->m_busy || wizard->m_subPageListOpen;
 }
 
@@ -141,7 +141,7 @@ void CDialogDeviceSetting::OnTimeoutEditChange() {
 
 void CDialogDeviceSetting::ShowLegacyHelp(int button) {
   const LegacyHelp* help = FindLegacyHelp(button);
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const int language = wizard->m_language;
   CString modelName;
   GetModelName(modelName, wizard->m_productId, FALSE);
@@ -156,7 +156,7 @@ void CDialogDeviceSetting::ShowLegacyHelp(int button) {
 }
 
 void CDialogDeviceSetting::ShowRestartNote() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const int language = wizard->m_language;
   CString note;
   GetDlgItemText(IDC_RESTART_NOTE, note);

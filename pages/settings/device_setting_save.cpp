@@ -1,14 +1,14 @@
 // SAVE on the DEVICE SETTING page: the working copy written to the device
 // over its route (device/settings_save.h), in the settings pages' save frame.
-#include "app/updater_dlg.h"
 #include "device/settings_save.h"
 #include "model/product_ids.h"
 #include "model/settings_save_rules.h"
-#include "settings/device_setting_page.h"
+#include "pages/settings/device_setting_page.h"
+#include "pages/wizard.h"
 
 namespace {
 
-bool SaveOverHid(CUpdaterDlg& wizard, const CDeviceSettings& working) {
+bool SaveOverHid(CWizard& wizard, const CDeviceSettings& working) {
   switch (wizard.m_productId) {
     case kHidBlockProduct:
       return SaveBlockProductSettings(&wizard.m_hidHandle, working);
@@ -23,7 +23,7 @@ bool SaveOverHid(CUpdaterDlg& wizard, const CDeviceSettings& working) {
 }  // namespace
 
 void CDialogDeviceSetting::WriteToDevice() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   SaveWith([wizard](const CDeviceSettings& working) {
     if (IsHidSaveProduct(wizard->m_productId)) return SaveOverHid(*wizard, working);
     return SavePsProductSettings(wizard->m_productId, wizard->m_usbStatus, wizard->m_deviceSettings, working);

@@ -1,14 +1,14 @@
-#include "settings/device_setting_page.h"
+#include "pages/settings/device_setting_page.h"
 
 #include <iterator>
 
-#include "app/updater_dlg.h"
 #include "model/default_snapshot_rules.h"
+#include "pages/settings/legacy_row_controls.h"
+#include "pages/wizard.h"
 #include "platform/gdi/gdi_defs.h"
 #include "platform/ui/message_map.h"
 #include "res/picture_ids.h"
 #include "res/resource_ids.h"
-#include "settings/legacy_row_controls.h"
 #include "text/common_words.h"
 
 namespace {
@@ -105,7 +105,7 @@ void CDialogDeviceSetting::EnterPage() {
 
 // The factory snapshot, with what the product keeps of the device's record.
 void CDialogDeviceSetting::OnDefaultButton() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   if (wizard->m_busy || wizard->m_subPageListOpen) return;
   ApplyDefaultSnapshotRules(wizard->m_productId, wizard->m_deviceSettings, m_snapshot);
   m_settings.CopyFrom(m_snapshot, FALSE);
@@ -116,7 +116,7 @@ void CDialogDeviceSetting::OnDefaultButton() {
 
 // The device's record again.
 void CDialogDeviceSetting::OnCancelButton() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   if (wizard->m_busy || wizard->m_subPageListOpen) return;
   RevertToRecord();
 }

@@ -1,10 +1,10 @@
 // The FM radio presets page's handlers: the preset rows (check box, spin,
 // typed frequency), the region, RDS AF, DEFAULT and CANCEL.
-#include "app/updater_dlg.h"
 #include "model/fm_presets.h"
 #include "pages/message_box.h"
+#include "pages/settings/device_setting_second_page.h"
+#include "pages/wizard.h"
 #include "res/resource_ids.h"
-#include "settings/device_setting_second_page.h"
 #include "text/common_words.h"
 #include "text/radio_page_texts.h"
 
@@ -44,7 +44,7 @@ int& CDialogDeviceSettingSecond::Preset(int row) { return m_settings.m_words[kWo
 int CDialogDeviceSettingSecond::Region() const { return ConfinedFmRegion(m_settings.m_words[kWordFmRegion]); }
 
 bool CDialogDeviceSettingSecond::Blocked() {
-  const CUpdaterDlg* wizard = GetMainDialog(this);
+  const CWizard* wizard = GetMainDialog(this);
   return wizard->m_busy || wizard->m_subPageListOpen;
 }
 
@@ -108,7 +108,7 @@ void CDialogDeviceSettingSecond::OnPresetCheckClicked(int row) {
 }
 
 void CDialogDeviceSettingSecond::OnPresetSpinChanged(int row) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   if (Blocked() || wizard->m_currentPage != PAGE_SETTING_SECOND) return;
   if (m_presetChecks[row].GetCheck() == BST_CHECKED) {
     const int v = SpinPresetValue(m_settings.m_words[kWordFmRegion], m_presetSpins[row].GetPos32(), Preset(row));
@@ -150,7 +150,7 @@ void CDialogDeviceSettingSecond::OnPresetEditChanged(int row) {
 }
 
 void CDialogDeviceSettingSecond::CommitTypedPreset(int row) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   CString typed;
   m_presetEdits[row].GetWindowText(typed);
   const int region = m_settings.m_words[kWordFmRegion];
@@ -169,7 +169,7 @@ void CDialogDeviceSettingSecond::CommitTypedPreset(int row) {
 }
 
 void CDialogDeviceSettingSecond::OnRegionChanged() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const int region = m_regionList.GetCurSel();
   if (region < 0) return;
   m_settings.m_words[kWordFmRegion] = region;
@@ -192,7 +192,7 @@ void CDialogDeviceSettingSecond::OnRdsAfDisable() {
 }
 
 void CDialogDeviceSettingSecond::OnRdsAfHelp() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   ShowMessage(wizard, HelpTextRdsAf(), 0, kHelpBoxSize, wizard->m_language);
 }
 

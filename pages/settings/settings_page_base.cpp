@@ -1,8 +1,9 @@
-#include "settings/settings_page_base.h"
+#include "pages/settings/settings_page_base.h"
 
-#include "app/updater_dlg.h"
 #include "model/legacy_layouts.h"
 #include "pages/message_box.h"
+#include "pages/wizard.h"
+#include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_defs.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/window.h"
@@ -18,7 +19,7 @@ constexpr COLORREF kNoteColour = RGB(255, 0, 0);
 }  // namespace
 
 void CSettingsPageBase::EnterPage() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   m_settings.CopyFrom(wizard->m_deviceSettings, TRUE);
   m_makeSnapshot(&m_snapshot, &m_settings);
   wizard->m_progress = -1;
@@ -37,7 +38,7 @@ void CSettingsPageBase::PlaceDefaultAndCancel(int defaultId, int cancelId) {
     }
     m_buttonHomesKnown = true;
   }
-  const CUpdaterDlg* wizard = GetMainDialog(this);
+  const CWizard* wizard = GetMainDialog(this);
   ButtonBand band{};
   if (const LegacyLayout* layout = FindLegacyLayout(wizard->m_productId, wizard->m_deviceSettings)) {
     band = ButtonBand{layout->rowCount, layout->margin};
@@ -57,7 +58,7 @@ void CSettingsPageBase::WriteToDevice() {
 }
 
 void CSettingsPageBase::SaveWith(const std::function<bool(const CDeviceSettings&)>& write) {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   wizard->ShowStatus(wizard->MakeBusyStatus(), FALSE);
   wizard->m_busy = 1;
   wizard->RefreshControls();
@@ -91,12 +92,12 @@ void CSettingsPageBase::SaveWith(const std::function<bool(const CDeviceSettings&
 }
 
 SettingsWriteTarget CSettingsPageBase::WriteTarget() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   return {wizard->m_productId, wizard->m_usbStatus, &wizard->m_hidHandle, &wizard->m_hidHandle2};
 }
 
 void CSettingsPageBase::RevertToRecord() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   m_settings.CopyFrom(wizard->m_deviceSettings, FALSE);
   wizard->RefreshControls();
   RefreshValues();
@@ -110,7 +111,7 @@ HBRUSH CSettingsPageBase::ColourNote(HBRUSH brush, CDC* dc, CWnd* wnd, int noteI
 }
 
 void CSettingsPageBase::DiscardChangesAndLeave() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   m_settings = wizard->m_deviceSettings;
   wizard->m_currentPage = m_pendingPage;
   wizard->GoToPage(m_pendingPage > 100 ? m_pendingPage - 100 : m_pendingPage);

@@ -1,10 +1,10 @@
-#include "settings/device_setting_second_page.h"
+#include "pages/settings/device_setting_second_page.h"
 
 #include <iterator>
 
-#include "app/updater_dlg.h"
 #include "model/fm_presets.h"
 #include "pages/bold_font.h"
+#include "pages/wizard.h"
 #include "platform/ui/message_map.h"
 #include "res/picture_ids.h"
 #include "res/resource_ids.h"
@@ -98,7 +98,7 @@ bool CDialogDeviceSettingSecond::DispatchMessageMap(UINT message, WPARAM wParam,
 }
 
 void CDialogDeviceSettingSecond::RefreshValues() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   PlaceDefaultAndCancel(IDC_FM_DEFAULT, IDC_FM_CANCEL);
   const bool sixPresets = HasSixFmPresets(wizard->m_productId);
   for (int r = 6; r < kRows; ++r) ShowRow(r, !sixPresets);
@@ -123,7 +123,7 @@ void CDialogDeviceSettingSecond::RefreshValues() {
 }
 
 void CDialogDeviceSettingSecond::RefreshControls() {
-  CUpdaterDlg* wizard = GetMainDialog(this);
+  CWizard* wizard = GetMainDialog(this);
   const int language = wizard->m_language;
   SetRedraw(FALSE);
   const BOOL region = HidesFmRegion(wizard->m_productId) ? FALSE : TRUE;
