@@ -26,3 +26,16 @@ std::vector<FirmwareVersion> FirmwareRange::Edges() const {
   }
   return edges;
 }
+
+std::string FirmwareRange::Text() const {
+  const auto version = [this](const Bound& bound) {
+    std::string text = std::to_string(bound.major) + "." + std::to_string(bound.minor);
+    if (m_form == Form::Numbered) text += " number " + std::to_string(bound.number);
+    if (m_form == Form::Full) text += "." + std::to_string(bound.type) + "." + std::to_string(bound.number);
+    return text;
+  };
+  if (m_from.set && m_below.set) return version(m_from) + " to below " + version(m_below);
+  if (m_from.set) return "from " + version(m_from);
+  if (m_below.set) return "below " + version(m_below);
+  return "any";
+}

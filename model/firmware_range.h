@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/firmware_version.h"
@@ -31,6 +32,9 @@ class FirmwareRange {
   // The versions at which the range starts and stops (those it has), so a
   // table can be tried at each of its edges.
   std::vector<FirmwareVersion> Edges() const;
+  // The range in words: "any", "from 1.1", "below 2.3", "1.1 to below 2.1",
+  // a numbered bound as "1.0 number 5", a full one as "2.0.2.3".
+  std::string Text() const;
 
   friend constexpr FirmwareRange FromFirmware(int major, int minor);
   friend constexpr FirmwareRange BelowFirmware(int major, int minor);

@@ -194,6 +194,8 @@ int RemapBToChoice(int code) { return code == 11 ? 9 : (code == 12 ? 10 : code);
 
 }  // namespace
 
+int SettingFieldWord(SettingField field) { return field == SettingField::Count ? -1 : SpecOf(field).word; }
+
 int CDeviceSettings::GetField(SettingField field) const {
   const FieldSpec& spec = SpecOf(field);
   const int word = m_words[spec.word];

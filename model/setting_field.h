@@ -96,3 +96,7 @@ enum class SettingField : std::uint8_t {
 
   Count
 };
+
+// The configuration word a field lives in, from the field table; -1 for
+// Count (no field).
+int SettingFieldWord(SettingField field);

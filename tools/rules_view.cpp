@@ -78,10 +78,8 @@ std::string TargetText(const Target& target) {
       return "none";
     case Target::Kind::Combo:
       return "combo";
-    case Target::Kind::Inverted:
-      return PosName(target.pos) + ", inverted";
-    case Target::Kind::Direct:
-      return PosName(target.pos) + ", direct";
+    case Target::Kind::Switch:
+      return PosName(target.pos) + (target.sense == Sense::OnWhenSet ? ", on when set" : ", off when set");
     case Target::Kind::Constants:
       return PosName(target.pos) + ", " + std::to_string(target.whenUnchecked) + " when unchecked, " +
              std::to_string(target.whenChecked) + " when checked";
@@ -130,32 +128,37 @@ std::string ClickLines(const SettingsContext& context, const std::string& where)
   std::string out;
   const ClickCase* clickCase = FindClickCase(context);
   if (clickCase == nullptr) return out;
-  for (const ClickRule& rule : clickCase->rules) {
+  for (std::size_t row = 0; row < clickCase->rules.size(); ++row) {
+    const ClickRule& rule = clickCase->rules[row];
     const bool combo = rule.target.kind == Target::Kind::Combo;
     out += Line(
-        "{\"side\":\"click\",\"case\":%s,\"row\":%d,\"kind\":\"%s\",\"help\":%s,\"height\":%d,"
+        "{\"side\":\"click\",\"case\":%s,\"row\":%zu,\"kind\":\"%s\",\"help\":%s,\"height\":%d,"
         "\"target\":%s,\"effects\":%zu,\"context\":%s}\n",
-        Quoted(clickCase->name).c_str(), rule.row, combo ? "choice" : "switch", Quoted(rule.help).c_str(), rule.height,
-        Quoted(TargetText(rule.target)).c_str(), rule.effects.size(), where.c_str());
+        Quoted(ConditionText(clickCase->cond)).c_str(), row, combo ? "choice" : "switch", Quoted(rule.help).c_str(),
+        rule.height, Quoted(TargetText(rule.target)).c_str(), rule.effects.size(), where.c_str());
   }
   return out;
 }
 
-std::string TransformText(const Transform& store) {
-  if (store.scale == 1 && store.offset == 0) return "i";
-  if (store.scale == 1) return "i" + std::string(store.offset < 0 ? " - " : " + ") + std::to_string(std::abs(store.offset));
-  return std::to_string(store.offset) + " - i";
+// What a pick of choice i stores: the inverse of the row's selection.
+std::string StoreText(const Transform& selection) {
+  if (selection.scale < 0) return std::to_string(selection.offset) + " - i";
+  if (selection.offset == 0) return "i";
+  return "i" + std::string(selection.offset > 0 ? " - " : " + ") + std::to_string(std::abs(selection.offset));
 }
 
 std::string ComboLines(const SettingsContext& context, const std::string& where) {
   std::string out;
   const ComboCase* comboCase = FindComboCase(context);
   if (comboCase == nullptr) return out;
-  for (const ComboRule& rule : comboCase->rules) {
+  for (int row = 0; row < static_cast<int>(comboCase->rules.size()); ++row) {
+    const ComboRule* rule = FindComboRule(*comboCase, row);
+    if (rule == nullptr) continue;
     out += Line("{\"side\":\"combo\",\"case\":%s,\"row\":%d,\"label\":%s,\"kind\":\"choice\",\"target\":%s,"
                 "\"store\":%s,\"effects\":%zu,\"context\":%s}\n",
-                Quoted(comboCase->name).c_str(), rule.row, Quoted(rule.label).c_str(), Quoted(PosName(rule.pos)).c_str(),
-                Quoted(TransformText(rule.store)).c_str(), rule.effects.size(), where.c_str());
+                Quoted(ConditionText(comboCase->cond)).c_str(), row, Quoted(English(rule->label)).c_str(),
+                Quoted(PosName(rule->pos)).c_str(), Quoted(StoreText(rule->selection)).c_str(), rule->effects.size(),
+                where.c_str());
   }
   return out;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/product_tables.h"
+#include "model/settings/families.h"
 #include "model/settings/product_index.h"
 
 namespace {
@@ -58,13 +59,7 @@ BackupText BackupValueText(const BackupValue& value, const CDeviceSettings& arch
 }
 
 std::span<const BackupGroup> BackupGroupChain() {
-  static const std::vector<BackupGroup> chain = [] {
-    std::vector<BackupGroup> all;
-    for (const auto part : {BackupRowsFirstChainStart(), BackupRows6112(), BackupRows5580(), BackupRows3110(),
-                            BackupRows3114(), BackupRows6806(), BackupRows5623(), BackupRows5412()})
-      all.insert(all.end(), part.begin(), part.end());
-    return all;
-  }();
+  static const std::vector<BackupGroup> chain = FamilyChain(&SettingsFamily::backupRows);
   return chain;
 }
 

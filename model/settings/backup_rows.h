@@ -33,7 +33,11 @@ struct BackupValue {
   const AlternativeOptions* alternative = nullptr;
 };
 
-constexpr BackupValue OnOff(Pos pos, Test onWhen = Test::NonZero) { return {BackupValue::Kind::OnOff, pos, onWhen}; }
+constexpr BackupValue OnOff(Pos pos, Sense sense = Sense::OnWhenSet) {
+  return {BackupValue::Kind::OnOff, pos, EnableTest(sense)};
+}
+// On/off by the list's own reading of a value (Enabled unless it is 1).
+constexpr BackupValue OnOff(Pos pos, Test onWhen) { return {BackupValue::Kind::OnOff, pos, onWhen}; }
 constexpr BackupValue Number(Pos pos, Transform number) {
   return {BackupValue::Kind::Number, pos, Test::NonZero, number};
 }
@@ -64,7 +68,6 @@ struct BackupTable {
 // A branch of a group: the rows shown while the condition holds (on the
 // archived record's firmware and the wizard's device state).
 struct BackupCase {
-  const char* name;
   Cond cond;
   const BackupTable* table;
   bool onDeviceFirmware = false;  // the firmware tested is the connected device's, not the archived one
@@ -110,11 +113,3 @@ BackupText BackupValueText(const BackupValue& value, const CDeviceSettings& arch
 bool BackupShowsSpeedDials(int productId);
 
 std::span<const BackupGroup> BackupGroupChain();
-std::span<const BackupGroup> BackupRowsFirstChainStart();  // 0x4D10 to 0x5520
-std::span<const BackupGroup> BackupRows6112();
-std::span<const BackupGroup> BackupRows5580();
-std::span<const BackupGroup> BackupRows3110();
-std::span<const BackupGroup> BackupRows3114();
-std::span<const BackupGroup> BackupRows6806();
-std::span<const BackupGroup> BackupRows5623();
-std::span<const BackupGroup> BackupRows5412();

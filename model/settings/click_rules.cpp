@@ -1,9 +1,9 @@
 #include "model/settings/click_rules.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "model/product_tables.h"
+#include "model/settings/families.h"
 #include "model/settings/product_index.h"
 
 namespace {
@@ -22,19 +22,18 @@ bool Holds(const EffectCond& cond, bool boxChecked, const CDeviceSettings& worki
   return false;
 }
 
-// The row as the grid's builder shows it for the working copy now.
-std::optional<GridRowModel> BuilderRow(const SettingsContext& context, const CDeviceSettings& working, int row) {
-  const GridTable* table = FindGridTable(context);
-  if (table == nullptr || row < 0 || row >= static_cast<int>(table->rows.size())) return std::nullopt;
-  return BuildGridRow(table->rows[static_cast<std::size_t>(row)], context, working);
+// Where the grid shows the row of a position, or -1.
+int RowOf(const GridTable* table, const Pos& pos) {
+  if (table == nullptr || !pos.IsSet()) return -1;
+  const auto it =
+      std::find_if(table->rows.begin(), table->rows.end(), [&](const RowSpec& spec) { return spec.pos == pos; });
+  return it != table->rows.end() ? static_cast<int>(it - table->rows.begin()) : -1;
 }
 
 int TargetValue(const Target& target, bool boxChecked) {
   switch (target.kind) {
-    case Target::Kind::Inverted:
-      return boxChecked ? 0 : 1;
-    case Target::Kind::Direct:
-      return boxChecked ? 1 : 0;
+    case Target::Kind::Switch:
+      return boxChecked == (target.sense == Sense::OffWhenSet) ? 1 : 0;
     case Target::Kind::Constants:
       return boxChecked ? target.whenChecked : target.whenUnchecked;
     default:
@@ -47,21 +46,27 @@ int TargetValue(const Target& target, bool boxChecked) {
 bool RunRowEffects(std::span<const Effect> effects, const SettingsContext& context, CDeviceSettings& working, int row,
                    GridCells& cells) {
   const bool boxChecked = cells.HasBox(row) && cells.BoxChecked(row);
+  const GridTable* table = FindGridTable(context);
+  // The rows an effect names, where the grid shows them, with the builder's
+  // rule for each.
+  const auto forEachRow = [&](const Effect& effect, const auto& act) {
+    for (const Pos& pos : effect.rows) {
+      const int target = RowOf(table, pos);
+      if (target >= 0) act(target, table->rows[static_cast<std::size_t>(target)]);
+    }
+  };
   for (const Effect& effect : effects) {
     switch (effect.kind) {
-      case Effect::Kind::DisableRows:
-        for (const int target : effect.rows) {
-          if (target < 0) continue;
-          // The builder's rule for the row decides, so the grid agrees with a rebuild.
-          const std::optional<GridRowModel> model = BuilderRow(context, working, target);
-          cells.SetRowEnabled(target, model ? model->enabled : !Holds(effect.cond, boxChecked, working));
-        }
+      case Effect::Kind::Relock:
+        forEachRow(effect, [&](int target, const RowSpec& spec) {
+          cells.SetRowEnabled(target, spec.enabling.Enabled(context, working));
+        });
         break;
       case Effect::Kind::SetBox:
-        cells.SetBoxChecked(effect.rows[0], effect.value != 0);
+        forEachRow(effect, [&](int target, const RowSpec&) { cells.SetBoxChecked(target, effect.value != 0); });
         break;
       case Effect::Kind::ToggleBox:
-        cells.SetBoxChecked(effect.rows[0], !cells.BoxChecked(effect.rows[0]));
+        forEachRow(effect, [&](int target, const RowSpec&) { cells.SetBoxChecked(target, !cells.BoxChecked(target)); });
         break;
       case Effect::Kind::Write:
         if (Holds(effect.cond, boxChecked, working) && Holds(effect.cond2, boxChecked, working)) {
@@ -75,12 +80,9 @@ bool RunRowEffects(std::span<const Effect> effects, const SettingsContext& conte
         cells.Rebuild();
         return false;
       case Effect::Kind::RebuildRows:
-        for (const int target : effect.rows) {
-          if (target < 0) continue;
-          if (const std::optional<GridRowModel> model = BuilderRow(context, working, target)) {
-            cells.ReplaceRow(target, *model);
-          }
-        }
+        forEachRow(effect, [&](int target, const RowSpec& spec) {
+          cells.ReplaceRow(target, BuildGridRow(spec, context, working));
+        });
         break;
       case Effect::Kind::If:
         if (Holds(effect.cond, boxChecked, working) && Holds(effect.cond2, boxChecked, working) &&
@@ -94,15 +96,7 @@ bool RunRowEffects(std::span<const Effect> effects, const SettingsContext& conte
 }
 
 std::span<const ClickGroup> ClickGroupChain() {
-  static const std::vector<ClickGroup> chain = [] {
-    std::vector<ClickGroup> all;
-    for (const auto family :
-         {ClickRules4210(), ClickRules4310(), ClickRules5520(), ClickRules5426(), ClickRules5510(), ClickRules5580(),
-          ClickRules5576(), ClickRules3110(), ClickRules3112(), ClickRules3127(), ClickRules4023(), ClickRules3211(),
-          ClickRules3134(), ClickRules3232(), ClickRules3800(), ClickRules5410(), ClickRules6010(), ClickRules6042()})
-      all.insert(all.end(), family.begin(), family.end());
-    return all;
-  }();
+  static const std::vector<ClickGroup> chain = FamilyChain(&SettingsFamily::clickRules);
   return chain;
 }
 
@@ -118,9 +112,8 @@ const ClickCase* FindClickCase(const SettingsContext& context) {
 }
 
 const ClickRule* FindClickRule(const ClickCase& clickCase, int row) {
-  const auto it = std::find_if(clickCase.rules.begin(), clickCase.rules.end(),
-                               [row](const ClickRule& rule) { return rule.row == row; });
-  return it != clickCase.rules.end() ? &*it : nullptr;
+  if (row < 0 || row >= static_cast<int>(clickCase.rules.size())) return nullptr;
+  return &clickCase.rules[static_cast<std::size_t>(row)];
 }
 
 bool ApplySwitchPress(const SettingsContext& context, CDeviceSettings& working, int row, bool disabled,

@@ -10,6 +10,7 @@
 
 #include "model/product_set.h"
 #include "model/settings/grid_rows.h"
+#include "model/settings/positions.h"
 #include "model/settings/vocabulary.h"
 
 // Where the switch of the pressed row goes. "The box" is the row's check
@@ -18,20 +19,19 @@ struct Target {
   enum class Kind : std::uint8_t {
     Nothing,    // the row has no entry: the press only refreshes
     Combo,      // a choice row: the press does nothing here
-    Inverted,   // 1 when the box is unchecked, 0 when checked
-    Direct,     // 1 when the box is checked, 0 when unchecked
+    Switch,     // 1 for the choice the sense names (Enable when on when set), 0 for the other
     Constants,  // whenUnchecked or whenChecked
   };
   Kind kind = Kind::Nothing;
   Pos pos{};
+  Sense sense = Sense::OnWhenSet;
   int whenUnchecked = 1;
   int whenChecked = 0;
 };
 constexpr Target kCombo{Target::Kind::Combo};
-constexpr Target Inverted(Pos pos) { return {Target::Kind::Inverted, pos}; }
-constexpr Target Direct(Pos pos) { return {Target::Kind::Direct, pos, 0, 1}; }
+constexpr Target SwitchAt(Pos pos, Sense sense = Sense::OnWhenSet) { return {Target::Kind::Switch, pos, sense}; }
 constexpr Target Constants(Pos pos, int whenUnchecked, int whenChecked) {
-  return {Target::Kind::Constants, pos, whenUnchecked, whenChecked};
+  return {Target::Kind::Constants, pos, Sense::OnWhenSet, whenUnchecked, whenChecked};
 }
 
 // A condition an effect tests: the box's state, or a position of the
@@ -46,42 +46,43 @@ constexpr EffectCond kBoxChecked{EffectCond::Source::BoxChecked};
 constexpr EffectCond kBoxUnchecked{EffectCond::Source::BoxUnchecked};
 constexpr EffectCond When(Pos pos, Test test) { return {EffectCond::Source::Position, pos, test}; }
 
+// An effect names the rows it acts on by the setting they show (their
+// position); where a row stands is the grid table's business, so a row
+// added before it moves nothing here. A row the table does not show is
+// left alone.
 struct Effect {
   enum class Kind : std::uint8_t {
-    DisableRows,  // rows: disabled while cond holds
-    SetBox,       // row: the box checked (value 1) or unchecked (0)
-    ToggleBox,    // row
-    Write,        // pos = value, while cond (and cond2) hold
+    Relock,     // rows: enabled or locked anew by the grid rows' own rule for them
+    SetBox,     // row: the box checked (value 1) or unchecked (0)
+    ToggleBox,  // row
+    Write,      // pos = value, while cond (and cond2) hold
     Repaint,
     Rebuild,
     RebuildRows,  // rows: made anew as the grid's rows show them (label, options, value, enabling)
     If,           // then: run while cond and cond2 hold, both tested first
   };
+  using Rows = std::array<Pos, 4>;
   Kind kind;
-  std::array<int, 4> rows{-1, -1, -1, -1};
+  Rows rows{};
   EffectCond cond{};
   EffectCond cond2{};
   Pos pos{};
   int value = 0;
   std::span<const Effect> then{};
 };
-constexpr Effect DisableRows(std::array<int, 4> rows, EffectCond cond) {
-  return {Effect::Kind::DisableRows, rows, cond};
-}
+constexpr Effect Relock(Effect::Rows rows) { return {Effect::Kind::Relock, rows}; }
 constexpr Effect WriteIf(Pos pos, int value, EffectCond cond, EffectCond cond2 = {}) {
-  return {Effect::Kind::Write, {-1, -1, -1, -1}, cond, cond2, pos, value};
+  return {Effect::Kind::Write, {}, cond, cond2, pos, value};
 }
 constexpr Effect Write(Pos pos, int value) { return WriteIf(pos, value, {}); }
-constexpr Effect RebuildRows(std::array<int, 4> rows) { return {Effect::Kind::RebuildRows, rows}; }
+constexpr Effect RebuildRows(Effect::Rows rows) { return {Effect::Kind::RebuildRows, rows}; }
 // The Audio Boost switch of the row made anew.
-constexpr Effect RecreateAudioBoost(int row) { return RebuildRows({row, -1, -1, -1}); }
+constexpr Effect RecreateAudioBoost(Pos row) { return RebuildRows({row}); }
 constexpr Effect If(EffectCond cond, EffectCond cond2, std::span<const Effect> then) {
-  return {Effect::Kind::If, {-1, -1, -1, -1}, cond, cond2, {}, 0, then};
+  return {Effect::Kind::If, {}, cond, cond2, {}, 0, then};
 }
-constexpr Effect SetBox(int row, bool checked) {
-  return {Effect::Kind::SetBox, {row, -1, -1, -1}, {}, {}, {}, checked};
-}
-constexpr Effect ToggleBox(int row) { return {Effect::Kind::ToggleBox, {row, -1, -1, -1}}; }
+constexpr Effect SetBox(Pos row, bool checked) { return {Effect::Kind::SetBox, {row}, {}, {}, {}, checked}; }
+constexpr Effect ToggleBox(Pos row) { return {Effect::Kind::ToggleBox, {row}}; }
 constexpr Effect kRepaint{Effect::Kind::Repaint};
 constexpr Effect kRebuild{Effect::Kind::Rebuild};
 
@@ -93,8 +94,9 @@ struct HelpChoice {
   const char* help;
 };
 
+// A row's rule; a case lists them in the order of the grid's rows, so a
+// rule's row is its place in the list.
 struct ClickRule {
-  int row;
   const char* help;  // the help text's getter; "" for none
   int height;        // the help box's height in pixels
   Target target;
@@ -107,11 +109,13 @@ enum class OtherRows : std::uint8_t { Nothing, RefreshOnly, Refresh };
 
 // The rules of one condition of a group.
 struct ClickCase {
-  const char* name;  // the condition's letter as the rules' Part gives it
   Cond cond;
   std::span<const ClickRule> rules;
   OtherRows helpOthers = OtherRows::Nothing;
   OtherRows switchOthers = OtherRows::RefreshOnly;
+  // The letter of the rules' table where the grid's tables of the product
+  // go by letters too (0x4210); the condition itself is the case's wording.
+  const char* letter = "";
 };
 
 struct ClickGroup {
@@ -139,6 +143,7 @@ class GridCells {
 
 // The case that holds for the product in the context, or null.
 const ClickCase* FindClickCase(const SettingsContext& context);
+// The rule of a row: the case's rule at that place.
 const ClickRule* FindClickRule(const ClickCase& clickCase, int row);
 
 // A press on the switch of a row (column 2): the target is written from the
@@ -166,22 +171,3 @@ bool RunRowEffects(std::span<const Effect> effects, const SettingsContext& conte
 
 // Every group, in the order they are tested.
 std::span<const ClickGroup> ClickGroupChain();
-
-std::span<const ClickGroup> ClickRules4210();
-std::span<const ClickGroup> ClickRules6042();
-std::span<const ClickGroup> ClickRules4310();
-std::span<const ClickGroup> ClickRules5520();
-std::span<const ClickGroup> ClickRules5426();
-std::span<const ClickGroup> ClickRules5510();
-std::span<const ClickGroup> ClickRules5580();
-std::span<const ClickGroup> ClickRules5576();
-std::span<const ClickGroup> ClickRules3110();
-std::span<const ClickGroup> ClickRules3112();
-std::span<const ClickGroup> ClickRules3127();
-std::span<const ClickGroup> ClickRules4023();
-std::span<const ClickGroup> ClickRules3211();
-std::span<const ClickGroup> ClickRules3134();
-std::span<const ClickGroup> ClickRules3232();
-std::span<const ClickGroup> ClickRules3800();
-std::span<const ClickGroup> ClickRules5410();
-std::span<const ClickGroup> ClickRules6010();

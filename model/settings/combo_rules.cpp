@@ -4,17 +4,11 @@
 #include <vector>
 
 #include "model/product_tables.h"
+#include "model/settings/families.h"
 #include "model/settings/product_index.h"
 
 std::span<const ComboGroup> ComboGroupChain() {
-  static const std::vector<ComboGroup> chain = [] {
-    std::vector<ComboGroup> all;
-    for (const auto family :
-         {ComboRulesBelow3200(), ComboRules3200(), ComboRules4210(), ComboRules5000(), ComboRules6042()}) {
-      all.insert(all.end(), family.begin(), family.end());
-    }
-    return all;
-  }();
+  static const std::vector<ComboGroup> chain = FamilyChain(&SettingsFamily::comboRules);
   return chain;
 }
 
@@ -30,16 +24,16 @@ const ComboCase* FindComboCase(const SettingsContext& context) {
 }
 
 const ComboRule* FindComboRule(const ComboCase& comboCase, int row) {
-  const auto it = std::find_if(comboCase.rules.begin(), comboCase.rules.end(),
-                               [row](const ComboRule& rule) { return rule.row == row; });
-  return it != comboCase.rules.end() ? &*it : nullptr;
+  if (row < 0 || row >= static_cast<int>(comboCase.rules.size())) return nullptr;
+  const ComboRule& rule = comboCase.rules[static_cast<std::size_t>(row)];
+  return rule.pos.IsSet() ? &rule : nullptr;
 }
 
 bool ApplyChoice(const SettingsContext& context, CDeviceSettings& working, int row, int index, GridCells& cells) {
   const ComboCase* comboCase = FindComboCase(context);
   const ComboRule* rule = comboCase != nullptr ? FindComboRule(*comboCase, row) : nullptr;
   if (rule == nullptr) return false;
-  rule->pos.Write(working, rule->store.Apply(index));
+  rule->pos.Write(working, rule->selection.Invert(index));
   RunRowEffects(rule->effects, context, working, row, cells);
   return true;
 }

@@ -4,22 +4,49 @@
 // with the speakers, rows enabled or disabled by it).
 #pragma once
 
+#include <array>
 #include <span>
+#include <type_traits>
 
 #include "model/product_set.h"
 #include "model/settings/click_rules.h"
 #include "model/settings/vocabulary.h"
 
+// A choice row's rule; a case lists its rules in the order of the grid's
+// rows, so a rule's row is its place, and the places of the rows without a
+// choice (switches) hold no rule.
 struct ComboRule {
-  int row;
-  const char* label;  // the row's English label, as the rules' Part names it
-  Pos pos;            // what the choice is stored in
-  Transform store;    // the value stored: store(index)
+  TextRef label;
+  Pos pos;              // what the choice is stored in
+  Transform selection;  // the index the stored value selects; a pick stores its inverse
   std::span<const Effect> effects{};
 };
 
+// The places of n switch rows between a table's choices.
+template <std::size_t N>
+inline constexpr std::array<ComboRule, N> kSwitchRows{};
+
+// A table of choice rules and runs of them (switch rows included), in order.
+template <class Part>
+inline constexpr std::size_t kRowsIn = 1;
+template <std::size_t N>
+inline constexpr std::size_t kRowsIn<std::array<ComboRule, N>> = N;
+template <class... Parts>
+consteval std::array<ComboRule, (kRowsIn<Parts> + ...)> ComboRows(const Parts&... parts) {
+  std::array<ComboRule, (kRowsIn<Parts> + ...)> rows{};
+  std::size_t next = 0;
+  const auto add = [&](const auto& part) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(part)>, ComboRule>) {
+      rows[next++] = part;
+    } else {
+      for (const ComboRule& rule : part) rows[next++] = rule;
+    }
+  };
+  (add(parts), ...);
+  return rows;
+}
+
 struct ComboCase {
-  const char* name;
   Cond cond;
   std::span<const ComboRule> rules;
 };
@@ -29,13 +56,8 @@ struct ComboGroup {
   std::span<const ComboCase> cases;
 };
 
-// Stored values by the choice i: i, i + 1, 10 - i, i + 8.
-constexpr Transform kIndex{1, 0};
-constexpr Transform kIndexPlusOne{1, 1};
-constexpr Transform kTenMinusIndex{-1, 10};
-constexpr Transform kIndexPlusEight{1, 8};
-
 const ComboCase* FindComboCase(const SettingsContext& context);
+// The rule of a row: the case's rule at that place, if the row is a choice.
 const ComboRule* FindComboRule(const ComboCase& comboCase, int row);
 
 // A pick of option index on the combo of row: its rule stores the value in
@@ -43,8 +65,3 @@ const ComboRule* FindComboRule(const ComboCase& comboCase, int row);
 bool ApplyChoice(const SettingsContext& context, CDeviceSettings& working, int row, int index, GridCells& cells);
 
 std::span<const ComboGroup> ComboGroupChain();
-std::span<const ComboGroup> ComboRules4210();
-std::span<const ComboGroup> ComboRules6042();
-std::span<const ComboGroup> ComboRulesBelow3200();
-std::span<const ComboGroup> ComboRules3200();
-std::span<const ComboGroup> ComboRules5000();

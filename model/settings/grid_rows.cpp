@@ -3,20 +3,11 @@
 #include <algorithm>
 
 #include "model/product_tables.h"
+#include "model/settings/families.h"
 #include "model/settings/product_index.h"
 
 std::span<const GridGroupRow> GridGroupChain() {
-  static const std::vector<GridGroupRow> chain = [] {
-    std::vector<GridGroupRow> all;
-    const std::span<const GridGroupRow> families[] = {
-        GridRows4210(), GridRows4310(), GridRows5424(), GridRows3300(), GridRows5520(), GridRows5534(), GridRows3052(),
-        GridRows3350(), GridRows5591(), GridRows6461(), GridRows5526(), GridRows5510(), GridRows5570(), GridRows5530(),
-        GridRows3560(), GridRows3110(), GridRows3128(), GridRows6801(), GridRows68xx(), GridRows5553(), GridRows3170(),
-        GridRows3211(), GridRows3212(), GridRows3132(), GridRows3223(), GridRows3232(), GridRows3320(), GridRows3116(),
-        GridRows5710(), GridRows5522(), GridRows6210(), GridRows5410(), GridRows6010(), GridRows6042()};
-    for (const auto family : families) all.insert(all.end(), family.begin(), family.end());
-    return all;
-  }();
+  static const std::vector<GridGroupRow> chain = FamilyChain(&SettingsFamily::gridRows);
   return chain;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/product_set.h"
+#include "model/settings/positions.h"
 #include "model/settings/vocabulary.h"
 
 // Options that stand in for a choice's own while another setting of the
@@ -34,7 +35,11 @@ struct RowSpec {
   bool IsChoice() const { return !options.empty(); }
 };
 
-constexpr RowSpec Switch(TextRef label, Pos pos, Test enableWhen = Test::NonZero, Enabling enabling = kAlways) {
+constexpr RowSpec Switch(TextRef label, Pos pos, Sense sense = Sense::OnWhenSet, Enabling enabling = kAlways) {
+  return RowSpec{label, pos, EnableTest(sense), {}, {}, enabling};
+}
+// A switch over a code: Enable while the code passes the test.
+constexpr RowSpec Switch(TextRef label, Pos pos, Test enableWhen, Enabling enabling = kAlways) {
   return RowSpec{label, pos, enableWhen, {}, {}, enabling};
 }
 constexpr RowSpec Choice(TextRef label, Pos pos, Transform selection, std::span<const TextRef> options,
@@ -73,53 +78,6 @@ GridRowModel BuildGridRow(const RowSpec& spec, const SettingsContext& context, c
 
 // Every group of every product, in the order they are tested.
 std::span<const GridGroupRow> GridGroupChain();
-
-// The groups of each family of products, defined beside their tables.
-std::span<const GridGroupRow> GridRows4210();
-std::span<const GridGroupRow> GridRows6042();
-std::span<const GridGroupRow> GridRows4310();
-std::span<const GridGroupRow> GridRows5424();
-std::span<const GridGroupRow> GridRows3300();
-std::span<const GridGroupRow> GridRows5520();
-std::span<const GridGroupRow> GridRows5534();
-std::span<const GridGroupRow> GridRows3052();
-std::span<const GridGroupRow> GridRows3350();
-std::span<const GridGroupRow> GridRows5591();
-std::span<const GridGroupRow> GridRows6461();
-std::span<const GridGroupRow> GridRows5526();
-std::span<const GridGroupRow> GridRows5510();
-std::span<const GridGroupRow> GridRows5570();
-std::span<const GridGroupRow> GridRows5530();
-std::span<const GridGroupRow> GridRows3560();
-std::span<const GridGroupRow> GridRows3110();
-std::span<const GridGroupRow> GridRows3128();
-std::span<const GridGroupRow> GridRows6801();
-std::span<const GridGroupRow> GridRows68xx();
-std::span<const GridGroupRow> GridRows5553();
-std::span<const GridGroupRow> GridRows3170();
-std::span<const GridGroupRow> GridRows3211();
-std::span<const GridGroupRow> GridRows3212();
-std::span<const GridGroupRow> GridRows3132();
-std::span<const GridGroupRow> GridRows3223();
-std::span<const GridGroupRow> GridRows3232();
-std::span<const GridGroupRow> GridRows3320();
-std::span<const GridGroupRow> GridRows3116();
-std::span<const GridGroupRow> GridRows5710();
-std::span<const GridGroupRow> GridRows5522();
-std::span<const GridGroupRow> GridRows6210();
-std::span<const GridGroupRow> GridRows5410();
-std::span<const GridGroupRow> GridRows6010();
-
-// A table's rows joined from runs that several tables share.
-template <std::size_t... N>
-consteval std::array<RowSpec, (N + ...)> JoinRows(const std::array<RowSpec, N>&... runs) {
-  std::array<RowSpec, (N + ...)> rows{};
-  std::size_t next = 0;
-  for (const auto& run : {std::span<const RowSpec>(runs)...}) {
-    for (const RowSpec& row : run) rows[next++] = row;
-  }
-  return rows;
-}
 
 // Named choice lists several tables share.
 template <std::size_t N>

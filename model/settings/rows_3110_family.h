@@ -7,20 +7,13 @@
 
 namespace rows_3110_family {
 
-using shared_rows::kOff;
-using shared_rows::kOn;
-
-inline constexpr Pos kTandrelBit = WordBit(1, 11);
-inline constexpr Pos kHdSpeakerBit = WordBit(3, 10);
-inline constexpr Pos kSpeakerCode = SETTING(SpeakerAccessoryW3At14To15);
-
-inline constexpr RowSpec kAudioBoost = Switch({"g_textAudioBoost"}, WordBit(0, 10), kOff);
+inline constexpr RowSpec kAudioBoost = Switch({"g_textAudioBoost"}, WordBit(0, 10), Sense::OffWhenSet);
 inline constexpr RowSpec kVoxPhone = Switch({"g_textVoxPhone"}, WordBit(0, 0));
 inline constexpr RowSpec kVoxIntercom = Switch({"g_textVoxIntercom"}, WordBit(0, 1));
-inline constexpr RowSpec kVoicePrompt = Switch({"g_textVoicePrompt"}, WordBit(0, 3), kOff);
+inline constexpr RowSpec kVoicePrompt = Switch({"g_textVoicePrompt"}, WordBit(0, 3), Sense::OffWhenSet);
 inline constexpr RowSpec kHighQualityA2dp = Switch({"g_textHighQualityA2dp"}, WordBit(0, 5));
 inline constexpr RowSpec kSidetone = Switch({"g_textSidetone"}, WordBit(0, 8));
-inline constexpr RowSpec kNoiseReduction = Switch({"g_textNoiseReduction"}, WordBit(0, 9), kOff);
+inline constexpr RowSpec kNoiseReduction = Switch({"g_textNoiseReduction"}, WordBit(0, 9), Sense::OffWhenSet);
 inline constexpr RowSpec kHdIntercom = Switch({"g_textHdIntercom"}, WordBit(0, 11));
 inline constexpr RowSpec kFmGuide = Switch({"g_textFmStationGuide"}, WordBit(0, 12));
 inline constexpr RowSpec kGuestMode = Switch({"g_textGuestMode"}, WordBit(0, 15));
@@ -30,17 +23,17 @@ inline constexpr RowSpec kReachOut = Switch({"g_textMeshReachOut"}, WordBit(3, 1
 inline constexpr RowSpec kHdVoice = Switch({"g_textHdVoice"}, WordBit(3, 10));
 
 // The Audio Tandrel switch locks HD Intercom while it is on.
-inline constexpr RowSpec kTandrel = Switch({"g_textIntercomAudioMix"}, kTandrelBit);
-inline constexpr RowSpec kHdIntercomBesideTandrel =
-    Switch({"g_textHdIntercom"}, WordBit(0, 11), kOn, OnlyWhile(kTandrelBit, kOff));
+inline constexpr RowSpec kIntercomMix = Switch({"g_textIntercomAudioMix"}, kIntercomMixBit);
+inline constexpr RowSpec kHdIntercomBesideMix =
+    Switch({"g_textHdIntercom"}, WordBit(0, 11), Sense::OnWhenSet, OnlyWhile(kIntercomMixBit, Test::Zero));
 
 // The HD speaker accessory locks Audio Boost and unlocks the equaliser.
 inline constexpr RowSpec kAudioBoostWithoutHdSpeaker =
-    Switch({"g_textAudioBoost"}, WordBit(0, 10), kOff, OnlyWhile(kHdSpeakerBit, kOff));
+    Switch({"g_textAudioBoost"}, WordBit(0, 10), Sense::OffWhenSet, OnlyWhile(kHdSpeakerBit, Test::Zero));
 inline constexpr RowSpec kHdSpeaker = Switch({"g_textHdSpeakerAccessory"}, kHdSpeakerBit);
 inline constexpr RowSpec kEqualizerWithHdSpeaker =
     Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW3At11To13), kAsIs, shared_rows::kEqualizerPresets,
-           OnlyWhile(kHdSpeakerBit, kOn));
+           OnlyWhile(kHdSpeakerBit, Test::NonZero));
 
 inline constexpr RowSpec kVoxSensitivity =
     Choice({"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At0To2), kMinusOne, shared_rows::kLevels5);
@@ -49,13 +42,12 @@ inline constexpr RowSpec kSmartVolume =
 inline constexpr RowSpec kVeilmixSensitivity =
     Choice({"g_textBackgroundAudioSensitivity"}, SETTING(VeilmixSensitivityW1At7To9), kMinusOne, shared_rows::kLevels5);
 inline constexpr RowSpec kUnitLanguage =
-    Choice({"g_textUnitLanguage"}, SETTING(DeviceLanguageW3At0To3), kAsIs, shared_rows::kLanguages11);
+    Choice({"g_textUnitLanguage"}, kLanguageW3At0To3, kAsIs, shared_rows::kLanguages11);
 
 // The newer units' rows of w3 and w4: the headset language, the equaliser
 // in w3 bits 11 to 14 (on some units the music presets while the working
 // copy's speaker code is 1 on the standard rows or 9 on the partner rows),
 // the partner accessory rows, the voice assistant and Reach-Out.
-inline constexpr Pos kSpeakerCodeW4 = SETTING(SpeakerAccessoryW4At0To3);
 // The first nine languages, then Czech and Brazilian Portuguese, where the
 // accessor shows codes 11 and 12.
 inline constexpr std::array<TextRef, 11> kLanguagesWithCzech = [] {
@@ -67,14 +59,14 @@ inline constexpr std::array<TextRef, 11> kLanguagesWithCzech = [] {
 }();
 inline constexpr TextRef kPartnerSpeakerOptions[] = {{"g_textZoltaHdSpeakers"}, {"g_textPartnerSpeakers"}};
 // 0x3112 from 3.3: the second speakers (code 1 in w3) have presets of their own.
-inline constexpr AlternativeOptions kMusicWithSpeakersW3{kSpeakerCode, 1, shared_rows::kMusicPresets};
+inline constexpr AlternativeOptions kMusicWithSpeakersW3{kSpeakerCodeW3, 1, shared_rows::kMusicPresets};
 inline constexpr AlternativeOptions kMusicWithCode1{kSpeakerCodeW4, 1, shared_rows::kMusicPresets};
 inline constexpr AlternativeOptions kMusicWithCode9{kSpeakerCodeW4, 9, shared_rows::kMusicPresets};
 
 inline constexpr RowSpec kHeadsetLanguageW3 =
-    Choice({"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW3At0To3), kAsIs, shared_rows::kLanguages11);
+    Choice({"g_textHeadsetLanguage"}, kLanguageW3At0To3, kAsIs, shared_rows::kLanguages11);
 inline constexpr RowSpec kHeadsetLanguageW3WithCzech =
-    Choice({"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW3At0To3), kAsIs, kLanguagesWithCzech);
+    Choice({"g_textHeadsetLanguage"}, kLanguageW3At0To3, kAsIs, kLanguagesWithCzech);
 inline constexpr RowSpec kEqualizerW3 =
     Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW3At11To14), kAsIs, shared_rows::kEqualizerPresets);
 inline constexpr RowSpec kEqualizerW3Music =
@@ -90,7 +82,7 @@ inline constexpr RowSpec kPartnerMicrophone =
     Switch({"g_textPartnerMicrophone"}, SETTING(MicAccessoryW4At4To7), Test::NotEight);
 // Speaker codes 8 and 9 select the two speakers; other codes none.
 inline constexpr RowSpec kPartnerSpeakers =
-    Choice({"g_textSpeakers"}, kSpeakerCodeW4, Transform{1, -8}, kPartnerSpeakerOptions);
+    Choice({"g_textSpeakers"}, kSpeakerCodeW4, kMinusEight, kPartnerSpeakerOptions);
 inline constexpr RowSpec kVoiceAssistant = Switch({"g_textVoiceAssistant"}, WordBit(4, 8));
 inline constexpr RowSpec kReachOutW4 = Switch({"g_textMeshReachOut"}, WordBit(4, 9));
 

@@ -9,12 +9,8 @@
 
 namespace rows_3212_family {
 
-using rows_3110_family::kOff;
-using rows_3110_family::kOn;
-
 using rows_3110_family::kHeadsetLanguageW3;
 using rows_3110_family::kPartnerMicrophone;
-using rows_3110_family::kSpeakerCodeW4;
 
 // Runs of rows the tables share, in the order the tables show them.
 inline constexpr std::array kLanguage{kHeadsetLanguageW3};
@@ -23,7 +19,7 @@ inline constexpr std::array kEqualizerOfStandard{rows_3110_family::kEqualizerW3M
 inline constexpr std::array kEqualizerOfPartner{rows_3110_family::kEqualizerW3MusicAtCode9};
 inline constexpr std::array kBoost{rows_3110_family::kAudioBoost};
 inline constexpr std::array kVoxAndIntercom{rows_3110_family::kVoxPhone, rows_3110_family::kVoxIntercom,
-                                            rows_3110_family::kTandrel, rows_3110_family::kHdIntercom,
+                                            rows_3110_family::kIntercomMix, rows_3110_family::kHdIntercom,
                                             rows_3110_family::kHdVoice};
 inline constexpr std::array kAssistant{rows_3110_family::kVoiceAssistant};
 inline constexpr std::array kSoundAndTuning{rows_3110_family::kVoicePrompt,      rows_3110_family::kSidetone,

@@ -11,7 +11,7 @@ using namespace rows_3110_family;
 
 // Runs of rows in the order the tables show them.
 inline constexpr std::array kVox{kVoxPhone, kVoxIntercom};
-inline constexpr std::array kMix{kTandrel};
+inline constexpr std::array kMix{kIntercomMix};
 inline constexpr std::array kHd{kHdIntercom, kHdVoice};
 inline constexpr std::array kBoost{kAudioBoost};
 inline constexpr std::array kAssistant{kVoiceAssistant};

@@ -7,28 +7,29 @@
 
 namespace shared_clicks {
 
-inline constexpr Test kOff = Test::Zero;
-inline constexpr Test kOn = Test::NonZero;
-
-constexpr ClickRule UnitLanguage(int row) { return {row, "HelpTextUnitLanguage", 180, kCombo}; }
-constexpr ClickRule HeadsetLanguage(int row) { return {row, "HelpTextHeadsetLanguage", 180, kCombo}; }
-constexpr ClickRule HeadsetLanguageWithVoiceCommand(int row) {
-  return {row, "HelpTextHeadsetLanguageWithVoiceCommand", 180, kCombo};
-}
-constexpr ClickRule VoxSensitivity(int row) { return {row, "HelpTextVoxSensitivity", 180, kCombo}; }
-constexpr ClickRule VoxSensitivityShort(int row) { return {row, "HelpTextVoxSensitivityShort", 180, kCombo}; }
-constexpr ClickRule VoxSensitivityPhone(int row) { return {row, "HelpTextVoxSensitivityPhone", 180, kCombo}; }
-constexpr ClickRule SmartVolume(int row) { return {row, "HelpTextSmartVolumeControl", 170, kCombo}; }
-constexpr ClickRule Equalizer(int row) { return {row, "HelpTextEqualizer", 270, kCombo}; }
-constexpr ClickRule Speakers(int row) { return {row, "HelpTextSpeakers", 180, kCombo}; }
-constexpr ClickRule SensitivityWithRadio(int row) {
-  return {row, "HelpTextBackgroundAudioSensitivityWithRadio", 240, kCombo};
-}
+inline constexpr ClickRule kUnitLanguage{"HelpTextUnitLanguage", 180, kCombo};
+inline constexpr ClickRule kHeadsetLanguage{"HelpTextHeadsetLanguage", 180, kCombo};
+inline constexpr ClickRule kHeadsetLanguageWithVoiceCommand{"HelpTextHeadsetLanguageWithVoiceCommand", 180, kCombo};
+inline constexpr ClickRule kVoxSensitivity{"HelpTextVoxSensitivity", 180, kCombo};
+inline constexpr ClickRule kVoxSensitivityShort{"HelpTextVoxSensitivityShort", 180, kCombo};
+inline constexpr ClickRule kVoxSensitivityPhone{"HelpTextVoxSensitivityPhone", 180, kCombo};
+inline constexpr ClickRule kSmartVolume{"HelpTextSmartVolumeControl", 170, kCombo};
+inline constexpr ClickRule kEqualizer{"HelpTextEqualizer", 270, kCombo};
+inline constexpr ClickRule kSpeakers{"HelpTextSpeakers", 180, kCombo};
+inline constexpr ClickRule kSensitivityWithRadio{"HelpTextBackgroundAudioSensitivityWithRadio", 240, kCombo};
 
 // The background-audio volume management switch, which the families keep in
 // different places.
-constexpr ClickRule VolumeManagement(int row, Pos pos) {
-  return {row, "HelpTextBackgroundAudioVolumeManagementWithRadio", 220, Inverted(pos)};
+constexpr ClickRule VolumeManagement(Pos pos) {
+  return {"HelpTextBackgroundAudioVolumeManagementWithRadio", 220, SwitchAt(pos)};
+}
+
+constexpr ClickRule ChoiceRow(const char* help, int height) { return {help, height, kCombo}; }
+inline constexpr ClickRule kVoxSensitivityHighMediumLow{"HelpTextVoxSensitivityHighMediumLow", 180, kCombo};
+
+// A case whose rows without a rule do nothing in either column.
+constexpr ClickCase CaseWithoutRefresh(Cond cond, std::span<const ClickRule> rules) {
+  return {cond, rules, OtherRows::Nothing, OtherRows::Nothing};
 }
 
 }  // namespace shared_clicks

@@ -8,20 +8,10 @@
 
 namespace shared_rows {
 
-inline constexpr Test kOn = Test::NonZero;
-inline constexpr Test kOff = Test::Zero;
-
 constexpr RowSpec WithoutHelp(RowSpec row) {
   row.help = false;
   return row;
 }
-
-// The one-of-two languages of a few products, read as a choice (English or
-// the product's own language).
-inline constexpr Pos kLanguageHindi =
-    Accessor("DeviceLanguageHindi", &CDeviceSettings::IsDeviceLanguageHindi, &CDeviceSettings::SetDeviceLanguageHindi);
-inline constexpr Pos kLanguageChinese = Accessor("DeviceLanguageChinese", &CDeviceSettings::IsDeviceLanguageChinese,
-                                                 &CDeviceSettings::SetDeviceLanguageChinese);
 
 inline constexpr auto kLanguages11 = TableEntries<11>("g_textVoicePromptLanguages", 0);
 inline constexpr auto kLevels5 = TableEntries<5>("g_textLevels", 0);
@@ -85,21 +75,22 @@ inline constexpr TextRef kTimelapseIntervals[] = {{"g_text1Sec"}, {"g_text10Secs
 inline constexpr TextRef kMinutes[] = {{"g_text1Min"}, {"g_text3Mins"}, {"g_text5Mins"}};
 
 // The audio mix (w24) locks the rows after it while it is on.
-inline constexpr Enabling kWhileNoAudioMix = OnlyWhile(Word(24), kOff);
+inline constexpr Enabling kWhileNoAudioMix = OnlyWhile(Word(24), Test::Zero);
 
 inline constexpr RowSpec kVoxPhone = Switch({"g_textVoxPhone"}, SETTING_FLAG(m_handsfreeVox));
 inline constexpr RowSpec kVoxIntercom = Switch({"g_textVoxIntercom"}, SETTING_FLAG(m_intercomVox));
-inline constexpr RowSpec kVoicePrompt = Switch({"g_textVoicePrompt"}, SETTING_FLAG(m_voicePrompt), kOff);
+inline constexpr RowSpec kVoicePrompt = Switch({"g_textVoicePrompt"}, SETTING_FLAG(m_voicePrompt), Sense::OffWhenSet);
 inline constexpr RowSpec kSidetone = Switch({"g_textSidetone"}, SETTING_FLAG(m_sidetone));
-inline constexpr RowSpec kNoiseReduction = Switch({"g_textNoiseReduction"}, SETTING_FLAG(m_hushmarkControl), kOff);
+inline constexpr RowSpec kNoiseReduction =
+    Switch({"g_textNoiseReduction"}, SETTING_FLAG(m_hushmarkControl), Sense::OffWhenSet);
 inline constexpr RowSpec kHighQualityA2dp = Switch({"g_textHighQualityA2dp"}, SETTING_FLAG(m_bitpoolRate));
 
-inline constexpr RowSpec kAudioBoostW18 = Switch({"g_textAudioBoost"}, Word(18), kOff);
+inline constexpr RowSpec kAudioBoostW18 = Switch({"g_textAudioBoost"}, Word(18), Sense::OffWhenSet);
 inline constexpr RowSpec kAudioMix = Switch({"g_textAudioMix"}, Word(24));
 inline constexpr RowSpec kSourcePriorityRow =
     Choice({"g_textAudioSourcePriority"}, Word(23), kAsIs, kSourcePriority, kWhileNoAudioMix);
-inline constexpr RowSpec kHdVoice = Switch({"g_textHdVoice"}, Word(22), kOn, kWhileNoAudioMix);
-inline constexpr RowSpec kHdIntercom = Switch({"g_textHdIntercom"}, Word(20), kOn, kWhileNoAudioMix);
+inline constexpr RowSpec kHdVoice = Switch({"g_textHdVoice"}, Word(22), Sense::OnWhenSet, kWhileNoAudioMix);
+inline constexpr RowSpec kHdIntercom = Switch({"g_textHdIntercom"}, Word(20), Sense::OnWhenSet, kWhileNoAudioMix);
 inline constexpr RowSpec kHdIntercomAlways = Switch({"g_textHdIntercom"}, Word(20));
 inline constexpr RowSpec kFmGuideW21 = Switch({"g_textFmStationGuide"}, Word(21));
 inline constexpr RowSpec kVoxSensitivityW14 =
@@ -112,20 +103,30 @@ inline constexpr RowSpec kSmartVolumeW16 =
     Choice({"g_textSmartVolumeControl"}, SETTING(SmartVolumeW16), kAsIs, kSmartVolumeOptions);
 inline constexpr RowSpec kVoxSensitivityW1 =
     Choice({"g_textVoxSensitivity"}, SETTING(VoxSensitivityW1At9To11), kMinusOne, kLevels5);
-inline constexpr RowSpec kHeadsetLanguage =
-    Choice({"g_textHeadsetLanguage"}, SETTING(DeviceLanguageW1At0To3), kAsIs, kLanguages11);
-inline constexpr RowSpec kUnitLanguage =
-    Choice({"g_textUnitLanguage"}, SETTING(DeviceLanguageW1At0To3), kAsIs, kLanguages11);
+inline constexpr RowSpec kHeadsetLanguage = Choice({"g_textHeadsetLanguage"}, kLanguageW1At0To3, kAsIs, kLanguages11);
+inline constexpr RowSpec kUnitLanguage = Choice({"g_textUnitLanguage"}, kLanguageW1At0To3, kAsIs, kLanguages11);
 inline constexpr RowSpec kEqualizerW1 =
     Choice({"g_textAudioEqualizer"}, SETTING(AudioEqualizerW1At5To8), kAsIs, kEqualizerPresets);
 
+// Runs the newer headsets' tables are joined from, in the order of their
+// rows: a row a firmware adds is one run in its place.
+inline constexpr std::array kBoostRun{kAudioBoostW18};
+inline constexpr std::array kVoxRun{kVoxPhone, kVoxIntercom};
+inline constexpr std::array kBoostAndVoxRun{kAudioBoostW18, kVoxPhone, kVoxIntercom};
+// The audio mix and the rows it locks.
+inline constexpr std::array kMixRun{kAudioMix, kSourcePriorityRow, kHdVoice, kHdIntercom};
+inline constexpr std::array kHdIntercomAlwaysRun{kHdIntercomAlways};
+inline constexpr std::array kVoicePromptRun{kVoicePrompt};
+inline constexpr std::array kFmGuideRun{kFmGuideW21};
+inline constexpr std::array kA2dpRun{kHighQualityA2dp};
+inline constexpr std::array kSoundRun{kSidetone, kNoiseReduction};
+
 // The switches in w2 bits of 0x4210 and the 0x4310 family, the audio mix
 // (w2 bit 11) locking the background-audio rows while it is off.
-inline constexpr Pos kTandrel = SETTING(AudioTandrelW2At11);
-inline constexpr Enabling kWhileTandrel = OnlyWhile(kTandrel, kOn);
-inline constexpr RowSpec kAudioMixW2 = Switch({"g_textAudioMix"}, kTandrel);
+inline constexpr Enabling kWhileAudioMixW2 = OnlyWhile(kAudioMixBitW2, Test::NonZero);
+inline constexpr RowSpec kAudioMixW2 = Switch({"g_textAudioMix"}, kAudioMixBitW2);
 inline constexpr RowSpec kSensitivityW0 =
-    Choice({"g_textBackgroundAudioSensitivity"}, SETTING(Word0), kTenMinus, kLevels10, kWhileTandrel);
+    Choice({"g_textBackgroundAudioSensitivity"}, SETTING(Word0), kTenMinus, kLevels10, kWhileAudioMixW2);
 inline constexpr RowSpec kAudioBoostW2 = Switch({"g_textAudioBoost"}, SETTING(AudioBoostW2At7));
 inline constexpr RowSpec kSmartVolumeW2 =
     Choice({"g_textSmartVolumeControl"}, SETTING(SmartVolumeW2At1To4), kAsIs, kSmartVolumeOptions);

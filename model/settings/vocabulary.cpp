@@ -1,6 +1,6 @@
 #include "model/settings/vocabulary.h"
 
-#include <string_view>
+#include <utility>
 
 int Pos::Read(const CDeviceSettings& settings) const {
   switch (kind) {
@@ -78,22 +78,8 @@ int Pos::WordIndex() const {
     case Kind::Word:
     case Kind::WordBits:
       return word;
-    case Kind::Accessor: {
-      // "...W<n>", "...W<n>At..." or "Word<n>..."
-      const std::string_view text = name;
-      for (std::size_t at = text.size(); at-- > 0;) {
-        if (text[at] != 'W') continue;
-        std::size_t digits = at + 1;
-        if (text.substr(at, 4) == "Word") digits = at + 4;
-        std::size_t end = digits;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-        if (end == digits) continue;
-        int n = 0;
-        for (std::size_t i = digits; i < end; ++i) n = n * 10 + (text[i] - '0');
-        return n;
-      }
-      return -1;
-    }
+    case Kind::Accessor:
+      return SettingFieldWord(field);
     default:
       return -1;
   }
@@ -119,4 +105,35 @@ bool Enabling::Enabled(const SettingsContext& context, const CDeviceSettings& wo
     }
   }
   return true;
+}
+
+std::string ValueSet::Text() const {
+  const bool others = Contains(-1);
+  std::string text;
+  for (int v = 0; v < 31; ++v) {
+    if (Contains(v) == others) continue;
+    int last = v;
+    while (last + 1 < 31 && Contains(last + 1) != others) ++last;
+    if (!text.empty()) text += " or ";
+    text += std::to_string(v);
+    if (last > v) text += (last == v + 1 ? " or " : " to ") + std::to_string(last);
+    v = last;
+  }
+  return others ? "not " + text : text;
+}
+
+std::string ConditionText(const Cond& cond) {
+  std::string text;
+  const auto add = [&text](const std::string& part) { text += (text.empty() ? "" : ", ") + part; };
+  if (const std::string firmware = cond.firmware.Text(); firmware != "any") add("firmware " + firmware);
+  if (const std::string firmware = cond.fullFirmware.Text(); firmware != "any") add("firmware " + firmware);
+  const std::pair<const char*, const ValueSet*> sets[] = {{"variant ", &cond.variants},
+                                                          {"state ", &cond.states},
+                                                          {"state2 ", &cond.states2},
+                                                          {"accessory ", &cond.accessories},
+                                                          {"language set ", &cond.languageSets}};
+  for (const auto& [name, set] : sets) {
+    if (!set->IsAny()) add(name + set->Text());
+  }
+  return text.empty() ? "any" : text;
 }

@@ -8,9 +8,12 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
+#include <string>
 
 #include "model/device_settings.h"
 #include "model/firmware_range.h"
@@ -23,6 +26,7 @@ struct Pos {
   const char* name = "";  // as the tables write it
   int (CDeviceSettings::*get)() const = nullptr;
   void (CDeviceSettings::*set)(int) = nullptr;
+  SettingField field = SettingField::Count;  // Accessor: the field it reads (Count: none, or more than one)
   int CDeviceSettings::*flag = nullptr;
   int word = 0;
   int low = 0;    // WordBits: the lowest bit
@@ -33,24 +37,29 @@ struct Pos {
   // without a setter is read-only and left as it is.
   void Write(CDeviceSettings& settings, int value) const;
   bool IsSet() const { return kind != Kind::None; }
-  // The configuration word the position lives in (an accessor's by its
-  // name: VoxPhoneW2At15 and Word2Bit9 live in w2, Word0 in w0); -1 for a
-  // flag or a name without one.
+  // The configuration word the position lives in (an accessor's is its
+  // field's, from the record's field table); -1 for a flag or an accessor
+  // without a single field.
   int WordIndex() const;
   bool operator==(const Pos& other) const;
 };
 
-constexpr Pos Accessor(const char* name, int (CDeviceSettings::*get)() const, void (CDeviceSettings::*set)(int)) {
+constexpr Pos Accessor(const char* name, int (CDeviceSettings::*get)() const, void (CDeviceSettings::*set)(int),
+                       SettingField field = SettingField::Count) {
   Pos pos;
   pos.kind = Pos::Kind::Accessor;
   pos.name = name;
   pos.get = get;
   pos.set = set;
+  pos.field = field;
   return pos;
 }
-// A named accessor pair: SETTING(VoxPhoneW2At15) is GetVoxPhoneW2At15 and
-// SetVoxPhoneW2At15 of the record.
-#define SETTING(Name) Accessor(#Name, &CDeviceSettings::Get##Name, &CDeviceSettings::Set##Name)
+// A named accessor pair and the field it reads: SETTING(VoxPhoneW2At15) is
+// GetVoxPhoneW2At15 and SetVoxPhoneW2At15 of the record over the field
+// VoxPhoneW2At15; SETTING_OF(Name, Field) where the field has another name.
+#define SETTING(Name) SETTING_OF(Name, Name)
+#define SETTING_OF(Name, Field) \
+  Accessor(#Name, &CDeviceSettings::Get##Name, &CDeviceSettings::Set##Name, SettingField::Field)
 
 constexpr Pos Flag(const char* name, int CDeviceSettings::*flag) {
   Pos pos;
@@ -86,21 +95,34 @@ constexpr Pos WordBit(int n, int bit) { return WordBits(n, bit, 1); }
 enum class Test : std::uint8_t { NonZero, Zero, NotOne, NotEight, Eight };
 bool Passes(Test test, int value);
 
-// A choice index from a stored value: scale × v + offset (v, v - 1, 10 - v,
-// v - 8 ...), and back. A stored value comes from a device or an archive and
-// may be any int: the index is held to the int range rather than overflow.
+// A switch's sense, the same on every side: Enable stands for a set value
+// (a press on Enable stores 1), or for a clear one (a press on Disable
+// stores 1).
+enum class Sense : std::uint8_t { OnWhenSet, OffWhenSet };
+// The test under which a switch of that sense shows Enable.
+constexpr Test EnableTest(Sense sense) { return sense == Sense::OnWhenSet ? Test::NonZero : Test::Zero; }
+
+// A choice index (or a shown number) from a stored value: scale × v +
+// offset, and back: a choice stores the value its index selects. A stored
+// value comes from a device or an archive and may be any int: both ways are
+// held to the int range rather than overflow. scale is 1 or -1.
 struct Transform {
   int scale = 1;
   int offset = 0;
-  constexpr int Apply(int value) const {
-    const long long index = static_cast<long long>(scale) * value + offset;
-    return static_cast<int>(std::clamp<long long>(index, INT_MIN, INT_MAX));
+  constexpr int Apply(int value) const { return Clamped(static_cast<long long>(scale) * value + offset); }
+  constexpr int Invert(int index) const { return Clamped((static_cast<long long>(index) - offset) / scale); }
+
+ private:
+  static constexpr int Clamped(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
   }
-  constexpr int Invert(int index) const { return (index - offset) / scale; }
 };
+// The transforms every side writes: v, v - 1, v - 8, 10 - v, 11 - v.
 constexpr Transform kAsIs{1, 0};
 constexpr Transform kMinusOne{1, -1};
+constexpr Transform kMinusEight{1, -8};
 constexpr Transform kTenMinus{-1, 10};
+constexpr Transform kElevenMinus{-1, 11};
 
 // --- when a rule holds -----------------------------------------------------------------
 
@@ -140,6 +162,8 @@ class ValueSet {
   }
   constexpr bool Contains(int value) const { return (m_bits & BitOf(value)) != 0; }
   constexpr bool IsAny() const { return m_bits == ~0u; }
+  // The values in words: "4", "0 to 7", "1 or 3", "not 4".
+  std::string Text() const;
 
  private:
   static constexpr std::uint32_t BitOf(int value) { return value >= 0 && value < 31 ? 1u << value : 1u << 31; }
@@ -159,6 +183,21 @@ struct Cond {
   ValueSet languageSets{};  // the language list the device reports (the record's first identity byte)
   bool Holds(const SettingsContext& context) const;
 };
+
+// A condition in words, the same wording for every side's rules:
+// "firmware 1.1 to below 2.1, state 4, accessory 8 to 15"; "any" for none.
+std::string ConditionText(const Cond& cond);
+
+// The values the rules of every side tell apart, one name each.
+inline constexpr ValueSet kDeviceState4 = ValueSet::OneOf({4});
+inline constexpr ValueSet kOtherDeviceStates = ValueSet::NoneOf({4});
+inline constexpr ValueSet kStandardCodes = ValueSet::Range(0, 7);  // an accessory code without a partner accessory
+inline constexpr ValueSet kPartnerCodes = ValueSet::Range(8, 15);  // with one
+inline constexpr ValueSet kVariant1 = ValueSet::OneOf({1});
+inline constexpr ValueSet kOtherVariants = ValueSet::NoneOf({1});
+inline constexpr ValueSet kLanguageSet0 = ValueSet::OneOf({0});
+inline constexpr ValueSet kLanguageSet1 = ValueSet::OneOf({1});
+inline constexpr ValueSet kOtherLanguageSets = ValueSet::NoneOf({0, 1});
 
 // The condition with one device state and one device state 2 besides.
 constexpr Cond WithStates(Cond cond, int state, int state2) {
@@ -221,3 +260,17 @@ struct TextRef {
 
 constexpr TextRef NumberedText(const char* name, int number) { return TextRef{name, 0, number}; }
 constexpr TextRef LiteralText(const char* text) { return TextRef{text, 0, 0, true}; }
+
+// --- tables by position ----------------------------------------------------------------
+
+// A table of rows (grid rows, click or combo rules, archived rows) joined
+// from runs that several tables share, in order: a row's place is its row.
+template <class T, std::size_t... N>
+consteval std::array<T, (N + ...)> JoinRows(const std::array<T, N>&... runs) {
+  std::array<T, (N + ...)> rows{};
+  std::size_t next = 0;
+  for (const auto& run : {std::span<const T>(runs)...}) {
+    for (const T& row : run) rows[next++] = row;
+  }
+  return rows;
+}

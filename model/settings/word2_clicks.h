@@ -7,39 +7,22 @@
 
 namespace word2_clicks {
 
-inline constexpr Pos kTandrel = SETTING(AudioTandrelW2At11);
-inline constexpr Pos kAudioBoost = SETTING(AudioBoostW2At7);
-inline constexpr Pos kHdSpeaker = SETTING(Word4Bit15);
+inline constexpr ClickRule kVoxPhone{"HelpTextVoxPhone", 150, SwitchAt(SETTING(VoxPhoneW2At15))};
+inline constexpr ClickRule kSidetone{"HelpTextSidetone", 160, SwitchAt(SETTING(SidetoneW2At12))};
+inline constexpr ClickRule kSensitivity{"HelpTextBackgroundAudioSensitivity", 240, kCombo};
+inline constexpr ClickRule kNavigation{"HelpTextNavigationAppSupport", 190, SwitchAt(SETTING(Word2Bit9))};
+inline constexpr ClickRule kAudioBoost{"HelpTextAudioBoost", 150, SwitchAt(kAudioBoostBitW2)};
+inline constexpr ClickRule kHdIntercom{"HelpTextHdIntercom", 160, SwitchAt(SETTING(HdIntercomW2At13))};
+inline constexpr ClickRule kEightWay{"HelpTextEightWayIntercom", 190, SwitchAt(SETTING(EightWayIntercomW2At6))};
+inline constexpr ClickRule kVoicePrompt{"HelpTextVoicePrompt", 130, SwitchAt(SETTING(VoicePromptW2At10))};
+inline constexpr ClickRule kFmGuide{"HelpTextFmStationGuide", 190, SwitchAt(SETTING(FmStationGuideW2At5))};
+inline constexpr ClickRule kNoiseReduction{"HelpTextNoiseReduction", 160, SwitchAt(SETTING(HushmarkControlW2At8))};
 
-constexpr ClickRule VoxPhone(int row) { return {row, "HelpTextVoxPhone", 150, Inverted(SETTING(VoxPhoneW2At15))}; }
-constexpr ClickRule Sidetone(int row) { return {row, "HelpTextSidetone", 160, Inverted(SETTING(SidetoneW2At12))}; }
-constexpr ClickRule Sensitivity(int row) { return {row, "HelpTextBackgroundAudioSensitivity", 240, kCombo}; }
-constexpr ClickRule Navigation(int row) {
-  return {row, "HelpTextNavigationAppSupport", 190, Inverted(SETTING(Word2Bit9))};
-}
-constexpr ClickRule AudioBoost(int row) { return {row, "HelpTextAudioBoost", 150, Inverted(kAudioBoost)}; }
-constexpr ClickRule HdIntercom(int row) {
-  return {row, "HelpTextHdIntercom", 160, Inverted(SETTING(HdIntercomW2At13))};
-}
-constexpr ClickRule EightWay(int row) {
-  return {row, "HelpTextEightWayIntercom", 190, Inverted(SETTING(EightWayIntercomW2At6))};
-}
-constexpr ClickRule VoicePrompt(int row) {
-  return {row, "HelpTextVoicePrompt", 130, Inverted(SETTING(VoicePromptW2At10))};
-}
-constexpr ClickRule FmGuide(int row) {
-  return {row, "HelpTextFmStationGuide", 190, Inverted(SETTING(FmStationGuideW2At5))};
-}
-constexpr ClickRule NoiseReduction(int row) {
-  return {row, "HelpTextNoiseReduction", 160, Inverted(SETTING(HushmarkControlW2At8))};
-}
-
-// The audio-mix switch locks the rows that depend on it.
-inline constexpr Effect kLocksRow3[] = {DisableRows({3, -1, -1, -1}, When(kTandrel, shared_clicks::kOff))};
-inline constexpr Effect kLocksRows4And5[] = {DisableRows({4, 5, -1, -1}, When(kTandrel, shared_clicks::kOff))};
-inline constexpr Effect kLocksRows1And2[] = {DisableRows({1, 2, -1, -1}, When(kTandrel, shared_clicks::kOff))};
-constexpr ClickRule AudioMix(int row, std::span<const Effect> locks) {
-  return {row, "HelpTextAudioMix", 260, Inverted(kTandrel), locks};
+// The audio-mix switch locks the rows that depend on it: the background
+// sensitivity and navigation support, those of them the product shows.
+inline constexpr Effect kAudioMixLocks[] = {Relock({SETTING(Word0), SETTING(Word2Bit9)})};
+constexpr ClickRule AudioMix(std::span<const Effect> locks) {
+  return {"HelpTextAudioMix", 260, SwitchAt(kAudioMixBitW2), locks};
 }
 
 }  // namespace word2_clicks

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The rules view prints one JSON object per line: 0x4210 at firmware 2.2
 # with device states 4 and 6 shows table H's thirteen rows and their click
-# rules; every context of the product reads as valid JSON. Several products
-# print in the order given; every product in every context prints each
-# product's contexts as it alone does, in ascending order.
+# rules (the condition and a switch's sense in words, the combo rules in
+# row order); every context of the product reads as valid JSON. Several
+# products print in the order given; every product in every context prints
+# each product's contexts as it alone does, in ascending order.
 set -u
 view=$1
 # The system's interpreter where there is one: a version manager's python3
@@ -21,9 +22,21 @@ assert len(click) == want_rows, f"{len(click)} click rules"
 assert all(l["table"] == "H" for l in grid), "table H"
 assert grid[0]["label"] == "Audio Tandrel\u2122", grid[0]["label"]
 assert grid[1]["kind"] == "choice" and len(grid[1]["options"]) == 10
+assert click[0]["case"] == "firmware from 2.2, variant not 1, state 4, state2 6", click[0]["case"]
+assert click[0]["target"] == "AudioTandrelW2At11, on when set", click[0]["target"]
 ' "$1"
 }
 "$view" 4210 --firmware 2.2 --state 4 --state2 6 | check 13 || exit 1
+"$view" 3110 --firmware 3.1 | python3 -c '
+import json, sys
+click = [l for l in map(json.loads, sys.stdin) if l["side"] == "click"]
+assert click[5]["target"] == "bit 3 of w0, off when set", click[5]["target"]
+' || exit 1
+"$view" 4210 --firmware 2.2 | python3 -c '
+import json, sys
+combo = [l["row"] for l in map(json.loads, sys.stdin) if l["side"] == "combo"]
+assert combo == [1, 3, 4, 14], combo
+' || exit 1
 "$view" 4210 --all-contexts | python3 -c 'import json, sys; [json.loads(l) for l in sys.stdin]' || exit 1
 "$view" 4210 6042 --firmware 2.2 | python3 -c '
 import json, sys

@@ -127,9 +127,9 @@ TEST(BackupRows, TheDeviceStateChoosesTheRowsOf0x6042sGroup) {
   EXPECT_EQ(all[9], "FM Station Guide: Enabled");
 }
 
-// Every accessor a row reads lives in the word its name gives, so that the
+// Every accessor a row reads lives in the word of its field, so that the
 // archive's presence of that word decides.
-TEST(BackupRows, EveryRowReadsTheWordItsNameGives) {
+TEST(BackupRows, EveryRowReadsTheWordOfItsField) {
   for (const BackupGroup& group : BackupGroupChain()) {
     for (const BackupCase& branch : group.cases) {
       for (const BackupRow& row : branch.table->rows) {

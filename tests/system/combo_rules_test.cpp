@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "tests/system/settings_rules_fixture.h"
+#include "text/text_lookup.h"
 
 namespace combo_rules_test {
 namespace {
@@ -100,7 +102,32 @@ TEST(ComboRules, TheRowsEachContextServes) {
       EXPECT_EQ(rule, nullptr);
     } else {
       ASSERT_NE(rule, nullptr);
-      EXPECT_EQ(std::string(rule->label), c.label);
+      EXPECT_EQ(TextOf(rule->label, 0).ToUtf8(), c.label);
+    }
+  }
+}
+
+// A pick stores the inverse of the row's transform; either way a value at
+// the int range's ends is held there rather than overflow.
+TEST(ComboRules, APickStoresTheInverseOfTheRowsTransform) {
+  struct Case {
+    Transform transform;
+    int index, stored;
+  };
+  const Case cases[] = {{kAsIs, 3, 3},
+                        {kMinusOne, 3, 4},
+                        {kMinusEight, 1, 9},
+                        {kTenMinus, 3, 7},
+                        {kElevenMinus, 0, 11},
+                        {kMinusOne, INT_MAX, INT_MAX},
+                        {kMinusEight, INT_MAX, INT_MAX},
+                        {kTenMinus, INT_MIN, INT_MAX},
+                        {kTenMinus, INT_MAX, 10 - INT_MAX}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.transform.offset) + " at " + std::to_string(c.index));
+    EXPECT_EQ(c.transform.Invert(c.index), c.stored);
+    if (c.index >= 0 && c.index < 100) {
+      EXPECT_EQ(c.transform.Apply(c.stored), c.index);
     }
   }
 }

@@ -21,6 +21,44 @@ using grid_rows_describe::Without;
 using settings_fixture::Device;
 using settings_fixture::Version;
 
+// A record of the newer headsets' switches and choices kept in the flags
+// and whole words, by name (a field not named holds 0).
+struct HeadsetFields {
+  int audioBoost = 0;       // w18
+  int voxPhone = 0;         // the hands-free VOX flag
+  int voxIntercom = 0;      // the intercom VOX flag
+  int audioMix = 0;         // w24
+  int sourcePriority = 0;   // w23
+  int hdVoice = 0;          // w22
+  int hdIntercom = 0;       // w20
+  int voxSensitivity = 0;   // w14
+  int smartVolume = 0;      // w16
+  int voicePrompt = 0;      // the voice-prompt flag
+  int fmGuide = 0;          // w21
+  int highQualityA2dp = 0;  // the bitpool-rate flag
+  int sidetone = 0;         // the sidetone flag
+  int noiseReduction = 0;   // the noise-reduction flag
+};
+
+CDeviceSettings HeadsetRecord(const HeadsetFields& fields) {
+  CDeviceSettings record;
+  record.m_words[18] = fields.audioBoost;
+  record.m_handsfreeVox = fields.voxPhone;
+  record.m_intercomVox = fields.voxIntercom;
+  record.m_words[24] = fields.audioMix;
+  record.m_words[23] = fields.sourcePriority;
+  record.m_words[22] = fields.hdVoice;
+  record.m_words[20] = fields.hdIntercom;
+  record.m_words[14] = fields.voxSensitivity;
+  record.m_words[16] = fields.smartVolume;
+  record.m_voicePrompt = fields.voicePrompt;
+  record.m_words[21] = fields.fmGuide;
+  record.m_bitpoolRate = fields.highQualityA2dp;
+  record.m_sidetone = fields.sidetone;
+  record.m_hushmarkControl = fields.noiseReduction;
+  return record;
+}
+
 // 0x4310 and its family: audio mix off locks the two background-audio rows;
 // w0 = 0 selects index 10, outside the ten levels.
 TEST(GridRowsFamily4310, EveryProductShowsTheBasicTableWithItsOwnDifference) {
@@ -82,21 +120,16 @@ TEST(GridRowsFamily4310, EveryProductShowsTheBasicTableWithItsOwnDifference) {
 // 0x5424 and its group: three switches read Enable at 0; the audio mix on
 // locks the three rows after it; device state 4 drops the FM Station Guide.
 TEST(GridRowsFamily5424, TheDeviceStateDropsTheStationGuideAnd0x5426HasNoUnitLanguage) {
-  CDeviceSettings working;
+  CDeviceSettings working = HeadsetRecord({.audioBoost = 1,
+                                           .voxPhone = 1,
+                                           .audioMix = 1,
+                                           .sourcePriority = 1,
+                                           .hdVoice = 1,
+                                           .smartVolume = 3,
+                                           .voicePrompt = 1,
+                                           .fmGuide = 1,
+                                           .sidetone = 1});
   working.SetDeviceLanguageW1At0To3(11);  // outside the eleven languages
-  working.m_words[18] = 1;
-  working.m_handsfreeVox = 1;
-  working.m_intercomVox = 0;
-  working.m_words[24] = 1;
-  working.m_words[23] = 1;
-  working.m_words[22] = 1;
-  working.m_words[20] = 0;
-  working.m_words[14] = 0;
-  working.m_words[16] = 3;
-  working.m_voicePrompt = 1;
-  working.m_words[21] = 1;
-  working.m_sidetone = 1;
-  working.m_hushmarkControl = 0;
   ASSERT_EQ(working.GetVoxSensitivityW14(), 0);
   ASSERT_EQ(working.GetSmartVolumeW16(), 3);
   const std::vector<std::string> full = {
@@ -144,16 +177,7 @@ TEST(GridRowsFamily5424, TheDeviceStateDropsTheStationGuideAnd0x5426HasNoUnitLan
 // set; w1 bit 13 locks the equaliser, w24 the rows after the audio mix (and
 // 0x3400's HD switches without an audio-mix row).
 TEST(GridRowsFamily3300, LocksAndTheLanguageListOfTheDevice) {
-  CDeviceSettings working;
-  working.m_handsfreeVox = 1;
-  working.m_intercomVox = 0;
-  working.m_words[24] = 1;
-  working.m_words[23] = 0;
-  working.m_words[22] = 0;
-  working.m_words[20] = 1;
-  working.m_voicePrompt = 0;
-  working.m_sidetone = 0;
-  working.m_hushmarkControl = 1;
+  CDeviceSettings working = HeadsetRecord({.voxPhone = 1, .audioMix = 1, .hdIntercom = 1, .noiseReduction = 1});
   working.m_words[1] = 0;  // HD speaker and advanced features off, language 0, equaliser 0
   EXPECT_EQ(Grid(Device(0x3300, Version(1, 0)), working), (std::vector<std::string>{
                                                               "g_textUnitLanguage sel 0 of 11",
@@ -233,20 +257,14 @@ TEST(GridRowsFamily3300, LocksAndTheLanguageListOfTheDevice) {
 // 0x5520 by its firmware and device state; 0x6112 always as 0x5520 from 2.0;
 // 0x6114 eight rows.
 TEST(GridRowsFamily5520, TheFirmwareAddsRowsAndTheAudioMixLocksFrom20) {
-  CDeviceSettings working;
-  working.m_words[18] = 0;
-  working.m_handsfreeVox = 1;
-  working.m_intercomVox = 1;
-  working.m_words[24] = 1;
-  working.m_words[23] = 0;
-  working.m_words[22] = 1;
-  working.m_words[20] = 1;
-  working.m_words[14] = 6;  // beyond Level 5
-  working.m_voicePrompt = 1;
-  working.m_words[21] = 0;
-  working.m_bitpoolRate = 1;
-  working.m_sidetone = 0;
-  working.m_hushmarkControl = 0;
+  CDeviceSettings working = HeadsetRecord({.voxPhone = 1,
+                                           .voxIntercom = 1,
+                                           .audioMix = 1,
+                                           .hdVoice = 1,
+                                           .hdIntercom = 1,
+                                           .voxSensitivity = 6,  // beyond Level 5
+                                           .voicePrompt = 1,
+                                           .highQualityA2dp = 1});
   const std::vector<std::string> from20 = {
       "g_textAudioBoost on",
       "g_textVoxPhone on",
@@ -308,21 +326,17 @@ TEST(GridRowsFamily5520, TheFirmwareAddsRowsAndTheAudioMixLocksFrom20) {
 // audio-mix row, reads its language from w2 outside state 4 and its three
 // switches from w0 (here the opposite of the words and flag the others read).
 TEST(GridRowsFamily5534, TheDeviceStateDropsTheStationGuideWhereItStands) {
-  CDeviceSettings working;
+  CDeviceSettings working = HeadsetRecord({.voxIntercom = 1,
+                                           .audioMix = 1,
+                                           .sourcePriority = 1,
+                                           .hdVoice = 1,
+                                           .fmGuide = 1,
+                                           .sidetone = 1,
+                                           .noiseReduction = 1});
   working.SetAudioEqualizerW1At5To8(4);
   working.SetDeviceLanguageW1At0To3(2);
   working.SetDeviceLanguageW2At0To3(9);
   working.SetVoxSensitivityW1At9To11(0);
-  working.m_handsfreeVox = 0;
-  working.m_intercomVox = 1;
-  working.m_words[24] = 1;
-  working.m_words[23] = 1;
-  working.m_words[22] = 1;
-  working.m_words[20] = 0;
-  working.m_voicePrompt = 0;
-  working.m_words[21] = 1;
-  working.m_sidetone = 1;
-  working.m_hushmarkControl = 1;
   const std::vector<std::string> rows5534 = {
       "g_textAudioEqualizer sel 4 of 5",
       "g_textVoxPhone off",
@@ -400,13 +414,8 @@ TEST(GridRowsFamily5534, TheDeviceStateDropsTheStationGuideWhereItStands) {
 // 0x3052 to 0x3082, 0x6038/0x6039 (eight languages in w1 bits 4 to 7),
 // 0x321B (no locks) and 0x3085.
 TEST(GridRowsFamily3052, ShortGridsTheirLocksAndTheEightLanguages) {
-  CDeviceSettings working;
-  working.m_handsfreeVox = 1;
-  working.m_words[24] = 1;
-  working.m_words[22] = 1;
-  working.m_words[20] = 0;
+  CDeviceSettings working = HeadsetRecord({.voxPhone = 1, .audioMix = 1, .hdVoice = 1, .voicePrompt = 1});
   working.SetDeviceLanguageW1At0To3(3);
-  working.m_voicePrompt = 1;
   const std::vector<std::string> shortRows = {
       "g_textVoxPhone on",           "g_textHdVoice on locked",
       "g_textHdIntercom off locked", "g_textHeadsetLanguage sel 3 of 11",
@@ -462,17 +471,9 @@ TEST(GridRowsFamily3052, ShortGridsTheirLocksAndTheEightLanguages) {
 // 0x3350 to 0x3701: the firmware 3.1 appends Sidetone and the VOX
 // sensitivity and widens the language list to fourteen.
 TEST(GridRowsFamily3350, FirmwareThreeOneAppendsRowsAndWidensTheLanguages) {
-  CDeviceSettings working;
-  working.m_handsfreeVox = 1;
-  working.m_intercomVox = 1;
-  working.m_words[24] = 0;
-  working.m_words[23] = 1;
-  working.m_words[22] = 0;
-  working.m_words[20] = 1;
+  CDeviceSettings working =
+      HeadsetRecord({.voxPhone = 1, .voxIntercom = 1, .sourcePriority = 1, .hdIntercom = 1, .fmGuide = 1});
   working.SetDeviceLanguageW1At0To3(12);
-  working.m_voicePrompt = 0;
-  working.m_words[21] = 1;
-  working.m_sidetone = 0;
   working.SetVoxSensitivityW1At9To11(0);
   const std::vector<std::string> core = {
       "g_textVoxPhone on", "g_textVoxIntercom on", "g_textAudioMix off", "g_textAudioSourcePriority sel 1 of 2",
@@ -516,17 +517,10 @@ TEST(GridRowsFamily3350, FirmwareThreeOneAppendsRowsAndWidensTheLanguages) {
 // 0x5591 to 0x5598: the equaliser and language by group, the FM Station
 // Guide last and only outside device state 4; 0x5596 offers English or Hindi.
 TEST(GridRowsFamily5591, GroupsAddTheirRowsAndStateFourDropsTheLastOne) {
-  CDeviceSettings working;
+  CDeviceSettings working = HeadsetRecord(
+      {.voxIntercom = 1, .audioMix = 1, .sourcePriority = 1, .hdVoice = 1, .hdIntercom = 1, .voicePrompt = 1});
   working.SetAudioEqualizerW1At5To8(1);
-  working.m_handsfreeVox = 0;
-  working.m_intercomVox = 1;
-  working.m_words[24] = 1;
-  working.m_words[23] = 1;
-  working.m_words[22] = 1;
-  working.m_words[20] = 1;
   working.SetDeviceLanguageW1At0To3(5);
-  working.m_voicePrompt = 1;
-  working.m_words[21] = 0;
   const std::vector<std::string> core = {
       "g_textVoxPhone off",      "g_textVoxIntercom on",
       "g_textAudioMix on",       "g_textAudioSourcePriority sel 1 of 2 locked",
@@ -576,17 +570,10 @@ TEST(GridRowsFamily5591, GroupsAddTheirRowsAndStateFourDropsTheLastOne) {
 // 0x6320 to 0x6335: nothing locked, 0x3070 without its Station Guide in
 // device state 4.
 TEST(GridRowsFamily6461, ShortGridsWithoutLocks) {
-  CDeviceSettings working;
+  CDeviceSettings working =
+      HeadsetRecord({.voxPhone = 1, .audioMix = 1, .hdVoice = 1, .fmGuide = 1, .sidetone = 1, .noiseReduction = 1});
   working.m_words[25] = 9;
-  working.m_words[24] = 1;
   working.SetDeviceLanguageW1At0To3(10);
-  working.m_voicePrompt = 0;
-  working.m_words[21] = 1;
-  working.m_sidetone = 1;
-  working.m_handsfreeVox = 1;
-  working.m_words[22] = 1;
-  working.m_words[20] = 0;
-  working.m_hushmarkControl = 1;
   for (const int product : {0x6461, 0x6481, 0x6491}) {
     EXPECT_EQ(Grid(Device(product, Version(1, 0)), working),
               (std::vector<std::string>{"g_textBackgroundVolume sel 9 of 10", "g_textAudioMix on"}))
@@ -616,20 +603,13 @@ TEST(GridRowsFamily6461, ShortGridsWithoutLocks) {
 
 // 0x5526, 0x5720 and the 0x5610 group by firmware.
 TEST(GridRowsFamily5526, FirmwareTwoTradesHighQualityA2dpForTheAudioMix) {
-  CDeviceSettings working;
-  working.m_words[18] = 1;
-  working.m_handsfreeVox = 1;
-  working.m_intercomVox = 0;
-  working.m_words[24] = 1;
-  working.m_words[23] = 0;
-  working.m_words[22] = 0;
-  working.m_words[20] = 1;
-  working.m_words[14] = 5;
-  working.m_voicePrompt = 0;
-  working.m_words[21] = 1;
-  working.m_bitpoolRate = 1;
-  working.m_sidetone = 0;
-  working.m_hushmarkControl = 0;
+  CDeviceSettings working = HeadsetRecord({.audioBoost = 1,
+                                           .voxPhone = 1,
+                                           .audioMix = 1,
+                                           .hdIntercom = 1,
+                                           .voxSensitivity = 5,
+                                           .fmGuide = 1,
+                                           .highQualityA2dp = 1});
   const std::vector<std::string> mixRows = {
       "g_textAudioBoost off",
       "g_textVoxPhone on",
@@ -679,17 +659,8 @@ TEST(GridRowsFamily5526, FirmwareTwoTradesHighQualityA2dpForTheAudioMix) {
 // 0x5510: the headset block and the camera block in four firmware tiers;
 // the four recording sources have no help and follow the recording switch.
 TEST(GridRowsFamily5510, FourTiersAndTheRecordingSources) {
-  CDeviceSettings working;
-  working.m_words[18] = 0;
-  working.m_handsfreeVox = 1;
-  working.m_intercomVox = 1;
-  working.m_voicePrompt = 0;
-  working.m_bitpoolRate = 0;
-  working.m_sidetone = 1;
-  working.m_hushmarkControl = 0;
-  working.m_words[24] = 1;
-  working.m_words[20] = 1;
-  working.m_words[21] = 0;
+  CDeviceSettings working =
+      HeadsetRecord({.voxPhone = 1, .voxIntercom = 1, .audioMix = 1, .hdIntercom = 1, .sidetone = 1});
   working.SetPhotoModeW10At0(1);
   working.SetVideoResolutionW10At2To3(2);
   working.SetTimelapseIntervalW10At4(1);
@@ -769,20 +740,14 @@ TEST(GridRowsFamily5510, FourTiersAndTheRecordingSources) {
 // Audio Boost (on 0x5570 by variant); 0x5570 drops its Station Guide in
 // device state 4.
 TEST(GridRowsFamily5570, TheHdSpeakerAndTheVariantDecideTheLocks) {
-  CDeviceSettings working;
-  working.m_words[18] = 0;
+  CDeviceSettings working = HeadsetRecord({.voxPhone = 1,
+                                           .voxIntercom = 1,
+                                           .sourcePriority = 1,
+                                           .hdVoice = 1,
+                                           .hdIntercom = 1,
+                                           .fmGuide = 1,
+                                           .highQualityA2dp = 1});
   working.m_words[19] = 1;
-  working.m_handsfreeVox = 1;
-  working.m_intercomVox = 1;
-  working.m_words[24] = 0;
-  working.m_words[23] = 1;
-  working.m_words[22] = 1;
-  working.m_words[20] = 1;
-  working.m_voicePrompt = 0;
-  working.m_words[21] = 1;
-  working.m_bitpoolRate = 1;
-  working.m_sidetone = 0;
-  working.m_hushmarkControl = 0;
   working.SetHdSpeakerW1At9(1);
   working.SetAudioEqualizerW1At5To8(3);
   const std::vector<std::string> core = {
@@ -842,19 +807,13 @@ TEST(GridRowsFamily5570, TheHdSpeakerAndTheVariantDecideTheLocks) {
 
 // 0x5530 (four tiers, device state 4 from 2.1), 0x5532 and 0x5550.
 TEST(GridRowsFamily5530, TiersOf0x5530And0x5550) {
-  CDeviceSettings working;
-  working.m_words[18] = 0;
-  working.m_handsfreeVox = 0;
-  working.m_intercomVox = 1;
-  working.m_words[24] = 1;
-  working.m_words[23] = 0;
-  working.m_words[22] = 1;
-  working.m_words[20] = 0;
-  working.m_voicePrompt = 1;
-  working.m_words[21] = 1;
-  working.m_bitpoolRate = 0;
-  working.m_sidetone = 1;
-  working.m_hushmarkControl = 1;
+  CDeviceSettings working = HeadsetRecord({.voxIntercom = 1,
+                                           .audioMix = 1,
+                                           .hdVoice = 1,
+                                           .voicePrompt = 1,
+                                           .fmGuide = 1,
+                                           .sidetone = 1,
+                                           .noiseReduction = 1});
   const std::vector<std::string> from20 = {
       "g_textAudioBoost on",
       "g_textVoxPhone off",

@@ -192,7 +192,7 @@ TEST(SettingsCrossCheck, EveryOptionPickedIsWhatARebuildSelects) {
         const ComboRule* rule = FindComboRule(*comboCase, row);
         if (!spec.IsChoice() || rule == nullptr) continue;
         for (int index = 0; index < static_cast<int>(spec.options.size()); ++index) {
-          SCOPED_TRACE(testing::Message() << std::hex << context.productId << std::dec << " " << comboCase->name
+          SCOPED_TRACE(testing::Message() << std::hex << context.productId << std::dec << " " << ConditionText(comboCase->cond)
                                           << " row " << row << " option " << index);
           CDeviceSettings working = seed;
           FakeGrid grid(context, working);

@@ -52,7 +52,7 @@ TEST(SettingsGridRows, TheContextChoosesTheTableOf0x4210) {
     EXPECT_EQ(TableName(device.Context()), c.table);
     const ClickCase* clickCase = FindClickCase(device.Context());
     ASSERT_NE(clickCase, nullptr);
-    EXPECT_STREQ(clickCase->name, c.clickCase);
+    EXPECT_STREQ(clickCase->letter, c.clickCase);
   }
   const Device unknown(0x1234, Version(1, 0));
   EXPECT_EQ(TableName(unknown.Context()), "none") << "a product without rows";
@@ -299,7 +299,7 @@ TEST(SettingsClickRules, EveryHelpButtonHasItsText) {
       if (!table->rows[static_cast<std::size_t>(row)].help) continue;
       const HelpPress press = FindHelpPress(device.Context(), row);
       ASSERT_NE(press.help, nullptr) << table->name << " row " << row;
-      SCOPED_TRACE(testing::Message() << std::hex << device.Context().productId << std::dec << " " << clickCase->name
+      SCOPED_TRACE(testing::Message() << std::hex << device.Context().productId << std::dec << " " << ConditionText(clickCase->cond)
                                       << " row " << row << " " << press.help);
       EXPECT_TRUE(HelpTextExists(press.help));
       EXPECT_EQ(press.height, ExpectedHeight(press.help, device.Context()));
