@@ -52,24 +52,7 @@ bool IsRecordedUnit(PsStore& store, const CDeviceSettings& recorded, PsCheckTabl
 }  // namespace
 
 PsFirmwareVersion ReadCheckedPsVersion(PsStore& store, int storedProductId, PsCheckTable table) {
-  if (const auto whole = ReadWholePsFirmwareVersion(store, storedProductId)) return *whole;
-  BYTE key676[kPsVersionLength] = {};
-  const bool read = store.Read(kPsKeyVersion, key676, kPsVersionLength);
-  PsFirmwareVersion version;
-  int code = 0;
-  if (read && key676[0] != 0) {
-    code = key676[0];
-    version.type = key676[3];
-    version.number = key676[2];
-  } else if (HasBaseVersionKey(storedProductId)) {
-    BYTE base[kPsVersionLength] = {};
-    code = store.Read(kPsKeyBaseVersion, base, kPsVersionLength) ? base[0] : BaseVersionFallbackCode(storedProductId);
-  } else {
-    code = CheckTableCode(storedProductId, table);
-  }
-  version.major = code / 10;
-  version.minor = code % 10;
-  return version;
+  return PeekPsFirmwareVersion(store, storedProductId, CheckTableCode(storedProductId, table));
 }
 
 bool WriteToRecognisedPsDevice(int productId, int usbStatus, const CDeviceSettings& recorded,

@@ -24,7 +24,8 @@ enum class PsCheckTable { DeviceSetting, FmPresets, SpeedDial };
 bool WriteToRecognisedPsDevice(int productId, int usbStatus, const CDeviceSettings& recorded,
                                const std::function<bool(PsStore&)>& write, PsCheckTable table);
 
-// The firmware version the check compares, read without writing: key 676
-// (type and number from its bytes 3 and 2), for the base-version products
-// key 659 when key 676 holds none, else the page's table.
+// The firmware version the check compares: the version the recognition
+// records for the unit (key 676, for the base-version products with key
+// 659 as the recognition weighs it), read without writing; the page's table
+// where no key holds one.
 PsFirmwareVersion ReadCheckedPsVersion(PsStore& store, int storedProductId, PsCheckTable table);

@@ -20,6 +20,48 @@ bool ReadBaseVersion(PsStore& store, int* code) {
 
 void ClearVersionKey(PsStore& store) { store.WriteBytes(kPsKeyVersion, std::vector<BYTE>(kPsVersionLength, 0)); }
 
+// The version the keys give, and whether key 659's version replaced key
+// 676's code (the recognition then clears key 676); reads only.
+struct VersionKeys {
+  PsFirmwareVersion version;
+  bool baseReplaced = false;
+};
+
+VersionKeys ReadVersionKeys(PsStore& store, int psProductId, int tableCode) {
+  BYTE key676[kPsVersionLength] = {};
+  const bool read = store.Read(kPsKeyVersion, key676, kPsVersionLength);
+
+  VersionKeys keys;
+  PsFirmwareVersion& version = keys.version;
+  int code = 0;
+  int base = 0;
+  if (read && key676[0] != 0) {
+    code = key676[0];
+    version.type = key676[3];
+    version.number = key676[2];
+    if (HasBaseVersionKey(psProductId) && ReadBaseVersion(store, &base)) {
+      version.type = 0;
+      version.number = 0;
+      if (code != kCodeKeptOverBase && BaseVersionReplaces(base)) {
+        code = base;
+        keys.baseReplaced = true;
+      }
+    }
+  } else if (HasBaseVersionKey(psProductId)) {
+    if (ReadBaseVersion(store, &base)) {
+      code = base;
+      keys.baseReplaced = BaseVersionReplaces(base);
+    } else {
+      code = BaseVersionFallbackCode(psProductId);
+    }
+  } else {
+    code = tableCode;
+  }
+  version.major = code / 10;
+  version.minor = code % 10;
+  return keys;
+}
+
 }  // namespace
 
 std::optional<PsFirmwareVersion> ReadWholePsFirmwareVersion(PsStore& store, int psProductId) {
@@ -34,35 +76,12 @@ std::optional<PsFirmwareVersion> ReadWholePsFirmwareVersion(PsStore& store, int 
 
 PsFirmwareVersion ReadPsFirmwareVersion(PsStore& store, int psProductId) {
   if (const auto whole = ReadWholePsFirmwareVersion(store, psProductId)) return *whole;
-  BYTE key676[kPsVersionLength] = {};
-  const bool read = store.Read(kPsKeyVersion, key676, kPsVersionLength);
+  const VersionKeys keys = ReadVersionKeys(store, psProductId, TableVersionCode(psProductId));
+  if (keys.baseReplaced) ClearVersionKey(store);
+  return keys.version;
+}
 
-  PsFirmwareVersion version;
-  int code = 0;
-  int base = 0;
-  if (read && key676[0] != 0) {
-    code = key676[0];
-    version.type = key676[3];
-    version.number = key676[2];
-    if (HasBaseVersionKey(psProductId) && ReadBaseVersion(store, &base)) {
-      version.type = 0;
-      version.number = 0;
-      if (code != kCodeKeptOverBase && BaseVersionReplaces(base)) {
-        code = base;
-        ClearVersionKey(store);
-      }
-    }
-  } else if (HasBaseVersionKey(psProductId)) {
-    if (ReadBaseVersion(store, &base)) {
-      code = base;
-      if (BaseVersionReplaces(base)) ClearVersionKey(store);
-    } else {
-      code = BaseVersionFallbackCode(psProductId);
-    }
-  } else {
-    code = TableVersionCode(psProductId);
-  }
-  version.major = code / 10;
-  version.minor = code % 10;
-  return version;
+PsFirmwareVersion PeekPsFirmwareVersion(PsStore& store, int psProductId, int tableCode) {
+  if (const auto whole = ReadWholePsFirmwareVersion(store, psProductId)) return *whole;
+  return ReadVersionKeys(store, psProductId, tableCode).version;
 }

@@ -16,6 +16,10 @@ struct PsFirmwareVersion {
 // device reports it from then on.
 PsFirmwareVersion ReadPsFirmwareVersion(PsStore& store, int psProductId);
 
+// The version ReadPsFirmwareVersion gives, read without writing anything;
+// tableCode is the version code taken when no key holds one.
+PsFirmwareVersion PeekPsFirmwareVersion(PsStore& store, int psProductId, int tableCode);
+
 // The version of the product whose key 676 holds all four parts (major,
 // minor, type, number from its last byte down), with its fallback when the
 // key is unreadable; nothing for every other product.

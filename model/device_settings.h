@@ -230,6 +230,9 @@ class CDeviceSettings {
   void SetDeviceLanguageW3At0To3(int choice);
   int GetDeviceLanguageW1At0To3() const;
   void SetDeviceLanguageW1At0To3(int choice);
+  // The stored code as the getter above reads it before its remap: codes 14
+  // and 15 read as 0.
+  int GetDeviceLanguageCodeW1At0To3() const;
   int GetDeviceLanguageW2At0To3() const;
   void SetDeviceLanguageW2At0To3(int choice);
   int IsDeviceLanguageHindi() const;

@@ -267,6 +267,8 @@ int CDeviceSettings::GetDeviceLanguageW1At0To3() const {
                                 kLanguageRemapAProducts.Contains(m_recognizedId), false);
 }
 
+int CDeviceSettings::GetDeviceLanguageCodeW1At0To3() const { return GetField(F::DeviceLanguageCodeW1At0To3); }
+
 void CDeviceSettings::SetDeviceLanguageW1At0To3(int choice) {
   SetField(F::DeviceLanguageCodeW1At0To3,
            LanguageCodeFromChoice(choice, kLanguageRemapAProducts.Contains(m_recognizedId), false));

@@ -39,6 +39,10 @@ inline constexpr Pos kVideoMode = Accessor("VideoMode", &CDeviceSettings::GetVid
 
 // The device languages, read through the product's remaps of their codes.
 inline constexpr Pos kLanguageW1At0To3 = SETTING_OF(DeviceLanguageW1At0To3, DeviceLanguageCodeW1At0To3);
+// Its code as that getter reads it, without the remap (read-only).
+inline constexpr Pos kLanguageCodeW1At0To3 = Accessor("DeviceLanguageCodeW1At0To3",
+                                                      &CDeviceSettings::GetDeviceLanguageCodeW1At0To3, nullptr,
+                                                      SettingField::DeviceLanguageCodeW1At0To3);
 inline constexpr Pos kLanguageW2At0To3 = SETTING_OF(DeviceLanguageW2At0To3, DeviceLanguageCodeW2At0To3);
 inline constexpr Pos kLanguageW3At0To3 = SETTING_OF(DeviceLanguageW3At0To3, DeviceLanguageCodeW3At0To3);
 inline constexpr Pos kLanguageIndexW2WithoutEntry6 = SETTING_OF(DeviceLanguageIndexW2WithoutEntry6, DeviceLanguageW2);

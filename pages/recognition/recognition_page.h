@@ -46,6 +46,8 @@ class CDialogDeviceRecognition : public CWizardPage {
   int ShowRecognitionOutcome(int result, BOOL showMessages);
   // The end of the HID path: the wizard takes the device as recognised.
   void HandOverHidDevice();
+  // The archived settings the last recognition wrote did not all reach the device.
+  bool RestoredSettingsRefused() const { return m_restoreWriteFailed; }
 
   // Scans and probes on the wizard's device handles and target product.
   // Opens a HID-family device (0x6042, 0x6838): into the wizard's first handle

@@ -66,10 +66,9 @@ void CDialogFirmwareUpdate::OnJobWatchTimer(UINT_PTR id) {
   // A job that ends short of 100 % failed, whatever its failed flag says.
   const bool endedFailing = ended && job.m_progress != 100;
   if (ended) {
-    EndJob(id);
-    if (!endedFailing) {
-      // The job handed over to the recognition, whose status (a failed
-      // restore of the settings included) stands as it left it.
+    if (EndJob(id)) {
+      // The recognition's failure stands, in the warning colour: the job's
+      // success texts would hide that the settings did not go back.
       job.m_messages.Clear();
       wizard->RefreshControls();
       return;
@@ -262,7 +261,7 @@ void CDialogFirmwareUpdate::ShowResultBox(const CFirmwareJobContext& job, const 
 
 // --- the end of a job ------------------------------------------------------------------
 
-void CDialogFirmwareUpdate::EndJob(UINT_PTR timer) {
+bool CDialogFirmwareUpdate::EndJob(UINT_PTR timer) {
   CWizard* wizard = GetMainDialog(this);
   CFirmwareJobContext& job = CurrentJob();
   m_autoUpdate = 0;
@@ -297,6 +296,7 @@ void CDialogFirmwareUpdate::EndJob(UINT_PTR timer) {
     ShowResultBox(job, job.m_messages.Get(wizard->m_language));
     CDeviceSettings* record = page == PAGE_FIRMWARE_UPDATE ? nullptr : &wizard->RestorePage().m_archivedSettings;
     wizard->EnterDeviceRecognitionPage(FALSE, record, page);
+    return record != nullptr && wizard->RecognitionPage().RestoredSettingsRefused();
   } else if (job.m_failed == 2) {
     const CString ok = TextOk(wizard->m_language);
     CDialogMessageBox box(wizard);
@@ -305,6 +305,7 @@ void CDialogFirmwareUpdate::EndJob(UINT_PTR timer) {
     box.DoModal();
     wizard->EnterDeviceSelectionPage();
   }
+  return false;
 }
 
 void CDialogFirmwareUpdate::HandOverJobTexts(CFirmwareJobContext& job, bool failedEnd) {

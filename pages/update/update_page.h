@@ -187,8 +187,9 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   void ShowHoldPopup(CFirmwareJobContext& job, bool oneButton);
   void ShowResultBox(const CFirmwareJobContext& job, const CString& successText);
   // The end of a job: the wizard idle again, then by result the box and the
-  // page that follows.
-  void EndJob(UINT_PTR timer);
+  // page that follows. True when the recognition that followed a restore
+  // found the archived settings refused: its failure is the job's outcome.
+  bool EndJob(UINT_PTR timer);
   // The job's texts into the status line, emptied in the job; a warning
   // while the job is failed or when it ended as a failure.
   void HandOverJobTexts(CFirmwareJobContext& job, bool failedEnd);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "model/settings/backup_rows.h"
+#include "model/settings/grid_rows.h"
+#include "model/settings/positions.h"
 #include "tests/system/backup_rows_fixture.h"
 
 namespace backup_rows_5580_test {
@@ -559,6 +561,50 @@ TEST(BackupRows5580From3114, TheLanguageSetChoosesTheLanguageList) {
     c.pos.Write(record, c.code);
     EXPECT_EQ(ValueOf(ListWithLanguageSet(c.product, WrittenAndRead(record), c.languageSet), "Headset Language"),
               c.shown);
+  }
+}
+
+// A stored language code names one language on DEVICE SETTING and in the
+// archived list, in every language set; where the grid names none (a code
+// past its list) the list shows English, as for every other code it lacks.
+TEST(BackupRows5580From3114, AStoredLanguageCodeNamesOneLanguageOnTheGridAndInTheList) {
+  struct Case {
+    int code, languageSet;
+    const char* grid;  // "" where the grid names no language
+    const char* list;
+  };
+  const Case cases[] = {
+      {13, 0, "", "English"},        {14, 0, "English", "English"}, {15, 0, "English", "English"},
+      {13, 1, "", "English"},        {14, 1, "English", "English"}, {15, 1, "English", "English"},
+      {13, 2, "", "English"},        {14, 2, "Russian", "Russian"}, {15, 2, "Russian", "Russian"},
+      {9, 2, "Greek", "Greek"},      {0, 2, "Russian", "Russian"},
+  };
+  for (const int product : {0x3340, 0x3341, 0x3420, 0x3430}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << std::hex << product << std::dec << " code " << c.code << " set "
+                                      << c.languageSet);
+      CDeviceSettings record = Record(product, 1, 0);
+      record.m_identityBytes[0] = static_cast<BYTE>(c.languageSet);
+      WordBits(1, 0, 4).Write(record, c.code);
+
+      SettingsContext context;
+      context.productId = product;
+      context.state = 3;
+      context.device = &record;
+      const GridTable* table = FindGridTable(context);
+      ASSERT_NE(table, nullptr);
+      const std::vector<GridRowModel> grid = BuildGridRows(context, record);
+      std::string named = "no row";
+      for (std::size_t r = 0; r < grid.size(); ++r) {
+        if (!(table->rows[r].pos == kLanguageW1At0To3)) continue;
+        const int selection = grid[r].selection;
+        const bool names = selection >= 0 && selection < static_cast<int>(grid[r].options.size());
+        named = names ? TextOf(grid[r].options[static_cast<std::size_t>(selection)], 0).ToUtf8() : "";
+      }
+      EXPECT_EQ(named, c.grid);
+      EXPECT_EQ(ValueOf(ListWithLanguageSet(product, WrittenAndRead(record), c.languageSet), "Headset Language"),
+                c.list);
+    }
   }
 }
 

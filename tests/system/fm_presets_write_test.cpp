@@ -366,9 +366,9 @@ TEST_F(FmPresetsStoreTest, TheTwoUnitProductNeedsBothUnitsAttached) {
   EXPECT_TRUE(device->Dfu()->Ps().Writes().empty());
 }
 
-// The version the check reads: key 676, key 659 of the base-version
-// products only when key 676 holds none, then the page's table; never a
-// write.
+// The version the check reads, as the recognition reads it: key 676, key
+// 659 of the base-version products as the recognition weighs the two, then
+// the page's table; never a write.
 TEST(PsCheckedVersion, FromTheVersionKeyTheBaseKeyOrTheTable) {
   struct Store final : PsStore {
     std::map<WORD, Bytes> keys;
@@ -401,8 +401,10 @@ TEST(PsCheckedVersion, FromTheVersionKeyTheBaseKeyOrTheTable) {
       {"0x6420 in the FM table", 0x6420, {}, {0, 0, 0, 0}},
       {"0x6420 in the speed-dial table", 0x6420, {}, {1, 0, 0, 0}, PsCheckTable::SpeedDial},
       {"0x4D10 with key 659 unreadable", 0x4D10, {{676, {0, 0, 0, 0}}}, {3, 0, 0, 0}, PsCheckTable::SpeedDial},
-      {"0x4D10 whose key 676 holds a version: key 659 is not taken", 0x4D10,
-       {{676, {42, 0, 3, 1}}, {659, {30, 0, 0, 0}}}, {4, 2, 1, 3}, PsCheckTable::DeviceSetting},
+      {"0x4D10 whose key 659 replaces key 676's version, as the recognition takes it", 0x4D10,
+       {{676, {42, 0, 3, 1}}, {659, {30, 0, 0, 0}}}, {3, 0, 0, 0}, PsCheckTable::DeviceSetting},
+      {"0x4D10 whose key 676 holds a version key 659 keeps: no type or number", 0x4D10,
+       {{676, {42, 0, 3, 1}}, {659, {3, 0, 0, 0}}}, {4, 2, 0, 0}, PsCheckTable::DeviceSetting},
       {"0x4D10 from key 659", 0x4D10, {{676, {0, 0, 0, 0}}, {659, {30, 0, 0, 0}}}, {3, 0, 0, 0},
        PsCheckTable::DeviceSetting},
       {"0x6420 in the recognition's table", 0x6420, {}, {1, 0, 0, 0}, PsCheckTable::DeviceSetting},

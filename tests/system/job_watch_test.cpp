@@ -167,6 +167,58 @@ TEST_F(JobWatchTest, TheEndOfAJobShowsItsBoxAndLeadsOn) {
   }
 }
 
+// A job that ends at 100 % hands its success to the status line, whether
+// the recognition that follows writes a status of its own or none; the
+// job's progress text never outlives the job.
+TEST_F(JobWatchTest, ASucceededJobEndsWithItsSuccessWhateverTheRecognitionWrites) {
+  enum class After { Nothing, ItsOwnSuccess, Quietly };
+  struct Case {
+    const char* name;
+    int productId;
+    bool box;  // the job's end shows a box first
+    After after;
+  };
+  const Case cases[] = {
+      {"no box, the recognition writes nothing", 0x4310, false, After::Nothing},
+      {"no box, the recognition shows its success", 0x4310, false, After::ItsOwnSuccess},
+      {"no box, the recognition ends on its busy text", 0x6042, false, After::Quietly},
+      {"pair again, the recognition writes nothing", 0x4D10, true, After::Nothing},
+      {"power cycle, the recognition shows its success", 0x5310, true, After::ItsOwnSuccess},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // As the routine ends: a silent outcome writes nothing, or leaves its
+    // busy text; a success enters the page (which resets its job) and
+    // writes its own.
+    wizard->m_recognitionPage.m_recognizeForTests = [&](CDeviceSettings*, BOOL) {
+      if (c.after == After::Quietly) wizard->ShowStatus(wizard->MakeBusyStatus(), FALSE);
+      if (c.after == After::ItsOwnSuccess) {
+        Recognize(c.productId);
+        wizard->EnterFirmwareUpdatePage(FALSE);
+        for (int language = 0; language < kUiLanguageCount; ++language) {
+          wizard->SetStatusText(StatusTextSucceeded(PAGE_FIRMWARE_UPDATE, c.productId, language), language);
+        }
+        wizard->ShowStatus(wizard->GetStatusText(), FALSE);
+      }
+      return 0;
+    };
+    if (c.box) driver.OnNextModal([](ModalDialog& modal) { modal.Click(IDOK); });
+    Running(c.productId, JOB_WRITTEN, 0, 100);
+    for (int language = 0; language < kUiLanguageCount; ++language) {
+      wizard->SetStatusText(StatusTextInProgress(PAGE_FIRMWARE_UPDATE, c.productId, language), language);
+    }
+    wizard->ShowStatus(wizard->GetStatusText(), FALSE);
+    Job().m_finished = 1;
+    Page().SetTimer(CDialogFirmwareUpdate::kJobWatchTimer, 1000);
+    Tick();
+    EXPECT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 1000));
+    EXPECT_STREQ(wizard->GetStatusText(), StatusTextSucceeded(PAGE_FIRMWARE_UPDATE, c.productId, kLanguageEnglish));
+    EXPECT_EQ(wizard->m_statusNormal, 1);
+    EXPECT_EQ(driver.UnansweredModals(), 0);
+    driver.RunUntilIdle();
+  }
+}
+
 TEST_F(JobWatchTest, ThePowerCycleBoxNamesTheSuccess) {
   wizard->m_recognitionPage.m_recognizeForTests = [](CDeviceSettings*, BOOL) { return 0; };
   CString text;

@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "device/ps_firmware_version.h"
+#include "device/ps_store.h"
 #include "model/ps_rules.h"
 #include "sim/backends.h"
 #include "sim/dfu_function.h"
@@ -99,6 +104,58 @@ TEST_F(PsDeviceCheckTest, EveryCheckComesBeforeTheFirstWrite) {
     EXPECT_EQ(calls, c.passes ? 1 : 0);
     for (const auto& device : devices) {
       EXPECT_EQ(device->Dfu()->Ps().Writes().size(), c.passes ? 1u : 0u) << "written only when every check passed";
+    }
+  }
+}
+
+// The products whose key 659 holds a base version: the check takes the
+// version as the recognition records it (type and number 0 once key 659 is
+// read, its code where it replaces key 676's), so the unit the recognition
+// saw saves; a unit of another version code is refused with nothing written.
+TEST_F(PsDeviceCheckTest, TheBaseVersionProductsPassAsTheRecognitionSawThem) {
+  struct Case {
+    const char* what;
+    std::array<BYTE, 4> key676;
+    std::optional<BYTE> key659;  // none: unreadable
+  } cases[] = {
+      {"code 42, type 2, number 5; key 659 readable but no version", sim::HelmetVersion(42, 2, 5), 3},
+      {"code 42, type 2, number 5; key 659 unreadable", sim::HelmetVersion(42, 2, 5), std::nullopt},
+      {"code 42, type 2, number 5; key 659 replaces the code", sim::HelmetVersion(42, 2, 5), 30},
+      {"code 32, which key 659 never replaces", sim::HelmetVersion(32, 1, 4), 30},
+      {"key 676 empty; key 659's version", sim::HelmetVersion(0), 31},
+  };
+  for (const int product : {0x4D10, 0x4D30, 0x4D40}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", product " + std::to_string(product));
+      sim::PsDeviceParams unit = sim::Family4D10(static_cast<WORD>(product));
+      unit.version = c.key676;
+      unit.baseVersion = c.key659.value_or(0);
+      if (!c.key659) unit.unreadableKeys = {kPsKeyBaseVersion};
+      bus = sim::UsbBus::Create();
+      sim::InstallBackends(bus);
+      auto device = Plug(unit);
+
+      // The recognition's reading (which may clear key 676) makes the record.
+      CDeviceSettings record = RecordOf(product, {}, L"001A7D[2C9BD1]");
+      {
+        DfuEngineRun run;
+        ASSERT_EQ(run.Paths().size(), 1u);
+        ASSERT_TRUE(run.Connect(run.Paths()[0]));
+        const PsFirmwareVersion seen = ReadPsFirmwareVersion(run.Store(), product);
+        record.m_firmware = FirmwareVersion{seen.major, seen.minor, seen.type, seen.number, 0};
+      }
+      device->Dfu()->Ps().ClearLogs();
+      int calls = 0;
+      EXPECT_TRUE(Check(product, product, record, &calls)) << "the unit the recognition saw";
+      EXPECT_EQ(calls, 1);
+
+      // The same unit holding another version code is another firmware.
+      record.m_firmware.minor = (record.m_firmware.minor + 1) % 10;
+      device->Dfu()->Ps().ClearLogs();
+      calls = 0;
+      EXPECT_FALSE(Check(product, product, record, &calls)) << "another version";
+      EXPECT_EQ(calls, 0);
+      EXPECT_TRUE(device->Dfu()->Ps().Writes().empty());
     }
   }
 }

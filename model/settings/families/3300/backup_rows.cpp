@@ -14,7 +14,8 @@ using namespace shared_backup_rows;
 // 0x3340, 0x3420, 0x3430 and 0x3341: the equaliser where the grid keeps it (w1 bits 5 to
 // 8), the language by the list of the language set the connected device reports. The
 // accessor renumbers the code for set 0 by the record's language set, which an archived
-// record does not hold: the other sets read the code itself.
+// record does not hold: the other sets read the code as the grid does before that
+// renumbering (codes 14 and 15 as 0, the list's first entry).
 constexpr std::array<BackupRow, 11> Rows3340(Pos language, std::span<const BackupChoice> languages) {
   return {kHdSpeakerW1BitRow,
           kEqualizerW1,
@@ -30,8 +31,8 @@ constexpr std::array<BackupRow, 11> Rows3340(Pos language, std::span<const Backu
 }
 
 constexpr auto kRows3340Set0 = Rows3340(kLanguageW1At0To3, kLanguagesWithoutRussianCodes);
-constexpr auto kRows3340Set1 = Rows3340(WordBits(1, 0, 4), kLanguagesNordicWithEnglishCodes);
-constexpr auto kRows3340Other = Rows3340(WordBits(1, 0, 4), kLanguagesNordicWithRussianCodes);
+constexpr auto kRows3340Set1 = Rows3340(kLanguageCodeW1At0To3, kLanguagesNordicWithEnglishCodes);
+constexpr auto kRows3340Other = Rows3340(kLanguageCodeW1At0To3, kLanguagesNordicWithRussianCodes);
 constexpr BackupTable kTable3340Set0{"0x3340, language set 0", kRows3340Set0};
 constexpr BackupTable kTable3340Set1{"0x3340, language set 1", kRows3340Set1};
 constexpr BackupTable kTable3340Other{"0x3340, another language set", kRows3340Other};

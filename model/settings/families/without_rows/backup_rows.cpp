@@ -6,6 +6,10 @@
 // 0x6480, 0x6490, 0x6440, 0x6450, 0x6430, 0x4D05, 0x4D35, 0x4D55, 0x4D15,
 // 0x4D45, 0x4D65, 0x4D85, 0x4020, 0x4021, 0x2310, 0x2010, 0x2011, 0x2110,
 // 0x2120, 0x2210, 0x4030, 0x4010 and 0x5210.
+// The family keeps no click or combo rules: 0x4D06, 0x4D16, 0x4D76 and 0x4D86
+// would have some, but their page shows the older headsets' fixed rows
+// instead of the grid (with the EDR help's Send Email button), so no grid
+// press or pick ever reaches a rule of theirs.
 #include "model/settings/backup_rows.h"
 
 #include "model/settings/shared_backup_rows.h"
