@@ -162,14 +162,21 @@ void DrawPillButton(CDC& dc, CRect rect, const PillLook& look, bool focused, boo
   if (focused && !disabled) DrawDottedPill(dc, rect, ellipse);
 }
 
-// Sub-page tabs: the current one (disabled) is open at the bottom.
-void DrawSubPageButton(CDC& dc, const CRect& rect, bool disabled) {
+// Sub-page tabs: the current one (disabled) is open at the bottom; the
+// other one, while it has the focus, shows the focus rectangle inside its
+// frame.
+void DrawSubPageButton(CDC& dc, const CRect& rect, bool disabled, bool focused) {
   dc.FillSolidRect(&rect, disabled ? kWhite : kBlue);
   const int w = kTabFrameWidth;
   dc.FillSolidRect(rect.left, rect.top, w, rect.Height(), kDarkGrey);
   dc.FillSolidRect(rect.right - w, rect.top, w, rect.Height(), kDarkGrey);
   dc.FillSolidRect(rect.left, rect.top, rect.Width(), w, kDarkGrey);
   if (!disabled) dc.FillSolidRect(rect.left, rect.bottom - w, rect.Width(), w, kDarkGrey);
+  if (focused && !disabled) {
+    CRect focus = rect;
+    focus.DeflateRect(kFocusInset, kFocusInset);
+    dc.DrawFocusRect(&focus);
+  }
 }
 
 }  // namespace
@@ -255,7 +262,7 @@ void CUpdaterDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
       break;
     }
     case ButtonKind::SubPage:
-      DrawSubPageButton(*dc, rect, disabled);
+      DrawSubPageButton(*dc, rect, disabled, focused);
       DrawCaption(*dc, caption, rect, row->align, disabled ? kBlack : kWhite);
       break;
   }

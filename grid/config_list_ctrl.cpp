@@ -159,8 +159,11 @@ void CConfigListCtrl::ActivateCell(DWORD key) {
   m_activeCell = it->second;
   m_activeRow = RowOf(key);
   m_activeCol = ColumnOf(key);
+  m_lastActiveKey = key;
   m_activeCell->Activate();
   SetItemState(m_activeRow, LVIS_SELECTED, LVIS_SELECTED | LVIS_FOCUSED);
+  // Where the keys act is seen: the row scrolls in before the cell takes its place.
+  EnsureVisible(m_activeRow, FALSE);
   const RECT rect = LabelRect(m_activeRow, m_activeCol);
   m_activeCell->SetActiveRect(&rect);
   m_activeCell->AfterActivate(0, 0, 0);
@@ -171,6 +174,7 @@ void CConfigListCtrl::ClearActiveCell() {
   InvalidateFocusMark();
   m_activeCol = -1;
   m_activeRow = -1;
+  m_lastActiveKey = kNoKey;
   if (m_activeCell != nullptr) m_activeCell->Deactivate();
   m_activeCell = nullptr;
 }
@@ -193,11 +197,57 @@ void CConfigListCtrl::ActivateEndCell(bool backward) {
   m_tabStarted = TRUE;
 }
 
+bool CConfigListCtrl::ResumeLastCell() {
+  const DWORD key = m_lastActiveKey;
+  if (m_cells.find(key) == m_cells.end() || IsDisabledCell(key)) return false;
+  if (m_activeCell != nullptr) m_activeCell->Deactivate();
+  ActivateCell(key);
+  m_tabStarted = TRUE;
+  return true;
+}
+
 void CConfigListCtrl::KeepCellActive(DWORD key) {
   const auto it = m_cells.find(key);
   if (!m_hasCaret || it == m_cells.end() || it->second == m_activeCell || IsDisabledCell(key)) return;
   if (m_activeCell != nullptr) m_activeCell->Deactivate();
   ActivateCell(key);
+}
+
+// --- the place ---------------------------------------------------------------------------
+
+CConfigListCtrl::Place CConfigListCtrl::GetPlace() const {
+  Place place;
+  place.top = GetTopIndex();
+  place.cell = m_lastActiveKey;
+  const CHeaderCtrl* header = GetHeaderCtrl();
+  const int columns = header != nullptr ? header->GetItemCount() : 0;
+  for (int row = 0; row < GetItemCount(); ++row) {
+    for (int col = 0; col < columns; ++col) {
+      if (GetCell(row, col) == nullptr) place.texts.push_back(GetItemText(row, col));
+    }
+  }
+  place.keys.assign(m_cellKeys.begin(), m_cellKeys.end());
+  return place;
+}
+
+bool CConfigListCtrl::IsSameRows(const Place& place) const {
+  const Place now = GetPlace();
+  return now.texts == place.texts && now.keys == place.keys;
+}
+
+void CConfigListCtrl::ReturnToPlace(const Place& place) {
+  if (GetItemCount() == 0 || !IsSameRows(place)) return;
+  CRect row;
+  if (place.top != GetTopIndex() && GetItemRect(0, &row, LVIR_BOUNDS)) {
+    Scroll(CSize(0, (place.top - GetTopIndex()) * row.Height()));
+  }
+  m_lastActiveKey = place.cell;
+  if (m_hasCaret && m_activeCell == nullptr) ResumeLastCell();
+}
+
+void CConfigListCtrl::ForgetPlace() {
+  m_lastActiveKey = kNoKey;
+  if (GetItemCount() > 0) EnsureVisible(0, FALSE);
 }
 
 void CConfigListCtrl::RefreshActiveCell() {

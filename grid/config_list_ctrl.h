@@ -2,9 +2,11 @@
 // cell. It owns its cells (keyed by row and column, row-major, which is also
 // the Tab order), paints every subitem through its cell or a default
 // painter, forwards the window's messages to the one active cell, moves the
-// active cell with Tab and Shift+Tab over the enabled cells, and activates a
-// cell on a left click. It knows nothing of products: what a click means for
-// the settings is its owner's (OnCellClicked).
+// active cell with Tab and Shift+Tab over the enabled cells and with the
+// arrows between them, keeps the active cell in view, presses it with Space
+// or Enter, and activates a cell on a left click. It knows nothing of
+// products: what a click means for the settings is its owner's
+// (OnCellClicked).
 #pragma once
 
 #include <functional>
@@ -58,7 +60,12 @@ class CConfigListCtrl : public CListCtrl {
   void ShiftCellsForInsertedColumn(int col);
   int OnColumnInserted(int col);
 
+  // The cell becomes active, its row scrolled into view.
   void ActivateCell(DWORD key);
+  // The first enabled cell (the last one with backward) becomes active, as
+  // the first Tab (Shift+Tab) into the grid makes it; nothing when every
+  // cell is disabled.
+  void ActivateEndCell(bool backward);
   void ClearActiveCell();
   // Closes the active cell. An open drop-down list only closes, as a cancel
   // does: the focus comes back to the grid, on the cell that opened it.
@@ -66,6 +73,25 @@ class CConfigListCtrl : public CListCtrl {
   void RefreshActiveCell();
   void AutoFitColumn(int col);
   void LayoutCells();
+
+  // Where the user is in the grid: the top row, the cell last active (kept
+  // while the focus is elsewhere) and what the rows are (their plain texts
+  // and where their cells are), so that rows built again can be compared.
+  struct Place {
+    int top = 0;
+    DWORD cell = kNoKey;
+    std::vector<CString> texts;
+    std::vector<DWORD> keys;
+  };
+  Place GetPlace() const;
+  // After the rows were built again: when they are the same rows, the top
+  // row comes back, and the cell last active with it (active at once while
+  // the grid has the focus, else when the focus comes back other than by
+  // Tab). Different rows keep what the building left.
+  void ReturnToPlace(const Place& place);
+  // The first row at the top and no cell kept: the focus, when it comes
+  // other than by Tab, lands on the first enabled cell.
+  void ForgetPlace();
 
   // Key walks: -1 where there is none.
   DWORD FirstCellKey() const;
@@ -131,17 +157,38 @@ class CConfigListCtrl : public CListCtrl {
   // or without one the list's focused row.
   void DrawFocusMark(CDC* dc, int row, const RECT& rowRect, UINT itemState);
   void InvalidateFocusMark();
-  // The first enabled cell (the last going backward) becomes active, as the
-  // first Tab would make it.
-  void ActivateEndCell(bool backward);
   // The owner may have replaced the cell the user just used (a rebuild): the
   // cell now at its place stays active, so the focus stays where it was.
   void KeepCellActive(DWORD key);
-  // Space on a switch or a help button: as a click in its clickable area.
+  DWORD ActiveKey() const { return HasActiveCell() ? KeyOf(m_activeRow, m_activeCol) : kNoKey; }
+  // What a key does in a grid with cells (keys.cpp); false leaves it to the
+  // list: no cell is active and the key is none a focused row passes on.
+  bool TakeCellKey(UINT key, bool alt, UINT repeat, UINT flags);
+  // A focused row without an active cell (after a click on its name) makes
+  // its value cell active for the keys that act on it.
+  void ActivateFocusedRowsCell();
+  // Up and Down to the enabled value cell of the row above or below, Left
+  // and Right to the enabled cell beside in the row; never out of the grid.
+  bool MoveActiveCell(UINT key);
+  // A row's value cell (its last cell), the nearest enabled one from a row
+  // in a direction, and the enabled cell beside a cell in its row; kNoKey
+  // where there is none.
+  DWORD ValueCellKey(int row) const;
+  DWORD EnabledValueCellFrom(int row, int step) const;
+  DWORD EnabledCellBeside(DWORD key, bool right) const;
+  // The cell the focus comes back to, when it is an enabled one: active.
+  bool ResumeLastCell();
+  bool IsSameRows(const Place& place) const;
+  // Space or Enter on a switch, a help button or a list: as a click in its
+  // clickable area, and a closed list opens.
   static bool IsPressableCell(CCellCtrl* cell);
-  void PressActiveButton();
-  // The cell Space went down on (kNoKey: none); it is pressed when Space is let go there.
-  DWORD m_spaceDownKey = kNoKey;
+  void PressActiveCell();
+  // The key (Space or Enter) and the cell it went down on; the cell is
+  // pressed when that key is let go there.
+  UINT m_pressKey = 0;
+  DWORD m_pressDownKey = kNoKey;
+  // The cell last active: the focus comes back to it (kNoKey: the first).
+  DWORD m_lastActiveKey = kNoKey;
   void RequestRowHeight();
   void CreateFocusCaret();
   void DestroyFocusCaret();

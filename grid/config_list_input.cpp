@@ -1,6 +1,6 @@
 // The grid as a window: painting through the cells, the row height, the
-// click that activates a cell, the messages the active cell takes, Tab over
-// the enabled cells, and the focus.
+// click that activates a cell, the messages the active cell takes, and the
+// focus. The keys are in config_list_keys.cpp.
 #include <cstdint>
 #include <vector>
 
@@ -142,6 +142,7 @@ void CConfigListCtrl::OnLButtonDown(UINT flags, CPoint point) {
     InvalidateFocusMark();
     m_activeRow = hit.iItem;
     m_activeCol = hit.iSubItem;
+    m_lastActiveKey = KeyOf(hit.iItem, hit.iSubItem);
     if (m_activeCell != nullptr && m_activeCell != cell) m_activeCell->Deactivate();
     m_activeCell = cell;
     const RECT rect = LabelRect(hit.iItem, hit.iSubItem);
@@ -184,58 +185,6 @@ void CConfigListCtrl::OnTimer(UINT_PTR id) {
   if (!HasActiveCell() || m_activeCell->OnTimer(id)) CListCtrl::OnTimer(id);
 }
 
-void CConfigListCtrl::OnKeyUp(UINT key, UINT repeat, UINT flags) {
-  // Space presses a switch or a button when it is let go, on the cell it went
-  // down on: a held key presses once.
-  const DWORD spaceDownOn = m_spaceDownKey;
-  m_spaceDownKey = kNoKey;
-  if (key == VK_SPACE && HasActiveCell() && spaceDownOn == KeyOf(m_activeRow, m_activeCol)) {
-    PressActiveButton();
-    return;
-  }
-  if (!HasActiveCell() || m_activeCell->OnKeyUp(key, repeat, flags)) CListCtrl::OnKeyUp(key, repeat, flags);
-}
-
-void CConfigListCtrl::OnKeyDown(UINT key, UINT repeat, UINT flags) {
-  if (!HasActiveCell()) return CListCtrl::OnKeyDown(key, repeat, flags);
-  if (key == VK_SPACE && IsPressableCell(m_activeCell)) {
-    m_spaceDownKey = KeyOf(m_activeRow, m_activeCol);
-    return;
-  }
-  m_activeCell->OnKeyDown(key, repeat, flags);
-  RefreshActiveCell();
-}
-
-// A switch whose other option shows, or a button (a help cell's press is its
-// owner's, wherever on the cell it lands). A list opens with F4 or Alt+Down,
-// as a drop-down list box does.
-bool CConfigListCtrl::IsPressableCell(CCellCtrl* cell) {
-  if (cell == nullptr || (cell->GetStyle() & CCellCtrl::kStyleDisabled)) return false;
-  if (dynamic_cast<CCellPushButton*>(cell) != nullptr) return true;
-  auto* box = dynamic_cast<CCellCheckBox*>(cell);
-  if (box == nullptr) return false;
-  const RECT& area = box->m_buttonRect;
-  return area.right > area.left && area.bottom > area.top;
-}
-
-// What a click in the active switch's or button's clickable area does, the
-// owner told as of a click: a switch takes its other option, a button sends
-// its message.
-void CConfigListCtrl::PressActiveButton() {
-  CCellCtrl* cell = m_activeCell;
-  if (!IsPressableCell(cell)) return;
-  auto* button = dynamic_cast<CCellButton*>(cell);
-  const RECT area = button->m_buttonRect;
-  const int row = m_activeRow;
-  const int col = m_activeCol;
-  button->OnClick(0, (area.left + area.right) / 2, (area.top + area.bottom) / 2);
-  const RECT rect = LabelRect(row, col);
-  InvalidateRect(&rect, FALSE);
-  CopyActiveText();
-  if (m_onCellClicked) m_onCellClicked(row, col, cell);
-  KeepCellActive(KeyOf(row, col));
-}
-
 void CConfigListCtrl::OnChar(UINT ch, UINT repeat, UINT flags) {
   if (!HasActiveCell()) return;
   m_activeCell->OnChar(ch, repeat, flags);
@@ -272,14 +221,19 @@ LRESULT CConfigListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
       return 1;
     case WM_CELLNOTIFY: return OnCellPopupResult(wParam, lParam);
     case WM_SYSKEYDOWN:
-      // Alt+Down opens the active cell's list, as F4 does.
-      if (wParam == VK_DOWN && HasActiveCell()) {
-        m_activeCell->OnKeyDown(VK_DOWN, LOWORD(static_cast<std::uintptr_t>(lParam)),
-                                HIWORD(static_cast<std::uintptr_t>(lParam)));
-        RefreshActiveCell();
+      // Alt+Down opens the active cell's list (a focused row's value cell's), as F4 does.
+      if (wParam == VK_DOWN && TakeCellKey(VK_DOWN, true, LOWORD(static_cast<std::uintptr_t>(lParam)),
+                                           HIWORD(static_cast<std::uintptr_t>(lParam)))) {
         return 0;
       }
       return CListCtrl::WindowProc(message, wParam, lParam);
+    case WM_GETDLGCODE: {
+      LRESULT code = CListCtrl::WindowProc(message, wParam, lParam);
+      // Enter presses a cell: the dialog, whose default button would take
+      // it, never sees it.
+      if (wParam == VK_RETURN && !m_cellKeys.empty()) code |= DLGC_WANTMESSAGE;
+      return code;
+    }
     case kDeleteRetiredCells: DeleteRetiredCells(); return 0;
     default: return CListCtrl::WindowProc(message, wParam, lParam);
   }
@@ -317,9 +271,11 @@ void CConfigListCtrl::OnSetFocus(CWnd* oldWnd) {
     m_activeCell->OnSetFocus(oldWnd);
   } else if (GetKeyState(VK_LBUTTON) >= 0) {
     // Not from a click, which makes its own cell active: the focus shows on
-    // a cell at once, the first (the last when Shift+Tab brought it); in a
-    // list without cells, on the row its keys move.
-    ActivateEndCell(GetKeyState(VK_TAB) < 0 && GetKeyState(VK_SHIFT) < 0);
+    // a cell at once, the first (the last when Shift+Tab brought it), or
+    // the one it left when it comes back other than by Tab; in a list
+    // without cells, on the row its keys move.
+    const bool byTab = GetKeyState(VK_TAB) < 0;
+    if (byTab || !ResumeLastCell()) ActivateEndCell(byTab && GetKeyState(VK_SHIFT) < 0);
     if (m_activeCell == nullptr && GetItemCount() > 0 && GetNextItem(-1, LVNI_FOCUSED) < 0) {
       SetItemState(GetTopIndex(), LVIS_FOCUSED, LVIS_FOCUSED);
     }
@@ -353,49 +309,4 @@ void CConfigListCtrl::CreateFocusCaret() {
 void CConfigListCtrl::DestroyFocusCaret() {
   if (m_hasCaret && platform::ui::CaretWindow() == m_hWnd) ::DestroyCaret();
   m_hasCaret = FALSE;
-}
-
-// --- Tab -----------------------------------------------------------------------------------
-
-BOOL CConfigListCtrl::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYUP) {
-    m_tabKeyReleased = TRUE;
-    return CListCtrl::PreTranslateMessage(msg);
-  }
-  if (msg->message != WM_KEYDOWN || msg->wParam != VK_TAB || m_cellKeys.empty()) {
-    return CListCtrl::PreTranslateMessage(msg);
-  }
-  if (!m_tabKeyReleased) {
-    // A repeated Tab (or the very first): the cycle counts as started.
-    m_tabKeyReleased = TRUE;
-    m_tabStarted = TRUE;
-    return PreTranslateMessage(msg);
-  }
-  m_tabKeyReleased = FALSE;
-  const bool backward = GetKeyState(VK_SHIFT) < 0;
-  if (!m_tabStarted) {
-    m_tabStarted = TRUE;
-    const DWORD target = backward ? SkipDisabledBackward(LastCellKey()) : SkipDisabledForward(FirstCellKey());
-    if (!IsDisabledCell(target)) {
-      ActivateCell(target);
-      return TRUE;
-    }
-    m_tabStarted = FALSE;
-    return CListCtrl::PreTranslateMessage(msg);
-  }
-  const DWORD active = HasActiveCell() ? KeyOf(m_activeRow, m_activeCol) : kNoKey;
-  const DWORD end = backward ? FirstCellKey() : LastCellKey();
-  if (m_activeCell != nullptr && active != end) {
-    const DWORD target =
-        backward ? SkipDisabledBackward(PrevCellKey(active)) : SkipDisabledForward(NextCellKey(active));
-    if (IsDisabledCell(target)) {
-      m_tabStarted = FALSE;
-      return CListCtrl::PreTranslateMessage(msg);
-    }
-    m_activeCell->Deactivate();
-    ActivateCell(target);
-    return TRUE;
-  }
-  m_tabStarted = FALSE;
-  return CListCtrl::PreTranslateMessage(msg);
 }

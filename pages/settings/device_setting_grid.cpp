@@ -109,6 +109,7 @@ SettingsContext CDialogDeviceSetting::MakeSettingsContext() {
 // Every row with its help button first, then each row's name and value
 // cell, then the switches' captions (adding a check box clears them).
 void CDialogDeviceSetting::BuildSettingsGrid() {
+  const CConfigListCtrl::Place place = m_grid.GetPlace();
   if (m_grid.GetItemCount() != 0) m_grid.RemoveAllRows();
   const SettingsContext context = MakeSettingsContext();
   const std::vector<GridRowModel> rows = BuildGridRows(context, m_settings);
@@ -132,6 +133,7 @@ void CDialogDeviceSetting::BuildSettingsGrid() {
   }
   // The columns follow the texts (a language change rebuilds the grid last).
   SetGridColumnWidths();
+  m_grid.ReturnToPlace(place);
 }
 
 GridColumnNeeds CDialogDeviceSetting::MeasureGridColumns() {

@@ -99,6 +99,9 @@ bool CDialogDeviceSetting::DispatchMessageMap(UINT message, WPARAM wParam, LPARA
 }
 
 void CDialogDeviceSetting::EnterPage() {
+  // Entered anew, the grid starts from its top; back from SAVE, the user
+  // finds it where it was.
+  if (!m_keepGridPlace) m_grid.ForgetPlace();
   CSettingsPageBase::EnterPage();
   m_grid.SetFocus();
 }

@@ -46,7 +46,8 @@ class CDialogDeviceSetting : public CSettingsPageBase {
   // What the grid's longest name and widest value cell need, every option
   // a choice may show included.
   GridColumnNeeds MeasureGridColumns();
-  // The grid's rows anew from the product's rules and the working copy.
+  // The grid's rows anew from the product's rules and the working copy;
+  // the same rows keep the grid's top row and the cell last active.
   void BuildSettingsGrid();
   // What recognition left, as the settings rules read it.
   SettingsContext MakeSettingsContext();
@@ -91,4 +92,6 @@ class CDialogDeviceSetting : public CSettingsPageBase {
   CSpinButtonCtrl m_timeoutSpin;  // 1068
   CFont m_boldFont;
   CFont m_largerNoteFont;  // the EDR note in Japanese
+  // While SAVE runs: entering the page keeps the grid's top row and cell.
+  bool m_keepGridPlace = false;
 };

@@ -24,8 +24,11 @@ bool SaveOverHid(CWizard& wizard, const CDeviceSettings& working) {
 
 void CDialogDeviceSetting::WriteToDevice() {
   CWizard* wizard = GetMainDialog(this);
+  // The recognition that follows a save enters the page again, from here.
+  m_keepGridPlace = true;
   SaveWith([wizard](const CDeviceSettings& working) {
     if (IsHidSaveProduct(wizard->m_productId)) return SaveOverHid(*wizard, working);
     return SavePsProductSettings(wizard->m_productId, wizard->m_usbStatus, wizard->m_deviceSettings, working);
   });
+  m_keepGridPlace = false;
 }

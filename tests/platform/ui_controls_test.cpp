@@ -74,6 +74,22 @@ TEST_F(ShownDialog, AutoCheckBoxesToggleAndAutoRadioButtonsExcludeEachOther) {
   EXPECT_EQ(4u, dlg.log.size());
 }
 
+// A radio group's Tab stop is its checked button, whoever checked it: Tab
+// into the group lands on the option chosen.
+TEST_F(ShownDialog, TabEntersARadioGroupOnItsCheckedButton) {
+  const auto tabFromCheckBox = [&] {
+    ::SetFocus(Item(fixture::kCheckBox));
+    driver.KeyPress(VK_TAB);
+    return ::GetDlgCtrlID(::GetFocus());
+  };
+  EXPECT_EQ(tabFromCheckBox(), fixture::kRadio1) << "none checked: the group's first";
+  driver.Click(Item(fixture::kRadio2));
+  EXPECT_EQ(tabFromCheckBox(), fixture::kRadio2) << "checked by a click";
+  dlg.CheckDlgButton(fixture::kRadio1, BST_CHECKED);
+  dlg.CheckDlgButton(fixture::kRadio2, BST_UNCHECKED);
+  EXPECT_EQ(tabFromCheckBox(), fixture::kRadio1) << "checked by the program";
+}
+
 TEST_F(ShownDialog, NotifyStaticsReportClicksAndPlainStaticsLetThemThrough) {
   driver.Click(Item(fixture::kNotifyStatic));
   driver.Click(Item(fixture::kPlainStatic));

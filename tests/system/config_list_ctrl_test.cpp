@@ -147,6 +147,42 @@ TEST_F(GridTest, TabMovesOverTheEnabledCellsAndLeavesAtTheEnds) {
   EXPECT_EQ(grid.m_activeCell, third);
 }
 
+// Rows built again come back to where the user was (the top row, and the
+// active cell while the grid has the focus) only when they are the same
+// rows: the same plain texts, cells in the same places.
+TEST_F(GridTest, RowsBuiltAgainReturnToTheirPlaceOnlyWhenTheyAreTheSame) {
+  constexpr int kManyRows = 12;
+  const auto build = [&](const wchar_t* label5, int cellColumn9) {
+    grid.RemoveAllRows();
+    for (int row = 0; row < kManyRows; ++row) {
+      grid.InsertRow(row, row == 5 ? label5 : L"label");
+      grid.AddCell(row, row == 9 ? cellColumn9 : 1, new CCellCheckBox, L"0");
+    }
+  };
+  struct Case {
+    const char* name;
+    const wchar_t* label5;
+    int cellColumn9;
+    bool same;
+  };
+  for (const Case& c : {Case{"the same rows", L"label", 1, true}, Case{"a name changed", L"other", 1, false},
+                        Case{"a cell moved", L"label", 0, false}}) {
+    SCOPED_TRACE(c.name);
+    build(L"label", 1);
+    grid.SetFocus();
+    grid.ActivateCell(CConfigListCtrl::KeyOf(kManyRows - 1, 1));
+    grid.m_activeCell->Deactivate();
+    grid.ActivateCell(CConfigListCtrl::KeyOf(8, 1));
+    const int top = grid.GetTopIndex();
+    ASSERT_GT(top, 0);
+    const CConfigListCtrl::Place place = grid.GetPlace();
+    build(c.label5, c.cellColumn9);
+    grid.ReturnToPlace(place);
+    EXPECT_EQ(grid.GetTopIndex(), c.same ? top : 0);
+    EXPECT_EQ(grid.m_activeCell, c.same ? grid.GetCell(8, 1) : nullptr);
+  }
+}
+
 // The dotted focus mark: on the active cell while the grid has the focus,
 // moving with Tab, gone with the focus; without an active cell (a click
 // beside the cells, or a list without any) round the row the keys move.

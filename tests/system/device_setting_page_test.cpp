@@ -695,6 +695,8 @@ TEST_F(SettingPageTest, TheFocusStaysOnTheGridCellUsed) {
   EXPECT_EQ(dynamic_cast<CCellComboBox*>(grid.GetCell(0, 2))->GetCurSel(), wanted);
   EXPECT_TRUE(focusOn(0, 2));
   EXPECT_TRUE(spaceChangesNothing());
+  EXPECT_TRUE(Page().m_dropDownOpen) << "Space opened the list of the cell it was on";
+  driver.KeyPress(VK_ESCAPE);
 
   clickAt(cellRect(0, 2));
   ASSERT_TRUE(Page().m_dropDownOpen);
@@ -706,6 +708,8 @@ TEST_F(SettingPageTest, TheFocusStaysOnTheGridCellUsed) {
   EXPECT_FALSE(Page().m_dropDownOpen);
   EXPECT_TRUE(focusOn(0, 2)) << "the click beside the list only closed it";
   EXPECT_TRUE(spaceChangesNothing());
+  EXPECT_TRUE(Page().m_dropDownOpen);
+  driver.KeyPress(VK_ESCAPE);
 
   // A help button: the focus comes back to it when its box closes; Space on
   // it opens the box again.

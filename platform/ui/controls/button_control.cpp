@@ -330,6 +330,9 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case BM_GETCHECK: return s.check;
     case BM_SETCHECK: {
       const UINT check = static_cast<UINT>(wParam) & 3;
+      // A radio group's Tab stop is its checked button, so Tab lands on the
+      // option chosen.
+      if (IsRadio(TypeOf(*w))) w->style = check != BST_UNCHECKED ? w->style | WS_TABSTOP : w->style & ~WS_TABSTOP;
       if (!IsCheckType(TypeOf(*w)) || s.check == check) return 0;
       s.check = check;
       InvalidateRect(hwnd, nullptr, TRUE);
