@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "grid/cell_buttons.h"
 #include "grid/cell_drop_down.h"
 #include "model/settings/backup_rows.h"
+#include "model/legacy_layouts.h"
 #include "model/settings/grid_rows.h"
 #include "pages/settings/legacy_row_controls.h"
 #include "platform/ui/paint_dc.h"
@@ -459,19 +461,78 @@ TEST_P(GridCaptionFitTest, EveryNameAndOptionFitsItsColumn) {
   ExpectNoOverflow("grid texts that do not fit");
 }
 
-// The fixed rows' labels of the DEVICE SETTING page (the EDR note aside) and
-// the labels of the FM radio and speed-dial pages, each a single line in its
+// A firmware at which the page of the layout's first product takes that
+// layout.
+std::optional<FirmwareVersion> FirmwareIn(const LegacyLayout& layout) {
+  CDeviceSettings device;
+  device.m_recognizedId = *layout.products.begin();
+  std::vector<FirmwareVersion> tries = layout.firmware.Edges();
+  tries.push_back(FirmwareVersion{});
+  for (const FirmwareVersion& version : tries) {
+    device.m_firmware = version;
+    if (FindLegacyLayout(device.m_recognizedId, device) == &layout) return version;
+  }
+  return std::nullopt;
+}
+
+// The fixed rows of every older product's DEVICE SETTING page (the EDR note
+// aside): each label whole in its static, the static clear of its row's
+// values, and the values within the page.
+TEST_P(GridCaptionFitTest, EveryFixedRowFitsThePage) {
+  const int language = GetParam();
+  StartWizard();
+  wizard->m_language = language;
+  CDialogDeviceSetting& page = wizard->m_settingPage;
+  CRect client;
+  page.GetClientRect(&client);
+  const auto placeOf = [&](int id) {
+    CRect r;
+    page.GetDlgItem(id)->GetWindowRect(&r);
+    page.ScreenToClient(&r);
+    return r;
+  };
+  for (const LegacyLayout& layout : LegacyLayoutList()) {
+    const std::optional<FirmwareVersion> firmware = FirmwareIn(layout);
+    const std::string product = "0x" + CString::Formatted(L"%04X", *layout.products.begin()).ToUtf8();
+    ASSERT_TRUE(firmware.has_value()) << product << " " << layout.firmware.Text();
+    wizard->m_productId = *layout.products.begin();
+    wizard->m_deviceSettings.m_recognizedId = wizard->m_productId;
+    wizard->m_deviceSettings.m_firmware = *firmware;
+    page.m_settings = wizard->m_deviceSettings;
+    page.RefreshControls();
+    page.RefreshValues();
+    for (const LegacyPlacement& placement : layout.rows) {
+      if (placement.row == LegacyRow::EdrNote) continue;  // a note of two lines
+      const LegacyRowControls& row = ControlsOf(placement.row);
+      const std::string where = product + " firmware " + layout.firmware.Text() + ", static " + std::to_string(row.label);
+      CWnd* label = page.GetDlgItem(row.label);
+      const CString caption = label->GetWindowText();
+      ASSERT_EQ(caption, row.caption(language)) << where;
+      const CRect place = placeOf(row.label);
+      Fit(caption, TextWidth(label->GetSafeHwnd(), label->GetFont(), caption), place.Width(), where);
+      for (const int id : {row.enable, row.disable, row.values[0], row.values[1], row.values[2]}) {
+        if (id == 0) continue;
+        const CRect value = placeOf(id);
+        if (value.left < place.right || value.right > client.right) {
+          overflows.push_back(std::string(kLanguageNames[language]) + ", " + where + ": control " +
+                              std::to_string(id) + " from " + std::to_string(value.left) + " to " +
+                              std::to_string(value.right) + " beside a label to " + std::to_string(place.right) +
+                              " in a page " + std::to_string(client.right) + " wide");
+        }
+      }
+    }
+  }
+  ExpectNoOverflow("fixed rows that do not fit");
+}
+
+// The labels of the FM radio and speed-dial pages, each a single line in its
 // static.
-TEST_P(GridCaptionFitTest, EveryFixedRowLabelFitsItsStatic) {
+TEST_P(GridCaptionFitTest, EveryRadioAndSpeedDialLabelFitsItsStatic) {
   const int language = GetParam();
   StartWizard();
   wizard->m_language = language;
   Recognize(0x4D10, 4, 1);
   std::vector<std::pair<CDialog*, int>> labels;
-  wizard->m_settingPage.RefreshControls();
-  for (const LegacyRowControls& row : LegacyRowControlTable()) {
-    if (row.row != LegacyRow::EdrNote) labels.emplace_back(&wizard->m_settingPage, row.label);  // a note of two lines
-  }
   wizard->m_fmPage.RefreshControls();
   labels.emplace_back(&wizard->m_fmPage, IDC_FM_RDS_LABEL);
   labels.emplace_back(&wizard->m_fmPage, IDC_FM_REGION_LABEL);
