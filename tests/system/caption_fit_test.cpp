@@ -1,9 +1,11 @@
-// Every caption the wizard frame draws fits its control in every interface
-// language: each caption is measured with its control's own font against the
-// room the owner drawing leaves for text. So does every name and option of
-// every product's settings grid, against the column the page gives it, and
-// every label of the settings pages' fixed rows; and every name and value of
-// the restore page's list of archived settings against its columns.
+// Every caption the wizard frame draws, and the settings pages' DEFAULT and
+// CANCEL, fits its control in every interface language: each caption is
+// measured with its control's own font against the room the drawing leaves
+// for text, and a pill's caption also against the pill's height. So does
+// every name and option of every product's settings grid, against the column
+// the page gives it, every label of every older product's fixed rows and of
+// the FM radio and speed-dial pages; and every name and value of the restore
+// page's list of archived settings against its columns.
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
