@@ -103,7 +103,11 @@ constexpr PillLook kActionLooks[4] = {
 constexpr PillLook kCommandLooks[4] = {
     {kCream, kCream, kBlack}, {kWhite, kWhite, kDarkGrey}, {kWhite, kWhite, kBlack}, {kWhite, kWhite, kGrey}};
 
-constexpr int kPillMargin = 5;
+// The pill lies this far inside its item: close to the item's top and
+// bottom, so that accents above capitals and the strokes below the line
+// keep a row clear of its pen in every language.
+constexpr int kPillMarginX = 5;
+constexpr int kPillMarginY = 2;
 constexpr int kPillPenWidth = 3;
 constexpr int kFocusInset = 3;
 constexpr int kTabFrameWidth = 2;
@@ -147,10 +151,10 @@ void DrawDottedPill(CDC& dc, const CRect& rect, int ellipse) {
   dc.SelectObject(oldBrush);
 }
 
-// Command buttons: a pill drawn 5 pixels inside the item with a 3-pixel pen,
-// and a dotted pill over it while the enabled button has the focus.
+// Command buttons: a pill drawn inside the item with a 3-pixel pen, and a
+// dotted pill over it while the enabled button has the focus.
 void DrawPillButton(CDC& dc, CRect rect, const PillLook& look, bool focused, bool disabled) {
-  rect.DeflateRect(kPillMargin, kPillMargin);
+  rect.DeflateRect(kPillMarginX, kPillMarginY);
   const int ellipse = rect.Height() - 3;
   CPen pen(PS_SOLID, kPillPenWidth, look.pen);
   CBrush brush(look.brush);
@@ -257,7 +261,7 @@ void CUpdaterDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
     case ButtonKind::Action: {
       const PillLook& pill = (row->kind == ButtonKind::Action ? kActionLooks : kCommandLooks)[look];
       DrawPillButton(*dc, rect, pill, focused, disabled);
-      rect.DeflateRect(kPillMargin, kPillMargin);
+      rect.DeflateRect(kPillMarginX, kPillMarginY);
       DrawCaption(*dc, caption, rect, row->align, pill.text);
       break;
     }

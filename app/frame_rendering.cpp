@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 #include "app/updater_dlg.h"
@@ -12,6 +13,7 @@
 #include "pages/bold_font.h"
 #include "pages/pending_control_states.h"
 #include "platform/gdi/bitmaps.h"
+#include "platform/ui/paint_dc.h"
 #include "res/picture_ids.h"
 #include "res/resource_ids.h"
 #include "text/common_words.h"
@@ -61,6 +63,10 @@ constexpr IdleLook kIdleLooks[] = {
     {PAGE_SETTING_SECOND, &CUpdaterDlg::TextSaveButton, kOff, kOff},
     {PAGE_SETTING_SPEED_DIAL, &CUpdaterDlg::TextSaveButton, kOff, kOff},
 };
+
+// Between the parts of the progress display where it shares a row with a
+// button, in pixels.
+constexpr int kProgressGap = 8;
 
 template <class Row, std::size_t N>
 const Row* FindPageRow(const Row (&rows)[N], int page) {
@@ -246,6 +252,7 @@ void CUpdaterDlg::RefreshControls() {
 
   if (m_progress >= 0) {
     SetText(m_percentValue, CString::Formatted(L"%d", m_progress));
+    PlaceProgressDisplay();
     Show(states, m_progressBar, true);
     m_progressBar.SetPos(m_progress);
     Show(states, m_percentSign, true);
@@ -253,6 +260,50 @@ void CUpdaterDlg::RefreshControls() {
     m_updatePage.ShowHint();
   }
   states.Apply();
+}
+
+// The bar with its number under it, the number right-aligned and "%" one
+// blank after it, as a progress text reads ("42 %"). FIRMWARE RESTORE's
+// panel reaches down to the bar's usual place: there the display takes the
+// row of "< FIRMWARE UPDATE", right of that button, the number and "%" at
+// the row's right end.
+void CUpdaterDlg::PlaceProgressDisplay() {
+  CWnd* const parts[] = {&m_progressBar, &m_percentValue, &m_percentSign};
+  if (!m_progressHomesKnown) {
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+      parts[i]->GetWindowRect(&m_progressHomes[i]);
+      ScreenToClient(&m_progressHomes[i]);
+    }
+    m_progressHomesKnown = true;
+  }
+  CRect bar = m_progressHomes[0];
+  CRect number = m_progressHomes[1];
+  CRect sign = m_progressHomes[2];
+  CClientDC dc(&m_percentValue);
+  CFont* old = dc.SelectObject(m_percentValue.GetFont());
+  const int blank = dc.GetTextExtent(L" ").cx;
+  dc.SelectObject(old);
+  if (m_currentPage == PAGE_FIRMWARE_RESTORE) {
+    CRect row;
+    CRect end;
+    m_toUpdateButton.GetWindowRect(&row);
+    m_nextButton.GetWindowRect(&end);
+    ScreenToClient(&row);
+    ScreenToClient(&end);
+    const int middle = row.CenterPoint().y;
+    sign.MoveToXY(end.right - sign.Width(), middle - sign.Height() / 2);
+    number.MoveToXY(sign.left - blank - number.Width(), middle - number.Height() / 2);
+    bar.SetRect(row.right + kProgressGap, middle - bar.Height() / 2, number.left - kProgressGap,
+                middle - bar.Height() / 2 + bar.Height());
+  }
+  sign.MoveToXY(number.right + blank, sign.top);
+  const CRect places[] = {bar, number, sign};
+  for (std::size_t i = 0; i < std::size(parts); ++i) {
+    CRect now;
+    parts[i]->GetWindowRect(&now);
+    ScreenToClient(&now);
+    if (now != places[i]) parts[i]->MoveWindow(&places[i]);
+  }
 }
 
 void CUpdaterDlg::UpdatePageTitles() {

@@ -235,6 +235,11 @@ class CUpdaterDlg : public CWizard, public DFUEngine::Callback {
   void RefreshRestorePanel();
   void FillSubPageList(const int* kinds, int count, int selected);
   void RestoreFrame();
+  // Moves the bar, the number and "%" to where the current page leaves room.
+  void PlaceProgressDisplay();
+  // The template's places of the bar, the number and "%".
+  CRect m_progressHomes[3];
+  bool m_progressHomesKnown = false;
   // The still picture of the page behind the open sub-page list.
   CBitmap m_pageSnapshot;
 

@@ -31,6 +31,9 @@ constexpr int kBoxGap = 2;
 // A worker sleeps once; a cell that goes waits this long for it at most.
 constexpr DWORD kPressWorkerWaitMs = 2000;
 
+// The box a combo box draws in its row.
+RECT BoxIn(const RECT& row) { return RECT{row.left, row.top + kBoxGap, row.right, row.bottom - kBoxGap}; }
+
 bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
 // The physical state, so the press worker sees it too.
@@ -319,8 +322,9 @@ void CCellComboBox::SelectItem(int index) {
 
 void CCellComboBox::SyncPopup() { PopUpList()->SyncToSelection(); }
 
+// Against the box: its top on the box's bottom, or its bottom on the box's top.
 void CCellComboBox::GetPopupRect(RECT* rect, BOOL below) {
-  *rect = m_cellRect;
+  *rect = BoxIn(m_cellRect);
   int lineHeight = 0;
   if (CWnd* grid = CWnd::FromHandle(m_owner)) {
     CClientDC dc(grid);
@@ -375,7 +379,7 @@ void CCellComboBox::Draw(CDC* dc, RECT* rect, UINT) {
   // The box keeps clear of the row's top and bottom, so the boxes of two
   // rows never touch.
   dc->FillSolidRect(rect, GetSysColor(COLOR_WINDOW));
-  const RECT box{rect->left, rect->top + kBoxGap, rect->right, rect->bottom - kBoxGap};
+  const RECT box = BoxIn(*rect);
   dc->FillSolidRect(&box, GetSysColor(disabled ? COLOR_BTNFACE : COLOR_WINDOW));
   const int frameX = GetSystemMetrics(SM_CXDLGFRAME);
   const int frameY = GetSystemMetrics(SM_CYDLGFRAME);

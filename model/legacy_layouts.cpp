@@ -232,6 +232,8 @@ const LegacyLayout* FindLegacyLayout(int productId, const CDeviceSettings& devic
   return it != std::end(kLegacyLayouts) ? &*it : nullptr;
 }
 
+std::span<const LegacyLayout> LegacyLayoutList() { return kLegacyLayouts; }
+
 bool ShowsLegacyRow(const LegacyLayout& layout, LegacyRow row) {
   return std::any_of(layout.rows.begin(), layout.rows.end(),
                      [row](const LegacyPlacement& placement) { return placement.row == row; });

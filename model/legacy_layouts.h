@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 
 #include "model/device_settings.h"
 #include "model/firmware_range.h"
@@ -72,6 +73,8 @@ struct LegacyLayout {
 // The layout of the product at the record's firmware, or null for a product
 // that shows the settings grid (or nothing).
 const LegacyLayout* FindLegacyLayout(int productId, const CDeviceSettings& device);
+// Every layout, in the order they are looked up.
+std::span<const LegacyLayout> LegacyLayoutList();
 bool ShowsLegacyRow(const LegacyLayout& layout, LegacyRow row);
 
 // The products whose page is the settings grid.

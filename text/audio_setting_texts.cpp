@@ -2,7 +2,6 @@
 
 // Each text is given in UiLanguage order: English, French, German, Italian,
 // Japanese, Korean, Spanish, Dutch, Russian, Chinese, Finnish, Czech, Polish.
-// Texts that end in "..." are stored shortened to fit their statics.
 
 const TextTable g_textDate{
     {L"Date", L"Date", L"Datum", L"Data", L"日付", L"날짜", L"Fecha", L"Datum", L"Дата", L"日期", L"Päivämäärä",
@@ -21,9 +20,9 @@ const TextTable g_textVoxPhone{
 };
 
 const TextTable g_textEdrLong{
-    {L"EDR (Enhanced Data Rate)", L"EDR (Débit de données amél...", L"EDR (Erhöhte Datenrate)",
+    {L"EDR (Enhanced Data Rate)", L"EDR (Débit de données amélioré)", L"EDR (Erhöhte Datenrate)",
      L"EDR (Velocità dati migliorata)", L"EDR (エンハンスト・データ・レート)", L"EDR (향상된 데이터 전송률)",
-     L"EDR (Velocidad de datos mejorada)", L"EDR (Verbeterde gegevenssn...", L"EDR (Повышенная скорость п...",
+     L"EDR (Velocidad de datos mejorada)", L"EDR (Verbeterde gegevenssnelheid)", L"EDR (Повышенная скорость передачи данных)",
      L"EDR (增强数据速率)", L"EDR (Parannettu tiedonsiirtonopeus)", L"EDR (Zvýšená přenosová rychlost)",
      L"EDR (Zwiększona szybkość transmisji)"},
 };
@@ -41,7 +40,7 @@ const TextTable g_textAdaptiveLight{
 };
 
 const TextTable g_textPacketLossConcealment{
-    {L"PLC (Packet Loss Concealment)", L"PLC (Masquage des pertes de pa...)", L"PLC (Packet Loss Concealment)",
+    {L"PLC (Packet Loss Concealment)", L"PLC (Masquage des pertes de paquets)", L"PLC (Packet Loss Concealment)",
      L"PLC (Packet Loss Concealment)", L"PLC (パケットロス補償)", L"PLC (패킷 손실 은닉)",
      L"PLC (Ocultación de pérdida de paquetes)", L"PLC (Maskering van pakketverlies)",
      L"PLC (Маскировка потери пакетов)", L"PLC (丢包隐藏)", L"PLC (Packet Loss Concealment)",
@@ -80,9 +79,9 @@ const TextTable g_textWhiteLedAlwaysOn{
 };
 
 const TextTable g_textAutoGainControl{
-    {L"Auto Gain Control", L"Contrôle automatique du gain", L"Automatische Verstärkungsr...",
-     L"Controllo automatico del gu...", L"オートゲインコントロール", L"자동 게인 제어",
-     L"Control automático de ganancia", L"Automatische versterkingsregeling", L"Автоматическая регулировка у...",
+    {L"Auto Gain Control", L"Contrôle automatique du gain", L"Automatische Verstärkungsregelung",
+     L"Controllo automatico del guadagno", L"オートゲインコントロール", L"자동 게인 제어",
+     L"Control automático de ganancia", L"Automatische versterkingsregeling", L"Автоматическая регулировка усиления",
      L"自动增益控制", L"Automaattinen vahvistuksen säätö", L"Automatické řízení zisku",
      L"Automatyczna regulacja wzmocnienia"},
 };
@@ -97,7 +96,7 @@ const TextTable g_textRadioTransmitGain{
 const TextTable g_textAudioChannelTimeout{
     {L"Audio Channel Timeout", L"Délai d'expiration du canal audio", L"Zeitlimit des Audiokanals",
      L"Timeout canale audio", L"オーディオチャンネルタイムアウト", L"오디오 채널 시간 초과",
-     L"Tiempo de espera del canal de audio", L"Time-out audiokanaal", L"Тайм-аут звукового кан...",
+     L"Tiempo de espera del canal de audio", L"Time-out audiokanaal", L"Тайм-аут звукового канала",
      L"音频通道超时", L"Äänikanavan aikakatkaisu", L"Časový limit zvukového kanálu", L"Limit czasu kanału audio"},
 };
 

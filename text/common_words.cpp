@@ -31,9 +31,9 @@ const Translations kRestore = {L"RESTORE",    L"RESTAURER", L"WIEDERHERSTELLEN",
                                L"復元",       L"복원",      L"RESTAURAR",        L"HERSTELLEN",
                                L"ВОССТАНОВИТЬ", L"恢复",    L"PALAUTA",          L"OBNOVIT",
                                L"PRZYWRÓĆ"};
-const Translations kDefault = {L"DEFAULT", L"PAR DÉFAUT",     L"STANDARD", L"PREDEFINITO", L"デフォルト",
-                               L"기본값",  L"PREDETERMINADO", L"STANDAARD", L"ПО УМОЛЧАНИЮ", L"默认",
-                               L"OLETUS",  L"VÝCHOZÍ",        L"DOMYŚLNE"};
+const Translations kDefault = {L"DEFAULT", L"PAR DÉFAUT",  L"STANDARD",  L"PREDEFINITO",  L"デフォルト",
+                               L"기본값",  L"POR DEFECTO", L"STANDAARD", L"ПО УМОЛЧАНИЮ", L"默认",
+                               L"OLETUS",  L"VÝCHOZÍ",     L"DOMYŚLNE"};
 // Czech and Polish keep the English caption.
 const Translations kMoreSettings = {L"MORE SETTINGS",   L"PLUS DE RÉGLAGES", L"WEITERE EINSTELLUNGEN",
                                     L"ALTRE IMPOSTAZIONI", L"その他の設定",  L"추가 설정",
@@ -114,21 +114,21 @@ const Translations kTitleRecognition = {L"DEVICE RECOGNITION", L"RECONNAISSANCE"
                                         L"RECONOCIMIENTO",     L"APPARAATHERKENNING", L"РАСПОЗНАВАНИЕ",
                                         L"设备识别",           L"LAITTEEN TUNNISTUS", L"ROZPOZNÁNÍ ZAŘÍZENÍ",
                                         L"ROZPOZNAWANIE"};
-const Translations kTitleFirmwareUpdate = {L"FIRMWARE UPDATE",     L"MISE À JOUR FIRMWARE",       L"FIRMWARE-UPDATE",
-                                          L"AGGIORNA FIRMWARE",   L"ファームウェアアップデート", L"펌웨어 업데이트",
-                                          L"ACTUALIZAR FIRMWARE", L"FIRMWARE-UPDATE",            L"ОБНОВИТЬ ПРОШИВКУ",
-                                          L"固件更新",            L"LAITEOHJELMAPÄIVITYS",       L"AKTUALIZACE FIRMWARU",
+const Translations kTitleFirmwareUpdate = {L"FIRMWARE UPDATE",     L"MISE À JOUR FIRMWARE", L"FIRMWARE-UPDATE",
+                                          L"AGGIORNA FIRMWARE",   L"ファームウェア更新",   L"펌웨어 업데이트",
+                                          L"ACTUALIZAR FIRMWARE", L"FIRMWARE-UPDATE",      L"ОБНОВИТЬ ПРОШИВКУ",
+                                          L"固件更新",            L"LAITEOHJELMAPÄIVITYS", L"AKTUALIZACE",
                                           L"AKTUALIZACJA"};
 const Translations kTitleFirmwareRestore = {L"FIRMWARE RESTORE",    L"RESTAURATION FIRMWARE", L"WIEDERHERSTELLUNG",
                                            L"RIPRISTINO FIRMWARE", L"ファームウェア復元",    L"펌웨어 복원",
                                            L"RESTAURAR FIRMWARE",  L"FIRMWARE HERSTELLEN",   L"ВОССТАНОВЛЕНИЕ",
-                                           L"固件恢复",            L"LAITEOHJELMAPALAUTUS",  L"OBNOVENÍ FIRMWARU",
+                                           L"固件恢复",            L"PALAUTUS",              L"OBNOVENÍ FIRMWARU",
                                            L"PRZYWRACANIE"};
-const Translations kTitleDeviceSetting = {L"DEVICE SETTING",       L"RÉGLAGES APPAREIL",    L"GERÄTEEINSTELLUNGEN",
-                                          L"IMPOSTAZIONI",         L"デバイス設定",         L"장치 설정",
-                                          L"CONFIGURACIÓN",        L"APPARAATINSTELLINGEN", L"НАСТРОЙКИ УСТР-ВА",
-                                          L"设备设置",             L"LAITTEEN ASETUKSET",   L"NASTAVENÍ ZAŘÍZENÍ",
-                                          L"USTAWIENIA URZĄDZENIA"};
+const Translations kTitleDeviceSetting = {L"DEVICE SETTING", L"RÉGLAGES APPAREIL",  L"GERÄTEEINSTELLUNGEN",
+                                          L"IMPOSTAZIONI",   L"デバイス設定",       L"장치 설정",
+                                          L"CONFIGURACIÓN",  L"INSTELLINGEN",       L"НАСТРОЙКИ УСТР-ВА",
+                                          L"设备设置",       L"LAITTEEN ASETUKSET", L"NASTAVENÍ ZAŘÍZENÍ",
+                                          L"USTAWIENIA"};
 // Pages 1 to 7.
 const Translations* const kPageTitles[] = {&kTitleWelcome,       &kTitleRecognition,   &kTitleFirmwareUpdate,
                                            &kTitleFirmwareRestore, &kTitleDeviceSetting, &kTitleDeviceSetting,

@@ -2,6 +2,9 @@
 // their places one under the other, and what their buttons, lists and
 // seconds field change.
 #include <algorithm>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "model/legacy_layouts.h"
 #include "model/legacy_switches.h"
@@ -11,6 +14,7 @@
 #include "pages/settings/legacy_row_controls.h"
 #include "pages/support_email.h"
 #include "pages/wizard.h"
+#include "platform/ui/paint_dc.h"
 #include "res/resource_ids.h"
 #include "text/common_row_placement.h"
 #include "text/common_words.h"
@@ -23,6 +27,18 @@ constexpr int kTimeoutMax = 60;
 // The veilmix list stores 10 less the chosen entry.
 constexpr int kVeilmixTop = 10;
 constexpr SIZE kRestartNoteBoxSize{510, 160};
+// Room a label keeps beside its text: a substituted font a little wider
+// must not clip it.
+constexpr int kLabelTextMargin = 4;
+
+// A fixed row's value controls: its pair and whatever else it holds.
+std::vector<int> ValueControls(const LegacyRowControls& row) {
+  std::vector<int> ids;
+  for (const int id : {row.enable, row.disable, row.values[0], row.values[1], row.values[2]}) {
+    if (id != 0) ids.push_back(id);
+  }
+  return ids;
+}
 
 }  // namespace
 
@@ -81,6 +97,73 @@ void CDialogDeviceSetting::PlaceLegacyRows() {
     }
   }
   for (const int id : kRestartNoteControls) place(rows, margin, layout->noteRow, id);
+  FitLegacyColumns(*layout);
+}
+
+void CDialogDeviceSetting::FitLegacyColumns(const LegacyLayout& layout) {
+  const std::span<const LegacyRowControls> table = LegacyRowControlTable();
+  CRect page;
+  GetClientRect(&page);
+  if (m_legacyHomes.empty()) {
+    for (const LegacyRowControls& row : table) {
+      if (row.row == LegacyRow::EdrNote) continue;  // a note across the page
+      std::vector<int> ids = ValueControls(row);
+      ids.push_back(row.label);
+      for (const int id : ids) {
+        CRect home;
+        GetDlgItem(id)->GetWindowRect(&home);
+        ScreenToClient(&home);
+        m_legacyHomes[id] = home;
+      }
+    }
+  }
+  // Every label stands where the first one does; the values start and end
+  // where the leftmost and the rightmost of them do.
+  const CRect label = m_legacyHomes.at(table.front().label);
+  int valueLeft = page.right;
+  int valueRight = label.right;
+  for (const LegacyRowControls& row : table) {
+    if (row.row == LegacyRow::EdrNote) continue;
+    for (const int id : ValueControls(row)) {
+      valueLeft = std::min<int>(valueLeft, m_legacyHomes.at(id).left);
+      valueRight = std::max<int>(valueRight, m_legacyHomes.at(id).right);
+    }
+  }
+  const int gap = valueLeft - label.right;
+
+  // The values keep their widths; the labels take what their texts need.
+  GridColumnNeeds needs{0, valueRight - valueLeft};
+  const int language = GetMainDialog(this)->m_language;
+  CClientDC dc(this);
+  CFont* old = dc.SelectObject(GetDlgItem(table.front().label)->GetFont());
+  for (const LegacyPlacement& placement : layout.rows) {
+    if (placement.row == LegacyRow::EdrNote) continue;
+    const int text = dc.GetTextExtent(ControlsOf(placement.row).caption(language)).cx;
+    needs.name = std::max(needs.name, text + kLabelTextMargin + gap);
+  }
+  dc.SelectObject(old);
+  const GridColumnWidths widths =
+      FitColumns(page.Width(), GridColumnWidths{label.left, valueLeft - label.left, valueRight - valueLeft}, needs);
+
+  const int shift = label.left + widths.name - valueLeft;
+  const int valueEnd = label.left + widths.name + widths.value;
+  for (const LegacyRowControls& row : table) {
+    if (row.row == LegacyRow::EdrNote) continue;
+    std::vector<std::pair<int, CRect>> places = {{row.label, CRect(label.left, 0, label.left + widths.name - gap, 0)}};
+    for (const int id : ValueControls(row)) {
+      const CRect& home = m_legacyHomes.at(id);
+      places.emplace_back(id, CRect(home.left + shift, 0, std::min<int>(home.right + shift, valueEnd), 0));
+    }
+    for (const auto& [id, place] : places) {
+      CWnd* control = GetDlgItem(id);
+      CRect now;
+      control->GetWindowRect(&now);
+      ScreenToClient(&now);
+      if (now.left != place.left || now.right != place.right) {
+        control->MoveWindow(place.left, now.top, place.Width(), now.Height(), TRUE);
+      }
+    }
+  }
 }
 
 // --- what the fixed rows' controls change ---------------------------------------------

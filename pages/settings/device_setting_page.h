@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <span>
 
 #include "grid/config_list_ctrl.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/list_controls.h"
 
 class PendingControlStates;
+struct LegacyLayout;
 
 class CDialogDeviceSetting : public CSettingsPageBase {
  public:
@@ -79,6 +81,10 @@ class CDialogDeviceSetting : public CSettingsPageBase {
   // Ignored while the wizard is busy or its sub-page list is open.
   bool Blocked();
   void PlaceLegacyRows();
+  // The labels' column as wide as the shown rows' labels need (their usual
+  // width at least), the value controls beside it, within the page: the
+  // columns are fitted as the grid's are.
+  void FitLegacyColumns(const LegacyLayout& layout);
   void SetLegacyChecks();
   void FillMotionList(int language);
 
@@ -94,4 +100,6 @@ class CDialogDeviceSetting : public CSettingsPageBase {
   CFont m_largerNoteFont;  // the EDR note in Japanese
   // While SAVE runs: entering the page keeps the grid's top row and cell.
   bool m_keepGridPlace = false;
+  // Where the template put the fixed rows' labels and value controls, by id.
+  std::map<int, CRect> m_legacyHomes;
 };

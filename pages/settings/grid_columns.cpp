@@ -4,16 +4,14 @@
 
 namespace {
 
-constexpr int kHelpWidth = 30;
-constexpr int kUsualNameWidth = 310;
-constexpr int kUsualValueWidth = 170;
+constexpr GridColumnWidths kUsualGridColumns{30, 310, 170};
 
 }  // namespace
 
-GridColumnWidths FitGridColumns(int width, const GridColumnNeeds& needs) {
-  const int room = std::max(0, width - kHelpWidth);
-  int value = std::max(needs.value, kUsualValueWidth);
-  int name = std::max(needs.name, kUsualNameWidth);
+GridColumnWidths FitColumns(int width, const GridColumnWidths& usual, const GridColumnNeeds& needs) {
+  const int room = std::max(0, width - usual.help);
+  int value = std::max(needs.value, usual.value);
+  int name = std::max(needs.name, usual.name);
   if (name + value > room) value = std::max(needs.value, room - name);
   if (name + value > room) name = std::max(needs.name, room - value);
   if (name + value > room) {
@@ -21,5 +19,9 @@ GridColumnWidths FitGridColumns(int width, const GridColumnNeeds& needs) {
     value = std::min(needs.value, room);
     name = room - value;
   }
-  return GridColumnWidths{kHelpWidth, name, value};
+  return GridColumnWidths{usual.help, name, value};
+}
+
+GridColumnWidths FitGridColumns(int width, const GridColumnNeeds& needs) {
+  return FitColumns(width, kUsualGridColumns, needs);
 }

@@ -145,6 +145,47 @@ TEST_F(ShownDialog, TypingEditsAtTheCaretAndNumberEditsTakeOnlyDigits) {
   EXPECT_EQ(CString(L"12"), platform::testing::Driver::Text(edit));
 }
 
+// A single-line edit's text stands in the middle of its field, however much
+// taller than the font the field is: its ink keeps as far from the top as
+// from the bottom.
+TEST_F(ShownDialog, AnEditsTextStandsInTheMiddleOfItsField) {
+  HWND edit = Item(fixture::kEdit);
+  ::SetWindowTextW(edit, L"5550100 Ag");
+  // The controls below it stay out of the taller field's way.
+  for (const int id : {fixture::kNotifyStatic, fixture::kPlainStatic, fixture::kProgress}) {
+    ::ShowWindow(Item(id), SW_HIDE);
+  }
+  int line = 0;
+  {
+    CClientDC dc(CWnd::FromHandle(edit));
+    CFont* old = dc.SelectObject(CWnd::FromHandle(edit)->GetFont());
+    line = dc.GetTextExtent(L"Ag").cy;
+    dc.SelectObject(old);
+  }
+  RECT window;
+  ::GetWindowRect(edit, &window);
+  ::MapWindowPoints(nullptr, dlg.m_hWnd, reinterpret_cast<POINT*>(&window), 2);
+  RECT client;
+  ::GetClientRect(edit, &client);
+  const int frame = (window.bottom - window.top) - (client.bottom - client.top);
+  for (const int height : {line + 2, line + 9, 3 * line}) {
+    SCOPED_TRACE(height);
+    ::MoveWindow(edit, window.left, window.top, window.right - window.left, height + frame, TRUE);
+    driver.RunUntilIdle();
+    int top = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        const COLORREF c = driver.PixelAt(edit, POINT{x, y});
+        if (GetRValue(c) + GetGValue(c) + GetBValue(c) >= 300) continue;
+        if (top < 0) top = y;
+        bottom = y;
+      }
+    }
+    ASSERT_GE(top, 0);
+    EXPECT_LE(std::abs(top - (height - 1 - bottom)), 2) << "ink from row " << top << " to " << bottom;
+  }
+}
+
 TEST_F(ShownDialog, ProgressBarsClampToTheirRangeAndStepAround) {
   CProgressCtrl* bar = static_cast<CProgressCtrl*>(dlg.GetDlgItem(fixture::kProgress));
   bar->SetRange(0, 50);

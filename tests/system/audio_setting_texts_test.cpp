@@ -99,20 +99,6 @@ const std::vector<SameAsEnglish> kSameAsEnglish = {
     {"g_textRadioRegions", 5, {kLanguageGerman, kLanguageDutch}},
 };
 
-// Texts stored shortened with "...", and how they end. The settings grid's
-// labels are whole: its columns take what they need.
-struct Shortened {
-  const char* table;
-  int language;
-  const wchar_t* ending;
-};
-const std::vector<Shortened> kShortened = {
-    {"g_textEdrLong", kLanguageFrench, L"..."},          {"g_textEdrLong", kLanguageDutch, L"..."},
-    {"g_textEdrLong", kLanguageRussian, L"..."},         {"g_textPacketLossConcealment", kLanguageFrench, L"...)"},
-    {"g_textAutoGainControl", kLanguageGerman, L"..."},  {"g_textAutoGainControl", kLanguageItalian, L"..."},
-    {"g_textAutoGainControl", kLanguageRussian, L"..."}, {"g_textAudioChannelTimeout", kLanguageRussian, L"..."},
-};
-
 TEST(AudioSettingTextsTest, EveryTableHasItsChoicesInEveryLanguage) {
   const std::vector<NamedTextTable> tables = AudioSettingTextTables();
   ASSERT_EQ(tables.size(), 40u);
@@ -167,22 +153,14 @@ TEST(AudioSettingTextsTest, TextsEqualEnglishExactlyWhereFixedOrSpelledAlike) {
     EXPECT_STREQ(g_textNoiseReduction[language], L"Hushmark Control™");
 }
 
-TEST(AudioSettingTextsTest, OnlyTheNamedTextsAreStoredShortened) {
+// Every text is whole: the settings grid's columns and the fixed rows'
+// label column take what their texts need.
+TEST(AudioSettingTextsTest, NoTextIsStoredShortened) {
   for (const NamedTextTable& t : AudioSettingTextTables()) {
     for (int language = 0; language < kUiLanguageCount; ++language) {
       for (int choice = 0; choice < t.choices; ++choice) {
         const CString& text = t.table->At(language, choice);
-        const auto it = std::find_if(kShortened.begin(), kShortened.end(), [&](const Shortened& s) {
-          return t.name == std::string(s.table) && s.language == language;
-        });
-        SCOPED_TRACE(testing::Message() << t.name << " language " << language << ": " << text.ToUtf8());
-        if (it == kShortened.end()) {
-          EXPECT_EQ(text.Find(L"..."), -1);
-        } else {
-          const CString ending(it->ending);
-          EXPECT_EQ(text.Right(ending.GetLength()), ending);
-          EXPECT_EQ(text.Find(L"..."), text.GetLength() - ending.GetLength()) << "one shortening only";
-        }
+        EXPECT_EQ(text.Find(L"..."), -1) << t.name << " language " << language << ": " << text.ToUtf8();
       }
     }
   }

@@ -1,17 +1,24 @@
-// Every caption the wizard frame draws fits its control in every interface
-// language: each caption is measured with its control's own font against the
-// room the owner drawing leaves for text. So does every name and option of
-// every product's settings grid, against the column the page gives it, and
-// every label of the settings pages' fixed rows; and every name and value of
-// the restore page's list of archived settings against its columns.
+// Every caption the wizard frame draws, and the settings pages' DEFAULT and
+// CANCEL, fits its control in every interface language: each caption is
+// measured with its control's own font against the room the drawing leaves
+// for text, and a pill's caption also against the pill's height. So does
+// every name and option of every product's settings grid, against the column
+// the page gives it, every label of every older product's fixed rows and of
+// the FM radio and speed-dial pages; and every name and value of the restore
+// page's list of archived settings against its columns.
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "grid/cell_buttons.h"
 #include "grid/cell_drop_down.h"
 #include "model/settings/backup_rows.h"
+#include "model/legacy_layouts.h"
 #include "model/settings/grid_rows.h"
 #include "pages/settings/legacy_row_controls.h"
 #include "platform/ui/paint_dc.h"
@@ -30,14 +37,18 @@ namespace {
 
 // How a control's drawing narrows the room for its single-line caption.
 enum class Room {
-  PageBox,  // page button: its raised or sunken 3D edge
-  Pill,     // command button: the pill 5 px inside the item, less each
-            // rounded end the caption does not keep clear with its own blanks
-  Tab,      // sub-page tab: its frame on both sides
-  Line,     // header static: the whole client width
+  Box,   // page button or push button: its edge and, inside it, the focus
+         // rectangle, which the caption keeps clear of
+  Pill,  // command button: the pill inside the item, less each rounded end
+         // the caption does not keep clear with its own blanks
+  Tab,   // sub-page tab: its frame on both sides
+  Line,  // header static: the whole client width
 };
-constexpr int kEdgeWidth = 2;
-constexpr int kPillMargin = 5;
+constexpr int kFocusInset = 3;
+constexpr int kFocusClear = 1;
+constexpr int kPillMarginX = 5;
+constexpr int kPillMarginY = 2;
+constexpr int kPillPenWidth = 3;
 constexpr int kPillEllipseShrink = 3;
 constexpr int kTabFrameWidth = 2;
 // Room a caption keeps clear on its two sides together: a substituted font
@@ -49,33 +60,44 @@ struct ControlRoom {
   Room room;
 };
 constexpr ControlRoom kRooms[] = {
-    {IDC_DEVICE_NAME, Room::Line},       {IDC_DEVICE_VERSION, Room::Line}, {IDC_PAGE_WELCOME, Room::PageBox},
-    {IDC_PAGE_RECOGNITION, Room::PageBox}, {IDC_PAGE_UPDATE, Room::PageBox}, {IDC_PAGE_RESTORE, Room::PageBox},
-    {IDC_PAGE_SETTING, Room::PageBox},   {IDC_BACK, Room::Pill},           {IDC_NEXT, Room::Pill},
-    {IDC_TO_UPDATE, Room::Pill},         {IDC_TO_RESTORE, Room::Pill},     {IDC_ACTION, Room::Pill},
-    {IDC_SUBPAGE_1, Room::Tab},          {IDC_SUBPAGE_2, Room::Tab},
+    {IDC_DEVICE_NAME, Room::Line},         {IDC_DEVICE_VERSION, Room::Line}, {IDC_PAGE_WELCOME, Room::Box},
+    {IDC_PAGE_RECOGNITION, Room::Box},     {IDC_PAGE_UPDATE, Room::Box},     {IDC_PAGE_RESTORE, Room::Box},
+    {IDC_PAGE_SETTING, Room::Box},         {IDC_BACK, Room::Pill},           {IDC_NEXT, Room::Pill},
+    {IDC_TO_UPDATE, Room::Pill},           {IDC_TO_RESTORE, Room::Pill},     {IDC_ACTION, Room::Pill},
+    {IDC_SUBPAGE_1, Room::Tab},            {IDC_SUBPAGE_2, Room::Tab},       {IDC_SETTING_DEFAULT, Room::Box},
+    {IDC_SETTING_CANCEL, Room::Box},       {IDC_FM_DEFAULT, Room::Box},      {IDC_FM_CANCEL, Room::Box},
+    {IDC_SPEED_DIAL_DEFAULT, Room::Box},   {IDC_SPEED_DIAL_CANCEL, Room::Box},
 };
 
 bool IsBlank(wchar_t c) { return c == L' '; }
 
-// The width the control's drawing leaves for this caption.
-int RoomFor(const CWnd& control, const CString& caption) {
+Room RoomOf(const CWnd& control) {
+  for (const ControlRoom& row : kRooms) {
+    if (row.id == control.GetDlgCtrlID()) return row.room;
+  }
+  return Room::Line;
+}
+
+// The width the control's drawing leaves for this caption; in a pill, the
+// caption's ink takes rows inkTop to inkBottom.
+int RoomFor(const CWnd& control, const CString& caption, int inkTop, int inkBottom) {
   CRect client;
   control.GetClientRect(&client);
-  Room room = Room::Line;
-  for (const ControlRoom& row : kRooms) {
-    if (row.id == control.GetDlgCtrlID()) room = row.room;
-  }
-  switch (room) {
-    case Room::PageBox: return client.Width() - 2 * kEdgeWidth;
+  switch (RoomOf(control)) {
+    case Room::Box: return client.Width() - 2 * (kFocusInset + 1 + kFocusClear);
     case Room::Tab: return client.Width() - 2 * kTabFrameWidth;
     case Room::Line: return client.Width();
     case Room::Pill: {
-      const int inside = client.Width() - 2 * kPillMargin;
-      const int endRadius = (client.Height() - 2 * kPillMargin - kPillEllipseShrink) / 2;
+      // At the ink's outermost row a rounded end lies this far inside the
+      // pill's straight sides, and its pen inside that.
+      const double radius = (client.Height() - 2 * kPillMarginY - kPillEllipseShrink) / 2.0;
+      const double middle = client.Height() / 2.0;
+      const double reach = std::max(middle - inkTop, inkBottom + 1 - middle);
+      const double arc = reach < radius ? radius - std::sqrt(radius * radius - reach * reach) : radius;
+      const int end = static_cast<int>(std::ceil(arc)) + kPillPenWidth;
       const bool guardedLeft = !caption.IsEmpty() && IsBlank(caption[0]);
       const bool guardedRight = !caption.IsEmpty() && IsBlank(caption[caption.GetLength() - 1]);
-      return inside - (guardedLeft ? 0 : endRadius) - (guardedRight ? 0 : endRadius);
+      return client.Width() - 2 * kPillMarginX - (guardedLeft ? 0 : end) - (guardedRight ? 0 : end);
     }
   }
   return client.Width();
@@ -87,6 +109,66 @@ int TextWidth(CWnd& control, const CString& caption) {
   const int width = dc.GetTextExtent(caption).cx;
   dc.SelectObject(old);
   return width;
+}
+
+// The first and last rows of the caption's ink, drawn as the pill's owner
+// draws it: one line, centred in the pill; -1, -1 for a caption without ink.
+std::pair<int, int> PillInkRows(CWnd& control, const CString& caption) {
+  CRect client;
+  control.GetClientRect(&client);
+  CClientDC screen(&control);
+  CDC memory;
+  memory.CreateCompatibleDC(&screen);
+  CBitmap canvas;
+  canvas.CreateCompatibleBitmap(&screen, client.Width(), client.Height());
+  CBitmap* oldCanvas = memory.SelectObject(&canvas);
+  memory.FillSolidRect(&client, RGB(255, 255, 255));
+  CFont* oldFont = memory.SelectObject(control.GetFont());
+  memory.SetTextColor(RGB(0, 0, 0));
+  memory.SetBkMode(TRANSPARENT);
+  CRect text = client;
+  text.DeflateRect(kPillMarginX, kPillMarginY);
+  memory.DrawText(caption, &text, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+  std::pair<int, int> rows{-1, -1};
+  for (int y = 0; y < client.Height(); ++y) {
+    for (int x = 0; x < client.Width(); ++x) {
+      if (memory.GetPixel(x, y) == RGB(255, 255, 255)) continue;
+      if (rows.first < 0) rows.first = y;
+      rows.second = y;
+      break;
+    }
+  }
+  memory.SelectObject(oldFont);
+  memory.SelectObject(oldCanvas);
+  return rows;
+}
+
+// Records a caption wider than its room less the margin, or, in a pill,
+// whose ink comes nearer than a row to its pen above or below.
+void FitCaption(CWnd& control, const CString& caption, const std::string& where, std::vector<std::string>& overflows) {
+  const bool pill = RoomOf(control) == Room::Pill;
+  const auto [inkTop, inkBottom] = pill ? PillInkRows(control, caption) : std::pair<int, int>{-1, -1};
+  const int width = TextWidth(control, caption);
+  const int room = RoomFor(control, caption, inkTop, inkBottom) - kFitMargin;
+  if (width > room) {
+    overflows.push_back(where + ": \"" + caption.ToUtf8() + "\" needs " + std::to_string(width) + " px of " +
+                        std::to_string(room));
+  }
+  CRect client;
+  control.GetClientRect(&client);
+  const int faceTop = kPillMarginY + kPillPenWidth;
+  const int faceBottom = client.Height() - kPillMarginY - kPillPenWidth - 1;
+  if (pill && inkTop >= 0 && (inkTop <= faceTop || inkBottom >= faceBottom)) {
+    overflows.push_back(where + ": \"" + caption.ToUtf8() + "\" has ink in rows " + std::to_string(inkTop) + " to " +
+                        std::to_string(inkBottom) + " of a face from row " + std::to_string(faceTop) + " to " +
+                        std::to_string(faceBottom));
+  }
+}
+
+std::string Report(const std::vector<std::string>& overflows) {
+  std::string report;
+  for (const std::string& line : overflows) report += "\n  " + line;
+  return report;
 }
 
 CString SubPageName(int kind, int language) {
@@ -222,18 +304,46 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsControl) {
       const CString caption = control->GetWindowText();
       // The state shows the variant it is meant to show.
       ASSERT_EQ(caption, shown.expected(language)) << state.name << ", control " << shown.id;
-      const int width = TextWidth(*control, caption);
-      const int room = RoomFor(*control, caption) - kFitMargin;
-      if (width > room) {
-        overflows.push_back(std::string(kLanguageNames[language]) + ", control " + std::to_string(shown.id) +
-                            " (" + state.name + "): \"" + caption.ToUtf8() + "\" needs " +
-                            std::to_string(width) + " px of " + std::to_string(room));
-      }
+      FitCaption(*control, caption,
+                 std::string(kLanguageNames[language]) + ", control " + std::to_string(shown.id) + " (" + state.name +
+                     ")",
+                 overflows);
     }
   }
-  std::string report;
-  for (const std::string& line : overflows) report += "\n  " + line;
-  EXPECT_TRUE(overflows.empty()) << "captions that do not fit:" << report;
+  EXPECT_TRUE(overflows.empty()) << "captions that do not fit:" << Report(overflows);
+}
+
+// The DEFAULT and CANCEL buttons of the three settings pages.
+TEST_P(CaptionFitTest, EverySettingsPageButtonFitsItsCaption) {
+  const int language = GetParam();
+  StartWizard();
+  wizard->m_language = language;
+  Recognize(0x4D10, 4, 1);
+  struct PageButton {
+    CDialog* page;
+    int id;
+    CString (*caption)(int language);
+  };
+  const PageButton buttons[] = {
+      {&wizard->m_settingPage, IDC_SETTING_DEFAULT, TextDefault},
+      {&wizard->m_settingPage, IDC_SETTING_CANCEL, TextCancel},
+      {&wizard->m_fmPage, IDC_FM_DEFAULT, TextDefault},
+      {&wizard->m_fmPage, IDC_FM_CANCEL, TextCancel},
+      {&wizard->m_speedDialPage, IDC_SPEED_DIAL_DEFAULT, TextDefault},
+      {&wizard->m_speedDialPage, IDC_SPEED_DIAL_CANCEL, TextCancel},
+  };
+  wizard->m_settingPage.RefreshControls();
+  wizard->m_fmPage.RefreshControls();
+  wizard->m_speedDialPage.RefreshControls();
+  std::vector<std::string> overflows;
+  for (const PageButton& b : buttons) {
+    CWnd* button = b.page->GetDlgItem(b.id);
+    ASSERT_NE(button, nullptr) << b.id;
+    const CString caption = button->GetWindowText();
+    ASSERT_EQ(caption, b.caption(language)) << b.id;
+    FitCaption(*button, caption, std::string(kLanguageNames[language]) + ", button " + std::to_string(b.id), overflows);
+  }
+  EXPECT_TRUE(overflows.empty()) << "captions that do not fit:" << Report(overflows);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, CaptionFitTest, ::testing::Range(0, kUiLanguageCount),
@@ -290,11 +400,7 @@ class GridCaptionFitTest : public WizardTest, public ::testing::WithParamInterfa
                         std::to_string(width) + " px of " + std::to_string(room - kFitMargin));
   }
 
-  void ExpectNoOverflow(const char* what) {
-    std::string report;
-    for (const std::string& line : overflows) report += "\n  " + line;
-    EXPECT_TRUE(overflows.empty()) << what << ":" << report;
-  }
+  void ExpectNoOverflow(const char* what) { EXPECT_TRUE(overflows.empty()) << what << ":" << Report(overflows); }
 
   std::vector<std::string> overflows;
 };
@@ -357,19 +463,78 @@ TEST_P(GridCaptionFitTest, EveryNameAndOptionFitsItsColumn) {
   ExpectNoOverflow("grid texts that do not fit");
 }
 
-// The fixed rows' labels of the DEVICE SETTING page (the EDR note aside) and
-// the labels of the FM radio and speed-dial pages, each a single line in its
+// A firmware at which the page of the layout's first product takes that
+// layout.
+std::optional<FirmwareVersion> FirmwareIn(const LegacyLayout& layout) {
+  CDeviceSettings device;
+  device.m_recognizedId = *layout.products.begin();
+  std::vector<FirmwareVersion> tries = layout.firmware.Edges();
+  tries.push_back(FirmwareVersion{});
+  for (const FirmwareVersion& version : tries) {
+    device.m_firmware = version;
+    if (FindLegacyLayout(device.m_recognizedId, device) == &layout) return version;
+  }
+  return std::nullopt;
+}
+
+// The fixed rows of every older product's DEVICE SETTING page (the EDR note
+// aside): each label whole in its static, the static clear of its row's
+// values, and the values within the page.
+TEST_P(GridCaptionFitTest, EveryFixedRowFitsThePage) {
+  const int language = GetParam();
+  StartWizard();
+  wizard->m_language = language;
+  CDialogDeviceSetting& page = wizard->m_settingPage;
+  CRect client;
+  page.GetClientRect(&client);
+  const auto placeOf = [&](int id) {
+    CRect r;
+    page.GetDlgItem(id)->GetWindowRect(&r);
+    page.ScreenToClient(&r);
+    return r;
+  };
+  for (const LegacyLayout& layout : LegacyLayoutList()) {
+    const std::optional<FirmwareVersion> firmware = FirmwareIn(layout);
+    const std::string product = "0x" + CString::Formatted(L"%04X", *layout.products.begin()).ToUtf8();
+    ASSERT_TRUE(firmware.has_value()) << product << " " << layout.firmware.Text();
+    wizard->m_productId = *layout.products.begin();
+    wizard->m_deviceSettings.m_recognizedId = wizard->m_productId;
+    wizard->m_deviceSettings.m_firmware = *firmware;
+    page.m_settings = wizard->m_deviceSettings;
+    page.RefreshControls();
+    page.RefreshValues();
+    for (const LegacyPlacement& placement : layout.rows) {
+      if (placement.row == LegacyRow::EdrNote) continue;  // a note of two lines
+      const LegacyRowControls& row = ControlsOf(placement.row);
+      const std::string where = product + " firmware " + layout.firmware.Text() + ", static " + std::to_string(row.label);
+      CWnd* label = page.GetDlgItem(row.label);
+      const CString caption = label->GetWindowText();
+      ASSERT_EQ(caption, row.caption(language)) << where;
+      const CRect place = placeOf(row.label);
+      Fit(caption, TextWidth(label->GetSafeHwnd(), label->GetFont(), caption), place.Width(), where);
+      for (const int id : {row.enable, row.disable, row.values[0], row.values[1], row.values[2]}) {
+        if (id == 0) continue;
+        const CRect value = placeOf(id);
+        if (value.left < place.right || value.right > client.right) {
+          overflows.push_back(std::string(kLanguageNames[language]) + ", " + where + ": control " +
+                              std::to_string(id) + " from " + std::to_string(value.left) + " to " +
+                              std::to_string(value.right) + " beside a label to " + std::to_string(place.right) +
+                              " in a page " + std::to_string(client.right) + " wide");
+        }
+      }
+    }
+  }
+  ExpectNoOverflow("fixed rows that do not fit");
+}
+
+// The labels of the FM radio and speed-dial pages, each a single line in its
 // static.
-TEST_P(GridCaptionFitTest, EveryFixedRowLabelFitsItsStatic) {
+TEST_P(GridCaptionFitTest, EveryRadioAndSpeedDialLabelFitsItsStatic) {
   const int language = GetParam();
   StartWizard();
   wizard->m_language = language;
   Recognize(0x4D10, 4, 1);
   std::vector<std::pair<CDialog*, int>> labels;
-  wizard->m_settingPage.RefreshControls();
-  for (const LegacyRowControls& row : LegacyRowControlTable()) {
-    if (row.row != LegacyRow::EdrNote) labels.emplace_back(&wizard->m_settingPage, row.label);  // a note of two lines
-  }
   wizard->m_fmPage.RefreshControls();
   labels.emplace_back(&wizard->m_fmPage, IDC_FM_RDS_LABEL);
   labels.emplace_back(&wizard->m_fmPage, IDC_FM_REGION_LABEL);

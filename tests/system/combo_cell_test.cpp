@@ -143,8 +143,10 @@ TEST_F(ComboTest, ASelectionOutsideTheOptionsChangesNothing) {
   EXPECT_EQ(grid.GetItemText(0, 1), L"High") << "the subitem follows";
 }
 
-// As wide as the cell, below it; above it where below would leave the screen.
-TEST_F(ComboTest, TheListOpensBelowTheCellOrAboveItNearTheScreenBottom) {
+// As wide as the cell, directly below the box it draws; directly above it
+// where below would leave the screen. Below, only the box's own light lower
+// edge line (white on white) may lie between the box and the list.
+TEST_F(ComboTest, TheListOpensAgainstTheBoxBelowItOrAboveItNearTheScreenBottom) {
   auto* cell = AddCombo(0, L"B\nA\nB\nC\nD");
   for (const bool nearBottom : {false, true}) {
     SCOPED_TRACE(nearBottom ? "near the bottom" : "at the top");
@@ -154,15 +156,26 @@ TEST_F(ComboTest, TheListOpensBelowTheCellOrAboveItNearTheScreenBottom) {
     ASSERT_TRUE(ListShown(cell));
     CRect cellRect;
     grid.GetSubItemRect(0, 1, LVIR_LABEL, cellRect);
-    grid.ClientToScreen(&cellRect);
+    // The box's drawn rows, down the middle of the cell (clear of its text
+    // and its drop button).
+    const int x = cellRect.left + cellRect.Width() / 2;
+    int firstDrawn = -1, lastDrawn = -1;
+    for (int row = cellRect.top; row < cellRect.bottom; ++row) {
+      if (driver.PixelAt(grid.GetSafeHwnd(), CPoint(x, row)) == RGB(255, 255, 255)) continue;
+      if (firstDrawn < 0) firstDrawn = row;
+      lastDrawn = row;
+    }
+    ASSERT_GT(lastDrawn, firstDrawn);
     CRect list;
     ListOf(cell)->GetWindowRect(&list);
+    grid.ScreenToClient(&list);
     EXPECT_EQ(list.left, cellRect.left);
     EXPECT_EQ(list.Width(), cellRect.Width());
     if (nearBottom) {
-      EXPECT_EQ(list.bottom, cellRect.top);
+      EXPECT_EQ(list.bottom, firstDrawn);
     } else {
-      EXPECT_EQ(list.top, cellRect.bottom);
+      EXPECT_GT(list.top, lastDrawn);
+      EXPECT_LE(list.top, lastDrawn + 2);
     }
     EXPECT_GT(list.Height(), 4 * 8) << "four rows of text";
     ClickCell(0, 1);  // closes it again

@@ -1,6 +1,7 @@
 // The wizard frame: which buttons each page shows, enables and pushes, the
 // captions and header, the progress display, fonts, cursor, dragging, and the
 // colours that carry meaning.
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/gdi/bitmaps.h"
 #include "platform/gdi/surface.h"
 #include "platform/ui/cursor.h"
+#include "platform/ui/paint_dc.h"
 #include "res/picture_ids.h"
 #include "tests/system/wizard_fixture.h"
 #include "text/common_captions.h"
@@ -310,6 +312,75 @@ TEST_F(FrameTest, ProgressDisplayFollowsProgressBusyOrIdle) {
       EXPECT_EQ(Text(IDC_PERCENT_VALUE), CString(c.number)) << what;
       EXPECT_EQ(wizard->m_progressBar.GetPos(), c.progress) << what;
     }
+  }
+}
+
+// Under the update page and under the restore panel, its list or its rows
+// shown, the bar, the number and "%" cover nothing the page or the frame
+// shows, and read "2 %": the number, one blank, the sign.
+TEST_F(FrameTest, TheProgressReadsNumberBlankPercentAndCoversNothingShown) {
+  struct Case {
+    const char* what;
+    int page;
+    int productId;
+    FirmwareVersion archived;
+  };
+  const Case cases[] = {
+      {"firmware update", PAGE_FIRMWARE_UPDATE, 0x4D10, {}},
+      {"restore, the archived settings' list", PAGE_FIRMWARE_RESTORE, 0x6042, {1, 6}},
+      {"restore, six archived rows", PAGE_FIRMWARE_RESTORE, 0x4D10, {5, 0}},
+  };
+  const auto rectOf = [](HWND window) {
+    CRect r;
+    ::GetWindowRect(window, &r);
+    return r;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    wizard->m_productId = c.productId;
+    CDialogFirmwareRestore& panel = wizard->m_restorePage;
+    panel.m_archiveChecked = 1;
+    panel.m_job.m_restoreReady = 1;
+    panel.m_archivedSettings.m_firmware = c.archived;
+    panel.m_subPageCount = 1;
+    panel.m_subPageKinds[0] = SUBPAGE_BASIC;
+    panel.m_subPageIndex = 0;
+    wizard->m_progress = 2;
+    Put(c.page, true);
+    if (c.page == PAGE_FIRMWARE_RESTORE) panel.RefreshPanel();
+    Refresh();
+
+    std::vector<HWND> shown;
+    for (CWnd* child = wizard->PageDialog(c.page)->GetWindow(GW_CHILD); child != nullptr;
+         child = child->GetWindow(GW_HWNDNEXT)) {
+      if (child->IsWindowVisible()) shown.push_back(child->GetSafeHwnd());
+    }
+    if (c.page == PAGE_FIRMWARE_RESTORE) {
+      const HWND expected = c.productId == 0x6042 ? panel.m_settingList.GetSafeHwnd() : panel.m_rowValues[5].GetSafeHwnd();
+      EXPECT_TRUE(Driver::IsVisible(expected)) << "the panel shows what the case is about";
+    }
+    for (const int id : {kToUpdate, kBack, kAction, kNext}) {
+      if (Visible(id)) shown.push_back(Control(id));
+    }
+    for (const int part : {IDC_PROGRESS, IDC_PERCENT_VALUE, IDC_PERCENT_SIGN}) {
+      ASSERT_TRUE(Visible(part)) << part;
+      for (const HWND other : shown) {
+        CRect overlap;
+        EXPECT_FALSE(overlap.IntersectRect(rectOf(Control(part)), rectOf(other)))
+            << "control " << part << " covers control " << ::GetDlgCtrlID(other);
+      }
+    }
+
+    // The number stands right-aligned in its static, "%" at the left of its own.
+    CClientDC dc(CWnd::FromHandle(Control(IDC_PERCENT_VALUE)));
+    CFont* old = dc.SelectObject(CWnd::FromHandle(Control(IDC_PERCENT_VALUE))->GetFont());
+    const int blank = dc.GetTextExtent(L" ").cx;
+    dc.SelectObject(old);
+    const int gap = rectOf(Control(IDC_PERCENT_SIGN)).left - rectOf(Control(IDC_PERCENT_VALUE)).right;
+    ASSERT_GT(blank, 0);
+    EXPECT_EQ(gap % blank, 0) << "a gap of whole blanks";
+    const std::string blanks(static_cast<std::size_t>(std::max(0, gap / blank)), ' ');
+    EXPECT_EQ(Text(IDC_PERCENT_VALUE).ToUtf8() + blanks + Text(IDC_PERCENT_SIGN).ToUtf8(), "2 %");
   }
 }
 

@@ -79,12 +79,16 @@ void Paint(HWND hwnd, WindowData& w, CDC& dc) {
   if (w.style & WS_DISABLED) dc.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
   const std::wstring text = Shown(w);
   const int textWidth = dc.GetTextExtent(CString(text)).cx;
-  RECT area{rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom};
+  // The line stands in the middle of a field taller than the font, one
+  // pixel below the top of one that only just holds it.
+  const int lineHeight = dc.GetTextExtent(CString(L"Ag")).cy;
+  const LONG top = rc.top + std::max<LONG>(1, (rc.bottom - rc.top - lineHeight) / 2);
+  RECT area{rc.left + 1, top, rc.right - 1, rc.bottom};
   int x = area.left;
   if (w.style & ES_CENTER) x = (area.left + area.right - textWidth) / 2;
   if (w.style & ES_RIGHT) x = area.right - textWidth;
   dc.SetBkMode(TRANSPARENT);
-  RECT line{x, area.top, std::max<LONG>(area.right, x + textWidth), area.bottom};
+  RECT line{x, area.top, std::max<LONG>(area.right, x + textWidth), area.top + lineHeight};
   dc.DrawText(text.c_str(), -1, &line, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
   const bool showSelection = s.focused || (w.style & ES_NOHIDESEL);
   auto offsetOf = [&](int index) {
@@ -93,14 +97,14 @@ void Paint(HWND hwnd, WindowData& w, CDC& dc) {
   if (showSelection && SelStart(s) != SelEnd(s)) {
     const int from = offsetOf(SelStart(s));
     const int to = offsetOf(SelEnd(s));
-    RECT sel{from, area.top, to, area.top + dc.GetTextExtent(CString(L"Ag")).cy};
+    RECT sel{from, area.top, to, area.top + lineHeight};
     dc.FillSolidRect(&sel, GetSysColor(COLOR_HIGHLIGHT));
     dc.SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
     const std::wstring part = text.substr(static_cast<std::size_t>(SelStart(s)), static_cast<std::size_t>(SelEnd(s) - SelStart(s)));
     dc.DrawText(part.c_str(), -1, &sel, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
   } else if (s.focused && !(w.style & ES_READONLY)) {
     const int cx = offsetOf(s.caret);
-    dc.FillSolidRect(cx, area.top, 1, dc.GetTextExtent(CString(L"Ag")).cy, GetSysColor(COLOR_WINDOWTEXT));
+    dc.FillSolidRect(cx, area.top, 1, lineHeight, GetSysColor(COLOR_WINDOWTEXT));
   }
   dc.SelectObject(old);
 }
