@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "app/device_selection_page.h"
+#include "app/language_flag.h"
 #include "pages/recognition/recognition_page.h"
 #include "pages/restore/restore_panel.h"
 #include "pages/settings/device_setting_page.h"
@@ -71,7 +72,7 @@ class CUpdaterDlg : public CWizard, public DFUEngine::Callback {
   CButton m_actionButton;
   CButton m_subPageButton1;
   CButton m_subPageButton2;
-  CStatic m_languageIcon;
+  CLanguageFlag m_languageIcon;
   CButton m_fullStatusButton;
   CListBox m_subPageList;
 
@@ -105,7 +106,9 @@ class CUpdaterDlg : public CWizard, public DFUEngine::Callback {
   void OnClose() override;
   void OnMenuClose();
   void OnSysCommand(UINT id, LPARAM lParam) override;
-  // True when Enter in this window would reach the "X" button.
+  // True when Enter in this window would reach the "X" button as the default
+  // one: no focus, or a focused control that neither is a push button nor
+  // takes Enter itself.
   bool EnterWouldClose(HWND target) const;
   void CreateToolTip();
 
@@ -220,8 +223,19 @@ class CUpdaterDlg : public CWizard, public DFUEngine::Callback {
 
  private:
   // Asks the save question when page `leaving` (5..7, not `entering`) holds
-  // unsaved changes; true when the question took over the move.
+  // unsaved changes; true when the question took over the move (YES saves and
+  // NO drops the changes, each then completing it; Escape or the box's close
+  // cancels it).
   bool AskToSaveChanges(int entering, std::initializer_list<int> settingsPages);
+  enum class SaveAnswer { Save, Discard, Stay };
+  SaveAnswer AskSaveQuestion();
+  // The current settings page stays as it is, its edits kept, after the
+  // question was closed without an answer.
+  void StayOnSettingsPage(CSettingsPageBase& page);
+  // Before the program closes: false keeps it open (busy, the list open, or
+  // unsaved settings the user keeps or has just asked to save; a save that
+  // succeeds closes the program itself).
+  bool ReadyToClose();
   // Enters settings page 5, 6 or 7 (shared steps of the three entries).
   void EnterSettingsPage(int page, BOOL updateStatus);
   // Makes page 1 or 2 current and forgets the recognised device.
