@@ -253,6 +253,7 @@ void CUpdaterDlg::RefreshControls() {
     m_updatePage.ShowHint();
   }
   states.Apply();
+  CheckFocusSoon();
 }
 
 void CUpdaterDlg::UpdatePageTitles() {

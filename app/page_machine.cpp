@@ -309,6 +309,7 @@ void CUpdaterDlg::GoToPage(int page) {
 
 void CUpdaterDlg::ShowCurrentPage() {
   platform::Trace("job", "page " + std::to_string(m_currentPage));
+  m_focusOnEntry = true;
   for (int page = PAGE_WELCOME; page <= PAGE_SETTING_SPEED_DIAL; ++page) PageDialog(page)->ShowWindow(SW_HIDE);
   if (CDialog* dialog = PageDialog(m_currentPage)) {
     m_pageFrame.SetBitmap(m_frameImage);

@@ -186,6 +186,8 @@ bool CUpdaterDlg::DispatchMessageMap(UINT message, WPARAM wParam, LPARAM lParam,
       OnCommandId<CUpdaterDlg>(ID_MENU_LANGUAGE, 0, &CUpdaterDlg::OnManagerLanguage),
       OnCommandId<CUpdaterDlg>(ID_MENU_DIAGNOSTIC_LOG, 0, &CUpdaterDlg::OnDiagnosticLog),
       OnCommandId<CUpdaterDlg>(ID_MENU_CLOSE, 0, &CUpdaterDlg::OnMenuClose),
+      OnMessageId<CUpdaterDlg>(kFocusCheckMessage, &CUpdaterDlg::OnFocusCheck),
+      OnMessageId<CUpdaterDlg>(WM_ACTIVATE, &CUpdaterDlg::OnActivateMessage),
   };
   return map.Dispatch(this, message, wParam, lParam, result) ||
          CDialog::DispatchMessageMap(message, wParam, lParam, result);

@@ -143,6 +143,20 @@ class CUpdaterDlg : public CWizard, public DFUEngine::Callback {
   void EnterDeviceSettingSpeedDialPage(BOOL updateStatus) override;
   void GoToPage(int page) override;
   void ShowCurrentPage();
+  // The control the keyboard goes on with on the current page: NEXT on the
+  // first two pages, ACTION where it is the next step, the grid or the first
+  // value control of a settings page; null when none can take the focus.
+  HWND NaturalControl();
+  // Puts the focus on the natural control after a page entry, or where the
+  // focus was lost (on no control, or on one hidden or disabled since), once
+  // the wizard is idle and no box is up over it.
+  void TakeFocusWhereNeeded();
+  // Runs TakeFocusWhereNeeded once the messages being handled are done (a
+  // page refreshes its own controls after the frame's).
+  void CheckFocusSoon();
+  static constexpr UINT kFocusCheckMessage = WM_APP + 1;
+  LRESULT OnFocusCheck(WPARAM, LPARAM);
+  LRESULT OnActivateMessage(WPARAM state, LPARAM other);
   void CloseDeviceHandles() override;
   // Sets the voice-prompt language in a HID device's block 4 (2- and 4-word
   // forms, or at least 5 words); TRUE when the block was written.
@@ -251,6 +265,9 @@ class CUpdaterDlg : public CWizard, public DFUEngine::Callback {
   void RestoreFrame();
   // The still picture of the page behind the open sub-page list.
   CBitmap m_pageSnapshot;
+  // A page was entered: its natural control takes the focus once it can.
+  bool m_focusOnEntry = false;
+  bool m_focusCheckPosted = false;
 
   // The bold fonts the frame's controls use now (one, or two for a language
   // with smaller captions); a language change makes new ones and drops these.

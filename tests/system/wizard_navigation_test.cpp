@@ -357,14 +357,21 @@ TEST_F(NavigationTest, DeviceSettingButtonPutsTheFocusOnTheGrid) {
     ASSERT_TRUE(page.m_grid.SubclassDlgItem(IDC_SETTINGS_GRID, &page));
   }
 
-  OnPage(PAGE_FIRMWARE_UPDATE, 0x4D10);
+  OnPage(PAGE_FIRMWARE_UPDATE, 0x6838, 1, 6);
   wizard->m_nextButton.SetFocus();
   Press(IDC_PAGE_SETTING);
   EXPECT_EQ(wizard->m_currentPage, PAGE_SETTING_BASIC);
   EXPECT_EQ(::GetFocus(), page.m_grid.GetSafeHwnd());
 
+  // A product with fixed rows shows no grid: its first row takes the focus.
+  OnPage(PAGE_FIRMWARE_UPDATE, 0x4D10, 4, 2);
+  wizard->m_nextButton.SetFocus();
+  Press(IDC_PAGE_SETTING);
+  EXPECT_EQ(wizard->m_currentPage, PAGE_SETTING_BASIC);
+  EXPECT_EQ(::GetFocus(), page.GetDlgItem(IDC_VOX_PHONE_ENABLE)->GetSafeHwnd());
+
   // An entry that falls back to another page leaves the focus to that page.
-  OnPage(PAGE_FIRMWARE_UPDATE, 0x4D10);
+  OnPage(PAGE_FIRMWARE_UPDATE, 0x4D10, 4, 2);
   wizard->m_productId = 0;
   wizard->m_nextButton.SetFocus();
   Press(IDC_PAGE_SETTING);
@@ -619,8 +626,10 @@ TEST_F(NavigationTest, EscapeOnTheSaveQuestionLeavesThePageAsItWas) {
     EXPECT_EQ(wizard->m_subPageIndex, index);
     EXPECT_EQ(wizard->m_settingPage.m_settings.m_words[0], edited);
     EXPECT_EQ(wizard->m_settingPage.m_pendingPage, 0);
+    const HWND focus = ::GetFocus();
+    EXPECT_TRUE(::IsWindowVisible(focus) && ::IsWindowEnabled(focus) && ::IsChild(wizard->GetSafeHwnd(), focus));
     if (c.focus != 0) {
-      EXPECT_EQ(::GetFocus(), ::GetDlgItem(wizard->GetSafeHwnd(), c.focus));
+      EXPECT_EQ(focus, ::GetDlgItem(wizard->GetSafeHwnd(), c.focus));
     }
 
     AnswerNextQuestion(Answer::No);
