@@ -1,4 +1,6 @@
 // The context menu, the about box and the diagnostic report.
+#include <algorithm>
+
 #include "app/about_dlg.h"
 #include "app/diagnostic_report.h"
 #include "pages/file_dialog_folder.h"
@@ -26,13 +28,31 @@ constexpr MenuItemText kMenuItemTexts[] = {
     {ID_MENU_CLOSE, [](const CUpdaterDlg& wizard) { return wizard.TextClose(); }},
 };
 
+// From the keyboard the menu opens at the focused control: below it, or one
+// row into a tall one (a list), so that it stays beside what has the focus.
+constexpr int kKeyboardMenuDrop = 24;
+
+POINT KeyboardMenuPoint(const CUpdaterDlg& wizard) {
+  const HWND focus = ::GetFocus();
+  CRect place;
+  if (focus != nullptr && ::IsChild(wizard.GetSafeHwnd(), focus)) {
+    ::GetWindowRect(focus, &place);
+  } else {
+    wizard.GetClientRect(&place);
+    wizard.ClientToScreen(&place);
+  }
+  return POINT{place.left, place.top + std::min<int>(place.Height(), kKeyboardMenuDrop)};
+}
+
 constexpr const wchar_t* kReportFilter = L"Diagnostic Log Files(*.kvtprlog)|";
 constexpr DWORD kReportDialogOptions = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_CREATEPROMPT | OFN_LONGNAMES;
 
 }  // namespace
 
+// A point of (-1, -1) comes from the keyboard (Shift+F10, the Menu key).
 void CUpdaterDlg::OnContextMenu(CWnd*, CPoint point) {
   if (m_busy || m_subPageListOpen) return;
+  if (point.x == -1 && point.y == -1) point = KeyboardMenuPoint(*this);
   CMenu menu;
   if (!menu.LoadMenu(IDR_CONTEXT_MENU)) return;
   if (CMenu* popup = menu.GetSubMenu(0)) {

@@ -172,6 +172,11 @@ void CUpdaterDlg::RefreshControls() {
   const int pushedButton = pageLook != nullptr ? pageLook->pushedButton : 0;
   for (CButton& button : m_pageButtons) button.SetState(button.GetDlgCtrlID() == pushedButton);
 
+  // ACTION reads what it does on this page, busy or not (a box shown while
+  // the page is busy would show the last page's caption).
+  const IdleLook* look = FindPageRow(kIdleLooks, m_currentPage);
+  if (look != nullptr && look->actionCaption != nullptr) SetText(m_actionButton, (this->*look->actionCaption)());
+
   CButton* const pageButtons[] = {&m_pageButtons[0], &m_pageButtons[1], &m_pageButtons[2], &m_pageButtons[3],
                                   &m_pageButtons[4]};
   if (m_busy) {
@@ -195,12 +200,8 @@ void CUpdaterDlg::RefreshControls() {
     }
     m_updatePage.ShowHint();
 
-    if (const IdleLook* look = FindPageRow(kIdleLooks, m_currentPage)) {
-      if (look->actionCaption == nullptr) {
-        Set(states, m_actionButton, kOff);
-      } else {
-        SetText(m_actionButton, (this->*look->actionCaption)());
-      }
+    if (look != nullptr) {
+      if (look->actionCaption == nullptr) Set(states, m_actionButton, kOff);
       Set(states, m_toUpdateButton, look->toUpdate);
       Set(states, m_toRestoreButton, look->toRestore);
     }
@@ -260,6 +261,7 @@ void CUpdaterDlg::RefreshControls() {
     m_updatePage.ShowHint();
   }
   states.Apply();
+  CheckFocusSoon();
 }
 
 // The bar with its number under it, the number right-aligned and "%" one

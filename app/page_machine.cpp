@@ -137,7 +137,8 @@ std::mutex g_deviceHandleMutex;
 // --- page entries --------------------------------------------------------------
 
 // Leaving a settings page that holds unsaved changes: the user chooses to
-// save or to drop them, and the settings page completes the move itself.
+// save or to drop them, and the settings page completes the move itself; a
+// question closed without an answer keeps the page and its changes.
 bool CUpdaterDlg::AskToSaveChanges(int entering, std::initializer_list<int> settingsPages) {
   if (std::find(settingsPages.begin(), settingsPages.end(), m_currentPage) == settingsPages.end()) return false;
   CSettingsPageBase* leaving = SettingsPage(m_currentPage);
@@ -145,17 +146,50 @@ bool CUpdaterDlg::AskToSaveChanges(int entering, std::initializer_list<int> sett
   leaving->m_pendingPage = entering;
   if (leaving->HasUnsavedChanges() != 1) return false;
 
+  switch (AskSaveQuestion()) {
+    case SaveAnswer::Save: leaving->WriteToDevice(); break;
+    case SaveAnswer::Discard: leaving->DiscardChangesAndLeave(); break;
+    case SaveAnswer::Stay: StayOnSettingsPage(*leaving); break;
+  }
+  return true;
+}
+
+// Only NO drops the changes: Escape and the box's own close are no answer.
+CUpdaterDlg::SaveAnswer CUpdaterDlg::AskSaveQuestion() {
   const CString no = ::TextNo(m_language);
   const CString yes = ::TextYes(m_language);
   const SIZE size{400, 130};
   CDialogMessageBox question(this);
   question.SetMessage(MessageTextSaveSettingChanges(), 0, &no, &yes, &size);
-  if (question.DoModal() == IDOK) {
-    leaving->WriteToDevice();
-  } else {
-    leaving->DiscardChangesAndLeave();
+  switch (question.DoModal()) {
+    case IDOK: return SaveAnswer::Save;
+    case IDCANCEL: return SaveAnswer::Discard;
+    default: return SaveAnswer::Stay;
   }
-  return true;
+}
+
+// The move is cancelled: the sub-page the user picked on the way is forgotten
+// and the page shows again if the sub-page list had hidden it.
+void CUpdaterDlg::StayOnSettingsPage(CSettingsPageBase& page) {
+  page.m_pendingPage = 0;
+  m_subPageIndex = FindSubPageIndex(m_currentPage);
+  m_subPageListOpen = 0;
+  RestoreFrame();
+}
+
+bool CUpdaterDlg::ReadyToClose() {
+  if (m_busy || m_subPageListOpen) return false;
+  CSettingsPageBase* page = SettingsPage(m_currentPage);
+  if (page == nullptr || page->HasUnsavedChanges() != 1) return true;
+  switch (AskSaveQuestion()) {
+    case SaveAnswer::Save:
+      page->m_pendingPage = CSettingsPageBase::kPendingClose;
+      page->WriteToDevice();
+      return false;
+    case SaveAnswer::Discard: return true;
+    case SaveAnswer::Stay: return false;
+  }
+  return false;
 }
 
 // Entering WELCOME or DEVICE RECOGNITION forgets the recognised device.
@@ -275,6 +309,7 @@ void CUpdaterDlg::GoToPage(int page) {
 
 void CUpdaterDlg::ShowCurrentPage() {
   platform::Trace("job", "page " + std::to_string(m_currentPage));
+  m_focusOnEntry = true;
   for (int page = PAGE_WELCOME; page <= PAGE_SETTING_SPEED_DIAL; ++page) PageDialog(page)->ShowWindow(SW_HIDE);
   if (CDialog* dialog = PageDialog(m_currentPage)) {
     m_pageFrame.SetBitmap(m_frameImage);

@@ -5,6 +5,7 @@
 #include "app/updater_dlg.h"
 #include "model/product_catalogue.h"
 #include "platform/gdi/dc.h"
+#include "platform/ui/window.h"
 #include "res/resource_ids.h"
 #include "text/settings_page_names.h"
 
@@ -191,20 +192,29 @@ void CUpdaterDlg::SnapshotCurrentPage() {
   m_pageSnapshot.Attach(snapshot.Detach());
 }
 
+// A focused push button, the "X" among them, is pressed by Enter as by Space.
 bool CUpdaterDlg::EnterWouldClose(HWND target) const {
   if (target != m_hWnd && !::IsChild(m_hWnd, target)) return false;  // another window's Enter
   const HWND focus = ::GetFocus();
-  if (focus == nullptr || focus == m_closeButton.GetSafeHwnd()) return true;
+  if (focus == nullptr) return true;
   const UINT code = static_cast<UINT>(::SendMessageW(focus, WM_GETDLGCODE, VK_RETURN, 0));
   if (code & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) return false;  // the control takes Enter itself
   return !platform::ui::IsPressedByEnter(focus);
 }
 
+// The pages' keys come here too (CWizardPage).
 BOOL CUpdaterDlg::PreTranslateMessage(MSG* msg) {
   m_toolTip.RelayEvent(msg);
   // Enter presses the focused button, never the default one: that is the
-  // "X", and Enter must not end the program.
+  // "X", and only the "X" itself, focused, may end the program.
   if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && EnterWouldClose(msg->hwnd)) return TRUE;
+  // Shift+F10 and the Menu key open the wizard's menu wherever the focus is,
+  // also on a control that keeps every key to itself (a grid cell).
+  if (platform::ui::IsContextMenuKey(msg->message, msg->wParam) &&
+      (msg->hwnd == m_hWnd || ::IsChild(m_hWnd, msg->hwnd))) {
+    SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(msg->hwnd), MAKELPARAM(0xFFFF, 0xFFFF));
+    return TRUE;
+  }
   if (msg->message == WM_LBUTTONDOWN) {
     // With the sub-page list open, a click anywhere else only closes it.
     if (m_subPageListOpen && msg->hwnd != m_subPageButton2.GetSafeHwnd() &&

@@ -125,9 +125,11 @@ void CUpdaterDlg::OnTimer(UINT_PTR id) {
   CDialog::OnTimer(id);
 }
 
-// The "X" button and the context menu's Close: save, then end the program.
+// The "X" button (clicked, or Enter or Space on it), the context menu's Close
+// and the desktop's close: unsaved settings are asked about first; then the
+// settings file is saved and the program ends.
 void CUpdaterDlg::OnOK() {
-  if (SaveSettings()) CDialog::OnOK();
+  if (ReadyToClose() && SaveSettings()) CDialog::OnOK();
 }
 
 // Esc and Cancel never close the wizard.
@@ -184,6 +186,8 @@ bool CUpdaterDlg::DispatchMessageMap(UINT message, WPARAM wParam, LPARAM lParam,
       OnCommandId<CUpdaterDlg>(ID_MENU_LANGUAGE, 0, &CUpdaterDlg::OnManagerLanguage),
       OnCommandId<CUpdaterDlg>(ID_MENU_DIAGNOSTIC_LOG, 0, &CUpdaterDlg::OnDiagnosticLog),
       OnCommandId<CUpdaterDlg>(ID_MENU_CLOSE, 0, &CUpdaterDlg::OnMenuClose),
+      OnMessageId<CUpdaterDlg>(kFocusCheckMessage, &CUpdaterDlg::OnFocusCheck),
+      OnMessageId<CUpdaterDlg>(WM_ACTIVATE, &CUpdaterDlg::OnActivateMessage),
   };
   return map.Dispatch(this, message, wParam, lParam, result) ||
          CDialog::DispatchMessageMap(message, wParam, lParam, result);

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "app/device_selection_page.h"
+#include "app/language_flag.h"
 #include "pages/recognition/recognition_page.h"
 #include "pages/restore/restore_panel.h"
 #include "pages/settings/device_setting_page.h"
@@ -71,7 +72,7 @@ class CUpdaterDlg : public CWizard, public DFUEngine::Callback {
   CButton m_actionButton;
   CButton m_subPageButton1;
   CButton m_subPageButton2;
-  CStatic m_languageIcon;
+  CLanguageFlag m_languageIcon;
   CButton m_fullStatusButton;
   CListBox m_subPageList;
 
@@ -105,7 +106,9 @@ class CUpdaterDlg : public CWizard, public DFUEngine::Callback {
   void OnClose() override;
   void OnMenuClose();
   void OnSysCommand(UINT id, LPARAM lParam) override;
-  // True when Enter in this window would reach the "X" button.
+  // True when Enter in this window would reach the "X" button as the default
+  // one: no focus, or a focused control that neither is a push button nor
+  // takes Enter itself.
   bool EnterWouldClose(HWND target) const;
   void CreateToolTip();
 
@@ -140,6 +143,20 @@ class CUpdaterDlg : public CWizard, public DFUEngine::Callback {
   void EnterDeviceSettingSpeedDialPage(BOOL updateStatus) override;
   void GoToPage(int page) override;
   void ShowCurrentPage();
+  // The control the keyboard goes on with on the current page: NEXT on the
+  // first two pages, ACTION where it is the next step, the grid or the first
+  // value control of a settings page; null when none can take the focus.
+  HWND NaturalControl();
+  // Puts the focus on the natural control after a page entry, or where the
+  // focus was lost (on no control, or on one hidden or disabled since), once
+  // the wizard is idle and no box is up over it.
+  void TakeFocusWhereNeeded();
+  // Runs TakeFocusWhereNeeded once the messages being handled are done (a
+  // page refreshes its own controls after the frame's).
+  void CheckFocusSoon();
+  static constexpr UINT kFocusCheckMessage = WM_APP + 1;
+  LRESULT OnFocusCheck(WPARAM, LPARAM);
+  LRESULT OnActivateMessage(WPARAM state, LPARAM other);
   void CloseDeviceHandles() override;
   // Sets the voice-prompt language in a HID device's block 4 (2- and 4-word
   // forms, or at least 5 words); TRUE when the block was written.
@@ -220,8 +237,19 @@ class CUpdaterDlg : public CWizard, public DFUEngine::Callback {
 
  private:
   // Asks the save question when page `leaving` (5..7, not `entering`) holds
-  // unsaved changes; true when the question took over the move.
+  // unsaved changes; true when the question took over the move (YES saves and
+  // NO drops the changes, each then completing it; Escape or the box's close
+  // cancels it).
   bool AskToSaveChanges(int entering, std::initializer_list<int> settingsPages);
+  enum class SaveAnswer { Save, Discard, Stay };
+  SaveAnswer AskSaveQuestion();
+  // The current settings page stays as it is, its edits kept, after the
+  // question was closed without an answer.
+  void StayOnSettingsPage(CSettingsPageBase& page);
+  // Before the program closes: false keeps it open (busy, the list open, or
+  // unsaved settings the user keeps or has just asked to save; a save that
+  // succeeds closes the program itself).
+  bool ReadyToClose();
   // Enters settings page 5, 6 or 7 (shared steps of the three entries).
   void EnterSettingsPage(int page, BOOL updateStatus);
   // Makes page 1 or 2 current and forgets the recognised device.
@@ -242,6 +270,9 @@ class CUpdaterDlg : public CWizard, public DFUEngine::Callback {
   bool m_progressHomesKnown = false;
   // The still picture of the page behind the open sub-page list.
   CBitmap m_pageSnapshot;
+  // A page was entered: its natural control takes the focus once it can.
+  bool m_focusOnEntry = false;
+  bool m_focusCheckPosted = false;
 
   // The bold fonts the frame's controls use now (one, or two for a language
   // with smaller captions); a language change makes new ones and drops these.

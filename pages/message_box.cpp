@@ -169,6 +169,16 @@ void CDialogMessageBox::OnCancel() {
   if (m_hasCancel) EndDialog(IDCANCEL);
 }
 
+// The window's own close is no answer either: it never presses the second
+// button (which a dialog's close would, as Cancel).
+void CDialogMessageBox::OnClose() {
+  if (m_hasCancel) {
+    EndDialog(kClosedByEscape);
+    return;
+  }
+  CDialog::OnClose();
+}
+
 // Enter stands for OK: without an OK caption it does nothing, even with the
 // focus on Cancel (which a dialog would otherwise press).
 BOOL CDialogMessageBox::PreTranslateMessage(MSG* msg) {

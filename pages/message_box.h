@@ -28,8 +28,9 @@ class CDialogMessageBox : public CDialog {
   CButton m_okButton;
   CButton m_cancelButton;
 
-  // What DoModal returns when Escape closed a box that has a second button
-  // (IDCANCEL is that button pressed).
+  // What DoModal returns when Escape or the window's own close (the window
+  // manager's, Alt+F4) closed a box that has a second button (IDCANCEL is
+  // that button pressed): no answer.
   static constexpr int kClosedByEscape = IDCLOSE;
 
   // A null caption removes its button and the key that stands for it.
@@ -41,6 +42,7 @@ class CDialogMessageBox : public CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;
+  void OnClose() override;
   HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
   BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
   BOOL PreTranslateMessage(MSG* msg) override;

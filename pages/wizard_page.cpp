@@ -20,3 +20,12 @@ BOOL CWizardPage::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
   }
   return CDialog::OnSetCursor(wnd, hitTest, message);
 }
+
+// The page lies in the wizard's keyboard (Tab goes through both as one), so
+// the dialog keys act for the wizard: its filter, which keeps Enter from
+// reaching the "X" button, sees the page's keys first.
+BOOL CWizardPage::PreTranslateMessage(MSG* msg) {
+  const bool key = msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST;
+  if (CWizard* wizard = GetMainDialog(this); key && wizard != nullptr) return wizard->PreTranslateMessage(msg);
+  return CDialog::PreTranslateMessage(msg);
+}

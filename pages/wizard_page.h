@@ -1,6 +1,7 @@
 // A page of the wizard: a child dialog inside the wizard's page frame. Every
 // page shows the wizard's white background and the wait cursor while the
-// wizard is busy; a page with colours of its own starts from these.
+// wizard is busy; a page with colours of its own starts from these. Its keys
+// are the wizard's: the wizard's key filter sees them before the dialog keys.
 #pragma once
 
 #include "platform/ui/dialog.h"
@@ -11,4 +12,5 @@ class CWizardPage : public CDialog {
 
   HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
   BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
+  BOOL PreTranslateMessage(MSG* msg) override;
 };

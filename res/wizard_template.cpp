@@ -23,9 +23,10 @@ static_assert(IDB_FLAG_ENGLISH == 203, "the language icon's template picture is 
 
 const DialogItemTemplate kItems[] = {
     {L"Static", IDC_BACKGROUND, kVisible | kPicture, 0, 0, 417, 243},
+    // Shows the English flag until the wizard sets the language's own. A Tab
+    // stop, left of the "?" as it is seen.
+    {L"Static", IDC_LANGUAGE_ICON, kVisible | kPicture | SS_NOTIFY | WS_TABSTOP, 365, 5, 9, 6, L"#203"},
     {L"Button", IDC_ABOUT_BUTTON, kVisible | kOwnerButton, 382, 1, 14, 13, L"?"},
-    // Shows the English flag until the wizard sets the language's own.
-    {L"Static", IDC_LANGUAGE_ICON, kVisible | kPicture | SS_NOTIFY, 365, 5, 9, 6, L"#203"},
     {L"Button", IDOK, kVisible | kOwnerButton, 400, 1, 14, 13, L"X"},
     {L"Static", IDC_DEVICE_NAME, kVisible | SS_LEFT, 123, 20, 249, 8, L"NO DEVICE"},
     {L"Static", IDC_DEVICE_VERSION, kVisible | SS_LEFT | SS_NOTIFY, 12, 28, 360, 8, L"RECOGNIZED"},

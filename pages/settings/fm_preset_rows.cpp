@@ -165,7 +165,9 @@ void CDialogDeviceSettingSecond::CommitTypedPreset(int row) {
       check == 1 ? CString::Formatted(TextFmPresetRange(), band.min / 100.0, band.max / 100.0) : TextFmPresetInvalid();
   ShowMessage(wizard, text, 1, kPresetBoxSize, wizard->m_language);
   OnPresetSpinChanged(row);
-  m_presetEdits[row].SetFocus();
+  // Back to the field, unless the page went away meanwhile (a page change
+  // took the focus from it): the focus then stays where the wizard puts it.
+  if (::IsWindowVisible(m_presetEdits[row].GetSafeHwnd())) m_presetEdits[row].SetFocus();
 }
 
 void CDialogDeviceSettingSecond::OnRegionChanged() {

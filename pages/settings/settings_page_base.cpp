@@ -59,6 +59,8 @@ void CSettingsPageBase::WriteToDevice() {
 
 void CSettingsPageBase::SaveWith(const std::function<bool(const CDeviceSettings&)>& write) {
   CWizard* wizard = GetMainDialog(this);
+  const bool closing = m_pendingPage == kPendingClose;
+  if (closing) m_pendingPage = 0;
   wizard->ShowStatus(wizard->MakeBusyStatus(), FALSE);
   wizard->m_busy = 1;
   wizard->RefreshControls();
@@ -69,11 +71,16 @@ void CSettingsPageBase::SaveWith(const std::function<bool(const CDeviceSettings&
     wizard->RefreshControls();
     RefreshControls();
     wizard->m_deviceSettings.CopyFrom(m_settings, FALSE);
+    if (closing) {
+      // The close goes on as the "X" button's (IDOK), with nothing unsaved now.
+      wizard->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+      return;
+    }
     wizard->EnterDeviceRecognitionPage(FALSE, nullptr,
                                        m_pendingPage != 0 ? m_pendingPage + 100 : wizard->m_currentPage);
     return;
   }
-  RevertToRecord();
+  if (!closing) RevertToRecord();
   for (int language = 0; language < kUiLanguageCount; ++language) {
     wizard->SetStatusText(
         CString::Formatted(L"%s. %s", StatusTextFailed(wizard->m_currentPage, wizard->m_usbStatus, language),
@@ -88,7 +95,7 @@ void CSettingsPageBase::SaveWith(const std::function<bool(const CDeviceSettings&
   CDialogMessageBox box(wizard);
   box.SetMessage(MessageTextDeviceNotConnected(wizard->m_language), 1, nullptr, &ok, &kFailureBoxSize);
   box.DoModal();
-  wizard->EnterDeviceSelectionPage();
+  if (!closing) wizard->EnterDeviceSelectionPage();
 }
 
 SettingsWriteTarget CSettingsPageBase::WriteTarget() {

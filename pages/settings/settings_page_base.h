@@ -21,6 +21,9 @@ class CSettingsPageBase : public CWizardPage {
   CDeviceSettings m_settings;  // the working copy
   CDeviceSettings m_snapshot;  // what DEFAULT goes back to
   int m_pendingPage = 0;       // the page asked for while changes were unsaved; 0 = none
+  // m_pendingPage when the program's close asked for the save: a save that
+  // succeeds closes the program; one that fails keeps the page and its changes.
+  static constexpr int kPendingClose = -1;
 
   // The page becomes current: the working copy takes the device's record
   // (with its versions), the snapshot is made from it, and both the values
@@ -47,7 +50,8 @@ class CSettingsPageBase : public CWizardPage {
   // then the device's record takes the working copy and the device is
   // recognised again (returning to this page or the one asked for), or the
   // page goes back to the record, the failure is shown and the wizard
-  // returns to WELCOME.
+  // returns to WELCOME. A save the close asked for ends the program instead,
+  // or after a failure leaves the page as it was.
   void SaveWith(const std::function<bool(const CDeviceSettings&)>& write);
   // The recognised device as the page writes reach it.
   SettingsWriteTarget WriteTarget();

@@ -102,6 +102,8 @@ void CDialogFirmwareUpdate::OnBrowseButton() {
   m_job.m_finished = 0;
   wizard->RefreshControls();
   RefreshControls();
+  // An image is ready: UPDATE is the next step.
+  if (CWnd& action = wizard->ActionButton(); action.IsWindowEnabled()) action.SetFocus();
 }
 
 void CDialogFirmwareUpdate::OnDownloadButton() {

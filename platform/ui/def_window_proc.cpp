@@ -75,13 +75,6 @@ constexpr POINT kKeyboardPoint{-1, -1};
 
 POINT ScreenPointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
-bool IsContextMenuKey(UINT message, WPARAM key) {
-  const bool shiftF10 = (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && key == VK_F10 &&
-                        GetKeyState(VK_SHIFT) < 0;
-  const bool appsKey = (message == WM_KEYUP || message == WM_SYSKEYUP) && key == VK_APPS;
-  return shiftF10 || appsKey;
-}
-
 LRESULT DefaultSysCommand(const WindowData& w, HWND hwnd, WPARAM wParam, LPARAM lParam) {
   POINT cursor;
   GetCursorPos(&cursor);
@@ -101,6 +94,13 @@ LRESULT DefaultSysCommand(const WindowData& w, HWND hwnd, WPARAM wParam, LPARAM 
 }
 
 }  // namespace
+
+bool platform::ui::IsContextMenuKey(UINT message, WPARAM key) {
+  const bool shiftF10 = (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && key == VK_F10 &&
+                        GetKeyState(VK_SHIFT) < 0;
+  const bool appsKey = (message == WM_KEYUP || message == WM_SYSKEYUP) && key == VK_APPS;
+  return shiftF10 || appsKey;
+}
 
 LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto w = Find(hwnd);

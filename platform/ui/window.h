@@ -160,3 +160,9 @@ constexpr int SM_CYSMICON = 50;
 constexpr int SM_CXEDGE = 45;
 constexpr int SM_CYEDGE = 46;
 int GetSystemMetrics(int index);
+
+namespace platform::ui {
+// Shift+F10 going down or the Menu key (VK_APPS) coming up: the keys the
+// default processing turns into WM_CONTEXTMENU at (-1, -1).
+bool IsContextMenuKey(UINT message, WPARAM key);
+}  // namespace platform::ui

@@ -223,6 +223,7 @@ TEST_F(SettingPageTest, TheRestartNoteButtonAndTheGridColumnsFollowTheLanguage) 
 // lowest dark pixel row of each (no letter of these rows reaches below it).
 TEST_F(SettingPageTest, AFixedRowsLabelStandsOnItsButtonsLine) {
   EnterFor(0x4D10, 4, 2);
+  wizard->m_aboutButton.SetFocus();  // off the rows: a focus mark is no letter
   Page().Invalidate();
   driver.RunUntilIdle();
   const auto baseline = [&](int id, int skipLeft) {

@@ -140,6 +140,50 @@ TEST_F(MessageBoxTest, OnlyTheKeysOfTheGivenCaptionsCloseTheBox) {
   EXPECT_EQ(driver.UnansweredModals(), 0);
 }
 
+// The box's own close (the window manager's, Alt+F4) is no answer: a box
+// with a second button ends as Escape ends it; one with OK only stays.
+TEST_F(MessageBoxTest, TheWindowsOwnCloseIsNoAnswer) {
+  StartWizard();
+  struct Way {
+    const char* name;
+    std::function<void(CDialogMessageBox&)> close;
+  };
+  const Way ways[] = {
+      {"the window manager's close",
+       [this](CDialogMessageBox& box) {
+         box.PostMessage(WM_SYSCOMMAND, SC_CLOSE);
+         driver.RunUntilIdle();
+       }},
+      {"Alt+F4",
+       [this](CDialogMessageBox&) {
+         driver.KeyDown(VK_MENU);
+         driver.KeyPress(VK_F4);
+         driver.KeyUp(VK_MENU);
+       }},
+  };
+  struct Kind {
+    const char* name;
+    BoxSpec spec;
+    INT_PTR result;
+  };
+  const Kind kinds[] = {
+      {"NO and YES", {.cancel = L"NO", .ok = L"YES"}, CDialogMessageBox::kClosedByEscape},
+      {"OK and SEND Email", {.cancel = L"SEND Email", .ok = L"OK"}, CDialogMessageBox::kClosedByEscape},
+      {"OK only", {.ok = L"OK"}, kStillOpen},
+  };
+  for (const Way& way : ways) {
+    for (const Kind& kind : kinds) {
+      SCOPED_TRACE(testing::Message() << way.name << ", " << kind.name);
+      const INT_PTR result = ShowModal(kind.spec, [&](CDialogMessageBox& box) {
+        way.close(box);
+        if (box.IsWindowVisible()) box.EndDialog(static_cast<int>(kStillOpen));
+      });
+      EXPECT_EQ(result, kind.result);
+    }
+  }
+  EXPECT_EQ(driver.UnansweredModals(), 0);
+}
+
 TEST_F(MessageBoxTest, QuestionBoxLayoutIsCentredOverTheWizardInBold) {
   StartWizard();
   Placement window{};

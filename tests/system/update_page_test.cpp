@@ -12,6 +12,7 @@
 #include "tests/system/file_bytes.h"
 #include "tests/system/wizard_fixture.h"
 #include "text/audio_setting_texts.h"
+#include "text/common_captions.h"
 #include "text/firmware_update_texts.h"
 #include "text/language_names.h"
 #include "text/status_texts.h"
@@ -205,6 +206,29 @@ TEST_F(UpdatePageTest, CaptionsFitTheirControlsInEveryLanguage) {
 
 // "Press [UPDATE]" shows only while UPDATE can be pressed, whichever of the
 // wizard and the page redraws last; without an offer there is no hint.
+// The new-firmware prompt shows while the page's server check still holds
+// the wizard busy: ACTION reads UPDATE there already, also when the page
+// before was a settings page (whose ACTION reads SAVE).
+TEST_F(UpdatePageTest, ActionReadsUpdateWhileTheNewFirmwarePromptShows) {
+  StartWizardWithoutProgramUpdate();
+  CString model;
+  GetModelName(model, 0x4D10, TRUE);
+  server.AddFile("Firmware", model.ToUtf8() + ":v4.3:fw/new.img\n");
+  Recognize(0x4D10, 4, 2);
+  wizard->EnterDeviceSettingPage(TRUE);
+  driver.RunUntilIdle();
+  ASSERT_STREQ(Text(IDC_ACTION), TextSaveButton(kLanguageEnglish));
+  CString caption;
+  driver.OnNextModal([&](platform::testing::ModalDialog& prompt) {
+    caption = Text(IDC_ACTION);
+    prompt.End(IDCANCEL);
+  });
+  Click(IDC_BACK);
+  FinishServerCheck();
+  EXPECT_EQ(driver.PendingAnswers(), 0) << "the prompt showed";
+  EXPECT_STREQ(caption, TextUpdateButton(kLanguageEnglish));
+}
+
 TEST_F(UpdatePageTest, ThePressUpdateHintShowsOnlyWhileUpdateCanBePressed) {
   EnterUpdatePage();
   FinishServerCheck();

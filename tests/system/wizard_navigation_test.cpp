@@ -357,14 +357,21 @@ TEST_F(NavigationTest, DeviceSettingButtonPutsTheFocusOnTheGrid) {
     ASSERT_TRUE(page.m_grid.SubclassDlgItem(IDC_SETTINGS_GRID, &page));
   }
 
-  OnPage(PAGE_FIRMWARE_UPDATE, 0x4D10);
+  OnPage(PAGE_FIRMWARE_UPDATE, 0x6838, 1, 6);
   wizard->m_nextButton.SetFocus();
   Press(IDC_PAGE_SETTING);
   EXPECT_EQ(wizard->m_currentPage, PAGE_SETTING_BASIC);
   EXPECT_EQ(::GetFocus(), page.m_grid.GetSafeHwnd());
 
+  // A product with fixed rows shows no grid: its first row takes the focus.
+  OnPage(PAGE_FIRMWARE_UPDATE, 0x4D10, 4, 2);
+  wizard->m_nextButton.SetFocus();
+  Press(IDC_PAGE_SETTING);
+  EXPECT_EQ(wizard->m_currentPage, PAGE_SETTING_BASIC);
+  EXPECT_EQ(::GetFocus(), page.GetDlgItem(IDC_VOX_PHONE_ENABLE)->GetSafeHwnd());
+
   // An entry that falls back to another page leaves the focus to that page.
-  OnPage(PAGE_FIRMWARE_UPDATE, 0x4D10);
+  OnPage(PAGE_FIRMWARE_UPDATE, 0x4D10, 4, 2);
   wizard->m_productId = 0;
   wizard->m_nextButton.SetFocus();
   Press(IDC_PAGE_SETTING);
@@ -539,26 +546,97 @@ TEST_F(NavigationTest, SaveQuestionYesSavesRecognisesAndThenEntersTheRequestedPa
   EXPECT_EQ(wizard->GetStatusText(), StatusTextReady(PAGE_FIRMWARE_UPDATE, kThreeSubPages, kLanguageGerman));
 }
 
-TEST_F(NavigationTest, SaveQuestionNoOrClosedDropsTheChangesAndMovesOn) {
-  for (const Answer answer : {Answer::No, Answer::Closed}) {
-    SCOPED_TRACE(answer == Answer::No ? "NO" : "closed");
+// NO drops the changes and moves on; a question closed without an answer
+// (Escape, the box's own close) cancels the move and keeps them.
+TEST_F(NavigationTest, SaveQuestionNoDropsTheChangesAndNoAnswerKeepsThem) {
+  struct Case {
+    const char* name;
+    Answer answer;
+    int page;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"NO", Answer::No, PAGE_FIRMWARE_UPDATE, false},
+      {"closed", Answer::Closed, PAGE_SETTING_BASIC, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     questions.clear();
     OnPage(PAGE_SETTING_BASIC);
     const int saved = wizard->m_deviceSettings.m_words[0];
     Edit(PAGE_SETTING_BASIC);
-    AnswerNextQuestion(answer);
+    AnswerNextQuestion(c.answer);
 
     Press(IDC_BACK);
     WaitIdle();
 
     EXPECT_EQ(questions.size(), 1u);
-    EXPECT_EQ(wizard->m_currentPage, PAGE_FIRMWARE_UPDATE);
-    EXPECT_TRUE(PageShown(PAGE_FIRMWARE_UPDATE));
+    EXPECT_EQ(wizard->m_currentPage, c.page);
+    EXPECT_TRUE(PageShown(c.page));
     EXPECT_EQ(wizard->m_deviceSettings.m_words[0], saved);
-    EXPECT_EQ(wizard->m_settingPage.m_settings.m_words[0], saved);
+    EXPECT_EQ(wizard->m_settingPage.m_settings.m_words[0], c.kept ? saved ^ 0x1 : saved);
+    if (c.kept) {
+      EXPECT_EQ(wizard->m_settingPage.m_pendingPage, 0) << "the move is forgotten";
+    }
     EXPECT_EQ(driver.PendingAnswers(), 0);
   }
   EXPECT_TRUE(calls.empty());
+}
+
+// Escape on the question, from the keyboard: the page stays as it was, with
+// its changes, the sub-page it shows and the focus where the user left it;
+// the next move asks again.
+TEST_F(NavigationTest, EscapeOnTheSaveQuestionLeavesThePageAsItWas) {
+  struct Case {
+    const char* name;
+    std::function<void()> leave;
+    int focus;  // the control the focus returns to; 0: none to check
+  };
+  const Case cases[] = {
+      {"BACK by Enter",
+       [this] {
+         wizard->m_backButton.SetFocus();
+         driver.KeyPress(VK_RETURN);
+       },
+       IDC_BACK},
+      {"another sub-page from the list",
+       [this] {
+         Press(IDC_SUBPAGE_2);  // three sub-pages: the list opens
+         ASSERT_TRUE(wizard->m_subPageListOpen);
+         ChooseInList(2);
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OnPage(PAGE_SETTING_BASIC, kThreeSubPages);
+    const int index = wizard->m_subPageIndex;
+    Edit(PAGE_SETTING_BASIC);
+    const int edited = wizard->m_settingPage.m_settings.m_words[0];
+    driver.OnNextModal([](ModalDialog&) {
+      platform::testing::Driver::PostKey(WM_KEYDOWN, VK_ESCAPE);
+      platform::testing::Driver::PostKey(WM_KEYUP, VK_ESCAPE);
+    });
+    c.leave();
+    driver.RunUntilIdle();
+    EXPECT_EQ(driver.PendingAnswers(), 0);
+    EXPECT_EQ(wizard->m_currentPage, PAGE_SETTING_BASIC);
+    EXPECT_TRUE(PageShown(PAGE_SETTING_BASIC));
+    EXPECT_FALSE(wizard->m_subPageListOpen);
+    EXPECT_EQ(wizard->m_subPageIndex, index);
+    EXPECT_EQ(wizard->m_settingPage.m_settings.m_words[0], edited);
+    EXPECT_EQ(wizard->m_settingPage.m_pendingPage, 0);
+    const HWND focus = ::GetFocus();
+    EXPECT_TRUE(::IsWindowVisible(focus) && ::IsWindowEnabled(focus) && ::IsChild(wizard->GetSafeHwnd(), focus));
+    if (c.focus != 0) {
+      EXPECT_EQ(focus, ::GetDlgItem(wizard->GetSafeHwnd(), c.focus));
+    }
+
+    AnswerNextQuestion(Answer::No);
+    Press(IDC_BACK);
+    WaitIdle();
+    EXPECT_EQ(wizard->m_currentPage, PAGE_FIRMWARE_UPDATE) << "the next move asks again";
+  }
 }
 
 TEST_F(NavigationTest, SaveQuestionGuardsEveryWayOffASettingsPage) {
