@@ -280,12 +280,9 @@ void CUpdaterDlg::EnterSettingsPage(int page, BOOL updateStatus) {
   if (WizardGone(*this)) return;
   CSettingsPageBase* settingsPage = SettingsPage(page);
   if (settingsPage == nullptr) return;
-  int others[2];
-  int count = 0;
-  for (int p = PAGE_SETTING_BASIC; p <= PAGE_SETTING_SPEED_DIAL; ++p) {
-    if (p != page) others[count++] = p;
-  }
-  if (AskToSaveChanges(page, {others[0], others[1]})) return;
+  // The page shown asks too: entering it again reloads the record over the
+  // user's changes.
+  if (AskToSaveChanges(page, {PAGE_SETTING_BASIC, PAGE_SETTING_SECOND, PAGE_SETTING_SPEED_DIAL})) return;
   m_currentPage = page;
   settingsPage->m_pendingPage = 0;
   if (FallBackWithoutDevice()) return;

@@ -26,7 +26,10 @@ class FmPageTest : public StartedWizardTest {
 
   // Recognised as this product and firmware with these FM words (region,
   // then presets from 1 on), then the page entered.
+  // The page for a device just recognised (the recognition's page comes
+  // between, so changes left on the page shown are not asked about).
   void EnterFor(int productId, int region, std::vector<int> presets, int major = 1, int minor = 0) {
+    wizard->m_currentPage = PAGE_RECOGNITION;
     Recognize(productId, major, minor);
     CDeviceSettings& record = wizard->m_deviceSettings;
     record.m_words[kWordFmRegion] = region;

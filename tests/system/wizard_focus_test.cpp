@@ -169,7 +169,8 @@ TEST_F(FocusTest, AfterEveryBoxJobAndPageEntryTheFocusIsWhereTheUserGoesOn) {
          PressOn(Control(IDC_ACTION), VK_SPACE);
          ASSERT_FALSE(Enabled(IDC_ACTION)) << "saved";
        },
-       PAGE_SETTING_BASIC, [this] { return Item(wizard->m_settingPage, IDC_VOX_PHONE_ENABLE); }},
+       // The first row's option the user chose: a radio pair's Tab stop.
+       PAGE_SETTING_BASIC, [this] { return Item(wizard->m_settingPage, IDC_VOX_PHONE_DISABLE); }},
       {"a fixed row's help box",
        [this] {
          EnterSettingsByKeys();

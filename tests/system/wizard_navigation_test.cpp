@@ -672,19 +672,37 @@ TEST_F(NavigationTest, SubPageButtonFromBasicToFmRadioAsksTheQuestion) {
   EXPECT_EQ(wizard->m_subPageIndex, 1);
 }
 
-TEST_F(NavigationTest, EnteringTheShownSettingsPageAgainReloadsWithoutAsking) {
+// Entering the settings page shown again reloads the record: with changes
+// it asks first; only NO reloads over them, no answer keeps them.
+TEST_F(NavigationTest, EnteringTheShownSettingsPageAgainAsksBeforeReloading) {
   OnPage(PAGE_SETTING_BASIC, kThreeSubPages);
   Edit(PAGE_SETTING_BASIC);
+  AnswerNextQuestion(Answer::Closed);
   Press(IDC_PAGE_SETTING);
+  EXPECT_EQ(questions.size(), 1u);
+  EXPECT_EQ(wizard->m_currentPage, PAGE_SETTING_BASIC);
+  EXPECT_EQ(wizard->m_settingPage.HasUnsavedChanges(), 1) << "no answer keeps the changes";
+  EXPECT_EQ(wizard->m_settingPage.m_pendingPage, 0);
+  AnswerNextQuestion(Answer::No);
+  Press(IDC_PAGE_SETTING);
+  EXPECT_EQ(questions.size(), 2u);
   EXPECT_EQ(wizard->m_currentPage, PAGE_SETTING_BASIC);
   EXPECT_EQ(wizard->m_settingPage.HasUnsavedChanges(), 0);
 
   OnPage(PAGE_SETTING_SPEED_DIAL, kThreeSubPages);
   Edit(PAGE_SETTING_SPEED_DIAL);
+  AnswerNextQuestion(Answer::No);
   wizard->EnterDeviceSettingSpeedDialPage(1);
+  EXPECT_EQ(questions.size(), 3u);
   EXPECT_EQ(wizard->m_currentPage, PAGE_SETTING_SPEED_DIAL);
   EXPECT_EQ(wizard->m_speedDialPage.HasUnsavedChanges(), 0);
   EXPECT_EQ(wizard->m_speedDialPage.m_pendingPage, 0);
+
+  questions.clear();
+  OnPage(PAGE_SETTING_BASIC, kThreeSubPages);
+  Press(IDC_PAGE_SETTING);
+  EXPECT_TRUE(questions.empty()) << "nothing to lose: no question";
+  EXPECT_EQ(driver.PendingAnswers(), 0);
 }
 
 // --- the return-page protocol -----------------------------------------------------------
