@@ -1,32 +1,25 @@
 // The demonstration: the same wizard on the desktop, with simulated devices and
 // a local firmware server in place of the maker's hardware and servers. The
 // server offers a newer version of the program, so the own update check shows.
-#include <array>
 #include <atomic>
 #include <signal.h>
 #include <cstdio>
-#include <fstream>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "app/main_demo_firmware.h"
 #include "app/main_demo_restore.h"
 #include "app/updater_app.h"
-#include "firmware/dfu_detection.h"
-#include "model/product_catalogue.h"
 #include "platform/clock.h"
 #include "platform/diagnostics.h"
 #include "platform_gtk/gtk_display.h"
 #include "sim/backends.h"
 #include "sim/block_family_device.h"
 #include "sim/command_family_device.h"
-#include "platform/paths.h"
 #include "sim/example_device.h"
-#include "sim/firmware_container.h"
-#include "sim/image_version.h"
 #include "sim/ps_devices.h"
 #include "sim/firmware_server/firmware_server.h"
 #include "sim/usb_bus.h"
@@ -38,62 +31,6 @@ constexpr const char* kInstallerName = "VARLOHelmetsDeviceManagerSetup.exe";
 std::string DemoUpdateList() {
   return std::string("VARLOHelmetsDeviceManagerForWindows:v1.1:") + kInstallerName +
          "\nVARLOHelmetsDeviceManagerForWindows:3\n";
-}
-
-// New firmware for every headset: the server's catalogue offers it (so the
-// prompt shows), and the block channel's also lies in IMG for Browse. A
-// headset takes its version from the image written to it, as a real one
-// does, so writing the same version again leaves it as it was.
-constexpr std::array<BYTE, 5> kKelvoVersion{1, 6, 0, 12, 0};
-constexpr std::array<BYTE, 5> kKelvoVersionAfterUpdate{1, 7, 0, 3, 0};
-constexpr const char* kKelvoFirmwareFile = "Kelvo-12-v1.7.img";
-constexpr const char* kKelvoServerPath = "firmware/Kelvo-12-v1.7-en.img";
-constexpr int kHelmetCode = 42;             // v4.2
-constexpr int kHelmetCodeAfterUpdate = 43;  // v4.3
-constexpr const char* kHelmetServerPath = "firmware/Caldro-10-v4.3.img";
-constexpr std::array<BYTE, 5> kOndrelVersionAfterUpdate{2, 4, 0, 1, 1};
-constexpr const char* kOndrelServerPath = "firmware/Ondrel-38-v2.4.img";
-// The FM radio headset's catalogue entry names the version it runs: no update.
-constexpr const char* kRadioHelmetServerPath = "firmware/Radio-15-v1.2.img";
-// The versions the headsets start with, kept by the server for FIRMWARE
-// RESTORE: an update archives the settings and version it replaces, and the
-// restore page offers that version back.
-constexpr const char* kKelvoArchivedPaths[][2] = {{"English", "firmware/Kelvo-12-v1.6-en.img"},
-                                                  {"French", "firmware/Kelvo-12-v1.6-fr.img"}};
-constexpr const char* kHelmetArchivedPath = "firmware/Caldro-10-v4.2.img";
-
-std::vector<BYTE> KelvoFirmware(const std::array<BYTE, 5>& version) {
-  const std::string text = "Kelvo-12 v" + std::to_string(version[0]) + "." + std::to_string(version[1]);
-  return sim::BuildContainer(
-      {.text = text,
-       .productId = 0x6042,
-       .images = {{.data = sim::WithImageVersion(sim::PatternBytes(96 * 1024), version), .beginParameter = 1},
-                  {.data = sim::PatternBytes(24 * 1024, 9), .beginParameter = 2}}});
-}
-
-std::vector<BYTE> OndrelFirmware() {
-  return sim::BuildContainer({.text = "Ondrel-38 v2.4",
-                              .productId = 0x6838,
-                              .images = {{.data = sim::WithImageVersion(sim::PatternBytes(48 * 1024, 3),
-                                                                        kOndrelVersionAfterUpdate),
-                                          .type = 0,
-                                          .beginParameter = 1,
-                                          .version = {2, 4, 0, 1, 1}}}});
-}
-
-std::vector<BYTE> HelmetFirmware(int versionCode) {
-  std::vector<BYTE> image = sim::BuildDfuImage(DfuImageIdentification(0x4D10, 0x4D10).ToUtf8(), 0x4D10, 64 * 1024);
-  // Behind the identification text, before the DFU suffix.
-  const std::array<BYTE, 4> version = sim::HelmetVersion(versionCode);
-  return sim::WithImageVersion(std::move(image), version, 1024);
-}
-
-std::string AsText(const std::vector<BYTE>& bytes) { return std::string(bytes.begin(), bytes.end()); }
-
-std::string ModelFileName(int productId) {
-  CString model;
-  GetModelName(model, productId, TRUE);
-  return model.ToUtf8();
 }
 
 // The simulated devices the demonstration can start with (--device <id>).
@@ -194,43 +131,6 @@ static_assert(std::atomic<sim::FirmwareServer*>::is_always_lock_free);
 
 void ReleaseSlowServer(int) {
   if (sim::FirmwareServer* server = g_slowServer.load()) server->ReleaseSlowAnswers();
-}
-
-// The server's catalogue and images, and the block channel's image in IMG
-// beside the program for Browse on FIRMWARE UPDATE.
-void OfferDemoFirmware(sim::FirmwareServer& server, int slowCatalogueSeconds) {
-  const std::vector<BYTE> kelvo = KelvoFirmware(kKelvoVersionAfterUpdate);
-  const std::string catalogue = ModelFileName(0x6042) + ":v1.7:" + kKelvoServerPath + "\n" + ModelFileName(0x4D10) +
-                                ":v4.3:" + kHelmetServerPath + "\n" + ModelFileName(0x6838) + ":v2.4:" +
-                                kOndrelServerPath + "\n" + ModelFileName(0x4D15) + ":v1.2:" + kRadioHelmetServerPath +
-                                "\n";
-  if (slowCatalogueSeconds > 0) {
-    // In ten pieces over the time asked for: the program fetches it on its
-    // UI thread, as it always does.
-    constexpr int kPieces = 10;
-    sim::FirmwareServer::Answer slow;
-    slow.body = std::make_shared<const std::string>(catalogue);
-    slow.slowStepBytes = catalogue.size() / kPieces + 1;
-    slow.slowDelay = std::chrono::milliseconds(slowCatalogueSeconds * 1000 / kPieces);
-    server.SetAnswer("Firmware", slow);
-  } else {
-    server.AddFile("Firmware", catalogue);
-  }
-  server.AddFile(kKelvoServerPath, AsText(kelvo));
-  server.AddFile(kHelmetServerPath, AsText(HelmetFirmware(kHelmetCodeAfterUpdate)));
-  server.AddFile(kOndrelServerPath, AsText(OndrelFirmware()));
-  std::string revisions;
-  for (const auto& [language, path] : kKelvoArchivedPaths) {
-    revisions += ModelFileName(0x6042) + ":v1.6:" + language + ":" + path + "\n";
-    server.AddFile(path, AsText(KelvoFirmware(kKelvoVersion)));
-  }
-  revisions += ModelFileName(0x4D10) + ":v4.2:" + kHelmetArchivedPath + "\n";
-  server.AddFile(kHelmetArchivedPath, AsText(HelmetFirmware(kHelmetCode)));
-  server.AddFile("Revisions", revisions);
-  const CString folder = platform::ProgramFolder();
-  if (folder.IsEmpty()) return;
-  std::ofstream file(platform::NativePath(folder + L"IMG/" + CString(kKelvoFirmwareFile)), std::ios::binary);
-  file.write(reinterpret_cast<const char*>(kelvo.data()), static_cast<std::streamsize>(kelvo.size()));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "sim/firmware_container.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/device/dfu_file.h"
 #include "platform/md5.h"
+#include "sim/image_version.h"
 
 namespace sim {
 
@@ -12,6 +14,7 @@ namespace {
 constexpr std::size_t kHeader = 36;
 constexpr std::size_t kShortEntry = 32;
 constexpr std::size_t kLongEntry = 312;
+constexpr std::size_t kDfuImageVersionAt = 1024;
 
 void PutWord(std::vector<BYTE>& bytes, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<BYTE>(value >> (8 * i));
@@ -56,10 +59,13 @@ std::vector<BYTE> BuildContainer(const ContainerSpec& spec) {
   return bytes;
 }
 
-std::vector<BYTE> BuildDfuImage(const std::string& identification, WORD productId, std::size_t size) {
+std::vector<BYTE> BuildDfuImage(const std::string& identification, WORD productId, std::size_t size,
+                                std::span<const BYTE> version) {
   std::vector<BYTE> image = PatternBytes(std::max<std::size_t>(size, 17 + identification.size()));
   std::copy(identification.begin(), identification.end(), image.begin() + 16);
   image[16 + identification.size()] = 0;
+  // Before the suffix, whose CRC seals the image.
+  if (!version.empty()) image = WithImageVersion(std::move(image), version, kDfuImageVersionAt);
   platform::AppendDfuSuffix(&image, 0x7C35, productId, 0x0100);
   return image;
 }

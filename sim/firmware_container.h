@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,11 @@ std::size_t LongEntryOffset(int imageCount, int k);
 
 // A DFU image as the maker builds them: its identification text ("%s#%04X"
 // of a model name and product id) at byte 16, a pattern to size bytes, then
-// the DFU suffix for the product.
-std::vector<BYTE> BuildDfuImage(const std::string& identification, WORD productId, std::size_t size = 4096);
+// the DFU suffix for the product. A version given is carried at byte 1024
+// for the simulated device that runs the image (sim/image_version.h), under
+// the suffix's CRC like every other byte.
+std::vector<BYTE> BuildDfuImage(const std::string& identification, WORD productId, std::size_t size = 4096,
+                                std::span<const BYTE> version = {});
 
 // Bytes 0, 1, 2, ... (mod 251), so that a shifted or cut image shows.
 std::vector<BYTE> PatternBytes(std::size_t count, BYTE seed = 0);

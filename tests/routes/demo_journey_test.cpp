@@ -1,8 +1,10 @@
 // The demonstration's settings journey on the devices it plugs, driven as a
 // user drives it: recognition from WELCOME, each settings page the device
 // offers opened by its button, one change made there, SAVE, and the change
-// back on the page once the device is recognised again. With --restore the
-// demonstration's settings archive fills the FIRMWARE RESTORE page.
+// back on the page once the device is recognised again. The server's offer
+// of newer firmware, accepted, installs it. With --restore the
+// demonstration's settings archive fills the FIRMWARE RESTORE page, and
+// RESTORE writes the archived version from the demonstration's server back.
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -14,12 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/main_demo_firmware.h"
 #include "app/main_demo_restore.h"
 #include "grid/cell_buttons.h"
 #include "grid/cell_drop_down.h"
 #include "grid/cell_popup.h"
 #include "model/legacy_layouts.h"
-#include "model/product_catalogue.h"
 #include "pages/settings/legacy_row_controls.h"
 #include "sim/block_family_device.h"
 #include "sim/command_family_device.h"
@@ -34,6 +36,7 @@ namespace {
 using platform::testing::Driver;
 using platform::testing::ModalDialog;
 using wizard_test::FirmwareRouteTest;
+using wizard_test::kJobLimitMs;
 
 constexpr int kValueColumn = 2;  // the settings grid's value cells
 
@@ -78,11 +81,11 @@ Plugged Kelvo(std::array<BYTE, 5> version) {
   return HidDevice(std::make_shared<sim::BlockFamilyPersonality>(sim::BlockFamilyParams{.version = version}),
                    {0x36, 0x37, 0x38, 0x39, 0x44});
 }
-Plugged Kelvo16() { return Kelvo({1, 6, 0, 12, 0}); }
-Plugged Kelvo17() { return Kelvo({1, 7, 0, 3, 0}); }
+Plugged Kelvo16() { return Kelvo(kKelvoVersion); }
+Plugged Kelvo17() { return Kelvo(kKelvoVersionAfterUpdate); }
 Plugged Ondrel38() { return HidDevice(std::make_shared<sim::CommandFamilyPersonality>(), {3, 5, 6, 7}); }
-Plugged Caldro42() { return PsDevice(sim::Family4D10()); }
-Plugged Caldro43() { return PsDevice(sim::Family4D10(0x4D10, 43)); }
+Plugged Caldro42() { return PsDevice(sim::Family4D10(0x4D10, kHelmetCode)); }
+Plugged Caldro43() { return PsDevice(sim::Family4D10(0x4D10, kHelmetCodeAfterUpdate)); }
 Plugged Radio15() { return PsDevice(sim::HelmetPs(0x4D15, 12)); }
 
 // The demonstration's devices (app/main_demo.cpp), each at the firmware it
@@ -104,30 +107,12 @@ const DemoDevice kDemoDevices[] = {
     {"Radio15", 0x4D15, Radio15, {PAGE_SETTING_BASIC, PAGE_SETTING_SECOND}, false},
 };
 
-std::string ModelName(int productId) {
-  CString model;
-  return GetModelName(model, productId, TRUE).ToUtf8();
-}
-
-// The demonstration server's catalogues: a newer version for every headset
-// but the FM radio one, and the versions kept for FIRMWARE RESTORE.
-std::string DemoCatalogue() {
-  return ModelName(0x6042) + ":v1.7:firmware/Kelvo-12-v1.7-en.img\n" + ModelName(0x4D10) +
-         ":v4.3:firmware/Caldro-10-v4.3.img\n" + ModelName(0x6838) + ":v2.4:firmware/Ondrel-38-v2.4.img\n" +
-         ModelName(0x4D15) + ":v1.2:firmware/Radio-15-v1.2.img\n";
-}
-std::string DemoRevisions() {
-  return ModelName(0x6042) + ":v1.6:English:firmware/Kelvo-12-v1.6-en.img\n" + ModelName(0x6042) +
-         ":v1.6:French:firmware/Kelvo-12-v1.6-fr.img\n" + ModelName(0x4D10) + ":v4.2:firmware/Caldro-10-v4.2.img\n";
-}
-
 class DemoJourneyTest : public FirmwareRouteTest {
  protected:
   void SetUp() override {
     FirmwareRouteTest::SetUp();
     bus->Plug(sim::MakeExampleDevice());
-    server.AddFile("Firmware", DemoCatalogue());
-    server.AddFile("Revisions", DemoRevisions());
+    OfferDemoFirmware(server);
   }
   void TearDown() override {
     EXPECT_EQ(driver.UnansweredModals(), 0) << "a box the journey did not expect";
@@ -135,20 +120,25 @@ class DemoJourneyTest : public FirmwareRouteTest {
     FirmwareRouteTest::TearDown();
   }
 
-  // WELCOME, its start button, then NEXT with the device connected; the
-  // server's offer of newer firmware, where it comes, is declined.
-  void RecogniseAsAUser(int productId, bool offered) {
+  // The server's offer of newer firmware, which recognition brings, answered so.
+  void AnswerTheOffer(int answer) {
+    driver.OnNextModal([answer](ModalDialog& prompt) {
+      EXPECT_EQ(prompt.TemplateId(), IDD_NEW_UPDATE_FOUND);
+      prompt.Click(answer);
+    });
+  }
+  // WELCOME, its start button, then NEXT with the device connected.
+  void PressNextToRecognise() {
     if (wizard->m_currentPage != PAGE_WELCOME) Click(IDC_PAGE_WELCOME);
     ASSERT_EQ(wizard->m_currentPage, PAGE_WELCOME);
     driver.Click(wizard->m_welcomePage.GetDlgItem(IDC_START_BUTTON)->GetSafeHwnd());
     ASSERT_EQ(wizard->m_currentPage, PAGE_RECOGNITION);
-    if (offered) {
-      driver.OnNextModal([](ModalDialog& prompt) {
-        EXPECT_EQ(prompt.TemplateId(), IDD_NEW_UPDATE_FOUND);
-        prompt.Click(IDCANCEL);
-      });
-    }
     Click(IDC_NEXT);
+  }
+  // The offer, where it comes, declined.
+  void RecogniseAsAUser(int productId, bool offered) {
+    if (offered) AnswerTheOffer(IDCANCEL);
+    ASSERT_NO_FATAL_FAILURE(PressNextToRecognise());
     ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 30000));
     ASSERT_EQ(wizard->m_currentPage, PAGE_FIRMWARE_UPDATE);
     ASSERT_EQ(wizard->m_productId, productId);
@@ -338,6 +328,52 @@ TEST_P(DemoSettingsJourney, EachSettingsPageSavesAChangeThatComesBack) {
 INSTANTIATE_TEST_SUITE_P(DemoJourney, DemoSettingsJourney, testing::ValuesIn(kDemoDevices),
                          [](const testing::TestParamInfo<DemoDevice>& info) { return std::string(info.param.name); });
 
+// --- FIRMWARE UPDATE from the demonstration's server ---------------------------------------
+
+// A headset the demonstration's server offers newer firmware for, and the
+// version it runs after the update.
+struct UpdateCase {
+  const char* name;
+  int productId;
+  Plugged (*plug)();
+  int major, minor;
+  bool boxAfterUpdate;  // a box follows the update's success, answered OK
+};
+void PrintTo(const UpdateCase& c, std::ostream* os) { *os << c.name; }
+
+const UpdateCase kUpdateCases[] = {
+    {"Kelvo12", 0x6042, Kelvo16, 1, 7, false},
+    {"Ondrel38", 0x6838, Ondrel38, 2, 4, false},
+    {"Caldro10", 0x4D10, Caldro42, 4, 3, true},
+};
+
+class DemoUpdateJourney : public DemoJourneyTest, public testing::WithParamInterface<UpdateCase> {};
+
+// The offer accepted on recognition: the offered image is downloaded to the
+// file the user chooses and written by the update that starts by itself, and
+// the device recognised again runs the offered version.
+TEST_P(DemoUpdateJourney, TheAcceptedOfferRunsTheOfferedVersion) {
+  const UpdateCase& c = GetParam();
+  bus->Plug(c.plug().device);
+  driver.OnNextFileDialog([this](const platform::ui::FileDialogRequest& request, std::wstring* path) {
+    *path = platform::DecodeUtf8((programFolder / "IMG" / request.fileName).string());
+    return true;
+  });
+  AnswerTheOffer(IDOK);
+  if (c.boxAfterUpdate) driver.OnNextModal([](ModalDialog& box) { box.Click(IDOK); });
+  ASSERT_NO_FATAL_FAILURE(PressNextToRecognise());
+  ASSERT_TRUE(driver.RunUntil(
+      [&] { return !wizard->m_busy && wizard->m_deviceSettings.m_firmware.minor == c.minor; }, kJobLimitMs))
+      << English().ToUtf8();
+  EXPECT_EQ(English().ToUtf8(), "Firmware updated successfully");
+  EXPECT_EQ(wizard->m_productId, c.productId);
+  EXPECT_EQ(wizard->m_deviceSettings.m_firmware.major, c.major);
+  EXPECT_EQ(driver.UnansweredFileDialogs(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoJourney, DemoUpdateJourney, testing::ValuesIn(kUpdateCases),
+                         [](const testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
+
 // --- FIRMWARE RESTORE with the demonstration's archive -------------------------------------
 
 // A device as --restore plugs it (after an update), the archive the
@@ -350,6 +386,7 @@ struct RestoreCase {
   const char* version;  // the archived version shown
   bool inList;          // the settings in the list (1202), or in the six rows (1017 to 1028)
   std::vector<std::pair<const char*, const char*>> settings;  // label and value, a few of them
+  bool boxAfterRestore = false;  // a box follows the restore's success, answered OK
 };
 void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
 
@@ -373,7 +410,8 @@ const RestoreCase kRestoreCases[] = {
       {"VOX Intercom:", "Disabled"},
       {"EDR (Enhanced Data Rate):", "Enabled"},
       {"High Quality A2DP:", "Enabled"},
-      {"Microphone Boosting:", "Enabled"}}},
+      {"Microphone Boosting:", "Enabled"}},
+     true},
 };
 
 class DemoRestoreJourney : public DemoJourneyTest, public testing::WithParamInterface<RestoreCase> {
@@ -381,21 +419,26 @@ class DemoRestoreJourney : public DemoJourneyTest, public testing::WithParamInte
   CDialogFirmwareRestore& Panel() { return wizard->m_restorePage; }
   std::string PanelText(int id) { return Driver::Text(Panel().GetDlgItem(id)->GetSafeHwnd()).ToUtf8(); }
   bool PanelShows(int id) { return Panel().GetDlgItem(id)->IsWindowVisible() != FALSE; }
+
+  // The archive written as the demonstration writes it, the device
+  // recognised, and the page entered by the page button the demonstration
+  // presses.
+  void EnterRestorePageAsTheDemonstrationDoes() {
+    const RestoreCase& c = GetParam();
+    bus->Plug(c.plug().device);
+    WriteDemoSettingsArchive(c.productId, c.archivedMajor, c.archivedMinor);
+    ASSERT_NO_FATAL_FAILURE(RecogniseAsAUser(c.productId, false));
+    wizard->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PAGE_RESTORE, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(::GetDlgItem(wizard->GetSafeHwnd(), IDC_PAGE_RESTORE)));
+    ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 30000));
+    ASSERT_EQ(wizard->m_currentPage, PAGE_FIRMWARE_RESTORE);
+  }
 };
 
-// The archive written as the demonstration writes it, the device recognised,
-// and the page entered by the page button the demonstration presses: the
-// archived version is offered and its settings fill the list or the rows.
+// The archived version is offered and its settings fill the list or the rows.
 TEST_P(DemoRestoreJourney, TheArchiveFillsTheRestorePage) {
   const RestoreCase& c = GetParam();
-  const Plugged plugged = c.plug();
-  bus->Plug(plugged.device);
-  WriteDemoSettingsArchive(c.productId, c.archivedMajor, c.archivedMinor);
-  RecogniseAsAUser(c.productId, false);
-  wizard->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PAGE_RESTORE, BN_CLICKED),
-                      reinterpret_cast<LPARAM>(::GetDlgItem(wizard->GetSafeHwnd(), IDC_PAGE_RESTORE)));
-  ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 30000));
-  ASSERT_EQ(wizard->m_currentPage, PAGE_FIRMWARE_RESTORE);
+  ASSERT_NO_FATAL_FAILURE(EnterRestorePageAsTheDemonstrationDoes());
   EXPECT_EQ(Panel().m_job.m_restoreReady, 1) << "the archived version is offered";
   EXPECT_EQ(PanelText(IDC_RESTORE_VERSION), c.version);
 
@@ -419,6 +462,23 @@ TEST_P(DemoRestoreJourney, TheArchiveFillsTheRestorePage) {
       EXPECT_EQ(PanelText(label + 1), c.settings[i].second);
     }
   }
+}
+
+// RESTORE, pressed as a user presses it, downloads the archived version the
+// demonstration's server keeps and writes it to the device, which runs it
+// when it is recognised again, back on FIRMWARE RESTORE.
+TEST_P(DemoRestoreJourney, RestoreWritesTheArchivedVersionBack) {
+  const RestoreCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(EnterRestorePageAsTheDemonstrationDoes());
+  ASSERT_TRUE(Enabled(IDC_ACTION)) << "RESTORE";
+  if (c.boxAfterRestore) driver.OnNextModal([](ModalDialog& box) { box.Click(IDOK); });
+  Click(IDC_ACTION);
+  ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, kJobLimitMs));
+  EXPECT_EQ(English().ToUtf8(), "Firmware restored successfully");
+  EXPECT_EQ(wizard->m_currentPage, PAGE_FIRMWARE_RESTORE);
+  EXPECT_EQ(wizard->m_productId, c.productId);
+  EXPECT_EQ(wizard->m_deviceSettings.m_firmware.major, c.archivedMajor);
+  EXPECT_EQ(wizard->m_deviceSettings.m_firmware.minor, c.archivedMinor);
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoJourney, DemoRestoreJourney, testing::ValuesIn(kRestoreCases),
