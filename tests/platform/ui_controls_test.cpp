@@ -90,6 +90,36 @@ TEST_F(ShownDialog, TabEntersARadioGroupOnItsCheckedButton) {
   EXPECT_EQ(tabFromCheckBox(), fixture::kRadio1) << "checked by the program";
 }
 
+// The arrows move within a group to the controls that show the focus, the
+// radio buttons choosing as they go; statics and the progress bar, which
+// would hide the focus, are passed over.
+TEST_F(ShownDialog, ArrowsMoveWithinTheGroupOverControlsThatShowNoFocus) {
+  struct Case {
+    const char* name;
+    int from;
+    UINT key;
+    int to;
+    bool secondRadioChosen;
+  };
+  const Case cases[] = {
+      {"Down to the group's next radio button", fixture::kRadio1, VK_DOWN, fixture::kRadio2, true},
+      {"Up round the radio group", fixture::kRadio1, VK_UP, fixture::kRadio2, true},
+      {"Up over the statics and the progress bar", fixture::kPushButton, VK_UP, fixture::kEdit, false},
+      {"Right to the next button", fixture::kPushButton, VK_RIGHT, IDOK, false},
+      {"Down round the group's end", IDCANCEL, VK_DOWN, fixture::kEdit, false},
+      {"Left round the group's start", fixture::kOwnerDrawButton, VK_LEFT, fixture::kCheckBox, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dlg.CheckDlgButton(fixture::kRadio1, BST_CHECKED);
+    dlg.CheckDlgButton(fixture::kRadio2, BST_UNCHECKED);
+    ::SetFocus(Item(c.from));
+    driver.KeyPress(c.key);
+    EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), c.to);
+    EXPECT_EQ(platform::testing::Driver::Checked(Item(fixture::kRadio2)) == BST_CHECKED, c.secondRadioChosen);
+  }
+}
+
 TEST_F(ShownDialog, NotifyStaticsReportClicksAndPlainStaticsLetThemThrough) {
   driver.Click(Item(fixture::kNotifyStatic));
   driver.Click(Item(fixture::kPlainStatic));
