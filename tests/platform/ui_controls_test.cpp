@@ -120,6 +120,42 @@ TEST_F(ShownDialog, ArrowsMoveWithinTheGroupOverControlsThatShowNoFocus) {
   }
 }
 
+// A check box or radio button without a caption shows its focus round its
+// box (13 pixels at the left), not as a sliver where a caption would start.
+TEST_F(ShownDialog, AnOptionWithoutACaptionShowsItsFocusRoundItsBox) {
+  for (const int id : {fixture::kCheckBox, fixture::kRadio1}) {
+    SCOPED_TRACE(id);
+    const HWND option = Item(id);
+    ::SetWindowTextW(option, L"");
+    CRect area;
+    ::GetClientRect(option, &area);
+    const auto pixels = [&] {
+      driver.RunUntilIdle();
+      std::vector<COLORREF> all;
+      for (int y = 0; y < area.bottom; ++y) {
+        for (int x = 0; x < area.right; ++x) all.push_back(driver.PixelAt(option, POINT{x, y}));
+      }
+      return all;
+    };
+    ::SetFocus(Item(fixture::kPushButton));
+    const std::vector<COLORREF> unfocused = pixels();
+    ::SetFocus(option);
+    const std::vector<COLORREF> focused = pixels();
+    int left = 0;
+    int right = 0;
+    int tall = 0;
+    for (std::size_t i = 0; i < focused.size(); ++i) {
+      if (focused[i] == unfocused[i]) continue;
+      const int x = static_cast<int>(i) % area.right;
+      ++(x < 13 ? left : right);
+      if (x <= 1) ++tall;
+    }
+    EXPECT_GE(left, 20) << "dots along the box";
+    EXPECT_LE(right, 16) << "and only just right of it";
+    EXPECT_GE(tall, 4) << "down its left side";
+  }
+}
+
 TEST_F(ShownDialog, NotifyStaticsReportClicksAndPlainStaticsLetThemThrough) {
   driver.Click(Item(fixture::kNotifyStatic));
   driver.Click(Item(fixture::kPlainStatic));
