@@ -313,6 +313,13 @@ TEST_F(WizardKeyboardTest, TheFlagShowsItsFocusAndEnterOrSpaceOpensTheLanguages)
   driver.KeyUp(VK_SHIFT);
   ASSERT_EQ(::GetFocus(), flag);
   EXPECT_NE(edge(), unfocused) << "the focus shows on the flag";
+  // Seen at a glance: dark dots on the white margin round the picture.
+  EXPECT_EQ(std::count(unfocused.begin(), unfocused.end(), RGB(255, 255, 255)),
+            static_cast<std::ptrdiff_t>(unfocused.size()));
+  const std::vector<COLORREF> focused = edge();
+  EXPECT_GE(std::count_if(focused.begin(), focused.end(),
+                          [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 200; }),
+            area.right / 3);
 
   for (const UINT key : {VK_RETURN, VK_SPACE}) {
     SCOPED_TRACE(key == VK_RETURN ? "Enter" : "Space");
