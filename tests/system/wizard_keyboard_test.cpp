@@ -439,6 +439,31 @@ TEST_F(WizardKeyboardTest, TheQuestionOnClosingClosesOnlyAfterYesThatSavedOrNo) 
   EXPECT_EQ(driver.UnansweredModals(), 0);
 }
 
+// Enter on a control that would leave the unsaved page, the question then
+// closed by Escape: the page, its change and the focus stay where they were,
+// DEVICE SETTING's own button (which would load the page again) included.
+TEST_F(WizardKeyboardTest, NoAnswerToTheSaveQuestionKeepsTheFocusOnTheControlPressed) {
+  for (const int id : {IDC_PAGE_WELCOME, IDC_PAGE_UPDATE, IDC_PAGE_SETTING, IDC_SUBPAGE_2, IDC_BACK, IDC_NEXT}) {
+    SCOPED_TRACE(id);
+    OnSettingPage(true);
+    const int edited = wizard->m_settingPage.m_settings.m_words[0];
+    int asked = 0;
+    driver.OnNextModal([&](platform::testing::ModalDialog&) {
+      ++asked;
+      platform::testing::Driver::PostKey(WM_KEYDOWN, VK_ESCAPE);
+      platform::testing::Driver::PostKey(WM_KEYUP, VK_ESCAPE);
+    });
+    ::SetFocus(Control(id));
+    driver.KeyPress(VK_RETURN);
+    driver.RunUntilIdle();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(wizard->m_currentPage, PAGE_SETTING_BASIC);
+    EXPECT_EQ(wizard->m_settingPage.m_settings.m_words[0], edited);
+    EXPECT_EQ(::GetFocus(), Control(id)) << "focus on control " << ::GetDlgCtrlID(::GetFocus());
+  }
+  EXPECT_EQ(saves, 0);
+}
+
 TEST_F(WizardKeyboardTest, TheDesktopsCloseIsTheXButtons) {
   wizard->m_busy = 1;
   wizard->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
