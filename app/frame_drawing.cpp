@@ -24,6 +24,7 @@ struct ColorRow {
 constexpr int kDialogItself = -1;
 constexpr ColorRow kColorRows[] = {
     {IDC_ABOUT_BUTTON, BrushKind::White},   {IDOK, BrushKind::White},
+    {IDC_LANGUAGE_ICON, BrushKind::White},
     {IDC_NEXT, BrushKind::White},           {IDC_TO_RESTORE, BrushKind::White},
     {IDC_BACK, BrushKind::White},           {IDC_TO_UPDATE, BrushKind::White},
     {IDC_ACTION, BrushKind::White},         {IDC_PROGRESS, BrushKind::White},

@@ -1,7 +1,7 @@
 // The language flag in the frame's header: a picture that opens the language
 // chooser when clicked and, from the keyboard, a Tab stop that shows its
-// focus as a dotted rectangle on the flag's edge and is pressed by Enter or
-// Space, as a button is.
+// focus as a dotted rectangle on the white margin round the flag and is
+// pressed by Enter or Space, as a button is.
 #pragma once
 
 #include "platform/ui/controls.h"

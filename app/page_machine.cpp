@@ -52,14 +52,19 @@ void DeviceSettingButton(CUpdaterDlg& w) {
     case SettingsEntry::None: return;
     case SettingsEntry::Basic: w.EnterDeviceSettingPage(1); return;
     case SettingsEntry::SpeedDial: w.EnterDeviceSettingSpeedDialPage(1); return;
-    case SettingsEntry::BasicThenFocus:
+    case SettingsEntry::BasicThenFocus: {
+      // Only when the button entered the page: a fallback leaves another page
+      // current, and the save question over unsaved settings (the page shown
+      // asks too) leaves the focus where the user is, or to the page entered
+      // once the question is answered.
+      CSettingsPageBase* shown = w.SettingsPage(w.m_currentPage);
+      const bool asks = shown != nullptr && shown->HasUnsavedChanges() == 1;
       w.EnterDeviceSettingPage(1);
-      // Only when the entry landed there: a fallback or the save question
-      // leaves another page current, whose focus stays.
-      if (w.m_currentPage == PAGE_SETTING_BASIC && w.m_settingPage.m_grid.GetSafeHwnd() != nullptr) {
+      if (!asks && w.m_currentPage == PAGE_SETTING_BASIC && w.m_settingPage.m_grid.GetSafeHwnd() != nullptr) {
         w.m_settingPage.m_grid.SetFocus();
       }
       return;
+    }
   }
 }
 

@@ -67,8 +67,9 @@ const DialogItemTemplate kLanguageItems[] = {
     LANGUAGE_ROW(1175, 1176, 1177, 120, L"Finnish"),
     LANGUAGE_ROW(1178, 1179, 1180, 130, L"Czech"),
     LANGUAGE_ROW(1181, 1182, 1183, 140, L"Polish"),
-    {L"Button", IDOK, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 72, 158, 58, 12, L"OK"},
-    {L"Button", IDCANCEL, WS_VISIBLE | WS_TABSTOP, 9, 158, 58, 12, L"CANCEL"},
+    // CANCEL stands left of OK, and Tab reaches them in that order.
+    {L"Button", IDCANCEL, WS_VISIBLE | WS_TABSTOP | WS_GROUP, 9, 158, 58, 12, L"CANCEL"},
+    {L"Button", IDOK, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 72, 158, 58, 12, L"OK"},
 };
 #undef LANGUAGE_ROW
 

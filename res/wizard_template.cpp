@@ -24,8 +24,10 @@ static_assert(IDB_FLAG_ENGLISH == 203, "the language icon's template picture is 
 const DialogItemTemplate kItems[] = {
     {L"Static", IDC_BACKGROUND, kVisible | kPicture, 0, 0, 417, 243},
     // Shows the English flag until the wizard sets the language's own. A Tab
-    // stop, left of the "?" as it is seen.
-    {L"Static", IDC_LANGUAGE_ICON, kVisible | kPicture | SS_NOTIFY | WS_TABSTOP, 365, 5, 9, 6, L"#203"},
+    // stop, left of the "?" as it is seen. The flag stands in the middle of
+    // a margin that shows its focus clear of the picture.
+    {L"Static", IDC_LANGUAGE_ICON, kVisible | kPicture | SS_CENTERIMAGE | SS_NOTIFY | WS_TABSTOP, 363, 4, 13, 8,
+     L"#203"},
     {L"Button", IDC_ABOUT_BUTTON, kVisible | kOwnerButton, 382, 1, 14, 13, L"?"},
     {L"Button", IDOK, kVisible | kOwnerButton, 400, 1, 14, 13, L"X"},
     {L"Static", IDC_DEVICE_NAME, kVisible | SS_LEFT, 123, 20, 249, 8, L"NO DEVICE"},

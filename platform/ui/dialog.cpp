@@ -283,6 +283,22 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
   return group[previous ? (index + n - 1) % n : (index + 1) % n];
 }
 
+// Where an arrow key moves the focus from control: the next control of its
+// group that shows the focus, a Tab stop or a button (the radio buttons of a
+// group past its first). Statics and the like, which show no focus, are
+// passed over.
+static bool IsArrowStop(HWND control) {
+  if (GetWindowLongPtrW(control, GWL_STYLE) & WS_TABSTOP) return true;
+  return (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) != 0;
+}
+
+static HWND ArrowTarget(HWND dialog, HWND control, bool previous) {
+  HWND next = GetNextDlgGroupItem(dialog, control, previous);
+  // The group is a ring through control: the walk ends there at the latest.
+  while (next != nullptr && next != control && !IsArrowStop(next)) next = GetNextDlgGroupItem(dialog, next, previous);
+  return next;
+}
+
 // A child dialog inside a control parent (a page in its frame) hands its
 // keys to the dialog around it, so Tab moves through both as one.
 static HWND KeyboardRoot(HWND dialog) {
@@ -335,7 +351,7 @@ BOOL IsDialogMessageW(HWND dialog, MSG* msg) {
         if (code & (DLGC_WANTARROWS | DLGC_WANTMESSAGE)) break;
         if (focus && IsChild(dialog, focus)) {
           const bool back = msg->wParam == VK_LEFT || msg->wParam == VK_UP;
-          HWND next = GetNextDlgGroupItem(dialog, focus, back);
+          HWND next = ArrowTarget(dialog, focus, back);
           if (next && next != focus) {
             SetFocus(next);
             if (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) SendMessageW(next, 0x00F5 /* BM_CLICK */, 0, 0);

@@ -90,6 +90,72 @@ TEST_F(ShownDialog, TabEntersARadioGroupOnItsCheckedButton) {
   EXPECT_EQ(tabFromCheckBox(), fixture::kRadio1) << "checked by the program";
 }
 
+// The arrows move within a group to the controls that show the focus, the
+// radio buttons choosing as they go; statics and the progress bar, which
+// would hide the focus, are passed over.
+TEST_F(ShownDialog, ArrowsMoveWithinTheGroupOverControlsThatShowNoFocus) {
+  struct Case {
+    const char* name;
+    int from;
+    UINT key;
+    int to;
+    bool secondRadioChosen;
+  };
+  const Case cases[] = {
+      {"Down to the group's next radio button", fixture::kRadio1, VK_DOWN, fixture::kRadio2, true},
+      {"Up round the radio group", fixture::kRadio1, VK_UP, fixture::kRadio2, true},
+      {"Up over the statics and the progress bar", fixture::kPushButton, VK_UP, fixture::kEdit, false},
+      {"Right to the next button", fixture::kPushButton, VK_RIGHT, IDOK, false},
+      {"Down round the group's end", IDCANCEL, VK_DOWN, fixture::kEdit, false},
+      {"Left round the group's start", fixture::kOwnerDrawButton, VK_LEFT, fixture::kCheckBox, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dlg.CheckDlgButton(fixture::kRadio1, BST_CHECKED);
+    dlg.CheckDlgButton(fixture::kRadio2, BST_UNCHECKED);
+    ::SetFocus(Item(c.from));
+    driver.KeyPress(c.key);
+    EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), c.to);
+    EXPECT_EQ(platform::testing::Driver::Checked(Item(fixture::kRadio2)) == BST_CHECKED, c.secondRadioChosen);
+  }
+}
+
+// A check box or radio button without a caption shows its focus round its
+// box (13 pixels at the left), not as a sliver where a caption would start.
+TEST_F(ShownDialog, AnOptionWithoutACaptionShowsItsFocusRoundItsBox) {
+  for (const int id : {fixture::kCheckBox, fixture::kRadio1}) {
+    SCOPED_TRACE(id);
+    const HWND option = Item(id);
+    ::SetWindowTextW(option, L"");
+    CRect area;
+    ::GetClientRect(option, &area);
+    const auto pixels = [&] {
+      driver.RunUntilIdle();
+      std::vector<COLORREF> all;
+      for (int y = 0; y < area.bottom; ++y) {
+        for (int x = 0; x < area.right; ++x) all.push_back(driver.PixelAt(option, POINT{x, y}));
+      }
+      return all;
+    };
+    ::SetFocus(Item(fixture::kPushButton));
+    const std::vector<COLORREF> unfocused = pixels();
+    ::SetFocus(option);
+    const std::vector<COLORREF> focused = pixels();
+    int left = 0;
+    int right = 0;
+    int tall = 0;
+    for (std::size_t i = 0; i < focused.size(); ++i) {
+      if (focused[i] == unfocused[i]) continue;
+      const int x = static_cast<int>(i) % area.right;
+      ++(x < 13 ? left : right);
+      if (x <= 1) ++tall;
+    }
+    EXPECT_GE(left, 20) << "dots along the box";
+    EXPECT_LE(right, 16) << "and only just right of it";
+    EXPECT_GE(tall, 4) << "down its left side";
+  }
+}
+
 TEST_F(ShownDialog, NotifyStaticsReportClicksAndPlainStaticsLetThemThrough) {
   driver.Click(Item(fixture::kNotifyStatic));
   driver.Click(Item(fixture::kPlainStatic));

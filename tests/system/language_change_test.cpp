@@ -157,6 +157,47 @@ TEST_F(LanguageChangeTest, ChooserRowsLineUpInTheirOrder) {
                                      kLanguagePolish}));
 }
 
+// By keys alone: the chooser opens on the wizard's language, each arrow
+// goes to the next row's radio button and shows the chooser in its language,
+// Tab goes to CANCEL, then OK, as they stand left to right, and Enter on OK
+// takes the language.
+TEST_F(LanguageChangeTest, TheChooserByKeysAlone) {
+  StartWizard();
+  const auto radioOf = [](const ModalDialog& chooser, int language) {
+    return ::GetDlgItem(chooser.Hwnd(), LanguageRowOf(language).radioId);
+  };
+  bool answered = false;
+  driver.OnNextModal([&](ModalDialog& chooser) {
+    answered = true;
+    EXPECT_EQ(::GetFocus(), radioOf(chooser, kLanguageEnglish));
+    struct Step {
+      UINT key;
+      int language;
+    };
+    for (const Step step : {Step{VK_DOWN, kLanguageFrench}, Step{VK_DOWN, kLanguageSpanish},
+                            Step{VK_UP, kLanguageFrench}, Step{VK_UP, kLanguageEnglish},
+                            Step{VK_UP, kLanguagePolish}, Step{VK_RIGHT, kLanguageEnglish},
+                            Step{VK_DOWN, kLanguageFrench}}) {
+      driver.KeyPress(step.key);
+      SCOPED_TRACE(testing::Message() << "key " << step.key << " to language " << step.language);
+      EXPECT_EQ(::GetFocus(), radioOf(chooser, step.language));
+      ExpectChooserIn(chooser, step.language);
+    }
+    for (const int id : {IDCANCEL, IDOK}) {
+      driver.KeyPress(VK_TAB);
+      EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), id);
+    }
+    Driver::PostKey(WM_KEYDOWN, VK_RETURN);
+    Driver::PostKey(WM_KEYUP, VK_RETURN);
+  });
+  ::SetFocus(Control(IDC_LANGUAGE_ICON));
+  driver.KeyPress(VK_RETURN);
+  driver.RunUntilIdle();
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(wizard->m_language, kLanguageFrench);
+  EXPECT_EQ(driver.UnansweredModals(), 0);
+}
+
 TEST_F(LanguageChangeTest, OkOnTheCurrentLanguageOnlySetsTheTooltipsAgain) {
   StartWizard();
   wizard->m_language = kLanguageGerman;

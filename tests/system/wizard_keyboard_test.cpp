@@ -313,6 +313,13 @@ TEST_F(WizardKeyboardTest, TheFlagShowsItsFocusAndEnterOrSpaceOpensTheLanguages)
   driver.KeyUp(VK_SHIFT);
   ASSERT_EQ(::GetFocus(), flag);
   EXPECT_NE(edge(), unfocused) << "the focus shows on the flag";
+  // Seen at a glance: dark dots on the white margin round the picture.
+  EXPECT_EQ(std::count(unfocused.begin(), unfocused.end(), RGB(255, 255, 255)),
+            static_cast<std::ptrdiff_t>(unfocused.size()));
+  const std::vector<COLORREF> focused = edge();
+  EXPECT_GE(std::count_if(focused.begin(), focused.end(),
+                          [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 200; }),
+            area.right / 3);
 
   for (const UINT key : {VK_RETURN, VK_SPACE}) {
     SCOPED_TRACE(key == VK_RETURN ? "Enter" : "Space");
@@ -430,6 +437,31 @@ TEST_F(WizardKeyboardTest, TheQuestionOnClosingClosesOnlyAfterYesThatSavedOrNo) 
     }
   }
   EXPECT_EQ(driver.UnansweredModals(), 0);
+}
+
+// Enter on a control that would leave the unsaved page, the question then
+// closed by Escape: the page, its change and the focus stay where they were,
+// DEVICE SETTING's own button (which would load the page again) included.
+TEST_F(WizardKeyboardTest, NoAnswerToTheSaveQuestionKeepsTheFocusOnTheControlPressed) {
+  for (const int id : {IDC_PAGE_WELCOME, IDC_PAGE_UPDATE, IDC_PAGE_SETTING, IDC_SUBPAGE_2, IDC_BACK, IDC_NEXT}) {
+    SCOPED_TRACE(id);
+    OnSettingPage(true);
+    const int edited = wizard->m_settingPage.m_settings.m_words[0];
+    int asked = 0;
+    driver.OnNextModal([&](platform::testing::ModalDialog&) {
+      ++asked;
+      platform::testing::Driver::PostKey(WM_KEYDOWN, VK_ESCAPE);
+      platform::testing::Driver::PostKey(WM_KEYUP, VK_ESCAPE);
+    });
+    ::SetFocus(Control(id));
+    driver.KeyPress(VK_RETURN);
+    driver.RunUntilIdle();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(wizard->m_currentPage, PAGE_SETTING_BASIC);
+    EXPECT_EQ(wizard->m_settingPage.m_settings.m_words[0], edited);
+    EXPECT_EQ(::GetFocus(), Control(id)) << "focus on control " << ::GetDlgCtrlID(::GetFocus());
+  }
+  EXPECT_EQ(saves, 0);
 }
 
 TEST_F(WizardKeyboardTest, TheDesktopsCloseIsTheXButtons) {

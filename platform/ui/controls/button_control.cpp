@@ -213,7 +213,13 @@ void PaintCheck(HWND hwnd, WindowData& w, CDC& dc, const RECT& rc) {
   CFont* old = SelectControlFont(dc, w);
   if (disabled) dc.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
   dc.DrawText(w.text.c_str(), -1, &text, TextAlignment(w.style, DT_LEFT));
-  if (s.focused) {
+  if (s.focused && w.text.empty()) {
+    // Without a caption the focus goes round the box, within the control.
+    constexpr int kGap = 2;
+    RECT focus{std::max(rc.left, box.left - kGap), std::max(rc.top, box.top - kGap),
+               std::min(rc.right, box.right + kGap), std::min(rc.bottom, box.bottom + kGap)};
+    dc.DrawFocusRect(&focus);
+  } else if (s.focused) {
     RECT measure = text;
     dc.DrawText(w.text.c_str(), -1, &measure, DT_CALCRECT | DT_SINGLELINE);
     const int height = measure.bottom - measure.top;
