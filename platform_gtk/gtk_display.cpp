@@ -3,6 +3,8 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <map>
 #include <memory>
@@ -175,6 +177,15 @@ class GtkDisplay final : public platform::ui::Display {
   }
   static constexpr int kShowPaintedIterations = 64;
 
+  // Timers wait for the first frame on the screen, or this long after the
+  // display opened at most (a first frame takes a fifth of a second).
+  std::uint64_t TimersHeldUntil() override {
+    if (m_firstFrameShown.load(std::memory_order_acquire)) return 0;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_holdEnd - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return 0;
+    return GetClock().Now() + static_cast<std::uint64_t>(left.count());
+  }
+
   bool ChooseFile(const platform::ui::FileDialogRequest& request, std::wstring* path) override {
     auto it = m_windows.find(request.owner ? platform::ui::TopLevelOf(request.owner) : nullptr);
     GtkWindow* parent = it == m_windows.end() ? nullptr : GTK_WINDOW(it->second.window);
@@ -216,13 +227,19 @@ class GtkDisplay final : public platform::ui::Display {
     cairo_surface_flush(surface);
     cairo_set_source_surface(cr, surface, 0, 0);
     cairo_paint(cr);
-    if (void (*call)() = std::exchange(g_afterFirstPaint, nullptr)) {
-      g_idle_add(+[](gpointer call) -> gboolean {
-        reinterpret_cast<void (*)()>(call)();
-        return G_SOURCE_REMOVE;
-      }, reinterpret_cast<gpointer>(call));
-    }
+    if (g_display && !std::exchange(g_display->m_firstFrameDrawn, true)) g_idle_add(AfterFirstFrame, nullptr);
     return TRUE;
+  }
+
+  // Runs once the first frame is complete: idle work comes after GTK's
+  // drawing of a frame and its flush to the screen.
+  static gboolean AfterFirstFrame(gpointer) {
+    if (g_display) {
+      g_display->m_firstFrameShown.store(true, std::memory_order_release);
+      g_display->Wake();
+    }
+    if (void (*call)() = std::exchange(g_afterFirstPaint, nullptr)) call();
+    return G_SOURCE_REMOVE;
   }
 
   static gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer key) {
@@ -314,9 +331,14 @@ class GtkDisplay final : public platform::ui::Display {
     platform::ui::NoteTopLevelMoved(hwnd, POINT{x, y});
   }
 
+  static constexpr std::chrono::milliseconds kFirstFrameHold{2000};
+
   std::map<HWND, TopWindow> m_windows;
   HCURSOR m_cursor = nullptr;
   bool m_placing = false;
+  bool m_firstFrameDrawn = false;
+  std::atomic<bool> m_firstFrameShown{false};
+  const std::chrono::steady_clock::time_point m_holdEnd = std::chrono::steady_clock::now() + kFirstFrameHold;
 };
 
 }  // namespace

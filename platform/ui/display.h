@@ -42,6 +42,11 @@ class Display {
   // Puts on the screen what the surfaces show now, while the UI thread is
   // busy elsewhere (input arriving meanwhile stays queued).
   virtual void ShowPainted() {}
+  // Until when (clock ms) due timers wait, 0 when they need not: a display
+  // that has yet to put the program's first frame on the screen holds them
+  // for a bounded while, so work a timer starts (a download, a device scan)
+  // comes after the first frame, not before it. Any thread may ask.
+  virtual std::uint64_t TimersHeldUntil() { return 0; }
 };
 
 // The headless display's answer to file dialogs (tests set it).
