@@ -7,12 +7,12 @@
 #include "model/legacy_switches.h"
 #include "model/product_catalogue.h"
 #include "pages/message_box.h"
+#include "pages/settings/common_row_placement.h"
 #include "pages/settings/device_setting_page.h"
 #include "pages/settings/legacy_row_controls.h"
 #include "pages/support_email.h"
 #include "pages/wizard.h"
 #include "res/resource_ids.h"
-#include "text/common_row_placement.h"
 #include "text/common_words.h"
 #include "text/help_texts_1.h"
 

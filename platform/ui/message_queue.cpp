@@ -77,7 +77,12 @@ bool RunOnOwnerThread(HWND hwnd, const std::function<void()>& call) {
 }
 
 std::shared_ptr<ThreadQueue> ThreadQueue::Current() {
-  if (!t_queue.queue) t_queue.queue = std::make_shared<ThreadQueue>();
+  if (!t_queue.queue) {
+    t_queue.queue = std::make_shared<ThreadQueue>();
+    // A thread with windows keeps them painted through a call that holds it
+    // in a loop of waits (a download on the UI thread).
+    platform::SetBetweenWaits(&PaintWaitingWindows);
+  }
   return t_queue.queue;
 }
 
