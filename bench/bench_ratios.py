@@ -79,17 +79,19 @@ def goal(args):
     print(f"  against the goal, {args.seconds:g} s: ratio {wall / args.seconds:.2f}")
 
 
-# The in-process rows: the figure, its yardstick (a benchmark or a fixed
-# number of milliseconds) and what the row says.
+# The in-process rows: the figure, its yardstick (a benchmark, a fixed
+# number of milliseconds, or None for a figure that is another's yardstick)
+# and what the row says.
 BENCHMARK_ROWS = [
     ("BM_RepaintOfAPageOf400Labels", 7.5,
      "Repainting a page of 400 labels, against the same page before its texts kept their layouts"),
     ("BM_GridFullPageRepaint", 2.0, "Repainting the settings grid of a page, against the goal"),
     ("BM_GridOneCellRepaint", 0.2, "Repainting one cell of that grid, against the goal"),
-    ("BM_GridSwitchPressWithRefresh", "BM_GridFullPageRepaint",
-     "A press on a switch of the 0x6042 grid with its refresh, against a page repaint of the grid (goal 2)"),
-    ("BM_GridPickWithRefresh", "BM_GridFullPageRepaint",
-     "A pick in a combo cell of that grid with its refresh, against a page repaint of the grid (goal 2)"),
+    ("BM_SettingPageRepaint", None, "Repainting the wizard on the DEVICE SETTING page of a 0x6042 (its grid of eleven rows)"),
+    ("BM_GridSwitchPressWithRefresh", "BM_SettingPageRepaint",
+     "A press on a switch of that grid with its refresh, against that repaint (goal 2)"),
+    ("BM_GridPickWithRefresh", "BM_SettingPageRepaint",
+     "A pick in a combo cell of that grid with its refresh, against that repaint (goal 2)"),
 ]
 
 
@@ -112,6 +114,9 @@ def benchmarks(args):
             times.setdefault(name, milliseconds(entry))
     for name, yardstick, text in BENCHMARK_ROWS:
         if name not in times:
+            continue
+        if yardstick is None:
+            print(f"{text}: {times[name]:.3f} ms")
             continue
         base = yardstick if isinstance(yardstick, float) else times.get(yardstick)
         if base is None:
