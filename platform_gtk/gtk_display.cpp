@@ -38,6 +38,7 @@ struct TopWindow {
   HWND hwnd = nullptr;
   GtkWidget* window = nullptr;
   GtkWidget* area = nullptr;
+  bool painted = false;  // the layer has painted its surface at least once
 };
 
 // Windows that float over others without taking the focus: menus, drop-down
@@ -127,6 +128,7 @@ class GtkDisplay final : public platform::ui::Display {
   void SurfaceUpdated(HWND hwnd, const RECT& r) override {
     auto it = m_windows.find(hwnd);
     if (it == m_windows.end()) return;
+    it->second.painted = true;
     gtk_widget_queue_draw_area(it->second.area, r.left, r.top, r.right - r.left, r.bottom - r.top);
   }
 
@@ -177,8 +179,8 @@ class GtkDisplay final : public platform::ui::Display {
   }
   static constexpr int kShowPaintedIterations = 64;
 
-  // Timers wait for the first frame on the screen, or this long after the
-  // display opened at most (a first frame takes a fifth of a second).
+  // Timers wait for the first painted frame on the screen, or this long after
+  // the display opened at most (a first frame takes a fifth of a second).
   std::uint64_t TimersHeldUntil() override {
     if (m_firstFrameShown.load(std::memory_order_acquire)) return 0;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_holdEnd - std::chrono::steady_clock::now());
@@ -227,12 +229,21 @@ class GtkDisplay final : public platform::ui::Display {
     cairo_surface_flush(surface);
     cairo_set_source_surface(cr, surface, 0, 0);
     cairo_paint(cr);
-    if (g_display && !std::exchange(g_display->m_firstFrameDrawn, true)) g_idle_add(AfterFirstFrame, nullptr);
+    if (g_display && !g_display->m_firstFrameDrawn && g_display->IsPainted(static_cast<HWND>(key))) {
+      g_display->m_firstFrameDrawn = true;
+      g_idle_add(AfterFirstFrame, nullptr);
+    }
     return TRUE;
   }
 
-  // Runs once the first frame is complete: idle work comes after GTK's
-  // drawing of a frame and its flush to the screen.
+  // GTK may draw a window before the layer has painted it (a blank frame).
+  bool IsPainted(HWND hwnd) const {
+    auto it = m_windows.find(hwnd);
+    return it != m_windows.end() && it->second.painted;
+  }
+
+  // Runs once the first painted frame is complete: idle work comes after
+  // GTK's drawing of a frame and its flush to the screen.
   static gboolean AfterFirstFrame(gpointer) {
     if (g_display) {
       g_display->m_firstFrameShown.store(true, std::memory_order_release);
