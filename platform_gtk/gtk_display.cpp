@@ -125,6 +125,26 @@ class GtkDisplay final : public platform::ui::Display {
     if (it != m_windows.end()) Place(it->second, rect);
   }
 
+  // A top-level's pixels in memory the X server reads directly: a frame
+  // shows them without first copying them into such memory (which would
+  // hold a second window's worth of pixels).
+  std::unique_ptr<Surface> MakeSurface(HWND hwnd, int width, int height) override {
+    auto it = m_windows.find(hwnd);
+    if (it != m_windows.end()) {
+      gtk_widget_realize(it->second.area);
+      if (GdkWindow* window = gtk_widget_get_window(it->second.area)) {
+        cairo_surface_t* image = gdk_window_create_similar_image_surface(window, CAIRO_FORMAT_RGB24, width, height, 1);
+        if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS &&
+            cairo_surface_get_type(image) == CAIRO_SURFACE_TYPE_IMAGE &&
+            cairo_image_surface_get_format(image) == CAIRO_FORMAT_RGB24) {
+          return std::make_unique<Surface>(Surface::OverImage(image));
+        }
+        cairo_surface_destroy(image);
+      }
+    }
+    return Display::MakeSurface(hwnd, width, height);
+  }
+
   void SurfaceUpdated(HWND hwnd, const RECT& r) override {
     auto it = m_windows.find(hwnd);
     if (it == m_windows.end()) return;
