@@ -7,7 +7,9 @@
       times after W warm-up pairs), each pinned to processor C when given,
       and prints the median wall time and peak resident memory of each and
       the medians of the pairwise ratios. A COMMAND is split as a shell
-      splits words; --env applies to the yardstick only.
+      splits words; --env applies to the yardstick only. A program named by
+      its path (a word with a "/") is read from the disk at the first run,
+      as an installed program is (see from_disk).
 
   bench_ratios.py goal --runs N [--cpu C] LABEL COMMAND SECONDS
       Runs the whole process N times, each pinned to processor C when given,
@@ -48,9 +50,28 @@ def run_once(command, cpu, env):
     return wall, usage.ru_maxrss / 1024.0
 
 
+def from_disk(command):
+    """Drops a program named by its path from the page cache, so that it is
+    read from the disk as an installed program is. A file just written (a
+    program just linked) stays cached in the large pieces it was written in,
+    and a process maps whole cached pieces around what it reads: its peak
+    memory would count parts of the file it never reads."""
+    path = command[0]
+    if "/" not in path or not os.path.isfile(path):
+        return
+    fd = os.open(path, os.O_RDONLY)
+    try:
+        os.fsync(fd)
+        os.posix_fadvise(fd, 0, 0, os.POSIX_FADV_DONTNEED)
+    finally:
+        os.close(fd)
+
+
 def processes(args):
     ours = shlex.split(args.command)
     yardstick = shlex.split(args.yardstick_command)
+    for command in (ours, yardstick):
+        from_disk(command)
     yardstick_env = dict(os.environ)
     for assignment in args.env:
         name, _, value = assignment.partition("=")
