@@ -77,6 +77,8 @@ TEST_F(UiTest, ATopLevelRendersIntoASurfaceOfItsDisplaysMaking) {
   const platform::Surface& shown = driver.Snapshot(dlg.m_hWnd);
   dlg.SetWindowPos(nullptr, 0, 0, window.Width() + 20, window.Height() + 10, SWP_NOMOVE | SWP_NOZORDER);
   const platform::Surface& resized = driver.Snapshot(dlg.m_hWnd);
+  const bool sameObject = &shown == &resized;
+  const int width = resized.Width();
   const auto made = display->made;
   CRect client;
   dlg.GetClientRect(&client);
@@ -86,8 +88,8 @@ TEST_F(UiTest, ATopLevelRendersIntoASurfaceOfItsDisplaysMaking) {
   EXPECT_EQ((std::vector<std::pair<int, int>>{{window.Width(), window.Height()},
                                               {window.Width() + 20, window.Height() + 10}}),
             made);
-  EXPECT_EQ(&shown, &resized);
-  EXPECT_EQ(window.Width() + 20, resized.Width());
+  EXPECT_TRUE(sameObject);
+  EXPECT_EQ(window.Width() + 20, width);
   EXPECT_EQ(kBackground, corner);
 }
 
