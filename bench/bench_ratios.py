@@ -7,7 +7,9 @@
       times after W warm-up pairs), each pinned to processor C when given,
       and prints the median wall time and peak resident memory of each and
       the medians of the pairwise ratios. A COMMAND is split as a shell
-      splits words; --env applies to the yardstick only.
+      splits words; --env applies to the yardstick only. A program named by
+      its path (a word with a "/") is read from the disk at the first run,
+      as an installed program is (see from_disk).
 
   bench_ratios.py goal --runs N [--cpu C] LABEL COMMAND SECONDS
       Runs the whole process N times, each pinned to processor C when given,
@@ -48,9 +50,28 @@ def run_once(command, cpu, env):
     return wall, usage.ru_maxrss / 1024.0
 
 
+def from_disk(command):
+    """Drops a program named by its path from the page cache, so that it is
+    read from the disk as an installed program is. A file just written (a
+    program just linked) stays cached in the large pieces it was written in,
+    and a process maps whole cached pieces around what it reads: its peak
+    memory would count parts of the file it never reads."""
+    path = command[0]
+    if "/" not in path or not os.path.isfile(path):
+        return
+    fd = os.open(path, os.O_RDONLY)
+    try:
+        os.fsync(fd)
+        os.posix_fadvise(fd, 0, 0, os.POSIX_FADV_DONTNEED)
+    finally:
+        os.close(fd)
+
+
 def processes(args):
     ours = shlex.split(args.command)
     yardstick = shlex.split(args.yardstick_command)
+    for command in (ours, yardstick):
+        from_disk(command)
     yardstick_env = dict(os.environ)
     for assignment in args.env:
         name, _, value = assignment.partition("=")
@@ -79,17 +100,19 @@ def goal(args):
     print(f"  against the goal, {args.seconds:g} s: ratio {wall / args.seconds:.2f}")
 
 
-# The in-process rows: the figure, its yardstick (a benchmark or a fixed
-# number of milliseconds) and what the row says.
+# The in-process rows: the figure, its yardstick (a benchmark, a fixed
+# number of milliseconds, or None for a figure that is another's yardstick)
+# and what the row says.
 BENCHMARK_ROWS = [
     ("BM_RepaintOfAPageOf400Labels", 7.5,
      "Repainting a page of 400 labels, against the same page before its texts kept their layouts"),
     ("BM_GridFullPageRepaint", 2.0, "Repainting the settings grid of a page, against the goal"),
     ("BM_GridOneCellRepaint", 0.2, "Repainting one cell of that grid, against the goal"),
-    ("BM_GridSwitchPressWithRefresh", "BM_GridFullPageRepaint",
-     "A press on a switch of the 0x6042 grid with its refresh, against a page repaint of the grid (goal 2)"),
-    ("BM_GridPickWithRefresh", "BM_GridFullPageRepaint",
-     "A pick in a combo cell of that grid with its refresh, against a page repaint of the grid (goal 2)"),
+    ("BM_SettingPageRepaint", None, "Repainting the wizard on the DEVICE SETTING page of a 0x6042 (its grid of eleven rows)"),
+    ("BM_GridSwitchPressWithRefresh", "BM_SettingPageRepaint",
+     "A press on a switch of that grid with its refresh, against that repaint (goal 2)"),
+    ("BM_GridPickWithRefresh", "BM_SettingPageRepaint",
+     "A pick in a combo cell of that grid with its refresh, against that repaint (goal 2)"),
 ]
 
 
@@ -112,6 +135,9 @@ def benchmarks(args):
             times.setdefault(name, milliseconds(entry))
     for name, yardstick, text in BENCHMARK_ROWS:
         if name not in times:
+            continue
+        if yardstick is None:
+            print(f"{text}: {times[name]:.3f} ms")
             continue
         base = yardstick if isinstance(yardstick, float) else times.get(yardstick)
         if base is None:

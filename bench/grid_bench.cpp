@@ -1,8 +1,9 @@
 // The settings grid's repaints: a page-sized grid (40 rows of a label, a
 // check box and a push button, about 10 of them visible) repainted whole,
-// and one cell repainted alone; then what the user's press on a switch and
-// pick in a combo cell cost on the DEVICE SETTING page, the page's refresh
-// and the repaint that follows included.
+// and one cell repainted alone; then the wizard on the DEVICE SETTING page
+// of a 0x6042 repainted whole, and what the user's press on a switch and pick in a combo
+// cell cost on that page, the page's refresh and the repaint that follows
+// included (against that page's repaint).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -118,6 +119,17 @@ struct SettingPage {
   platform::testing::Driver driver;
   CUpdaterDlg wizard{nullptr};
 };
+
+// The page as the user sees it repainted whole: the wizard's frame and the
+// page with its labels, buttons and grid.
+void BM_SettingPageRepaint(benchmark::State& state) {
+  SettingPage page;
+  for (auto _ : state) {
+    page.wizard.Invalidate(FALSE);
+    page.Paint();
+  }
+}
+BENCHMARK(BM_SettingPageRepaint)->Unit(benchmark::kMillisecond);
 
 // A press on a switch's other half, as the mouse gives it: the working copy,
 // the rows it enables, the page and the wizard refreshed, then the repaint.

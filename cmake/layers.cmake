@@ -24,6 +24,16 @@ function(varlo_write_layer_links)
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/layer_links.txt CONTENT "${content}")
 endfunction()
 
+# A program that links library whole beside nothing but what it links
+# (link-check-<library>): a call into a library it does not link fails to
+# link. Only its undefined symbols matter: without debug information it links
+# in half the time.
+function(varlo_link_check library)
+  add_executable(link-check-${library} ${VARLO_LINK_CHECK_MAIN})
+  target_link_libraries(link-check-${library} PRIVATE $<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>)
+  target_link_options(link-check-${library} PRIVATE LINKER:--strip-debug)
+endfunction()
+
 # varlo_layer(LAYER FOLDER [USES target...] [EXCLUDE regex...] [EXTRA source...])
 # The library FOLDER of layer LAYER: every .cpp under the folder but those
 # matching an EXCLUDE pattern, in batches (cmake/library_batches.cmake), with
@@ -38,9 +48,5 @@ function(varlo_layer layer folder)
   add_library(${folder} STATIC ${sources} ${arg_EXTRA})
   target_link_libraries(${folder} PUBLIC ${arg_USES})
   varlo_record_layer(${layer} ${folder})
-  add_executable(link-check-${folder} ${VARLO_LINK_CHECK_MAIN})
-  target_link_libraries(link-check-${folder} PRIVATE $<LINK_LIBRARY:WHOLE_ARCHIVE,${folder}>)
-  # Only its undefined symbols matter: without debug information it links in
-  # half the time.
-  target_link_options(link-check-${folder} PRIVATE LINKER:--strip-debug)
+  varlo_link_check(${folder})
 endfunction()

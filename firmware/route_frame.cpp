@@ -8,14 +8,11 @@
 #include "platform/diagnostics.h"
 #include "platform/handles.h"
 #include "platform/thread.h"
-#include "platform/ui/window.h"
 #include "text/status_texts.h"
 
 namespace {
 
 constexpr int kUpdatePage = 3;
-constexpr UINT_PTR kDeviceBackTimer = 205;
-constexpr UINT kDeviceBackPeriodMs = 500;
 constexpr DWORD kBackupFailurePauseMs = 5000;
 constexpr DWORD kUserAnswerPollMs = 1000;
 
@@ -139,12 +136,7 @@ ContainerLoad RouteFrame::LoadContainer() {
 }
 
 void RouteFrame::ArmDeviceBackTimer() {
-  UINT_PTR none = 0;
-  // Armed once: a timer still running from an earlier job is kept.
-  if (m_job.progressTimerId->load() == none) {
-    const UINT_PTR id = ::SetTimer(m_job.pageWindow, kDeviceBackTimer, kDeviceBackPeriodMs, nullptr);
-    m_job.progressTimerId->compare_exchange_strong(none, id);
-  }
+  if (m_job.watchForDevice) m_job.watchForDevice();
   m_container = FirmwareContainer();
   platform::Trace("job", "route written; waiting for the device");
 }

@@ -5,8 +5,9 @@
 // A worker runs on its own thread. Everything it needs from the wizard is
 // copied into its RouteJob on the UI thread before it starts; it writes only
 // the job record (atomic numbers, texts under the record's lock, published
-// before the finished flag), the page's atomic route fields, and arms the
-// page's timer 205, which is safe from any thread.
+// before the finished flag) and the page's atomic route fields, and asks the
+// page to watch for the device (the page arms its timer 205, which is safe
+// from any thread).
 #pragma once
 
 #include <atomic>
@@ -23,9 +24,7 @@
 // A route worker's inputs, taken on the UI thread when the job is dispatched.
 struct RouteJob {
   CFirmwareJobContext* job = nullptr;
-  // The update page: its window owns timer 205; its route fields.
-  HWND pageWindow = nullptr;
-  std::atomic<UINT_PTR>* progressTimerId = nullptr;
+  // The update page's route fields.
   std::atomic<int>* progressReports = nullptr;
   std::atomic<BOOL>* estimateRunning = nullptr;
   std::atomic<BOOL>* autoUpdate = nullptr;
@@ -49,6 +48,9 @@ struct RouteJob {
   DWORD loaderTimeLimitMs = 600000;
   // Closes the wizard's handles (the one wizard call a worker makes).
   std::function<void()> closeWizardHandles;
+  // Has the page watch for the device coming back once the route has
+  // written (its timer 205, armed once: one still running is kept).
+  std::function<void()> watchForDevice;
   // Set by the page when it goes: the route stops between two steps.
   std::shared_ptr<std::atomic<bool>> cancel;
 };

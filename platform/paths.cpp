@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 #include "platform/last_error.h"
@@ -52,6 +53,13 @@ CString ProgramFolder() {
   }
   return Executable().folder;
 }
+
+namespace {
+std::atomic<const wchar_t*> g_programName{nullptr};
+}  // namespace
+
+const wchar_t* ProgramName() { return g_programName.load(std::memory_order_acquire); }
+void SetProgramName(const wchar_t* name) { g_programName.store(name, std::memory_order_release); }
 
 void SetProgramFolderForTests(const CString& folder) {
   std::lock_guard lock(g_overrideMutex);

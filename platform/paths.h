@@ -26,6 +26,10 @@ CString ProgramFolder();
 // A missing final separator is added.
 void SetProgramFolderForTests(const CString& folder);
 
+// The program's name as its application object gives it; null without one.
+const wchar_t* ProgramName();
+void SetProgramName(const wchar_t* name);
+
 }  // namespace platform
 
 // The executable's path: ProgramFolder() followed by the executable's name (so

@@ -143,6 +143,16 @@ std::function<bool()> StopCondition() {
 }
 void ResetShutdown() { g_shutdown = false; }
 
+namespace {
+std::atomic<void (*)()> g_betweenWaits{nullptr};
+}  // namespace
+
+void SetBetweenWaits(void (*call)()) { g_betweenWaits.store(call, std::memory_order_release); }
+
+void RunBetweenWaits() {
+  if (void (*call)() = g_betweenWaits.load(std::memory_order_acquire)) call();
+}
+
 int RunningThreadCount() {
   std::lock_guard lock(g_threadsMutex);
   return static_cast<int>(std::count_if(Threads().begin(), Threads().end(),

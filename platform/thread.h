@@ -44,6 +44,13 @@ void ResetShutdown();
 // Number of tracked threads still running.
 int RunningThreadCount();
 
+// What a call that holds its thread in a loop of short waits (a transfer the
+// program makes on its UI thread) runs between them. The window part of the
+// layer installs the repaint of the calling thread's windows; until then,
+// nothing.
+void SetBetweenWaits(void (*call)());
+void RunBetweenWaits();
+
 }  // namespace platform
 
 // Win32-style thread creation on top of StartThread. The handle lives in the

@@ -3,6 +3,8 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <map>
 #include <memory>
@@ -36,6 +38,7 @@ struct TopWindow {
   HWND hwnd = nullptr;
   GtkWidget* window = nullptr;
   GtkWidget* area = nullptr;
+  bool painted = false;  // the layer has painted its surface at least once
 };
 
 // Windows that float over others without taking the focus: menus, drop-down
@@ -122,9 +125,30 @@ class GtkDisplay final : public platform::ui::Display {
     if (it != m_windows.end()) Place(it->second, rect);
   }
 
+  // A top-level's pixels in memory the X server reads directly: a frame
+  // shows them without first copying them into such memory (which would
+  // hold a second window's worth of pixels).
+  std::unique_ptr<Surface> MakeSurface(HWND hwnd, int width, int height) override {
+    auto it = m_windows.find(hwnd);
+    if (it != m_windows.end()) {
+      gtk_widget_realize(it->second.area);
+      if (GdkWindow* window = gtk_widget_get_window(it->second.area)) {
+        cairo_surface_t* image = gdk_window_create_similar_image_surface(window, CAIRO_FORMAT_RGB24, width, height, 1);
+        if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS &&
+            cairo_surface_get_type(image) == CAIRO_SURFACE_TYPE_IMAGE &&
+            cairo_image_surface_get_format(image) == CAIRO_FORMAT_RGB24) {
+          return std::make_unique<Surface>(Surface::OverImage(image));
+        }
+        cairo_surface_destroy(image);
+      }
+    }
+    return Display::MakeSurface(hwnd, width, height);
+  }
+
   void SurfaceUpdated(HWND hwnd, const RECT& r) override {
     auto it = m_windows.find(hwnd);
     if (it == m_windows.end()) return;
+    it->second.painted = true;
     gtk_widget_queue_draw_area(it->second.area, r.left, r.top, r.right - r.left, r.bottom - r.top);
   }
 
@@ -175,6 +199,15 @@ class GtkDisplay final : public platform::ui::Display {
   }
   static constexpr int kShowPaintedIterations = 64;
 
+  // Timers wait for the first painted frame on the screen, or this long after
+  // the display opened at most (a first frame takes a fifth of a second).
+  std::uint64_t TimersHeldUntil() override {
+    if (m_firstFrameShown.load(std::memory_order_acquire)) return 0;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_holdEnd - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return 0;
+    return GetClock().Now() + static_cast<std::uint64_t>(left.count());
+  }
+
   bool ChooseFile(const platform::ui::FileDialogRequest& request, std::wstring* path) override {
     auto it = m_windows.find(request.owner ? platform::ui::TopLevelOf(request.owner) : nullptr);
     GtkWindow* parent = it == m_windows.end() ? nullptr : GTK_WINDOW(it->second.window);
@@ -216,13 +249,28 @@ class GtkDisplay final : public platform::ui::Display {
     cairo_surface_flush(surface);
     cairo_set_source_surface(cr, surface, 0, 0);
     cairo_paint(cr);
-    if (void (*call)() = std::exchange(g_afterFirstPaint, nullptr)) {
-      g_idle_add(+[](gpointer call) -> gboolean {
-        reinterpret_cast<void (*)()>(call)();
-        return G_SOURCE_REMOVE;
-      }, reinterpret_cast<gpointer>(call));
+    if (g_display && !g_display->m_firstFrameDrawn && g_display->IsPainted(static_cast<HWND>(key))) {
+      g_display->m_firstFrameDrawn = true;
+      g_idle_add(AfterFirstFrame, nullptr);
     }
     return TRUE;
+  }
+
+  // GTK may draw a window before the layer has painted it (a blank frame).
+  bool IsPainted(HWND hwnd) const {
+    auto it = m_windows.find(hwnd);
+    return it != m_windows.end() && it->second.painted;
+  }
+
+  // Runs once the first painted frame is complete: idle work comes after
+  // GTK's drawing of a frame and its flush to the screen.
+  static gboolean AfterFirstFrame(gpointer) {
+    if (g_display) {
+      g_display->m_firstFrameShown.store(true, std::memory_order_release);
+      g_display->Wake();
+    }
+    if (void (*call)() = std::exchange(g_afterFirstPaint, nullptr)) call();
+    return G_SOURCE_REMOVE;
   }
 
   static gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer key) {
@@ -314,9 +362,14 @@ class GtkDisplay final : public platform::ui::Display {
     platform::ui::NoteTopLevelMoved(hwnd, POINT{x, y});
   }
 
+  static constexpr std::chrono::milliseconds kFirstFrameHold{2000};
+
   std::map<HWND, TopWindow> m_windows;
   HCURSOR m_cursor = nullptr;
   bool m_placing = false;
+  bool m_firstFrameDrawn = false;
+  std::atomic<bool> m_firstFrameShown{false};
+  const std::chrono::steady_clock::time_point m_holdEnd = std::chrono::steady_clock::now() + kFirstFrameHold;
 };
 
 }  // namespace

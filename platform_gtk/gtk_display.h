@@ -9,8 +9,9 @@ namespace platform::gtk {
 // no display can be opened (no graphical session).
 bool InstallGtkDisplay(int* argc, char*** argv);
 
-// Runs call once, after the first window's first frame is drawn (for the
-// start-up benchmark: the time from nothing to the first painted window).
+// Runs call once, after the first frame that shows a window the layer has
+// painted is drawn (for the start-up benchmark: the time from nothing to the
+// first painted window).
 void CallAfterFirstPaint(void (*call)());
 
 }  // namespace platform::gtk

@@ -2,12 +2,12 @@
 
 #include "model/legacy_layouts.h"
 #include "pages/message_box.h"
+#include "pages/settings/common_row_placement.h"
 #include "pages/wizard.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_defs.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/window.h"
-#include "text/common_row_placement.h"
 #include "text/common_words.h"
 #include "text/status_texts.h"
 

@@ -18,7 +18,6 @@ namespace {
 constexpr DWORD kBeforeEnginesMs = 3000;
 constexpr int kLoaderNameAttempts = 600;
 constexpr DWORD kLoaderNamePauseMs = 1000;
-constexpr UINT kDeviceBackPeriodMs = 500;
 constexpr int kPopupEveryReports = 20;
 // Result codes after which a reconfigure is tried again on the second engine.
 constexpr int kRetriedCodes[] = {28, 7};

@@ -90,8 +90,6 @@ void CDialogFirmwareUpdate::StartRouteWorker(CFirmwareJobContext& job, void (*wo
   }
   RouteJob route;
   route.job = &job;
-  route.pageWindow = GetSafeHwnd();
-  route.progressTimerId = &m_progressTimerId;
   route.progressReports = &m_progressReports;
   route.estimateRunning = &m_estimateRunning;
   route.autoUpdate = &m_autoUpdate;
@@ -108,6 +106,14 @@ void CDialogFirmwareUpdate::StartRouteWorker(CFirmwareJobContext& job, void (*wo
   route.preUpdateImage = TakePreUpdateImage();
   route.loaderTimeLimitMs = m_loaderTimeLimitMs;
   route.closeWizardHandles = [wizard] { wizard->CloseDeviceHandles(); };
+  route.watchForDevice = [this, page = GetSafeHwnd()] {
+    UINT_PTR none = 0;
+    // Armed once: a timer still running from an earlier job is kept.
+    if (m_progressTimerId.load() == none) {
+      const UINT_PTR id = ::SetTimer(page, kDeviceBackTimer, kDeviceBackPeriodMs, nullptr);
+      m_progressTimerId.compare_exchange_strong(none, id);
+    }
+  };
   m_routeCancel = std::make_shared<std::atomic<bool>>(false);
   route.cancel = m_routeCancel;
   g_routeMainDialog = wizard;

@@ -44,6 +44,7 @@ class CDialogFirmwareUpdate : public CWizardPage, public DFUEngine::Callback {
   static constexpr UINT_PTR kServerCheckTimer = 201;
   static constexpr UINT_PTR kJobWatchTimer = 203;
   static constexpr UINT_PTR kDeviceBackTimer = 205;
+  static constexpr UINT kDeviceBackPeriodMs = 500;
   static constexpr UINT_PTR kDownloadTimer = 206;
   static constexpr int kDownloadButtonId = 1031;
   // The message that hands an engine report to the UI thread.

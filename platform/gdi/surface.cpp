@@ -43,6 +43,16 @@ Surface Surface::OverFixedPixels(const std::uint32_t* pixels, int width, int hei
   return surface;
 }
 
+Surface Surface::OverImage(void* cairoImage) {
+  Surface surface(0, 0);
+  cairo_surface_destroy(Native(surface.m_surface));
+  surface.m_surface = cairoImage;
+  surface.m_width = cairo_image_surface_get_width(Native(cairoImage));
+  surface.m_height = cairo_image_surface_get_height(Native(cairoImage));
+  surface.Fill(RGB(0, 0, 0));
+  return surface;
+}
+
 Surface::~Surface() {
   if (m_surface) cairo_surface_destroy(Native(m_surface));
 }

@@ -18,6 +18,10 @@ class Surface {
   // picture compiled into the program), rows width words apart: drawn from
   // without a copy; the first write copies them into an image of its own.
   static Surface OverFixedPixels(const std::uint32_t* pixels, int width, int height);
+  // A cairo image surface of the surfaces' format made elsewhere (a
+  // display's, in memory the screen reads directly), taken over and made
+  // black.
+  static Surface OverImage(void* cairoImage);
   ~Surface();
   Surface(Surface&& other) noexcept;
   Surface& operator=(Surface&& other) noexcept;

@@ -15,9 +15,8 @@
 #include "platform/diagnostics.h"
 #include "platform/last_error.h"
 #include "platform/lazy_library.h"
+#include "platform/paths.h"
 #include "platform/thread.h"
-#include "platform/ui/app.h"
-#include "platform/ui/display.h"
 
 namespace {
 
@@ -304,7 +303,7 @@ struct CHttpFile::Transfer {
         return;
       }
       // A transfer on the UI thread keeps its windows painted.
-      platform::ui::PaintWaitingWindows();
+      platform::RunBetweenWaits();
       long waitMs = kPollSliceMs;
       Curl().multi_timeout(multi, &waitMs);
       if (waitMs < 0 || waitMs > kPollSliceMs) waitMs = kPollSliceMs;
@@ -387,10 +386,7 @@ void CHttpFile::Close() { m_transfer.reset(); }
 CInternetSession::CInternetSession(const wchar_t* agent, DWORD_PTR context, DWORD, const wchar_t*, const wchar_t*,
                                    DWORD)
     : m_context(context) {
-  if (!agent) {
-    const CWinApp* app = AfxGetApp();
-    agent = app ? app->m_pszAppName : nullptr;
-  }
+  if (!agent) agent = platform::ProgramName();
   if (agent) m_agent = CString(agent).ToUtf8();
   EnsureCurlInitialised();
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/app.h"
 
 #include "platform/clock.h"
+#include "platform/paths.h"
 #include "platform/thread.h"
 #include "platform/ui/thread_queue.h"
 
@@ -9,10 +10,15 @@ CWinApp* g_app = nullptr;
 constexpr DWORD kThreadShutdownMs = 5000;
 }  // namespace
 
-CWinApp::CWinApp(const wchar_t* appName) : m_pszAppName(appName) { g_app = this; }
+CWinApp::CWinApp(const wchar_t* appName) : m_pszAppName(appName) {
+  g_app = this;
+  platform::SetProgramName(appName);
+}
 
 CWinApp::~CWinApp() {
-  if (g_app == this) g_app = nullptr;
+  if (g_app != this) return;
+  g_app = nullptr;
+  platform::SetProgramName(nullptr);
 }
 
 int CWinApp::Run() {

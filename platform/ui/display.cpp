@@ -4,8 +4,13 @@
 #include <mutex>
 
 #include "platform/clock.h"
+#include "platform/gdi/surface.h"
 
 namespace platform::ui {
+
+std::unique_ptr<Surface> Display::MakeSurface(HWND, int width, int height) {
+  return std::make_unique<Surface>(width, height);
+}
 
 bool Display::WaitForWork(const std::function<bool()>& ready, std::uint64_t deadline) {
   return GetClock().WaitUntil(ready, deadline);

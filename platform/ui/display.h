@@ -11,6 +11,10 @@
 #include "platform/types.h"
 #include "platform/ui/file_dialog_request.h"
 
+namespace platform {
+class Surface;
+}  // namespace platform
+
 namespace platform::ui {
 
 class Display {
@@ -20,6 +24,11 @@ class Display {
   virtual void TopLevelDestroyed(HWND) {}
   virtual void TopLevelShown(HWND, bool) {}
   virtual void TopLevelMoved(HWND, const RECT&) {}
+  // The surface a top-level window renders into, black, of a size of at
+  // least one pixel: by default an image of its own; a real display may
+  // give one it shows without a copy. Asked after TopLevelCreated, and
+  // again whenever the window's size changes.
+  virtual std::unique_ptr<Surface> MakeSurface(HWND topLevel, int width, int height);
   // Part of a top-level surface changed (window coordinates).
   virtual void SurfaceUpdated(HWND, const RECT&) {}
   virtual void CursorChanged(HCURSOR) {}
@@ -42,6 +51,11 @@ class Display {
   // Puts on the screen what the surfaces show now, while the UI thread is
   // busy elsewhere (input arriving meanwhile stays queued).
   virtual void ShowPainted() {}
+  // Until when (clock ms) due timers wait, 0 when they need not: a display
+  // that has yet to put the program's first frame on the screen holds them
+  // for a bounded while, so work a timer starts (a download, a device scan)
+  // comes after the first frame, not before it. Any thread may ask.
+  virtual std::uint64_t TimersHeldUntil() { return 0; }
 };
 
 // The headless display's answer to file dialogs (tests set it).

@@ -77,14 +77,20 @@ bool RunOnOwnerThread(HWND hwnd, const std::function<void()>& call) {
 }
 
 std::shared_ptr<ThreadQueue> ThreadQueue::Current() {
-  if (!t_queue.queue) t_queue.queue = std::make_shared<ThreadQueue>();
+  if (!t_queue.queue) {
+    t_queue.queue = std::make_shared<ThreadQueue>();
+    // A thread with windows keeps them painted through a call that holds it
+    // in a loop of waits (a download on the UI thread).
+    platform::SetBetweenWaits(&PaintWaitingWindows);
+  }
   return t_queue.queue;
 }
 
 ThreadQueue* ThreadQueue::CurrentIfAny() { return t_queue.queue.get(); }
 
-bool ThreadQueue::HasWorkLocked(std::uint64_t now) const {
-  return !sent.empty() || !posted.empty() || !input.empty() || quit || paintPending || NextTimerDueLocked() <= now;
+bool ThreadQueue::HasWorkLocked(std::uint64_t now, std::uint64_t timersHeldUntil) const {
+  return !sent.empty() || !posted.empty() || !input.empty() || quit || paintPending ||
+         (NextTimerDueLocked() <= now && timersHeldUntil <= now);
 }
 
 std::uint64_t ThreadQueue::NextTimerDueLocked() const {
@@ -191,15 +197,18 @@ FetchResult FetchMessage(MSG* msg, std::uint64_t deadline, bool remove) {
         q.paintPending = false;
         continue;
       }
+      const std::uint64_t heldUntil = CurrentDisplay().TimersHeldUntil();
       auto due = std::min_element(q.timers.begin(), q.timers.end(),
                                   [](const TimerEntry& a, const TimerEntry& b) { return a.due < b.due; });
-      if (due != q.timers.end() && due->due <= now) {
+      if (due != q.timers.end() && due->due <= now && heldUntil <= now) {
         *msg = MSG{due->hwnd, WM_TIMER, due->id, 0, static_cast<DWORD>(now), {}};
         // The next tick counts from this one, as a late tick is not repeated.
         if (remove) due->due = now + due->period;
         return FetchResult::Message;
       }
-      nextTimer = due == q.timers.end() ? kForever : due->due;
+      // A held timer that is due waits for the hold to end (the wait below
+      // also ends when the display lifts it).
+      nextTimer = due == q.timers.end() ? kForever : due->due <= now ? heldUntil : due->due;
       generation = q.timerGeneration;
     }
     if (now >= deadline) return FetchResult::Timeout;
@@ -207,7 +216,7 @@ FetchResult FetchMessage(MSG* msg, std::uint64_t deadline, bool remove) {
     CurrentDisplay().WaitForWork(
         [&q, &clock, generation] {
           std::lock_guard lock(q.mutex);
-          return q.timerGeneration != generation || q.HasWorkLocked(clock.Now());
+          return q.timerGeneration != generation || q.HasWorkLocked(clock.Now(), CurrentDisplay().TimersHeldUntil());
         },
         until);
   }

@@ -205,8 +205,9 @@ void PaintTopLevel(HWND top) {
   }
   const int width = t->rect.right - t->rect.left;
   const int height = t->rect.bottom - t->rect.top;
-  if (t->surface->Width() != width || t->surface->Height() != height) {
-    t->surface->Resize(std::max(1, width), std::max(1, height));
+  if (t->surface->Width() != std::max(1, width) || t->surface->Height() != std::max(1, height)) {
+    // The same surface object takes the new image: a reader may hold it.
+    *t->surface = std::move(*CurrentDisplay().MakeSurface(top, std::max(1, width), std::max(1, height)));
     dirty.assign(1, RECT{0, 0, width, height});
   }
   for (const RECT& area : dirty) {

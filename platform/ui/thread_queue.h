@@ -59,7 +59,9 @@ class ThreadQueue {
   bool closed = false;  // the thread ended: sends to it fail at once
   std::thread::id thread = std::this_thread::get_id();
 
-  bool HasWorkLocked(std::uint64_t now) const;
+  // Work at now; a timer counts only once timers are no longer held
+  // (Display::TimersHeldUntil, 0 when they are not).
+  bool HasWorkLocked(std::uint64_t now, std::uint64_t timersHeldUntil = 0) const;
   std::uint64_t NextTimerDueLocked() const;
   // Completes every sent message, for windows being destroyed or a closing queue.
   void FailSentLocked(HWND hwnd);
@@ -69,7 +71,8 @@ class ThreadQueue {
 void ProcessSentMessages(ThreadQueue& q);
 
 // Fetches the next message for this thread: sent messages are run first, then
-// posted ones, then paint, then due timers. Waits until deadline (clock ms).
+// posted ones, then paint, then due timers (while the display holds timers,
+// they wait). Waits until deadline (clock ms).
 enum class FetchResult { Message, Quit, Timeout };
 FetchResult FetchMessage(MSG* msg, std::uint64_t deadline, bool remove = true);
 

@@ -241,8 +241,8 @@ HWND CreateWindowExW(DWORD exStyle, const wchar_t* className, const wchar_t* tex
   }
   HWND hwnd = w->handle;
   if (!(style & WS_CHILD)) {
-    w->surface = std::make_unique<platform::Surface>(std::max(1, width), std::max(1, height));
     CurrentDisplay().TopLevelCreated(hwnd);
+    w->surface = CurrentDisplay().MakeSurface(hwnd, std::max(1, width), std::max(1, height));
   }
   if (object) {
     object->m_hWnd = hwnd;

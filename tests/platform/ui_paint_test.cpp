@@ -6,6 +6,7 @@
 
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/surface.h"
+#include "platform/ui/display.h"
 #include "tests/platform/ui_fixture.h"
 
 namespace paint_test {
@@ -51,6 +52,45 @@ TEST_F(UiTest, OwnerDrawnAndParentChosenColoursLandWhereTheControlsAre) {
   // A hidden control shows what lies beneath it.
   dlg.GetDlgItem(fixture::kPlainStatic)->ShowWindow(SW_HIDE);
   EXPECT_EQ(kBackground, driver.PixelAt(dlg.GetDlgItem(fixture::kPlainStatic)->m_hWnd, CPoint(1, 1)));
+}
+
+// A display that makes the top-level surfaces, and notes each size asked.
+class SurfaceMakingDisplay : public platform::ui::Display {
+ public:
+  std::vector<std::pair<int, int>> made;
+  std::unique_ptr<platform::Surface> MakeSurface(HWND top, int width, int height) override {
+    made.emplace_back(width, height);
+    return Display::MakeSurface(top, width, height);
+  }
+};
+
+// A top-level renders into the surface its display makes, a new one when its
+// size changes, which the same snapshot object then shows.
+TEST_F(UiTest, ATopLevelRendersIntoASurfaceOfItsDisplaysMaking) {
+  auto display = std::make_shared<SurfaceMakingDisplay>();
+  platform::ui::SetDisplay(display);
+  Coloured dlg;
+  ASSERT_TRUE(dlg.Create(fixture::kSampleTemplate));
+  dlg.ShowWindow(SW_SHOW);
+  CRect window;
+  dlg.GetWindowRect(&window);
+  const platform::Surface& shown = driver.Snapshot(dlg.m_hWnd);
+  dlg.SetWindowPos(nullptr, 0, 0, window.Width() + 20, window.Height() + 10, SWP_NOMOVE | SWP_NOZORDER);
+  const platform::Surface& resized = driver.Snapshot(dlg.m_hWnd);
+  const bool sameObject = &shown == &resized;
+  const int width = resized.Width();
+  const auto made = display->made;
+  CRect client;
+  dlg.GetClientRect(&client);
+  const COLORREF corner = driver.PixelAt(dlg.m_hWnd, CPoint(client.right - 3, 2));  // in the new part
+  dlg.DestroyWindow();
+  platform::ui::SetDisplay(nullptr);
+  EXPECT_EQ((std::vector<std::pair<int, int>>{{window.Width(), window.Height()},
+                                              {window.Width() + 20, window.Height() + 10}}),
+            made);
+  EXPECT_TRUE(sameObject);
+  EXPECT_EQ(window.Width() + 20, width);
+  EXPECT_EQ(kBackground, corner);
 }
 
 TEST_F(UiTest, SnapshotsAreWrittenAsPng) {

@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "platform/thread.h"
+#include "platform/ui/display.h"
+#include "platform/ui/thread_queue.h"
 #include "tests/platform/ui_fixture.h"
 
 namespace {
@@ -53,6 +55,54 @@ TEST_F(UiTest, ArmingARunningTimerReplacesItsPeriodAndKillStopsIt) {
   dlg.KillTimer(201);
   driver.RunFor(1000);
   EXPECT_EQ(1, dlg.Count(201));
+}
+
+// A display that holds timers until a clock time, or until it lifts the hold
+// (as the GTK display does once its first frame is on the screen).
+class HoldingDisplay : public platform::ui::Display {
+ public:
+  explicit HoldingDisplay(std::uint64_t until) : heldUntil(until) {}
+  std::uint64_t TimersHeldUntil() override { return heldUntil.load(); }
+  std::atomic<std::uint64_t> heldUntil;
+};
+
+// A timer under a hold until 1000 first ticks at the hold's end, at
+// the lift when it was due before it, and at its own time when due after.
+TEST_F(UiTest, HeldTimersTickOnceTheHoldEndsOrIsLifted) {
+  struct Case {
+    UINT period;
+    std::uint64_t liftAt;  // 0: never lifted
+    std::uint64_t tickAt;
+  };
+  for (const Case c : {Case{100, 0, 1000}, Case{100, 300, 300}, Case{500, 300, 500}}) {
+    SCOPED_TRACE(testing::Message() << "period " << c.period << ", lifted at " << c.liftAt);
+    TimerDialog dlg;
+    ASSERT_TRUE(dlg.Create(fixture::kSampleTemplate));
+    const std::uint64_t start = platform::Now();
+    auto display = std::make_shared<HoldingDisplay>(start + 1000);
+    platform::ui::SetDisplay(display);
+    dlg.SetTimer(1, c.period);
+    std::shared_ptr<platform::ThreadRecord> lifter;
+    if (c.liftAt) {
+      lifter = platform::StartThread([display, c] {
+        Sleep(static_cast<DWORD>(c.liftAt));
+        display->heldUntil = 0;
+        display->Wake();
+      });
+    }
+    // The application's own loop: it waits as long as nothing is due.
+    MSG msg{};
+    while (platform::ui::FetchMessage(&msg, start + 5000) == platform::ui::FetchResult::Message &&
+           msg.message != WM_TIMER) {
+      platform::ui::DispatchLoopMessage(msg);
+    }
+    const std::uint64_t tickAt = platform::Now();
+    EXPECT_TRUE(!lifter || platform::WaitForThread(lifter, 1000));
+    platform::ui::SetDisplay(nullptr);
+    EXPECT_EQ(static_cast<UINT>(WM_TIMER), msg.message);
+    EXPECT_EQ(start + c.tickAt, tickAt);
+    dlg.DestroyWindow();
+  }
 }
 
 // A modal box that stays up for a second of clock time.

@@ -12,6 +12,7 @@
 
 #include "platform/net/internet_session.h"
 #include "platform/thread.h"
+#include "platform/ui/app.h"
 #include "sim/firmware_server/firmware_server.h"
 
 namespace {
@@ -40,9 +41,9 @@ struct Result {
 };
 
 // Opens url and reads it to the end in 1024-byte pieces.
-Result Fetch(const std::wstring& url) {
+Result Fetch(const std::wstring& url, const wchar_t* agent = L"VARLO Helmets Device Manager") {
   Result r;
-  CInternetSession session(L"VARLO Helmets Device Manager");
+  CInternetSession session(agent);
   try {
     std::unique_ptr<CHttpFile> file = session.OpenURL(url.c_str(), 1, INTERNET_FLAG_RELOAD | INTERNET_FLAG_TRANSFER_BINARY);
     EXPECT_TRUE(file->QueryInfoStatusCode(r.status));
@@ -85,6 +86,16 @@ TEST_F(FirmwareServerTest, BodyArrivesWholeInSmallReads) {
   EXPECT_EQ(requests[0].headers.at("user-agent"), "VARLO Helmets Device Manager");
   EXPECT_EQ(requests[0].headers.at("cache-control"), "no-cache");
   EXPECT_EQ(requests[0].headers.at("pragma"), "no-cache");
+}
+
+// Without an agent of its own, a session names the application object's program.
+TEST_F(FirmwareServerTest, ASessionWithoutAnAgentNamesTheApplication) {
+  server.AddFile("Empty", "");
+  CWinApp app(L"Named Program");
+  EXPECT_EQ(Fetch(WideUrl("Empty"), nullptr).status, 200u);
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].headers.at("user-agent"), "Named Program");
 }
 
 TEST_F(FirmwareServerTest, AnswersCarryTheirStatusAndBody) {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "pages/settings/common_row_placement.h"
 #include "platform/types.h"
 #include "platform/ui/wnd.h"
 #include "text/common_captions.h"
-#include "text/common_row_placement.h"
 #include "text/common_words.h"
 #include "text/text_scheme.h"
 

@@ -33,20 +33,22 @@ struct Layer {
 const std::vector<Layer>& Layers() {
   static const std::vector<Layer> layers = {
       {"platform", {"platform/"}, {}},
-      {"display", {"platform_gtk/"}, {"platform"}},
+      // Windows, their messages and their drawing; the test driver drives them.
+      {"ui", {"platform/ui/", "platform/gdi/", "platform/testing/", "platform/framework.h"}, {"platform"}},
+      {"display", {"platform_gtk/"}, {"platform", "ui"}},
       {"simulator", {"sim/"}, {"platform"}},
-      {"resources", {"res/"}, {"platform"}},
+      {"resources", {"res/"}, {"platform", "ui"}},
       {"model", {"model/"}, {"platform", "resources"}},
       {"text", {"text/"}, {"platform", "model"}},
       {"net", {"net/"}, {"platform"}},
       {"device", {"device/"}, {"platform", "model"}},
       {"firmware", {"firmware/"}, {"platform", "model", "text", "device"}},
-      {"grid", {"grid/"}, {"platform", "resources"}},
-      {"pages", {"pages/"}, {"platform", "resources", "model", "text", "net", "device", "firmware", "grid"}},
-      {"app", {"app/"}, {"platform", "resources", "model", "text", "net", "device", "pages"}},
+      {"grid", {"grid/"}, {"platform", "ui", "resources"}},
+      {"pages", {"pages/"}, {"platform", "ui", "resources", "model", "text", "net", "device", "firmware", "grid"}},
+      {"app", {"app/"}, {"platform", "ui", "resources", "model", "text", "net", "device", "pages"}},
       {"programs",
        {"app/main"},
-       {"platform", "display", "simulator", "resources", "model", "firmware", "app"}},
+       {"platform", "ui", "display", "simulator", "resources", "model", "firmware", "app"}},
       {"tools", {"tools/"}, {"model", "text"}},
   };
   return layers;
@@ -174,7 +176,7 @@ TEST(IncludeDirectionTest, EachLayerLinksTheLayersItsRowNames) {
     for (std::string link; std::getline(list, link, ';');) entry.links.push_back(link);
   }
   // Every layer whose folder this build compiles is in the graph.
-  for (const char* layer : {"platform", "resources", "model", "text", "net", "device", "firmware", "grid", "pages",
+  for (const char* layer : {"platform", "ui", "resources", "model", "text", "net", "device", "firmware", "grid", "pages",
                             "app", "tools"}) {
     EXPECT_TRUE(std::any_of(targets.begin(), targets.end(), [&](const auto& t) { return t.second.layer == layer; }))
         << layer;

@@ -1,4 +1,4 @@
-#include "text/common_row_placement.h"
+#include "pages/settings/common_row_placement.h"
 
 #include "platform/ui/wnd.h"
 
