@@ -31,19 +31,21 @@ const DialogItemTemplate kAboutItems[] = {
     {L"Button", IDOK, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 225, 32, 62, 12, L"OK"},
 };
 
-// The new-firmware prompt; the picture is set at run time.
+// The new-firmware prompt; the picture is set at run time. YES comes first,
+// so it takes the focus; the list and NO follow it, so Tab goes round the
+// three as they stand: list, NO, YES.
 const DialogItemTemplate kNewUpdateItems[] = {
     {L"Static", 1025, WS_VISIBLE | SS_BITMAP, 12, 10, 37, 32},
     {L"Static", 1026, WS_VISIBLE | SS_LEFT | SS_NOPREFIX | WS_GROUP, 56, 8, 172, 24,
      L"New firmware is now available.\nWould you like to download it from the server\nand update to it?"},
     {L"Button", IDOK, WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 176, 66, 50, 12, L"YES"},
-    {L"Button", IDCANCEL, WS_VISIBLE | WS_GROUP | WS_TABSTOP, 123, 66, 50, 12, L"NO"},
     {L"Static", 1027, WS_VISIBLE | SS_RIGHT | SS_NOPREFIX | WS_GROUP, 51, 37, 89, 8, L"Current version : v"},
     {L"Static", 1028, WS_VISIBLE | SS_RIGHT | SS_NOPREFIX | WS_GROUP, 59, 45, 81, 8, L"New version : v"},
     {L"Static", 1029, WS_VISIBLE | SS_LEFT | SS_NOPREFIX | WS_GROUP, 142, 37, 32, 8, L"3.3"},
     {L"Static", 1030, WS_VISIBLE | SS_LEFT | SS_NOPREFIX | WS_GROUP, 142, 45, 23, 8, L"4.1.1"},
-    {L"ComboBox", 1032, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 167, 52, 58, 30},
     {L"Static", 1168, WS_VISIBLE | SS_RIGHT | WS_GROUP, 64, 54, 100, 8, L"Voice Prompt :"},
+    {L"ComboBox", 1032, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 167, 52, 58, 30},
+    {L"Button", IDCANCEL, WS_VISIBLE | WS_GROUP | WS_TABSTOP, 123, 66, 50, 12, L"NO"},
 };
 
 // One row of the language chooser: radio button, flag and name.

@@ -142,5 +142,45 @@ TEST_F(NewUpdateFoundTest, TheEditionChosenHereGoesBackToThePageOnlyWithYes) {
   }
 }
 
+// YES takes the focus; Tab goes round the controls shown as they stand (the
+// list above, then NO left of YES), Shift+Tab the other way.
+TEST_F(NewUpdateFoundTest, TabGoesRoundTheShownControlsInTheirVisualOrder) {
+  struct Case {
+    const char* name;
+    std::vector<const wchar_t*> editions;
+    std::vector<int> tabOrder;  // from YES
+  };
+  const Case cases[] = {
+      {"with editions", {L"English", L"Français"}, {1032, IDCANCEL, IDOK}},
+      {"without editions", {}, {IDCANCEL, IDOK}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageEditions(c.editions, c.editions.empty() ? -1 : 0);
+    std::vector<int> forward;
+    std::vector<int> backward;
+    int first = 0;
+    Ask([&](CDialogNewUpdateFound&, ModalDialog&) {
+      first = ::GetDlgCtrlID(::GetFocus());
+      for (size_t i = 0; i < c.tabOrder.size(); ++i) {
+        driver.KeyPress(VK_TAB);
+        forward.push_back(::GetDlgCtrlID(::GetFocus()));
+      }
+      for (size_t i = 0; i < c.tabOrder.size(); ++i) {
+        driver.KeyDown(VK_SHIFT);
+        driver.KeyPress(VK_TAB);
+        driver.KeyUp(VK_SHIFT);
+        backward.push_back(::GetDlgCtrlID(::GetFocus()));
+      }
+      driver.KeyPress(VK_ESCAPE);
+    });
+    EXPECT_EQ(first, IDOK);
+    EXPECT_EQ(forward, c.tabOrder);
+    std::vector<int> reversed(c.tabOrder.rbegin() + 1, c.tabOrder.rend());
+    reversed.push_back(IDOK);
+    EXPECT_EQ(backward, reversed);
+  }
+}
+
 }  // namespace
 }  // namespace wizard_test
