@@ -11,6 +11,7 @@
 #include "model/product_catalogue.h"
 #include "model/settings_entry.h"
 #include "pages/bold_font.h"
+#include "pages/control_places.h"
 #include "pages/pending_control_states.h"
 #include "platform/gdi/bitmaps.h"
 #include "platform/ui/paint_dc.h"
@@ -272,10 +273,7 @@ void CUpdaterDlg::RefreshControls() {
 void CUpdaterDlg::PlaceProgressDisplay() {
   CWnd* const parts[] = {&m_progressBar, &m_percentValue, &m_percentSign};
   if (!m_progressHomesKnown) {
-    for (std::size_t i = 0; i < std::size(parts); ++i) {
-      parts[i]->GetWindowRect(&m_progressHomes[i]);
-      ScreenToClient(&m_progressHomes[i]);
-    }
+    for (std::size_t i = 0; i < std::size(parts); ++i) m_progressHomes[i] = RectIn(*this, *parts[i]);
     m_progressHomesKnown = true;
   }
   CRect bar = m_progressHomes[0];
@@ -286,12 +284,8 @@ void CUpdaterDlg::PlaceProgressDisplay() {
   const int blank = dc.GetTextExtent(L" ").cx;
   dc.SelectObject(old);
   if (m_currentPage == PAGE_FIRMWARE_RESTORE) {
-    CRect row;
-    CRect end;
-    m_toUpdateButton.GetWindowRect(&row);
-    m_nextButton.GetWindowRect(&end);
-    ScreenToClient(&row);
-    ScreenToClient(&end);
+    const CRect row = RectIn(*this, m_toUpdateButton);
+    const CRect end = RectIn(*this, m_nextButton);
     const int middle = row.CenterPoint().y;
     sign.MoveToXY(end.right - sign.Width(), middle - sign.Height() / 2);
     number.MoveToXY(sign.left - blank - number.Width(), middle - number.Height() / 2);
@@ -300,12 +294,7 @@ void CUpdaterDlg::PlaceProgressDisplay() {
   }
   sign.MoveToXY(number.right + blank, sign.top);
   const CRect places[] = {bar, number, sign};
-  for (std::size_t i = 0; i < std::size(parts); ++i) {
-    CRect now;
-    parts[i]->GetWindowRect(&now);
-    ScreenToClient(&now);
-    if (now != places[i]) parts[i]->MoveWindow(&places[i]);
-  }
+  for (std::size_t i = 0; i < std::size(parts); ++i) MoveUnlessThere(*this, *parts[i], places[i]);
 }
 
 void CUpdaterDlg::UpdatePageTitles() {

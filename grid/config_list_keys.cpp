@@ -168,7 +168,7 @@ BOOL CConfigListCtrl::PreTranslateMessage(MSG* msg) {
     m_tabStarted = FALSE;
     return CListCtrl::PreTranslateMessage(msg);
   }
-  const DWORD active = HasActiveCell() ? KeyOf(m_activeRow, m_activeCol) : kNoKey;
+  const DWORD active = ActiveKey();
   const DWORD end = backward ? FirstCellKey() : LastCellKey();
   if (m_activeCell != nullptr && active != end) {
     const DWORD target =

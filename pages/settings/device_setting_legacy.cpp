@@ -9,6 +9,7 @@
 #include "model/legacy_layouts.h"
 #include "model/legacy_switches.h"
 #include "model/product_catalogue.h"
+#include "pages/control_places.h"
 #include "pages/message_box.h"
 #include "pages/settings/common_row_placement.h"
 #include "pages/settings/device_setting_page.h"
@@ -109,12 +110,7 @@ void CDialogDeviceSetting::FitLegacyColumns(const LegacyLayout& layout) {
       if (row.row == LegacyRow::EdrNote) continue;  // a note across the page
       std::vector<int> ids = ValueControls(row);
       ids.push_back(row.label);
-      for (const int id : ids) {
-        CRect home;
-        GetDlgItem(id)->GetWindowRect(&home);
-        ScreenToClient(&home);
-        m_legacyHomes[id] = home;
-      }
+      for (const int id : ids) m_legacyHomes[id] = RectIn(*this, *GetDlgItem(id));
     }
   }
   // Every label stands where the first one does; the values start and end
@@ -155,13 +151,9 @@ void CDialogDeviceSetting::FitLegacyColumns(const LegacyLayout& layout) {
       places.emplace_back(id, CRect(home.left + shift, 0, std::min<int>(home.right + shift, valueEnd), 0));
     }
     for (const auto& [id, place] : places) {
-      CWnd* control = GetDlgItem(id);
-      CRect now;
-      control->GetWindowRect(&now);
-      ScreenToClient(&now);
-      if (now.left != place.left || now.right != place.right) {
-        control->MoveWindow(place.left, now.top, place.Width(), now.Height(), TRUE);
-      }
+      CWnd& control = *GetDlgItem(id);
+      const CRect now = RectIn(*this, control);
+      MoveUnlessThere(*this, control, CRect(place.left, now.top, place.right, now.bottom));
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "pages/settings/settings_page_base.h"
 
 #include "model/legacy_layouts.h"
+#include "pages/control_places.h"
 #include "pages/message_box.h"
 #include "pages/settings/common_row_placement.h"
 #include "pages/wizard.h"
@@ -32,10 +33,7 @@ void CSettingsPageBase::PlaceDefaultAndCancel(int defaultId, int cancelId) {
   CWnd* const buttons[] = {GetDlgItem(defaultId), GetDlgItem(cancelId)};
   if (buttons[0] == nullptr || buttons[1] == nullptr) return;
   if (!m_buttonHomesKnown) {
-    for (int i = 0; i < 2; ++i) {
-      buttons[i]->GetWindowRect(&m_buttonHomes[i]);
-      ScreenToClient(&m_buttonHomes[i]);
-    }
+    for (int i = 0; i < 2; ++i) m_buttonHomes[i] = RectIn(*this, *buttons[i]);
     m_buttonHomesKnown = true;
   }
   const CWizard* wizard = GetMainDialog(this);
