@@ -317,6 +317,19 @@ TEST_F(ComboTest, WhileOpenTheKeysMoveTheHighlightAndEnterOrAltUpChoosesIt) {
   EXPECT_EQ((Log{"dropdown", "selendok", "selchange", "closeup"}), dlg.log);
 }
 
+// A window's own key filter asks before the dialog does, with the key alone
+// (no message): the open list claims Enter and Escape there too, so the
+// filter leaves them to it; the closed box claims neither.
+TEST_F(ComboTest, AskedWithTheKeyAloneTheOpenListClaimsEnterAndEscape) {
+  for (const bool dropped : {false, true}) {
+    combo->ShowDropDown(dropped ? TRUE : FALSE);
+    for (const UINT key : {VK_RETURN, VK_ESCAPE, VK_TAB}) {
+      const auto code = static_cast<UINT>(combo->SendMessage(WM_GETDLGCODE, key, 0));
+      EXPECT_EQ((code & DLGC_WANTMESSAGE) != 0, dropped && key != VK_TAB) << key << (dropped ? " open" : " closed");
+    }
+  }
+}
+
 TEST_F(ComboTest, ShowDropDownOpensAndClosesTheListFromTheProgram) {
   combo->ShowDropDown(TRUE);
   EXPECT_TRUE(combo->GetDroppedState());

@@ -236,11 +236,15 @@ void Char(HWND hwnd, ComboState& s, WPARAM ch) {
   SelectByUser(hwnd, s, s.items.Find(s.items.Selection(), std::wstring(1, static_cast<wchar_t>(ch)), false));
 }
 
-// Enter and Escape belong to the open list, not to the dialog.
-UINT DialogCode(const ComboState& s, LPARAM lParam) {
+// Enter and Escape belong to the open list, not to the dialog. The key comes
+// with its message, or alone in wParam from a filter that asks before the
+// message reaches the dialog (the wizard's, for Enter).
+UINT DialogCode(const ComboState& s, WPARAM wParam, LPARAM lParam) {
   const UINT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
   const auto* msg = reinterpret_cast<const MSG*>(lParam);
-  const bool listKey = msg && msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE);
+  const bool keyDown = msg == nullptr || msg->message == WM_KEYDOWN;
+  const WPARAM key = msg != nullptr ? msg->wParam : wParam;
+  const bool listKey = keyDown && (key == VK_RETURN || key == VK_ESCAPE);
   return s.dropped && listKey ? code | DLGC_WANTMESSAGE : code;
 }
 
@@ -312,7 +316,7 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
-    case WM_GETDLGCODE: return DialogCode(s, lParam);
+    case WM_GETDLGCODE: return DialogCode(s, wParam, lParam);
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: return PaintControl(hwnd, [&](CDC& dc) { Paint(hwnd, *w, s, dc); });
     case WM_GETTEXT: return GetText(s, wParam, lParam);
