@@ -230,13 +230,14 @@ CConfigListCtrl::Place CConfigListCtrl::GetPlace() const {
   return place;
 }
 
-bool CConfigListCtrl::IsSameRows(const Place& place) const {
+bool CConfigListCtrl::IsSameRows(const Place& place, SameRows same) const {
   const Place now = GetPlace();
-  return now.texts == place.texts && now.keys == place.keys;
+  const bool sameTexts = same == SameRows::Cells ? now.texts.size() == place.texts.size() : now.texts == place.texts;
+  return sameTexts && now.keys == place.keys;
 }
 
-void CConfigListCtrl::ReturnToPlace(const Place& place) {
-  if (GetItemCount() == 0 || !IsSameRows(place)) return;
+void CConfigListCtrl::ReturnToPlace(const Place& place, SameRows same) {
+  if (GetItemCount() == 0 || !IsSameRows(place, same)) return;
   CRect row;
   if (place.top != GetTopIndex() && GetItemRect(0, &row, LVIR_BOUNDS)) {
     Scroll(CSize(0, (place.top - GetTopIndex()) * row.Height()));

@@ -84,11 +84,15 @@ class CConfigListCtrl : public CListCtrl {
     std::vector<DWORD> keys;
   };
   Place GetPlace() const;
+  // What makes rows built again the same rows: their plain texts and where
+  // their cells are, or where their cells are alone (the same rows in other
+  // words, after a change of language).
+  enum class SameRows { TextsAndCells, Cells };
   // After the rows were built again: when they are the same rows, the top
   // row comes back, and the cell last active with it (active at once while
   // the grid has the focus, else when the focus comes back other than by
   // Tab). Different rows keep what the building left.
-  void ReturnToPlace(const Place& place);
+  void ReturnToPlace(const Place& place, SameRows same = SameRows::TextsAndCells);
   // The first row at the top and no cell kept: the focus, when it comes
   // other than by Tab, lands on the first enabled cell.
   void ForgetPlace();
@@ -178,7 +182,7 @@ class CConfigListCtrl : public CListCtrl {
   DWORD EnabledCellBeside(DWORD key, bool right) const;
   // The cell the focus comes back to, when it is an enabled one: active.
   bool ResumeLastCell();
-  bool IsSameRows(const Place& place) const;
+  bool IsSameRows(const Place& place, SameRows same) const;
   // Space or Enter on a switch, a help button or a list: as a click in its
   // clickable area, and a closed list opens.
   static bool IsPressableCell(CCellCtrl* cell);

@@ -133,7 +133,11 @@ void CDialogDeviceSetting::BuildSettingsGrid() {
   }
   // The columns follow the texts (a language change rebuilds the grid last).
   SetGridColumnWidths();
-  m_grid.ReturnToPlace(place);
+  // In another language the rows' names differ, and they are still the rows
+  // the user was on.
+  const bool relabelled = m_gridLanguage != context.language;
+  m_gridLanguage = context.language;
+  m_grid.ReturnToPlace(place, relabelled ? CConfigListCtrl::SameRows::Cells : CConfigListCtrl::SameRows::TextsAndCells);
 }
 
 GridColumnNeeds CDialogDeviceSetting::MeasureGridColumns() {

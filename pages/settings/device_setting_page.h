@@ -100,6 +100,8 @@ class CDialogDeviceSetting : public CSettingsPageBase {
   CFont m_largerNoteFont;  // the EDR note in Japanese
   // While SAVE runs: entering the page keeps the grid's top row and cell.
   bool m_keepGridPlace = false;
+  // The interface language the grid's rows were last built in.
+  int m_gridLanguage = -1;
   // Where the template put the fixed rows' labels and value controls, by id.
   std::map<int, CRect> m_legacyHomes;
 };

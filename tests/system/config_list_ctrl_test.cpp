@@ -149,7 +149,8 @@ TEST_F(GridTest, TabMovesOverTheEnabledCellsAndLeavesAtTheEnds) {
 
 // Rows built again come back to where the user was (the top row, and the
 // active cell while the grid has the focus) only when they are the same
-// rows: the same plain texts, cells in the same places.
+// rows: the same plain texts, cells in the same places; or, in another
+// language, the cells in the same places alone.
 TEST_F(GridTest, RowsBuiltAgainReturnToTheirPlaceOnlyWhenTheyAreTheSame) {
   constexpr int kManyRows = 12;
   const auto build = [&](const wchar_t* label5, int cellColumn9) {
@@ -159,14 +160,19 @@ TEST_F(GridTest, RowsBuiltAgainReturnToTheirPlaceOnlyWhenTheyAreTheSame) {
       grid.AddCell(row, row == 9 ? cellColumn9 : 1, new CCellCheckBox, L"0");
     }
   };
+  using Same = CConfigListCtrl::SameRows;
   struct Case {
     const char* name;
     const wchar_t* label5;
     int cellColumn9;
+    Same by;
     bool same;
   };
-  for (const Case& c : {Case{"the same rows", L"label", 1, true}, Case{"a name changed", L"other", 1, false},
-                        Case{"a cell moved", L"label", 0, false}}) {
+  for (const Case& c : {Case{"the same rows", L"label", 1, Same::TextsAndCells, true},
+                        Case{"a name changed", L"other", 1, Same::TextsAndCells, false},
+                        Case{"a cell moved", L"label", 0, Same::TextsAndCells, false},
+                        Case{"a name in other words", L"other", 1, Same::Cells, true},
+                        Case{"a cell moved, in other words", L"other", 0, Same::Cells, false}}) {
     SCOPED_TRACE(c.name);
     build(L"label", 1);
     grid.SetFocus();
@@ -177,7 +183,7 @@ TEST_F(GridTest, RowsBuiltAgainReturnToTheirPlaceOnlyWhenTheyAreTheSame) {
     ASSERT_GT(top, 0);
     const CConfigListCtrl::Place place = grid.GetPlace();
     build(c.label5, c.cellColumn9);
-    grid.ReturnToPlace(place);
+    grid.ReturnToPlace(place, c.by);
     EXPECT_EQ(grid.GetTopIndex(), c.same ? top : 0);
     EXPECT_EQ(grid.m_activeCell, c.same ? grid.GetCell(8, 1) : nullptr);
   }

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "app/dialogs/language_manager.h"
+#include "grid/config_list_ctrl.h"
+#include "pages/settings/settings_page_base.h"
+#include "platform/ui/menu.h"
 #include "platform/gdi/gdi_classes.h"
 #include "text/common_captions.h"
 #include "text/common_words.h"
@@ -307,6 +310,96 @@ TEST_F(LanguageChangeTest, EmptyVoicePromptListIsOnlyRelabelled) {
     EXPECT_FALSE(TimerArmed(wizard->m_restorePage, kRestorePanelCatalogueTimer)) << page;
     EXPECT_EQ(g_offerNewFirmware, 1) << page;
   }
+}
+
+// A new language, by the flag or by the wizard's menu, leaves the focus where
+// it was and seen: on a control of the page, or in the grid on the cell that
+// was active, drawn with its focus mark.
+TEST_F(LanguageChangeTest, ANewLanguageLeavesTheFocusWhereItWas) {
+  StartWizard();
+  const auto choose = [this](int language) {
+    return [this, language](ModalDialog& chooser) {
+      driver.Click(::GetDlgItem(chooser.Hwnd(), LanguageRowOf(language).nameId));
+      chooser.Click(IDOK);
+    };
+  };
+  struct Way {
+    const char* name;
+    std::function<void(std::function<void(ModalDialog&)>)> change;
+  };
+  const Way ways[] = {
+      {"the flag", [this](auto answer) { OpenChooser(std::move(answer)); }},
+      {"the menu",
+       [this](auto answer) {
+         driver.OnNextMenu([](platform::testing::TrackedMenu& menu) { menu.Choose(ID_MENU_LANGUAGE); });
+         driver.OnNextModal(std::move(answer));
+         driver.KeyPress(VK_APPS);
+         driver.RunUntilIdle();
+       }},
+  };
+  struct Place {
+    const char* name;
+    int productId, major, minor;
+    int page;
+    std::function<HWND()> focus;
+  };
+  CConfigListCtrl& grid = wizard->m_settingPage.m_grid;
+  const Place places[] = {
+      {"NEXT", 0, 0, 0, PAGE_WELCOME, [this] { return Control(IDC_NEXT); }},
+      {"the FM region list", 0x4D15, 1, 0, PAGE_SETTING_SECOND,
+       [this] { return wizard->m_fmPage.GetDlgItem(IDC_FM_REGION_LIST)->GetSafeHwnd(); }},
+      {"a fixed row's radio button", 0x4D10, 4, 2, PAGE_SETTING_BASIC,
+       [this] { return wizard->m_settingPage.GetDlgItem(IDC_VOX_PHONE_ENABLE)->GetSafeHwnd(); }},
+      {"a grid cell far down", 0x6838, 1, 6, PAGE_SETTING_BASIC,
+       [&grid] {
+         grid.SetFocus();
+         grid.ActivateCell(grid.SkipDisabledBackward(grid.LastCellKey()));
+         return grid.GetSafeHwnd();
+       }},
+  };
+  // The focus mark's line, 2 pixels inside the active cell's top edge.
+  const auto markLine = [&] {
+    CRect rect;
+    grid.GetSubItemRect(grid.m_activeRow, grid.m_activeCol, LVIR_LABEL, rect);
+    driver.RunUntilIdle();
+    std::vector<COLORREF> line;
+    for (int x = rect.left + 4; x < rect.right - 4; ++x) {
+      line.push_back(driver.PixelAt(grid.GetSafeHwnd(), CPoint(x, rect.top + 2)));
+    }
+    return line;
+  };
+  int language = kLanguageEnglish;
+  for (const Place& place : places) {
+    for (const Way& way : ways) {
+      SCOPED_TRACE(testing::Message() << place.name << ", by " << way.name);
+      if (place.productId != 0) Recognize(place.productId, place.major, place.minor);
+      if (CSettingsPageBase* shown = wizard->SettingsPage(wizard->m_currentPage)) {
+        shown->m_settings = wizard->m_deviceSettings;  // left with nothing to ask about
+      }
+      wizard->GoToPage(place.page);
+      ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 5000));
+      ASSERT_EQ(wizard->m_currentPage, place.page);
+      const HWND focus = place.focus();
+      ::SetFocus(focus);
+      const bool inGrid = focus == grid.GetSafeHwnd();
+      const DWORD cell = inGrid ? CConfigListCtrl::KeyOf(grid.m_activeRow, grid.m_activeCol) : 0;
+      const int top = inGrid ? grid.GetTopIndex() : 0;
+
+      language = language == kLanguageGerman ? kLanguageFrench : kLanguageGerman;
+      way.change(choose(language));
+      ASSERT_EQ(wizard->m_language, language);
+      EXPECT_EQ(::GetFocus(), focus);
+      if (!inGrid) continue;
+      EXPECT_EQ(CConfigListCtrl::KeyOf(grid.m_activeRow, grid.m_activeCol), cell);
+      EXPECT_NE(grid.m_activeCell, nullptr);
+      EXPECT_EQ(grid.GetTopIndex(), top) << "the cell stays in view";
+      const std::vector<COLORREF> marked = markLine();
+      wizard->m_aboutButton.SetFocus();
+      EXPECT_NE(markLine(), marked) << "the mark shows on the cell";
+    }
+  }
+  EXPECT_EQ(driver.UnansweredModals(), 0);
+  EXPECT_EQ(driver.UnansweredMenus(), 0);
 }
 
 TEST_F(LanguageChangeTest, ChooserStaysShutWhileBusyOrWithTheSubPageListOpen) {
