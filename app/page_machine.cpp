@@ -70,7 +70,10 @@ void DeviceSettingButton(CUpdaterDlg& w) {
 
 void StartUpdate(CUpdaterDlg& w) { w.m_updatePage.StartUpdate(); }
 void StartRestore(CUpdaterDlg& w) { w.m_restorePage.StartRestore(); }
-void SaveCurrentSettingsPage(CUpdaterDlg& w) { w.SettingsPage(w.m_currentPage)->WriteToDevice(); }
+void SaveCurrentSettingsPage(CUpdaterDlg& w) {
+  CSettingsPageBase* page = w.SettingsPage(w.m_currentPage);
+  if (page->TakeTypedValues()) page->WriteToDevice();
+}
 
 // What NEXT, BACK and ACTION do on each page, and how GoToPage enters it.
 struct PageRow {
@@ -152,7 +155,14 @@ bool CUpdaterDlg::AskToSaveChanges(int entering, std::initializer_list<int> sett
   if (leaving->HasUnsavedChanges() != 1) return false;
 
   switch (AskSaveQuestion()) {
-    case SaveAnswer::Save: leaving->WriteToDevice(); break;
+    case SaveAnswer::Save:
+      // A typed value the page refuses keeps the page, as no answer does.
+      if (leaving->TakeTypedValues()) {
+        leaving->WriteToDevice();
+      } else {
+        StayOnSettingsPage(*leaving);
+      }
+      break;
     case SaveAnswer::Discard: leaving->DiscardChangesAndLeave(); break;
     case SaveAnswer::Stay: StayOnSettingsPage(*leaving); break;
   }
@@ -188,6 +198,7 @@ bool CUpdaterDlg::ReadyToClose() {
   if (page == nullptr || page->HasUnsavedChanges() != 1) return true;
   switch (AskSaveQuestion()) {
     case SaveAnswer::Save:
+      if (!page->TakeTypedValues()) return false;
       page->m_pendingPage = CSettingsPageBase::kPendingClose;
       page->WriteToDevice();
       return false;

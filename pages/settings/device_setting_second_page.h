@@ -23,6 +23,12 @@ class CDialogDeviceSettingSecond : public CSettingsPageBase {
   void RefreshControls() override;
   // SAVE: the FM block to the device over the product's route.
   void WriteToDevice() override;
+  // A frequency typed and not yet taken counts as a change.
+  BOOL IsModified() override;
+  // The typed frequency taken as leaving its field takes it.
+  bool TakeTypedValues() override;
+  // Enter in a frequency field takes the typed value, as leaving it does.
+  BOOL PreTranslateMessage(MSG* msg) override;
 
   // The page's messages in the wizard's language.
   CString TextFmPresetRange();
@@ -39,6 +45,7 @@ class CDialogDeviceSettingSecond : public CSettingsPageBase {
 
  protected:
   HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void DropTypedValues() override;
   bool DispatchMessageMap(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  private:
@@ -55,9 +62,12 @@ class CDialogDeviceSettingSecond : public CSettingsPageBase {
   void OnPresetSpinChanged(int row);
   void OnPresetEditSetFocus(int row);
   void OnPresetEditChanged(int row);
-  // The frequency field left: the typed value rounded to 0.1 MHz and stored,
-  // or refused with a message and the spin's value shown again.
-  void CommitTypedPreset(int row);
+  // The frequency field left: the typed value rounded to 0.1 MHz and stored
+  // (true), or refused with a message and the spin's value shown again.
+  bool CommitTypedPreset(int row);
+  // The row's field holds a frequency the user typed, other than its stored
+  // preset (or one that is no valid preset at all).
+  bool HasTypedPreset(int row);
   void OnRdsAfEnable();
   void OnRdsAfDisable();
   void OnRdsAfHelp();
@@ -83,5 +93,7 @@ class CDialogDeviceSettingSecond : public CSettingsPageBase {
   CEdit m_presetValues[kPresetRows];
   CSpinButtonCtrl m_presetSpins[kPresetRows];
   CStatic m_presetUnits[kPresetRows];
+  // The user typed in the row's field since the page last wrote it there.
+  bool m_typedPresets[kPresetRows] = {};
   CFont m_boldFont;
 };

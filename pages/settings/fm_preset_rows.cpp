@@ -4,6 +4,7 @@
 #include "pages/message_box.h"
 #include "pages/settings/device_setting_second_page.h"
 #include "pages/wizard.h"
+#include "platform/ui/window.h"
 #include "res/resource_ids.h"
 #include "text/common_words.h"
 #include "text/radio_page_texts.h"
@@ -52,6 +53,7 @@ void CDialogDeviceSettingSecond::ShowPreset(int row) {
   const CString text = Preset(row) != 0 ? CString::Formatted(L"%0.1f", Preset(row) / 100.0)
                                         : g_textEmpty.At(GetMainDialog(this)->m_language, 0);
   m_presetEdits[row].SetWindowText(text);
+  m_typedPresets[row] = false;
 }
 
 void CDialogDeviceSettingSecond::SetValueText(int row, int position) {
@@ -79,7 +81,53 @@ void CDialogDeviceSettingSecond::OnRowSetFocus(UINT id) {
 
 void CDialogDeviceSettingSecond::OnRowKillFocus(UINT id) {
   const RowControl control = FindRowControl(id);
-  if (control.part == RowPart::Text) CommitTypedPreset(control.row);
+  if (control.part != RowPart::Text) return;
+  // A box over the wizard (the save question among them) disables it and so
+  // takes the focus: the typed value stays in its field, the box's answer
+  // decides what becomes of it, and the field has the focus again after.
+  if (!::IsWindowEnabled(::GetAncestorTopLevel(GetSafeHwnd()))) return;
+  CommitTypedPreset(control.row);
+}
+
+BOOL CDialogDeviceSettingSecond::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && ::GetParent(msg->hwnd) == GetSafeHwnd()) {
+    const RowControl control = FindRowControl(static_cast<UINT>(::GetDlgCtrlID(msg->hwnd)));
+    if (control.part == RowPart::Text) {
+      // The value taken shows selected, to be typed over as on entering.
+      if (CommitTypedPreset(control.row)) OnPresetEditSetFocus(control.row);
+      return TRUE;
+    }
+  }
+  return CSettingsPageBase::PreTranslateMessage(msg);
+}
+
+bool CDialogDeviceSettingSecond::HasTypedPreset(int row) {
+  if (!m_typedPresets[row]) return false;
+  CString typed;
+  m_presetEdits[row].GetWindowText(typed);
+  const std::optional<int> value = TypedPresetValue(typed);
+  return !value || CheckFmPreset(m_settings.m_words[kWordFmRegion], *value) != 0 || *value != Preset(row);
+}
+
+BOOL CDialogDeviceSettingSecond::IsModified() {
+  if (CSettingsPageBase::IsModified()) return TRUE;
+  for (int r = 0; r < kRows; ++r) {
+    if (HasTypedPreset(r)) return TRUE;
+  }
+  return FALSE;
+}
+
+bool CDialogDeviceSettingSecond::TakeTypedValues() {
+  for (int r = 0; r < kRows; ++r) {
+    if (HasTypedPreset(r) && !CommitTypedPreset(r)) return false;
+  }
+  return true;
+}
+
+void CDialogDeviceSettingSecond::DropTypedValues() {
+  for (int r = 0; r < kRows; ++r) {
+    if (HasTypedPreset(r)) ShowPreset(r);
+  }
 }
 
 void CDialogDeviceSettingSecond::OnPresetCheckClicked(int row) {
@@ -145,11 +193,14 @@ void CDialogDeviceSettingSecond::OnPresetEditChanged(int row) {
       field.SetSel(keptBefore(start), keptBefore(end));
       field.SendMessage(EM_SCROLLCARET, 0, 0);
     }
+    // SAVE follows what is typed, as it does the speed-dial numbers.
+    m_typedPresets[row] = true;
+    GetMainDialog(this)->RefreshControls();
   }
   field.Invalidate(TRUE);
 }
 
-void CDialogDeviceSettingSecond::CommitTypedPreset(int row) {
+bool CDialogDeviceSettingSecond::CommitTypedPreset(int row) {
   CWizard* wizard = GetMainDialog(this);
   CString typed;
   m_presetEdits[row].GetWindowText(typed);
@@ -157,8 +208,12 @@ void CDialogDeviceSettingSecond::CommitTypedPreset(int row) {
   const std::optional<int> value = TypedPresetValue(typed);
   const int check = value ? CheckFmPreset(region, *value) : 1;
   if (check == 0) {
+    // Stored here too: the spin's handler, which the value field runs, takes
+    // nothing while the wizard is busy or the sub-page list is open.
+    Preset(row) = *value;
+    m_typedPresets[row] = false;
     m_presetValues[row].SetWindowText(CString::Formatted(L"%d", *value));
-    return;
+    return true;
   }
   const FmBand band = FmBandOf(region);
   const CString text =
@@ -168,6 +223,7 @@ void CDialogDeviceSettingSecond::CommitTypedPreset(int row) {
   // Back to the field, unless the page went away meanwhile (a page change
   // took the focus from it): the focus then stays where the wizard puts it.
   if (::IsWindowVisible(m_presetEdits[row].GetSafeHwnd())) m_presetEdits[row].SetFocus();
+  return false;
 }
 
 void CDialogDeviceSettingSecond::OnRegionChanged() {

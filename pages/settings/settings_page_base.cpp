@@ -118,6 +118,7 @@ HBRUSH CSettingsPageBase::ColourNote(HBRUSH brush, CDC* dc, CWnd* wnd, int noteI
 void CSettingsPageBase::DiscardChangesAndLeave() {
   CWizard* wizard = GetMainDialog(this);
   m_settings = wizard->m_deviceSettings;
+  DropTypedValues();
   wizard->m_currentPage = m_pendingPage;
   wizard->GoToPage(m_pendingPage > 100 ? m_pendingPage - 100 : m_pendingPage);
 }

@@ -39,6 +39,11 @@ class CSettingsPageBase : public CWizardPage {
   virtual void RefreshControls() {}
   // Drops the changes and completes the move to m_pendingPage.
   void DiscardChangesAndLeave();
+  // A value typed into a field that takes it only when left (and still
+  // there) is an unsaved change too. Before a save the page takes such
+  // values into the working copy: false when it refuses one (it has told
+  // the user why and shows the stored value again), and nothing is saved.
+  virtual bool TakeTypedValues() { return true; }
 
   int PageNumber() const { return m_pageNumber; }
 
@@ -57,6 +62,9 @@ class CSettingsPageBase : public CWizardPage {
   SettingsWriteTarget WriteTarget();
   // The working copy back to the device's record, shown.
   void RevertToRecord();
+  // Values typed and not taken are dropped: their fields show the working
+  // copy again.
+  virtual void DropTypedValues() {}
   // The page's red note (on a hollow brush) among the controls it colours.
   HBRUSH ColourNote(HBRUSH brush, CDC* dc, CWnd* wnd, int noteId);
 
