@@ -213,8 +213,10 @@ recognise_declining_offer() {
   await_gone "$offer" || { echo "the firmware offer did not close on Escape"; return 1; }
 }
 
-# Opens DEVICE SETTING from the recognised device's page.
+# Opens DEVICE SETTING from the recognised device's page, once that page has
+# checked the server (the page buttons take no click while it checks).
 open_device_setting() {
+  expect_trace "server check:" "FIRMWARE UPDATE did not check the server" || return 1
   xdotool mousemove --window "$1" 101 341 click 1
   expect_trace "job: page 5" "DEVICE SETTING did not open"
 }
