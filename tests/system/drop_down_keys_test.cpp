@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "model/fm_presets.h"
-#include "pages/settings/settings_page_base.h"
 #include "pages/update/new_update_found.h"
 #include "res/resource_ids.h"
 #include "tests/system/wizard_fixture.h"
@@ -32,17 +31,11 @@ class DropDownKeysTest : public StartedWizardTest {
  protected:
   bool Open() const { return ::IsWindowVisible(wizard->GetSafeHwnd()) != FALSE; }
 
-  // The page entered for a device of this product, the page before left
-  // without changes.
+  // The page entered for a device of this product, its FM region Europe.
   void OnPage(int page, int productId) {
     Recognize(productId, 1, 0);
     wizard->m_deviceSettings.m_words[kWordFmRegion] = kEurope;
-    if (CSettingsPageBase* settingsPage = wizard->SettingsPage(wizard->m_currentPage)) {
-      settingsPage->m_settings = wizard->m_deviceSettings;
-    }
-    wizard->GoToPage(page);
-    ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 5000));
-    ASSERT_EQ(wizard->m_currentPage, page);
+    GoToPageFor(page);
   }
   // A list that a catalogue fills, filled here with three editions, the
   // first chosen, and shown.

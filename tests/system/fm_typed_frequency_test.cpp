@@ -55,11 +55,6 @@ class FmTypedFrequencyTest : public StartedWizardTest {
     ASSERT_EQ(::GetFocus(), Field());
   }
 
-  void AltF4() {
-    driver.KeyDown(VK_MENU);
-    driver.KeyPress(VK_F4);
-    driver.KeyUp(VK_MENU);
-  }
   // A command as a key that moves no focus would give it.
   void Command(int id) {
     wizard->PostMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(Control(id)));

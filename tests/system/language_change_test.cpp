@@ -7,7 +7,6 @@
 
 #include "app/dialogs/language_manager.h"
 #include "grid/config_list_ctrl.h"
-#include "pages/settings/settings_page_base.h"
 #include "platform/ui/menu.h"
 #include "platform/gdi/gdi_classes.h"
 #include "text/common_captions.h"
@@ -372,13 +371,7 @@ TEST_F(LanguageChangeTest, ANewLanguageLeavesTheFocusWhereItWas) {
   for (const Place& place : places) {
     for (const Way& way : ways) {
       SCOPED_TRACE(testing::Message() << place.name << ", by " << way.name);
-      if (place.productId != 0) Recognize(place.productId, place.major, place.minor);
-      if (CSettingsPageBase* shown = wizard->SettingsPage(wizard->m_currentPage)) {
-        shown->m_settings = wizard->m_deviceSettings;  // left with nothing to ask about
-      }
-      wizard->GoToPage(place.page);
-      ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 5000));
-      ASSERT_EQ(wizard->m_currentPage, place.page);
+      GoToPageFor(place.page, place.productId, place.major, place.minor);
       const HWND focus = place.focus();
       ::SetFocus(focus);
       const bool inGrid = focus == grid.GetSafeHwnd();

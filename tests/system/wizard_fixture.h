@@ -15,6 +15,7 @@
 #include "app/updater_dlg.h"
 #include "model/product_catalogue.h"
 #include "net/server_address.h"
+#include "pages/settings/settings_page_base.h"
 #include "platform/clock.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/net/internet_session.h"
@@ -92,6 +93,26 @@ class WizardTest : public ::testing::Test {
     wizard->m_deviceSettings.m_firmware = FirmwareVersion{major, minor, 0, 0, 0};
     GetSettingsPages(productId, major, minor, &wizard->m_subPageCount, wizard->m_subPageKinds,
                      &wizard->m_subPageIndex, wizard->m_deviceState);
+  }
+
+  // The page entered, for a device of this product when one is named (else
+  // the one recognised before); the settings page shown before is left
+  // without changes, so nothing is asked on the way.
+  void GoToPageFor(int page, int productId = 0, int major = 1, int minor = 0) {
+    if (productId != 0) Recognize(productId, major, minor);
+    if (CSettingsPageBase* settingsPage = wizard->SettingsPage(wizard->m_currentPage)) {
+      settingsPage->m_settings = wizard->m_deviceSettings;
+    }
+    wizard->GoToPage(page);
+    ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 5000));
+    ASSERT_EQ(wizard->m_currentPage, page);
+  }
+
+  // Alt+F4, the desktop's keys for closing the window.
+  void AltF4() {
+    driver.KeyDown(VK_MENU);
+    driver.KeyPress(VK_F4);
+    driver.KeyUp(VK_MENU);
   }
 
   // A control of the frame by id (pages reuse some of these ids for their own

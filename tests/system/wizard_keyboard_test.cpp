@@ -51,7 +51,7 @@ class WizardKeyboardTest : public WizardTest {
   void OnSettingPage(bool unsaved, bool saveWorks = true) {
     wizard->DestroyWindow();
     StartWizard();
-    OnPage(PAGE_SETTING_BASIC, 0x6838, 1, 6);
+    GoToPageFor(PAGE_SETTING_BASIC, 0x6838, 1, 6);
     wizard->m_settingPage.m_writeForTests = [this, saveWorks](const CDeviceSettings&) {
       ++saves;
       return saveWorks;
@@ -61,23 +61,6 @@ class WizardKeyboardTest : public WizardTest {
       wizard->RefreshControls();
       ASSERT_TRUE(wizard->m_settingPage.IsModified());
     }
-  }
-  void AltF4() {
-    driver.KeyDown(VK_MENU);
-    driver.KeyPress(VK_F4);
-    driver.KeyUp(VK_MENU);
-  }
-
-  // The page entered for a device of this product (none for WELCOME), the
-  // page before left without changes.
-  void OnPage(int page, int productId = 0, int major = 1, int minor = 0) {
-    if (productId != 0) Recognize(productId, major, minor);
-    if (CSettingsPageBase* settingsPage = wizard->SettingsPage(wizard->m_currentPage)) {
-      settingsPage->m_settings = wizard->m_deviceSettings;
-    }
-    wizard->GoToPage(page);
-    ASSERT_TRUE(driver.RunUntil([&] { return !wizard->m_busy; }, 5000));
-    ASSERT_EQ(wizard->m_currentPage, page);
   }
 
   int recognitions = 0;
@@ -142,7 +125,7 @@ TEST_F(WizardKeyboardTest, EnterOnTheControlsOfEveryPageNeverEndsTheProgram) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    OnPage(c.page, c.productId, c.major, c.minor);
+    GoToPageFor(c.page, c.productId, c.major, c.minor);
     const HWND control = c.focus(*wizard);
     ASSERT_EQ(control != nullptr, c.page != PAGE_WELCOME);
     if (control != nullptr) {
@@ -268,7 +251,7 @@ TEST_F(WizardKeyboardTest, ShiftF10AndTheMenuKeyOpenTheMenuAtTheFocus) {
       {"a grid cell", 0x6838, PAGE_SETTING_BASIC, [this] { return wizard->m_settingPage.m_grid.GetSafeHwnd(); }},
   };
   for (const Place& place : places) {
-    OnPage(place.page, place.productId, 1, 6);
+    GoToPageFor(place.page, place.productId, 1, 6);
     for (const Key& key : keys) {
       SCOPED_TRACE(testing::Message() << key.name << " on " << place.name);
       const HWND focus = place.focus();
